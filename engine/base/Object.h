@@ -1,0 +1,98 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Object;
+
+// Slot table of one World: maps (slot, generation) to a live object. A slot's generation moves on
+// when its object is destroyed or handed back to a pool, so old handles read empty.
+class ObjectTable {
+public:
+    void Register(Object* obj);
+    void Unregister(Object* obj);
+    // Gives obj a new generation in place: handles taken before read empty from now on.
+    void Regenerate(Object* obj);
+    Object* Resolve(uint32_t slot, uint32_t gen) const {
+        return slot < entries_.size() && entries_[slot].gen == gen ? entries_[slot].ptr : nullptr;
+    }
+    size_t LiveCount() const { return entries_.size() - free_.size(); }
+
+private:
+    struct Entry {
+        Object* ptr = nullptr;
+        uint32_t gen = 1;
+    };
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> free_;
+};
+
+// Base of everything a Ref can point at: game objects and their components.
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    uint32_t Slot() const { return slot_; }
+    uint32_t Generation() const { return gen_; }
+    ObjectTable* Table() const { return table_; }
+
+private:
+    friend class ObjectTable;
+    ObjectTable* table_ = nullptr;
+    uint32_t slot_ = 0;
+    uint32_t gen_ = 0;
+};
+
+// Weak handle: reads empty once its object is destroyed or has gone back to the pool.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) {  // NOLINT: implicit on purpose, fields are assigned from raw pointers
+        if (p) {
+            const Object* o = p;
+            table_ = o->Table();
+            slot_ = o->Slot();
+            gen_ = o->Generation();
+        }
+    }
+    template <class U>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+    T* Get() const {
+        if (!table_) return nullptr;
+        return static_cast<T*>(table_->Resolve(slot_, gen_));
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsEmpty() const { return Get() == nullptr; }
+    void Reset() { table_ = nullptr; }
+
+    bool operator==(const Ref& o) const {
+        return table_ == o.table_ && slot_ == o.slot_ && gen_ == o.gen_;
+    }
+    bool operator==(const T* p) const { return Get() == p; }
+
+private:
+    ObjectTable* table_ = nullptr;
+    uint32_t slot_ = 0;
+    uint32_t gen_ = 0;
+};
+
+// Drops every entry of a list of handles whose object is gone, keeping order.
+template <class T>
+void PruneDead(std::vector<Ref<T>>& list) {
+    size_t out = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]) list[out++] = list[i];
+    list.resize(out);
+}
+
+}  // namespace eng

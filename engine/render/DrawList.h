@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+// How a renderer meets sprite masks.
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+// Per-instance material values of a renderer.
+struct MaterialValues {
+    float brightness = 1.0f;   // "_Brightness": scales the colour
+    Color color{1, 1, 1, 1};   // "_Color": multiplies the tint
+    bool openGray = false;     // "_OpenGray": drawn in grey
+    float fogIntensity = 0.0f; // "_FogIntensity": blends toward the fog colour
+};
+
+// One thing to draw: a sprite under a world matrix (or a screen-space UI quad), sorted by
+// layer, then order, then creation serial, then sub-index within its renderer.
+struct DrawItem {
+    Sprite sprite;             // picture; empty with a text or a solid fill
+    std::string text;          // when set: a text run drawn by the font cache (UTF-8, colour tags)
+    int fontSize = 0;
+    int textAlign = 0;         // -1 left, 0 centre, 1 right
+    Affine2 matrix;            // world (or reference-screen) matrix of the sprite's pivot
+    Color color{1, 1, 1, 1};
+    MaterialValues material;
+    bool flipX = false;
+    bool flipY = false;
+    bool screenSpace = false;  // UI: matrix is in 1920x1080 reference pixels, y down
+    // Radial / horizontal / vertical fill of UI images: 0 none, 1 horizontal, 2 vertical, 3 radial.
+    int fillMethod = 0;
+    float fillAmount = 1.0f;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    uint64_t serial = 0;
+    int subIndex = 0;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    bool receivesLight = true; // world sprites are darkened by the global light
+    const void* source = nullptr;  // the renderer that emitted it (tests ask "is X drawn")
+};
+
+// Everything one frame draws, gathered from the renderers of the World.
+class DrawList {
+public:
+    void Clear() { items_.clear(); }
+    void Add(DrawItem item) { items_.push_back(std::move(item)); }
+    std::vector<DrawItem>& items() { return items_; }
+    const std::vector<DrawItem>& items() const { return items_; }
+    // Sorts world items by (layer, order, serial, sub-index); UI items follow in emission order.
+    void Sort();
+
+private:
+    std::vector<DrawItem> items_;
+};
+
+}  // namespace eng

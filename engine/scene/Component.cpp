@@ -1,0 +1,32 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+
+World& Component::world() const { return gameObject_->world(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isDestroyed();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!gameObject_) return;
+    bool shouldLive = enabled_ && gameObject_->activeInHierarchy();
+    if (shouldLive && !live_) {
+        live_ = true;
+        OnEnable();
+    } else if (!shouldLive && live_) {
+        live_ = false;
+        if (isBehaviour_) gameObject_->world().scheduler().StopAll(static_cast<Behaviour*>(this));
+        OnDisable();
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/base/Object.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class World;
+
+// A part of a GameObject. Engine components (renderers, colliders, clip players) and game
+// Behaviours derive from it. Owned by its GameObject; reach it from elsewhere through a Ref.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    // Called once, right after the component is added to its object.
+    virtual void Awake() {}
+    // Called when the component becomes active and enabled (also right after Awake if it is).
+    virtual void OnEnable() {}
+    // Called when it stops being active and enabled, and before OnDestroy.
+    virtual void OnDisable() {}
+    // Called once before the component is deleted.
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool live_ = false;  // OnEnable has run and OnDisable has not since
+    bool isBehaviour_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,263 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/scene/Behaviour.h"
+
+namespace eng {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() {
+    MakeCurrent();
+}
+
+World::~World() {
+    // Tear down the scene first so components can still reach the services while they go.
+    std::vector<GameObject*> roots = roots_;
+    for (GameObject* r : roots) DestroyNow(r);
+    services_.clear();
+    if (g_current == this) {
+        g_current = nullptr;
+        if (Log::Sink() == &log_) Log::SetSink(nullptr);
+    }
+}
+
+World* World::Current() { return g_current; }
+
+void World::MakeCurrent() {
+    g_current = this;
+    Log::SetSink(&log_);
+}
+
+GameObject* World::CreateObject(const std::string& name, Transform* parent) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* raw = obj.get();
+    raw->name_ = name;
+    raw->world_ = this;
+    raw->serial_ = nextSerial_++;
+    table_.Register(raw);
+    objects_.emplace(raw, std::move(obj));
+    roots_.push_back(raw);
+    auto t = std::unique_ptr<Transform>(new Transform());
+    raw->transform_ = t.get();
+    raw->Attach(std::move(t));
+    if (parent) raw->transform_->SetParent(parent, false);
+    return raw;
+}
+
+GameObject* World::Instantiate(const Template& tmpl, Transform* parent) {
+    if (!tmpl.build) {
+        Log::Error("template \"" + tmpl.name + "\" has no builder");
+        return nullptr;
+    }
+    GameObject* obj = tmpl.build(*this);
+    if (!obj) return nullptr;
+    obj->SetTemplateName(tmpl.name);
+    if (parent) obj->transform()->SetParent(parent, false);
+    return obj;
+}
+
+void World::Destroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyPending_) return;
+    if (delay > 0.0f) {
+        timedDestroy_.push_back({Ref<GameObject>(obj), time_.time + delay});
+        return;
+    }
+    obj->destroyPending_ = true;
+    pendingDestroy_.push_back(obj);
+}
+
+void World::DestroyImmediate(GameObject* obj) {
+    if (obj && objects_.count(obj)) DestroyNow(obj);
+}
+
+void World::DestroyNow(GameObject* obj) {
+    if (!objects_.count(obj)) return;
+    obj->destroyPending_ = true;
+    std::vector<Transform*> kids = obj->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyNow((*it)->gameObject());
+
+    for (auto& c : obj->components_) {
+        if (c->live_) {
+            c->live_ = false;
+            if (c->isBehaviour_) scheduler_.StopAll(static_cast<Behaviour*>(c.get()));
+            c->OnDisable();
+        }
+    }
+    for (auto& c : obj->components_) {
+        c->OnDestroy();
+        if (c->isBehaviour_) {
+            auto* b = static_cast<Behaviour*>(c.get());
+            scheduler_.StopAll(b);
+            scheduler_.CancelInvokes(b);
+            UnregisterBehaviour(b);
+        }
+        table_.Unregister(c.get());
+    }
+    Transform* t = obj->transform_;
+    if (t->parent_) {
+        auto& sib = t->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+        t->parent_ = nullptr;
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), obj), roots_.end());
+    }
+    table_.Unregister(obj);
+    objects_.erase(obj);
+}
+
+void World::Regenerate(GameObject* obj) {
+    if (!obj) return;
+    table_.Regenerate(obj);
+    for (auto& c : obj->components_) {
+        table_.Regenerate(c.get());
+        if (c->isBehaviour_) {
+            auto* b = static_cast<Behaviour*>(c.get());
+            scheduler_.StopAll(b);
+            scheduler_.CancelInvokes(b);
+        }
+    }
+    for (Transform* child : obj->transform_->children()) Regenerate(child->gameObject());
+}
+
+namespace {
+GameObject* FindIn(GameObject* obj, const std::string& name) {
+    if (obj->isDestroyed()) return nullptr;
+    if (obj->name() == name) return obj;
+    for (Transform* c : obj->transform()->children())
+        if (GameObject* f = FindIn(c->gameObject(), name)) return f;
+    return nullptr;
+}
+void CollectTag(GameObject* obj, const std::string& tag, std::vector<GameObject*>& out) {
+    if (obj->isDestroyed()) return;
+    if (obj->tag() == tag) out.push_back(obj);
+    for (Transform* c : obj->transform()->children()) CollectTag(c->gameObject(), tag, out);
+}
+}  // namespace
+
+GameObject* World::Find(const std::string& name) const {
+    for (GameObject* r : roots_)
+        if (GameObject* f = FindIn(r, name)) return f;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllByTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* r : roots_) CollectTag(r, tag, out);
+    return out;
+}
+
+void World::RegisterBehaviour(Behaviour* b) {
+    b->registryIndex_ = behaviours_.size();
+    behaviours_.push_back(b);
+}
+
+void World::UnregisterBehaviour(Behaviour* b) {
+    if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
+        behaviours_[b->registryIndex_] = nullptr;
+        ++behaviourHoles_;
+    }
+}
+
+template <class F>
+void World::ForEachBehaviour(F&& f) {
+    size_t n = behaviours_.size();  // behaviours added during the pass wait for the next one
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->isActiveAndEnabled()) f(b);
+    }
+}
+
+void World::RunFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    time_.fixedAccumulator += time_.deltaTime;
+    while (time_.fixedAccumulator + 1e-9 >= step) {
+        time_.fixedAccumulator -= step;
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        ForEachBehaviour([](Behaviour* b) {
+            if (!b->started_) {
+                b->started_ = true;
+                b->Start();
+            }
+            if (b->isActiveAndEnabled()) b->FixedUpdate();
+        });
+        for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnFixedStep(*this, time_.fixedDeltaTime);
+        scheduler_.ResumeFixedStep();
+        time_.inFixedStep = false;
+    }
+}
+
+void World::Step(float dt) {
+    MakeCurrent();
+    stepping_ = true;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    // 1. input
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnInput(*this);
+    // 2. physics steps
+    RunFixedSteps();
+    // 3. Start, then Update
+    ForEachBehaviour([](Behaviour* b) {
+        if (!b->started_) {
+            b->started_ = true;
+            b->Start();
+        }
+    });
+    ForEachBehaviour([](Behaviour* b) {
+        if (b->started_) b->Update();
+    });
+    // 4. routines, then delayed calls and timed destruction
+    scheduler_.ResumeFrame();
+    scheduler_.RunInvokes();
+    if (!timedDestroy_.empty()) {
+        std::vector<TimedDestroy> keep;
+        for (auto& td : timedDestroy_) {
+            if (!td.obj) continue;
+            if (time_.time + 1e-7 >= td.due) Destroy(td.obj.Get());
+            else keep.push_back(td);
+        }
+        timedDestroy_.swap(keep);
+    }
+    // 5. animators and clips
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnAnimate(*this, time_.deltaTime);
+    // 6. LateUpdate, particles, deferred destruction
+    ForEachBehaviour([](Behaviour* b) {
+        if (b->started_) b->LateUpdate();
+    });
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnLateFrame(*this, time_.deltaTime);
+    FlushDestroyed();
+    stepping_ = false;
+}
+
+void World::Draw() {
+    MakeCurrent();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnDraw(*this);
+}
+
+void World::FlushDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (GameObject* obj : batch) DestroyNow(obj);
+    }
+    if (behaviourHoles_ > 64 && behaviourHoles_ * 2 > behaviours_.size()) {
+        size_t out = 0;
+        for (Behaviour* b : behaviours_) {
+            if (!b) continue;
+            b->registryIndex_ = out;
+            behaviours_[out++] = b;
+        }
+        behaviours_.resize(out);
+        behaviourHoles_ = 0;
+    }
+}
+
+}  // namespace eng

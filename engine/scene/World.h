@@ -1,0 +1,140 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
+#include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/WorldService.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+
+class Behaviour;
+
+// One running copy of the game: every object, the clocks, the scheduler, the services and the
+// singletons. X::Instance() reads the current World.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+    // Makes this World current (and its log the log sink).
+    void MakeCurrent();
+
+    // --- objects ----------------------------------------------------------
+    GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+    // Builds a template's tree; the copy remembers the template's name.
+    GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
+    // Destroyed at the end of the frame (or after delay seconds of scaled time).
+    void Destroy(GameObject* obj, float delay = 0.0f);
+    void DestroyImmediate(GameObject* obj);
+    // A pooled copy starts a new life: handles to it read empty, its routines and delayed calls end.
+    void Regenerate(GameObject* obj);
+    // First object in the hierarchy with this name (depth-first over roots in creation order).
+    GameObject* Find(const std::string& name) const;
+    std::vector<GameObject*> FindAllByTag(const std::string& tag) const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t ObjectCount() const { return objects_.size(); }
+    ObjectTable& table() { return table_; }
+
+    // --- frame --------------------------------------------------------------
+    // Steps 1-6 of the frame with dt real seconds (scaled by timeScale for game time).
+    void Step(float dt);
+    // Step 7: the services draw.
+    void Draw();
+    // Runs the deferred destruction now (end of frame); tests may call it between steps.
+    void FlushDestroyed();
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Random& random() { return random_; }
+    LogBuffer& log() { return log_; }
+
+    // --- services and singletons -------------------------------------------
+    template <class S>
+    S& Service() {
+        auto key = std::type_index(typeid(S));
+        auto it = serviceIndex_.find(key);
+        if (it != serviceIndex_.end()) return *static_cast<S*>(services_[it->second].get());
+        auto svc = std::make_unique<S>();
+        S* raw = svc.get();
+        serviceIndex_[key] = services_.size();
+        services_.push_back(std::move(svc));
+        return *raw;
+    }
+    template <class S>
+    S* FindService() const {
+        auto it = serviceIndex_.find(std::type_index(typeid(S)));
+        return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
+    }
+    TemplateRegistry& templates() { return Service<TemplateRegistry>(); }
+
+    // Singletons are objects of the scene: the entry reads null once its object is gone.
+    template <class T>
+    T* GetInstance() const {
+        auto it = instances_.find(std::type_index(typeid(T)));
+        if (it == instances_.end()) return nullptr;
+        return static_cast<T*>(it->second.Get());
+    }
+    template <class T>
+    void SetInstance(T* obj) {
+        instances_[std::type_index(typeid(T))] = Ref<Object>(static_cast<Object*>(obj));
+    }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Component;
+    friend class Transform;
+
+    void RegisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b);
+    void DestroyNow(GameObject* obj);
+    void RunFixedSteps();
+    template <class F>
+    void ForEachBehaviour(F&& f);
+
+    ObjectTable table_;
+    TimeState time_;
+    Scheduler scheduler_{time_};
+    Random random_;
+    LogBuffer log_;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Behaviour*> behaviours_;  // creation order; null where one was removed
+    size_t behaviourHoles_ = 0;
+    std::vector<GameObject*> pendingDestroy_;
+    struct TimedDestroy {
+        Ref<GameObject> obj;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroy_;
+    std::vector<std::unique_ptr<WorldService>> services_;
+    std::unordered_map<std::type_index, size_t> serviceIndex_;
+    std::unordered_map<std::type_index, Ref<Object>> instances_;
+    uint64_t nextSerial_ = 1;
+    bool stepping_ = false;
+};
+
+// Declares T::Instance() over the current World's singleton registry.
+#define ENG_SINGLETON(T)                                                              \
+public:                                                                               \
+    static T* Instance() {                                                            \
+        ::eng::World* w__ = ::eng::World::Current();                                  \
+        return w__ ? w__->GetInstance<T>() : nullptr;                                 \
+    }                                                                                 \
+                                                                                      \
+private:
+
+}  // namespace eng
