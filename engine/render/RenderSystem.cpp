@@ -24,6 +24,8 @@ const DrawList& RenderSystem::BuildDrawList(World&) {
 
 void RenderSystem::OnDraw(World& world) { BuildDrawList(world); }
 
+void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer) { sdl_ = renderer; }
+
 void DrawList::Sort() {
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.screenSpace != b.screenSpace) return !a.screenSpace;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/base/Vec2.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/WorldService.h"
 
@@ -22,9 +23,17 @@ public:
 
     void OnDraw(World& world) override;
 
+    // Size of the screen (window) in pixels; 1920x1080 until a window says otherwise.
+    Vec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    // Draws through this SDL renderer from now on (the window's); null goes back to the null backend.
+    void UseSdlRenderer(struct SDL_Renderer* renderer);
+
 private:
     std::vector<Renderer*> renderers_;
     DrawList drawList_;
+    Vec2 screenSize_{1920.0f, 1080.0f};
+    struct SDL_Renderer* sdl_ = nullptr;
 };
 
 }  // namespace eng
