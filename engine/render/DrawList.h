@@ -24,7 +24,10 @@ struct MaterialValues {
 // layer, then order, then creation serial, then sub-index within its renderer.
 struct DrawItem {
     Sprite sprite;             // picture; empty with a text or a solid fill
-    std::string text;          // when set: a text run drawn by the font cache (UTF-8, colour tags)
+    // When text is set the item is a text block laid out by the FontCache inside the box
+    // sprite.size (x 0: no wrapping) around sprite.pivot, aligned horizontally by textAlign and
+    // centred vertically. fontSize is in reference pixels (world items: 90 a unit).
+    std::string text;
     int fontSize = 0;
     int textAlign = 0;         // -1 left, 0 centre, 1 right
     Affine2 matrix;            // world (or reference-screen) matrix of the sprite's pivot
@@ -32,7 +35,10 @@ struct DrawItem {
     MaterialValues material;
     bool flipX = false;
     bool flipY = false;
-    bool screenSpace = false;  // UI: matrix is in 1920x1080 reference pixels, y down
+    // UI: matrix maps to 1920x1080 reference pixels, origin bottom-left, y up; the canvas scales
+    // that to the window. Screen-space items draw after every world item, in emission order.
+    bool screenSpace = false;
+    // A sprite's quad spans [-pivot*size, (1-pivot)*size] in local units before the matrix.
     // Radial / horizontal / vertical fill of UI images: 0 none, 1 horizontal, 2 vertical, 3 radial.
     int fillMethod = 0;
     float fillAmount = 1.0f;

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+#include "engine/render/Color.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+// One run of text in one colour, after "<color=#RRGGBB>...</color>" tags are resolved.
+struct TextRun {
+    std::string text;
+    Color color;
+};
+
+// A laid-out block of text: lines of runs, with its measured size in pixels.
+struct TextLayout {
+    std::vector<std::vector<TextRun>> lines;
+    Vec2 size;          // width of the widest line, height of all lines
+    float lineHeight = 0.0f;
+};
+
+// The game's font (WenQuanYi Micro Hei, shipped in assets/fonts) at any pixel size.
+// Works headless: measuring needs no window. Fonts are opened once per size and kept.
+class FontCache {
+public:
+    static FontCache& Get();
+
+    // Splits tags into runs; text outside tags takes baseColor. Unknown tags stay as text.
+    static std::vector<TextRun> ParseRichText(const std::string& text, Color baseColor);
+    // Lays text out at pixel size; wrapWidth <= 0 means no wrapping (only '\n' breaks lines).
+    TextLayout Layout(const std::string& text, int pixelSize, float wrapWidth, Color baseColor);
+    // Renders a layout to a new ARGB surface (caller frees); align -1 left, 0 centre, 1 right.
+    SDL_Surface* Render(const TextLayout& layout, int pixelSize, int align);
+    bool available() const;
+
+private:
+    FontCache();
+    ~FontCache();
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace eng
