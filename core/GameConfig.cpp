@@ -34,7 +34,7 @@ void GameConfig::Load(const std::string& path) {
             std::u16string units;
             for (unsigned char c : key) units.push_back(static_cast<char16_t>(c));  // ASCII key
             if (units.size() == 11) scrambleKey = units;
-            else eng::Log::Error("scrambleKey must have 11 characters; keeping the built-in one");
+            else eng::Log::Error("scrambleKey must have 11 characters");
         }
         if (j.contains("AdventureLvNum")) AdventureLvNum = j["AdventureLvNum"].get<std::vector<int>>();
         if (j.contains("edgeJumpUrl")) edgeJumpUrl = j["edgeJumpUrl"].get<std::string>();
