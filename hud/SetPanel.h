@@ -22,7 +22,7 @@ public:
         for (size_t i = 0; i < moreOptions.size() && i < options.size(); ++i) moreOptions[i] = options[i];
     }
     // The five live options in index order.
-    virtual std::vector<bool> MoreOptionWrite() const { return {moreOptions.begin(), moreOptions.end()}; }
+    virtual std::vector<bool> MoreOptionWrite() const { return std::vector<bool>(moreOptions.begin(), moreOptions.end()); }
     bool is1080P = false;
     std::array<bool, 5> moreOptions{};
 };
