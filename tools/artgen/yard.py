@@ -17,10 +17,10 @@ def palette(look):
     if look == 'day':
         p = dict(BASE); p['lit'] = None; return p
     if look == 'sunset':
-        p = tint(BASE, '#ff7a30', 0.3, 0.96)
+        p = tint(BASE, '#ff7a30', 0.34, 0.96)
         p.update(sky1='#f08a4b', sky2='#ffd89a', far='#b7864a', lit=None)
         return p
-    p = tint(BASE, '#3b3f9a', 0.5, 0.72)
+    p = tint(BASE, '#4048b0', 0.55, 0.72)
     p.update(sky1='#0f1438', sky2='#34407e', far='#2a3a5a', win='#ffd66a', lit='#ffd66a')
     return p
 
