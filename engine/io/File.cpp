@@ -44,7 +44,8 @@ Status WriteAtomic(const std::string& path, std::string_view contents) {
     static std::atomic<unsigned> counter{0};
     std::string tmp = path + ".tmp" + std::to_string(counter.fetch_add(1));
 #ifndef _WIN32
-    tmp += "-" + std::to_string(::getpid());
+    tmp += '-';  // appended apart: GCC 12 gives a false -Wrestrict on "-" + string
+    tmp += std::to_string(::getpid());
 #endif
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return Fail(path, "cannot create temporary file (" + ErrnoText() + ")");
