@@ -114,7 +114,13 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;  // creation order; null where one was removed
     size_t behaviourHoles_ = 0;
-    std::vector<GameObject*> pendingDestroy_;
+    // Object and serial: the object may be gone (DestroyImmediate) and its address reused by
+    // the time the frame ends, so the serial proves it is still the same one.
+    struct PendingDestroy {
+        GameObject* obj;
+        uint64_t serial;
+    };
+    std::vector<PendingDestroy> pendingDestroy_;
     struct TimedDestroy {
         Ref<GameObject> obj;
         double due;
