@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "engine/io/JsonRecord.h"
 
 // The settings file, plain JSON.
 struct SettingSave {
@@ -12,6 +13,7 @@ struct SettingSave {
     bool isFullScreen = false;
     bool isF1080P = false;
 };
+ENG_RECORD(SettingSave, lastLoadSavePath, bgmVolume, soundVolume, isFullScreen, isF1080P)
 
 // A profile: stored scrambled in the profile folder's "Pinfo.kvd".
 struct UserSave {
@@ -29,6 +31,8 @@ struct UserSave {
     std::vector<PlantType> UnlockedPlants;
     std::vector<bool> MoreOptions;
 };
+ENG_RECORD(UserSave, playerName, VersionCode, CmdEnable, LastAdventureId, MoneyNum, CardSlotNum, ShovelUnLock,
+           AlmanacUnLock, StoreLvl, SpItems, SwampOpen, UnlockedPlants, MoreOptions)
 
 // One level's record in a world's progress.
 struct LvSave {
@@ -38,8 +42,10 @@ struct LvSave {
     int HardPTime = 0;
     int HardPNum = 0;
 };
+ENG_RECORD(LvSave, LvId, PassTime, PassNum, HardPTime, HardPNum)
 
 // The progress of one world ("Wsave" + world + ".kvd"), one entry per level in level order.
 struct LvSeries {
     std::vector<LvSave> LvSaves;
 };
+ENG_RECORD(LvSeries, LvSaves)
