@@ -5,6 +5,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/WorldService.h"
 
+// At global scope: inside the namespace, "struct SDL_Renderer" would name a different type.
+struct SDL_Renderer;
+
 namespace eng {
 
 class Renderer;
