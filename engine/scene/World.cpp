@@ -16,6 +16,7 @@ World::World() {
 
 World::~World() {
     // Tear down the scene first so components can still reach the services while they go.
+    tearingDown_ = true;
     std::vector<GameObject*> roots = roots_;
     for (GameObject* r : roots) DestroyNow(r);
     services_.clear();
