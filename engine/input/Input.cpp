@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Behaviour.h"
@@ -223,8 +225,12 @@ void Input::PointerReleased(World& world, int button) {
     }
 }
 
-GameObject* Input::PickWorld(World&) const {
-    return nullptr;  // world colliders are picked once physics queries are available
+GameObject* Input::PickWorld(World& world) const {
+    auto* physics = world.FindService<PhysicsWorld>();
+    Camera* cam = Camera::Main();
+    if (!physics || !cam) return nullptr;  // no colliders, or no camera to say where the pointer is
+    std::vector<Collider2D*> hits = physics->OverlapPoint(cam->ScreenToWorld(pointer_));
+    return hits.empty() ? nullptr : hits.front()->gameObject();
 }
 
 }  // namespace eng
