@@ -36,9 +36,7 @@ int InputField::CharCount(const std::string& s) {
 
 void InputField::SetTextWithoutNotify(const std::string& t) {
     text_.clear();
-    int saved = limit_;
     Type(t);  // applies the limit character by character
-    limit_ = saved;
     MoveTextEnd();
     Refresh();
 }
