@@ -19,6 +19,7 @@ World::~World() {
     // this World current so their OnDestroy reaches this World's singletons, not another's.
     World* previous = g_current;
     MakeCurrent();
+    tearingDown_ = true;
     std::vector<GameObject*> roots = roots_;
     for (GameObject* r : roots) DestroyNow(r);
     services_.clear();
