@@ -16,10 +16,6 @@ PhysicsWorld* PhysicsWorld::Instance() {
     return w ? &w->Service<PhysicsWorld>() : nullptr;
 }
 
-bool PhysicsWorld::Pair::operator<(const Pair& o) const {
-    return std::tie(sa, oa, sb, ob) < std::tie(o.sa, o.oa, o.sb, o.ob);
-}
-
 // --- registration -------------------------------------------------------------
 
 void PhysicsWorld::Add(Collider2D* c) {
@@ -29,7 +25,8 @@ void PhysicsWorld::Add(Collider2D* c) {
     c->sweepIndex_ = static_cast<int>(entries_.size());
     Entry e;
     e.c = c;
-    e.serial = c->gameObject()->serial();
+    e.go = c->gameObject();
+    e.serial = e.go->serial();
     // Bounds are filled in at the next pass; until then it sits at the end, out of order.
     entries_.push_back(e);
     ++added_;
@@ -112,6 +109,7 @@ void PhysicsWorld::RefreshSweepList() {
     }
     for (Entry& e : entries_) {
         e.usable = Usable(e.c);
+        e.child = e.go->transform()->parent() != nullptr;
         e.shape = e.c->WorldShape();
         e.box = e.shape.Bounds();
     }
@@ -155,13 +153,13 @@ void PhysicsWorld::FindPairs() {
         for (size_t j = i + 1; j < n && entries_[j].box.min.x <= x.box.max.x; ++j) {
             const Entry& y = entries_[j];
             if (!y.usable || y.box.min.y > x.box.max.y || x.box.min.y > y.box.max.y) continue;
-            GameObject* gx = x.c->gameObject();
-            GameObject* gy = y.c->gameObject();
-            if (gx == gy) continue;
+            if (x.go == y.go) continue;
             // A collider on a child is part of the same thing as its parent's.
-            Transform* tx = gx->transform();
-            Transform* ty = gy->transform();
-            if ((tx->parent() || ty->parent()) && (tx->IsChildOf(ty) || ty->IsChildOf(tx))) continue;
+            if (x.child || y.child) {
+                Transform* tx = x.go->transform();
+                Transform* ty = y.go->transform();
+                if (tx->IsChildOf(ty) || ty->IsChildOf(tx)) continue;
+            }
             if (!Shape2D::Overlap(x.shape, y.shape)) continue;
             found_.push_back(MakePair(x, y));
         }
@@ -223,8 +221,9 @@ void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& o
         GameObject* o = self.Get();
         Collider2D* oc = other.Get();
         if (!o || !oc || i >= o->components().size()) return;
-        auto* b = dynamic_cast<Behaviour*>(o->components()[i].get());
-        if (!b || !b->isActiveAndEnabled()) continue;
+        Component* comp = o->components()[i].get();
+        if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
+        auto* b = static_cast<Behaviour*>(comp);
         switch (kind) {
             case Event::Enter: b->OnTriggerEnter2D(oc); break;
             case Event::Stay: b->OnTriggerStay2D(oc); break;

@@ -52,17 +52,24 @@ private:
     enum class Event : uint8_t { Enter, Stay, Exit };
     struct Entry {
         Collider2D* c = nullptr;  // null once removed; the hole goes at the next pass
+        GameObject* go = nullptr;
         Aabb box;
         Shape2D shape;
         uint64_t serial = 0;
         bool usable = false;
+        bool child = false;  // has a parent: only then can the pair be parent and child
     };
     // a is the collider with the lower (object serial, collider order); pairs sort by that key.
     struct Pair {
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         uint64_t sa = 0, oa = 0, sb = 0, ob = 0;
-        bool operator<(const Pair& o) const;
+        bool operator<(const Pair& o) const {
+            if (sa != o.sa) return sa < o.sa;
+            if (oa != o.oa) return oa < o.oa;
+            if (sb != o.sb) return sb < o.sb;
+            return ob < o.ob;
+        }
         bool SameAs(const Pair& o) const { return oa == o.oa && ob == o.ob; }
     };
     struct Pending {

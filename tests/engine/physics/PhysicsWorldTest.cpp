@@ -170,7 +170,7 @@ TEST_F(PhysicsWorldTest, EndingContactDeliversExitAtOnce) {
     }
 }
 
-TEST_F(PhysicsWorldTest, DestroyedByDeferredCallLeavesAtNextPassWithinFrame) {
+TEST(PhysicsWorld, DeferredDestroyInCallbackLeavesAtNextPassWithinFrame) {
     // Destroy() inside a callback keeps the object until the frame ends, but it stops listening and
     // pairing at once: b misses its own enter, and the second fixed step of the frame ends the contact.
     test::Harness big{0.04f};
