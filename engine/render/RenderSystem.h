@@ -7,6 +7,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/WorldService.h"
 
+struct SDL_Renderer;
+
 namespace eng {
 
 class Renderer;
@@ -46,8 +48,8 @@ public:
     Vec2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
     // Draws through this SDL renderer from now on (the window's); null goes back to the null backend.
-    void UseSdlRenderer(struct SDL_Renderer* renderer);
-    struct SDL_Renderer* sdlRenderer() const { return sdl_; }
+    void UseSdlRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* sdlRenderer() const { return sdl_; }
 
     // Colour the frame is cleared to before the world is drawn.
     Color clearColor() const { return clearColor_; }
@@ -70,7 +72,7 @@ private:
     Vec2 screenSize_{1920.0f, 1080.0f};
     Color clearColor_{0, 0, 0, 1};
     Color fogColor_{0.78f, 0.82f, 0.88f, 1};
-    struct SDL_Renderer* sdl_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlBackend> backend_;
 };
 
