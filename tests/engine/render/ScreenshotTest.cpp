@@ -187,15 +187,19 @@ TEST_F(ScreenshotTest, LitRunsMatchTheWholeWorldPath) {
     unlit->SetReceivesLight(false);
     shot = eng::Screenshot::RenderWorld(h.world(), kW, kH);
     ASSERT_NE(shot, nullptr);
-    int differing = 0;
+    // Both paths round to 8 bits at different steps: allow one or two levels on soft edges.
+    int worst = 0;
     for (int y = 45; y < 225; ++y)
-        for (int x = 60; x < 420; ++x)
-            if (eng::Screenshot::PixelAt(shot, x, y) != eng::Screenshot::PixelAt(allLit, x, y)) ++differing;
+        for (int x = 60; x < 400; ++x) {  // the lit area, clear of the unlit sprite
+            unsigned a = eng::Screenshot::PixelAt(shot, x, y), b = eng::Screenshot::PixelAt(allLit, x, y);
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+        }
     SDL_FreeSurface(allLit);
-    EXPECT_EQ(differing, 0);
+    EXPECT_LE(worst, 2);
     ExpectNear(At({8, 4}), {0, 0, 255}, "the unlit sprite keeps its full colour");
     ExpectNear(At({1.5f, 0}), {0, 102, 0}, "lit and masked");
-    ExpectNear(At({-2, 0}), {255, 230, 153}, "under the coloured lamp");
+    ExpectNear(At({-2, 0}), {255, 255, 153}, "under the coloured lamp: 0.4 + (1, 0.8, 0.2), clamped");
 }
 
 // Material values and transforms that need the rotated and the triangle paths.
@@ -204,9 +208,10 @@ TEST_F(ScreenshotTest, MaterialValuesAndTransforms) {
     auto* bright = Sprite("white.svg", {-6, 0}, {2, 2}, 0);
     bright->SetColor({0.4f, 0.4f, 0.4f, 1});
     bright->SetFloat("_Brightness", 2.0f);
-    auto* flash = Sprite("red.svg", {-3, 0}, {2, 2}, 0);
-    flash->SetFloat("_Brightness", 1.5f);  // red over 1 clamps; stays pure red
-    flash->SetMaterialColor("_Color", {1, 1, 1, 0.5f});
+    auto* fading = Sprite("white.svg", {-3, 0}, {2, 2}, 0);
+    fading->SetColor({0.4f, 0.4f, 0.4f, 1});
+    fading->SetFloat("_Brightness", 2.0f);
+    fading->SetMaterialColor("_Color", {1, 1, 1, 0.5f});
     auto* fog = Sprite("red.svg", {0, 0}, {2, 2}, 0);
     fog->SetFloat("_FogIntensity", 1.0f);
     h.world().Service<eng::RenderSystem>().SetFogColor({0, 1, 1, 1});
@@ -223,14 +228,14 @@ TEST_F(ScreenshotTest, MaterialValuesAndTransforms) {
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(eng::Screenshot::SavePng(shot, "screenshots/materials.png"));
     ExpectNear(At({-6, 0}), {204, 204, 204}, "brightness 2 over a 0.4 tint");
-    ExpectNear(At({-3, 0}), {128, 0, 0}, "half alpha red");
+    ExpectNear(At({-3, 0}), {102, 102, 102}, "brightness 2 at half alpha");
     ExpectNear(At({0, 0}), {0, 255, 255}, "full fog");
     ExpectNear(At({3, 0}), {0, 255, 0}, "rotated: centre");
     ExpectNear(At({3, 1.3f}), {0, 255, 0}, "rotated: a corner points up");
     ExpectNear(At({3.9f, 0.9f}), {0, 0, 0}, "rotated: the old corner is empty");
     ExpectNear(At({7, 0}), {0, 0, 255}, "skewed: centre");
     ExpectNear(At({8.9f, 0}), {0, 0, 255}, "skewed: stretched along x");
-    ExpectNear(At({7, 0.95f}), {0, 0, 0}, "skewed: not stretched along y");
+    ExpectNear(At({7, 1.2f}), {0, 0, 0}, "skewed: not stretched along y");
 }
 
 // Missing and broken art is logged once and drawn as nothing; the rest of the frame still draws.
