@@ -35,7 +35,7 @@ TEST(File, FailedAtomicWriteLeavesTheOldFileIntact) {
     const fs::path dir = h.dataDir();
     // A name that fits, but whose temporary name (name + ".tmpN-PID") exceeds the file-name limit:
     // the write fails after the old file exists, whoever runs the test.
-    const std::string longName(245, 'k');
+    const std::string longName(250, 'k');  // ".tmp0-1" alone takes it past 255
     struct Case { const char* what; fs::path target; bool oldFile; };
     const Case cases[] = {
         {"temporary cannot be created", dir / longName, true},
