@@ -11,7 +11,8 @@ AudioSystem* AudioSource::System() const { return &world().Service<AudioSystem>(
 void AudioSource::Awake() { System()->AddSource(this); }
 
 void AudioSource::OnEnable() {
-    if (playOnEnable) pendingPlay_ = true;
+    // Decided at the end of the frame, so a flag set after AddComponent still counts.
+    pendingPlay_ = true;
 }
 
 void AudioSource::OnDisable() {
@@ -122,7 +123,10 @@ void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
 }
 
 void AudioSource::Tick(float scaledDt, float unscaledDt) {
-    if (pendingPlay_ && isActiveAndEnabled()) Play();
+    if (pendingPlay_) {
+        pendingPlay_ = false;
+        if (playOnEnable && isActiveAndEnabled()) Play();
+    }
     AudioSystem* s = System();
     shots_.erase(std::remove_if(shots_.begin(), shots_.end(), [s](const Shot& x) { return !s->IsVoiceAlive(x.id); }),
                  shots_.end());

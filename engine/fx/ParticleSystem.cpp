@@ -26,7 +26,7 @@ Color Lerp(const Color& a, const Color& b, float t) {
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
     world().Service<ParticleSystemService>().Add(this);
-    if (settings.playOnEnable) pendingPlay_ = true;
+    pendingPlay_ = true;  // settings.playOnEnable is read at the frame's step
 }
 
 void ParticleSystem::OnDisable() {

@@ -25,7 +25,7 @@ void ParticleSystemService::OnLateFrame(World&, float dt) {
         if (!ps) continue;
         if (ps->pendingPlay_) {
             ps->pendingPlay_ = false;
-            ps->Restart();
+            if (ps->settings.playOnEnable) ps->Restart();
         }
         ps->Simulate(dt);
     }
