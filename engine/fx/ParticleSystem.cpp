@@ -60,7 +60,7 @@ uint32_t ParticleSystem::SeedForRun() {
 void ParticleSystem::Begin() {
     random_.InitState(SeedForRun());
     ++runs_;
-    time_ = 0.0f;
+    time_ = 0.0;
     emitCarry_ = 0.0;
     emitting_ = true;
     announced_ = false;
@@ -129,13 +129,13 @@ void ParticleSystem::EmitOne() {
     particles_.push_back(p);
 }
 
-void ParticleSystem::EmitSpan(float from, float to) {
+void ParticleSystem::EmitSpan(double from, double to) {
     // Bursts due in [from, to), then the rate's share of the span.
     for (const auto& b : settings.bursts)
-        if (b.time >= from && b.time < to)
+        if (static_cast<double>(b.time) >= from && static_cast<double>(b.time) < to)
             for (int i = 0; i < b.count; ++i) EmitOne();
     emitCarry_ += static_cast<double>(settings.emissionRate) * (to - from);
-    int n = static_cast<int>(std::floor(emitCarry_ + 1e-6));
+    int n = static_cast<int>(std::floor(emitCarry_ + 1e-4));
     emitCarry_ -= n;
     for (int i = 0; i < n; ++i) EmitOne();
 }
@@ -154,8 +154,8 @@ void ParticleSystem::Simulate(float dt) {
                      particles_.end());
 
     if (state_ == State::Playing && emitting_) {
-        const float duration = std::max(0.0001f, settings.duration);
-        float from = time_, to = time_ + dt;
+        const double duration = std::max(0.0001f, settings.duration);
+        double from = time_, to = time_ + dt;
         while (to >= duration) {
             EmitSpan(from, duration);
             if (!settings.looping) {

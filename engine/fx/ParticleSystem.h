@@ -96,7 +96,7 @@ public:
     size_t particleCount() const { return particles_.size(); }
     const std::vector<Particle>& particles() const { return particles_; }
     // Seconds into the current cycle.
-    float time() const { return time_; }
+    float time() const { return static_cast<float>(time_); }
     void SetSeed(uint32_t seed);
 
     // Advances dt seconds. Called by the service; tests may call it directly.
@@ -114,7 +114,7 @@ private:
     enum class State { Stopped, Playing, Paused };
     void Begin();
     void EmitOne();
-    void EmitSpan(float from, float to);
+    void EmitSpan(double from, double to);
     uint32_t SeedForRun();
 
     std::vector<Particle> particles_;
@@ -124,7 +124,7 @@ private:
     bool emitting_ = false;
     bool announced_ = true;   // the stopped event of the current run has fired (or none is due)
     bool pendingPlay_ = false;
-    float time_ = 0.0f;
+    double time_ = 0.0;  // double: thousands of small frames must add up exactly enough for the rate
     double emitCarry_ = 0.0;
     bool hasSeed_ = false;
     uint32_t seed_ = 0;

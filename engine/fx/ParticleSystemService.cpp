@@ -25,7 +25,7 @@ void ParticleSystemService::OnLateFrame(World&, float dt) {
         if (!ps) continue;
         if (ps->pendingPlay_) {
             ps->pendingPlay_ = false;
-            if (ps->settings.playOnEnable) ps->Restart();
+            if (ps->settings.playOnEnable) ps->Play();
         }
         ps->Simulate(dt);
     }
