@@ -180,11 +180,13 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::CollectDraws(DrawList& list, int layer, int order) const {
-    const Affine2 local = transform()->localToWorld();
+    if (particles_.empty()) return;
+    const DrawItem base = BaseItem(layer, order);  // once: the matrix walk is the costly part
+    const Affine2 local = base.matrix;
     const bool inLocal = settings.space == SimulationSpace::Local;
     int sub = 0;
     for (const auto& p : particles_) {
-        DrawItem item = BaseItem(layer, order);
+        DrawItem item = base;
         float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         item.color = item.color * Lerp(settings.startColor, settings.endColor, t);
         Affine2 m = ParticleMatrix(p.position, p.rotation, p.size);
