@@ -1,0 +1,57 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+
+#include "engine/audio/Synth.h"
+
+namespace eng {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, bool synthesised)
+    : name_(std::move(name)), samples_(std::move(samples)), synthesised_(synthesised) {
+    length_ = static_cast<float>(samples_.size()) / static_cast<float>(Synth::kSampleRate);
+}
+
+AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, const AudioSpec& spec)
+    : name_(std::move(name)), synthesised_(false), chunk_(chunk) {
+    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (chunk && frameBytes > 0 && spec.frequency > 0)
+        length_ = static_cast<float>(chunk->alen) / static_cast<float>(frameBytes) / static_cast<float>(spec.frequency);
+}
+
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+Mix_Chunk* AudioClip::Chunk(const AudioSpec& spec) {
+    if (chunk_ || samples_.empty()) return chunk_;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Synth::kSampleRate, spec.format,
+                          static_cast<Uint8>(spec.channels), spec.frequency) < 0)
+        return nullptr;
+    const int srcLen = static_cast<int>(samples_.size() * sizeof(float));
+    cvt.len = srcLen;
+    // The buffer must hold the source and every intermediate stage.
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(srcLen) * static_cast<size_t>(cvt.len_mult)));
+    if (!cvt.buf) return nullptr;
+    std::memcpy(cvt.buf, samples_.data(), static_cast<size_t>(srcLen));
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        SDL_free(cvt.buf);
+        return nullptr;
+    }
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!chunk) {
+        SDL_free(cvt.buf);
+        return nullptr;
+    }
+    chunk->allocated = 1;  // Mix_FreeChunk releases abuf and the chunk with SDL_free
+    chunk->abuf = cvt.buf;
+    chunk->alen = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : srcLen);
+    chunk->volume = MIX_MAX_VOLUME;
+    chunk_ = chunk;
+    return chunk_;
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/ClipBank.h"
+#include "engine/scene/WorldService.h"
+
+namespace eng {
+
+class AudioSource;
+
+// Handle of one playing sound; 0 is none.
+using VoiceId = uint32_t;
+
+// The World's sound: the device (SDL_mixer), the clip bank and the playing voices.
+//
+// The engine's clock is the authority on what plays: a voice lasts its clip's length of unscaled
+// frame time (looping voices until stopped), and the device only renders it. Headless runs,
+// the dummy driver and the silent backend therefore agree on isPlaying and time.
+//
+// Opening tries the drivers in order ("" is SDL's own choice, which honours SDL_AUDIODRIVER),
+// then "dummy"; when every one fails the system is silent: one log line, every call still works.
+// The device is a process resource: Worlds in one process share it and draw channels from one pool.
+class AudioSystem : public WorldService {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    // Opens the device (once; later calls return the state). Called by the first voice too.
+    bool Open();
+    bool Open(const std::vector<std::string>& drivers);
+    // Releases the device (the last World to close it shuts it); voices go on silently.
+    void Close();
+    bool isOpen() const { return opened_; }
+    bool hasDevice() const { return hasDevice_; }
+    // The driver in use, or "silent".
+    const std::string& driver() const { return driver_; }
+
+    ClipBank& clips() { return clips_; }
+
+    VoiceId StartVoice(const std::string& clip, float volume, bool loop);
+    void StopVoice(VoiceId id);
+    void PauseVoice(VoiceId id);
+    void ResumeVoice(VoiceId id);
+    void SetVoiceVolume(VoiceId id, float volume);
+    bool IsVoiceAlive(VoiceId id) const;
+    bool IsVoicePaused(VoiceId id) const;
+    // Seconds into the clip (wrapped for loops); 0 for a dead voice.
+    float VoiceTime(VoiceId id) const;
+    // Mixer channel of a voice, -1 without a device. Tests ask the mixer about it.
+    int VoiceChannel(VoiceId id) const;
+    size_t voiceCount() const { return voices_.size(); }
+
+    // Scales every voice; 0..1.
+    float masterVolume() const { return masterVolume_; }
+    void SetMasterVolume(float v);
+
+    // Advances voices on unscaled time and the sources' fades.
+    void OnLateFrame(World& world, float dt) override;
+
+    // Sources register so the system can tick their fades and start them on enable.
+    void AddSource(AudioSource* s);
+    void RemoveSource(AudioSource* s);
+
+private:
+    struct Voice {
+        VoiceId id = 0;
+        AudioClip* clip = nullptr;
+        int channel = -1;
+        double time = 0.0;
+        float volume = 1.0f;
+        bool loop = false;
+        bool paused = false;
+    };
+    Voice* FindVoice(VoiceId id);
+    const Voice* FindVoice(VoiceId id) const;
+    void EndVoice(Voice& v);
+    void ApplyVolume(const Voice& v);
+    bool TryDriver(const std::string& name);
+
+    ClipBank clips_;
+    std::vector<Voice> voices_;
+    std::vector<AudioSource*> sources_;
+    VoiceId nextId_ = 1;
+    float masterVolume_ = 1.0f;
+    bool opened_ = false;
+    bool hasDevice_ = false;
+    std::string driver_ = "silent";
+};
+
+}  // namespace eng

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "support/Harness.h"
+
+namespace {
+
+using eng::AudioSource;
+using eng::AudioSystem;
+
+void SleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+
+// Sources must agree with the clip clock whatever the backend.
+void ExpectClockBehaviour(test::Harness& h) {
+    auto& audio = h.world().Service<AudioSystem>();
+    auto* src = h.Make<AudioSource>("sfx");
+    src->SetClip("splat1");
+    const float len = audio.clips().Get("splat1")->length();
+    ASSERT_GT(len, 0.05f);
+
+    src->Play();
+    EXPECT_TRUE(src->isPlaying());
+    h.StepSeconds(len / 2);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), len / 2, 0.011f);
+
+    src->Pause();
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_TRUE(src->isPaused());
+    const float held = src->time();
+    h.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(src->time(), held);
+
+    src->UnPause();
+    EXPECT_TRUE(src->isPlaying());
+    h.StepSeconds(len);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(audio.voiceCount(), 0u);
+
+    // A loop outlives its clip and wraps its time.
+    src->SetLoop(true);
+    src->Play();
+    h.StepSeconds(len * 3.3f);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_LT(src->time(), len);
+
+    // One-shots ride on the source and end with Stop.
+    src->PlayOneShot("Bonk", 0.5f);
+    EXPECT_EQ(audio.voiceCount(), 2u);
+    src->Stop();
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(audio.voiceCount(), 0u);
+
+    // Swapping the clip stops the old one; disabling the object stops it too.
+    src->Play();
+    src->SetClip("Bonk");
+    EXPECT_FALSE(src->isPlaying());
+    src->Play();
+    src->gameObject()->SetActive(false);
+    EXPECT_FALSE(src->isPlaying());
+    src->Play();  // ignored while inactive
+    EXPECT_FALSE(src->isPlaying());
+
+    // Destroying a playing source frees its voice.
+    src->gameObject()->SetActive(true);
+    src->Play();
+    h.world().Destroy(src->gameObject());
+    h.StepFrames(1);
+    EXPECT_EQ(audio.voiceCount(), 0u);
+}
+
+TEST(AudioSystem, ImpossibleDriverFallsBackToSilenceAndKeepsTheClock) {
+    test::Harness h;
+    auto& audio = h.world().Service<AudioSystem>();
+    EXPECT_FALSE(audio.Open({"no-such-driver"}));
+    EXPECT_FALSE(audio.hasDevice());
+    EXPECT_EQ(audio.driver(), "silent");
+    int lines = 0;
+    for (const auto& l : h.world().log().Lines()) lines += l.find("playing silently") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_FALSE(audio.Open());  // already decided: no retry, no second line
+    EXPECT_EQ(audio.VoiceChannel(audio.StartVoice("Bonk", 1, false)), -1);
+    ExpectClockBehaviour(h);
+}
+
+TEST(AudioSystem, DummyDriverPlaysAChannelToItsEnd) {
+    test::Harness h;
+    auto& audio = h.world().Service<AudioSystem>();
+    ASSERT_TRUE(audio.Open({"dummy"}));
+    EXPECT_EQ(audio.driver(), "dummy");
+    eng::VoiceId v = audio.StartVoice("Tap", 1.0f, false);
+    int ch = audio.VoiceChannel(v);
+    ASSERT_GE(ch, 0);
+    EXPECT_TRUE(Mix_Playing(ch));
+    // The device consumes the chunk on its own thread, in real time.
+    const float len = audio.clips().Get("Tap")->length();
+    for (int i = 0; i < 100 && Mix_Playing(ch); ++i) SleepSeconds(len / 10 + 0.01);
+    EXPECT_FALSE(Mix_Playing(ch));
+    ExpectClockBehaviour(h);
+}
+
+TEST(AudioSystem, DiskDriverWritesAudibleSamples) {
+    test::Harness h;
+    auto file = h.dataDir() / "out.raw";
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        auto& audio = h.world().Service<AudioSystem>();
+        ASSERT_TRUE(audio.Open({"disk"}));
+        EXPECT_EQ(audio.driver(), "disk");
+        audio.StartVoice("Bleep", 1.0f, false);
+        SleepSeconds(0.25);
+        audio.Close();
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 4096u);
+    size_t nonZero = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        int16_t s;
+        std::memcpy(&s, &bytes[i], 2);
+        nonZero += std::abs(s) > 200;
+    }
+    EXPECT_GT(nonZero, 500u);
+}
+
+struct FadeCase {
+    eng::FadeClock clock;
+    float timeScale;
+    bool reaches;
+};
+
+class AudioFade : public ::testing::TestWithParam<FadeCase> {};
+
+TEST_P(AudioFade, ReachesItsTargetOnItsClock) {
+    test::Harness h;
+    auto& audio = h.world().Service<AudioSystem>();
+    audio.Open({"no-such-driver"});
+    auto* src = h.Make<AudioSource>();
+    src->SetClip("LawnDayTune");
+    src->SetLoop(true);
+    src->Play();
+    h.world().time().timeScale = GetParam().timeScale;
+    src->FadeTo(0.2f, 0.5f, GetParam().clock);
+    h.StepSeconds(0.25f);
+    if (GetParam().reaches) {
+        EXPECT_NEAR(src->volume(), 0.6f, 0.03f);
+    }
+    h.StepSeconds(0.3f);
+    if (GetParam().reaches) {
+        EXPECT_FLOAT_EQ(src->volume(), 0.2f);
+        EXPECT_FALSE(src->isFading());
+    } else {
+        EXPECT_FLOAT_EQ(src->volume(), 1.0f);
+        EXPECT_TRUE(src->isFading());
+    }
+    // Fading up works the same way, and SetVolume cancels a fade.
+    h.world().time().timeScale = 1.0f;
+    src->FadeTo(1.0f, 0.1f, GetParam().clock);
+    h.StepSeconds(0.11f);
+    EXPECT_FLOAT_EQ(src->volume(), 1.0f);
+    src->FadeTo(0.0f, 1.0f, GetParam().clock);
+    src->SetVolume(0.5f);
+    h.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(src->volume(), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, AudioFade,
+                         ::testing::Values(FadeCase{eng::FadeClock::Unscaled, 1.0f, true},
+                                           FadeCase{eng::FadeClock::Unscaled, 0.0f, true},
+                                           FadeCase{eng::FadeClock::Scaled, 1.0f, true},
+                                           FadeCase{eng::FadeClock::Scaled, 0.0f, false}));
+
+TEST(AudioSource, PlayOnEnableSoundsOnEveryActivation) {
+    test::Harness h;
+    h.world().Service<AudioSystem>().Open({"no-such-driver"});
+    auto* src = h.Make<AudioSource>("efx");
+    src->playOnEnable = true;  // set after AddComponent, as a builder does
+    src->SetClip("Bonk");
+    h.StepFrames(1);
+    EXPECT_TRUE(src->isPlaying());
+    src->gameObject()->SetActive(false);
+    EXPECT_FALSE(src->isPlaying());
+    src->gameObject()->SetActive(true);
+    h.StepFrames(1);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_FLOAT_EQ(src->time(), 0.0f);  // started at the end of the activating frame
+}
+
+}  // namespace
