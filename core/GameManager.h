@@ -1,0 +1,30 @@
+#pragma once
+#include "core/LvSave.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+
+// The application root: online role tests and the progress of the held world.
+class GameManager : public eng::Behaviour {
+    ENG_SINGLETON(GameManager)
+public:
+    bool isOnline = false;
+    // This machine's LAN server is open (SocketServer.isServerOpen).
+    bool isServerOpen = false;
+
+    // This machine hosts.
+    bool isServer() const { return isOnline && isServerOpen; }
+    // This machine joined a host.
+    bool isClient() const { return isOnline && !isServerOpen; }
+
+    // The progress record of a level; null when the held progress has none.
+    LvSave* GetLvSave(int lvId);
+
+protected:
+    void Awake() override { world().SetInstance(this); }
+};
+
+// Role tests that read "offline" when no GameManager exists.
+namespace Role {
+bool IsServer();
+bool IsClient();
+}  // namespace Role
