@@ -49,6 +49,11 @@ struct DrawItem {
     MaskInteraction maskInteraction = MaskInteraction::None;
     bool receivesLight = true; // world sprites are darkened by the global light
     const void* source = nullptr;  // the renderer that emitted it (tests ask "is X drawn")
+    // Set by the RenderSystem when the renderer lies under a SortingGroup: the group's object
+    // serial (0: none) and the renderer's own layer and order, which sort it inside its group.
+    uint64_t groupSerial = 0;
+    int innerLayer = 0;
+    int innerOrder = 0;
 };
 
 // Everything one frame draws, gathered from the renderers of the World.

@@ -1,37 +1,115 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace eng {
 
-void RenderSystem::Add(Renderer* r) {
-    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& v, T* p) {
+    if (std::find(v.begin(), v.end(), p) == v.end()) v.push_back(p);
 }
+template <class T>
+void RemoveAll(std::vector<T*>& v, T* p) {
+    v.erase(std::remove(v.begin(), v.end(), p), v.end());
+}
+}  // namespace
 
-void RenderSystem::Remove(Renderer* r) {
-    renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), r), renderers_.end());
-}
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }
+void RenderSystem::Remove(Renderer* r) { RemoveAll(renderers_, r); }
+void RenderSystem::AddMask(SpriteMask* m) { AddOnce(masks_, m); }
+void RenderSystem::RemoveMask(SpriteMask* m) { RemoveAll(masks_, m); }
+void RenderSystem::AddLight(Light2D* l) { AddOnce(lights_, l); }
+void RenderSystem::RemoveLight(Light2D* l) { RemoveAll(lights_, l); }
 
 const DrawList& RenderSystem::BuildDrawList(World&) {
     drawList_.Clear();
-    for (Renderer* r : renderers_) r->CollectDraws(drawList_, r->sortingLayer(), r->sortingOrder());
+    auto& items = drawList_.items();
+    for (Renderer* r : renderers_) {
+        size_t first = items.size();
+        const SortingGroup* group = SortingGroup::Resolve(*r);
+        if (group) r->CollectDraws(drawList_, group->sortingLayer(), group->sortingOrder());
+        else r->CollectDraws(drawList_, r->sortingLayer(), r->sortingOrder());
+        for (size_t i = first; i < items.size(); ++i) {
+            if (group) {
+                items[i].groupSerial = group->gameObject()->serial();
+                items[i].innerLayer = r->sortingLayer();
+                items[i].innerOrder = r->sortingOrder();
+            }
+        }
+    }
+    // Scale 0 hides a thing: it is neither drawn nor hit.
+    std::erase_if(items, [](const DrawItem& it) { return std::fabs(it.matrix.Determinant()) < 1e-12f; });
     drawList_.Sort();
     return drawList_;
 }
 
-void RenderSystem::OnDraw(World& world) { BuildDrawList(world); }
+std::vector<const DrawItem*> RenderSystem::ItemsOf(const void* source) const {
+    std::vector<const DrawItem*> out;
+    for (const DrawItem& it : drawList_.items())
+        if (it.source == source) out.push_back(&it);
+    return out;
+}
 
-void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer) { sdl_ = renderer; }
+void RenderSystem::OnDraw(World& world) {
+    BuildDrawList(world);
+    if (backend_) backend_->Draw(drawList_, *this);
+}
+
+void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer) {
+    if (renderer == sdl_) return;
+    backend_.reset();  // frees the old renderer's textures while it still exists
+    sdl_ = renderer;
+    if (renderer) backend_ = std::make_unique<SdlBackend>(renderer);
+}
+
+bool RenderSystem::LightingActive() const { return !lights_.empty(); }
+
+Color RenderSystem::LightLevelAt(Vec2 p) const {
+    Color level{1, 1, 1, 1};
+    for (const Light2D* l : lights_)
+        if (l->kind() == Light2D::Kind::Global) {
+            Color c = l->color();
+            level = {c.r * l->intensity(), c.g * l->intensity(), c.b * l->intensity(), 1};
+            break;
+        }
+    for (const Light2D* l : lights_) {
+        if (l->kind() != Light2D::Kind::Point) continue;
+        float k = l->intensity() * l->Falloff(Vec2::Distance(p, l->position()));
+        Color c = l->color();
+        level.r += c.r * k;
+        level.g += c.g * k;
+        level.b += c.b * k;
+    }
+    auto clamp01 = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    return {clamp01(level.r), clamp01(level.g), clamp01(level.b), 1};
+}
 
 void DrawList::Sort() {
+    // A grouped renderer sorts as part of its group's unit (keyed by the group's serial), then by
+    // its own layer and order inside the group; an ungrouped one is a unit of its own.
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.screenSpace != b.screenSpace) return !a.screenSpace;
         if (a.screenSpace) return false;
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        uint64_t ua = a.groupSerial ? a.groupSerial : a.serial;
+        uint64_t ub = b.groupSerial ? b.groupSerial : b.serial;
+        if (ua != ub) return ua < ub;
+        if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
+        if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
         if (a.serial != b.serial) return a.serial < b.serial;
         return a.subIndex < b.subIndex;
     });

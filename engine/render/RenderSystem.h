@@ -1,39 +1,79 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/WorldService.h"
+
+struct SDL_Renderer;
 
 namespace eng {
 
 class Renderer;
+class SpriteMask;
+class Light2D;
+class SdlBackend;
 
-// The World's drawing: keeps the live renderers, gathers the draw list each frame and hands it
-// to the backend (the null backend in headless runs, which still builds the list).
+// The World's drawing: keeps the live renderers, masks and lights, gathers the draw list each
+// frame and hands it to the backend (the null backend in headless runs, which still builds the
+// list). Presenting the frame is the window owner's job.
 class RenderSystem : public WorldService {
 public:
+    RenderSystem();
+    ~RenderSystem() override;
+
     void Add(Renderer* r);
     void Remove(Renderer* r);
     const std::vector<Renderer*>& renderers() const { return renderers_; }
+    void AddMask(SpriteMask* m);
+    void RemoveMask(SpriteMask* m);
+    const std::vector<SpriteMask*>& masks() const { return masks_; }
+    void AddLight(Light2D* l);
+    void RemoveLight(Light2D* l);
+    const std::vector<Light2D*>& lights() const { return lights_; }
 
-    // Gathers and sorts what the current frame would draw.
+    // Gathers and sorts what the current frame would draw. Renderers under a SortingGroup take
+    // the group's layer and order; items with a degenerate (scale 0) matrix are left out.
     const DrawList& BuildDrawList(World& world);
     const DrawList& drawList() const { return drawList_; }
+    // The items of one renderer in the last list, in draw order (empty: not drawn).
+    std::vector<const DrawItem*> ItemsOf(const void* source) const;
 
     void OnDraw(World& world) override;
 
-    // Size of the screen (window) in pixels; 1920x1080 until a window says otherwise.
+    // Size of the screen (window) in pixels; 1920x1080 until a window says otherwise. The SDL
+    // backend keeps it equal to the renderer's output size.
     Vec2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
     // Draws through this SDL renderer from now on (the window's); null goes back to the null backend.
-    void UseSdlRenderer(struct SDL_Renderer* renderer);
+    void UseSdlRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* sdlRenderer() const { return sdl_; }
+
+    // Colour the frame is cleared to before the world is drawn.
+    Color clearColor() const { return clearColor_; }
+    void SetClearColor(Color c) { clearColor_ = c; }
+    // Colour that "_FogIntensity" blends toward.
+    Color fogColor() const { return fogColor_; }
+    void SetFogColor(Color c) { fogColor_ = c; }
+
+    // True when a global or point light is on: lit world items then go through the light map.
+    bool LightingActive() const;
+    // The light map's level at a world point, per channel, clamped to 0..1 (what a lit white
+    // sprite shows there).
+    Color LightLevelAt(Vec2 world) const;
 
 private:
     std::vector<Renderer*> renderers_;
+    std::vector<SpriteMask*> masks_;
+    std::vector<Light2D*> lights_;
     DrawList drawList_;
     Vec2 screenSize_{1920.0f, 1080.0f};
-    struct SDL_Renderer* sdl_ = nullptr;
+    Color clearColor_{0, 0, 0, 1};
+    Color fogColor_{0.78f, 0.82f, 0.88f, 1};
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlBackend> backend_;
 };
 
 }  // namespace eng

@@ -1,0 +1,539 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+namespace {
+constexpr int kLight = 0, kLitCov = 1, kLitCol = 2, kMaskCov = 3, kMaskCol = 4, kMask = 5, kMaskInv = 6;
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+struct View {
+    Affine2 world;   // world units -> window pixels
+    Affine2 screen;  // reference pixels (y up) -> window pixels
+    float worldPx = 90.0f;   // window pixels per world unit
+    float refPx = 1.0f;      // window pixels per reference pixel
+};
+
+View MakeView(int w, int h) {
+    View v;
+    float cx = 0, cy = 0, ortho = 6.0f;
+    if (Camera* cam = Camera::Main()) {
+        Vec2 c = cam->transform()->position();
+        cx = c.x;
+        cy = c.y;
+        ortho = cam->orthographicSize();
+    }
+    float ppu = h / (2.0f * ortho);
+    v.world = {ppu, 0, 0, -ppu, w * 0.5f - cx * ppu, h * 0.5f + cy * ppu};
+    float sx = w / Camera::kReferenceWidth, sy = h / Camera::kReferenceHeight;
+    v.screen = {sx, 0, 0, -sy, 0, static_cast<float>(h)};
+    v.worldPx = ppu;
+    v.refPx = sy;
+    return v;
+}
+}  // namespace
+
+// One item ready to draw: its textures and the map from picture coordinates (u right, v down,
+// 0..1) to window pixels.
+struct SdlBackend::Prepared {
+    const DrawItem* item = nullptr;
+    SDL_Texture* tex = nullptr;      // picture (grey copy for "_OpenGray") or laid-out text
+    SDL_Texture* coverTex = nullptr; // same shape, used for coverage
+    SDL_Texture* fogTex = nullptr;   // white silhouette, for "_FogIntensity"
+    Affine2 uvToScreen;
+    Color colour;                    // tint x "_Color" x "_Brightness" (may exceed 1)
+    float alpha = 1.0f;
+    SDL_Rect bounds{};               // window pixels covered (clipped)
+    std::vector<const SpriteMask*> masks;  // masks in range of the item's order
+};
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+SdlBackend::~SdlBackend() {
+    for (SDL_Texture*& t : targets_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [k, t] : radial_) SDL_DestroyTexture(t);
+    for (auto& [k, e] : text_)
+        if (e.tex) SDL_DestroyTexture(e.tex);
+}
+
+SDL_Texture* SdlBackend::TargetTex(int index) {
+    if (!targets_[index]) {
+        targets_[index] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            width_, height_);
+        if (!targets_[index]) Log::Error(std::string("render target not made: ") + SDL_GetError());
+    }
+    return targets_[index];
+}
+
+void SdlBackend::FillTarget(SDL_Texture* t, const SDL_Rect* rect, unsigned char v) {
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
+    if (rect) SDL_RenderFillRect(renderer_, rect);
+    else SDL_RenderClear(renderer_);
+}
+
+void SdlBackend::Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rect, int blend) {
+    SDL_SetRenderTarget(renderer_, dst);
+    SDL_SetTextureBlendMode(src, static_cast<SDL_BlendMode>(blend));
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_RenderCopy(renderer_, src, &rect, &rect);
+}
+
+// Radial falloff picture for point lights: brightness in the colour channels, opaque, so the
+// ADD blend adds exactly colour x intensity x falloff.
+SDL_Texture* SdlBackend::RadialTexture(float innerRatio) {
+    int key = std::clamp(static_cast<int>(std::lround(innerRatio * 16)), 0, 15);
+    auto it = radial_.find(key);
+    if (it != radial_.end()) return it->second;
+    constexpr int kSize = 256;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    float inner = key / 16.0f;
+    for (int y = 0; y < kSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kSize; ++x) {
+            float dx = (x + 0.5f) / (kSize / 2) - 1.0f, dy = (y + 0.5f) / (kSize / 2) - 1.0f;
+            float d = std::sqrt(dx * dx + dy * dy), f;
+            if (d <= inner) f = 1.0f;
+            else if (d >= 1.0f) f = 0.0f;
+            else {
+                float t = 1.0f - (d - inner) / (1.0f - inner);
+                f = t * t * (3.0f - 2.0f * t);
+            }
+            Uint32 l = ToByte(f);
+            row[x] = 0xff000000u | (l << 16) | (l << 8) | l;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+    radial_[key] = t;
+    return t;
+}
+
+SDL_Texture* SdlBackend::TextTexture(const DrawItem& item, float pxPerRef, float& w, float& h) {
+    FontCache& fonts = FontCache::Get();
+    if (!fonts.available()) return nullptr;
+    int px = std::max(1, static_cast<int>(std::lround(item.fontSize * pxPerRef)));
+    float wrapRef = item.screenSpace ? item.sprite.size.x : item.sprite.size.x * 90.0f;
+    int wrap = wrapRef > 0 ? static_cast<int>(std::lround(wrapRef * pxPerRef)) : 0;
+    Color c = item.color;
+    std::string key = item.text + '\x1f' + std::to_string(px) + ',' + std::to_string(wrap) + ',' +
+                      std::to_string(item.textAlign) + ',' + std::to_string(ToByte(c.r)) + ',' +
+                      std::to_string(ToByte(c.g)) + ',' + std::to_string(ToByte(c.b));
+    auto it = text_.find(key);
+    if (it == text_.end()) {
+        TextEntry e;
+        TextLayout layout = fonts.Layout(item.text, px, static_cast<float>(wrap), {c.r, c.g, c.b, 1});
+        if (SDL_Surface* s = fonts.Render(layout, px, item.textAlign)) {
+            e.tex = SDL_CreateTextureFromSurface(renderer_, s);
+            e.w = s->w;
+            e.h = s->h;
+            SDL_FreeSurface(s);
+            if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        }
+        it = text_.emplace(key, e).first;
+    }
+    it->second.lastFrame = frame_;
+    w = static_cast<float>(it->second.w);
+    h = static_cast<float>(it->second.h);
+    return it->second.tex;
+}
+
+bool SdlBackend::Prepare(const DrawItem& item, const RenderSystem& rs, Prepared& p) {
+    View v = MakeView(width_, height_);
+    const Affine2& view = item.screenSpace ? v.screen : v.world;
+    Affine2 toScreen = view * item.matrix;
+    float scale = std::sqrt(std::fabs(item.matrix.Determinant()));
+    float fx = item.flipX ? -1.0f : 1.0f, fy = item.flipY ? -1.0f : 1.0f;
+    Affine2 local;  // picture (u, v) -> item's local units
+    p.item = &item;
+    if (!item.text.empty()) {
+        // Text is rasterised at the size it is shown, and placed in its box in local units.
+        float pxPerRef = (item.screenSpace ? v.refPx : v.worldPx / 90.0f) * scale;
+        float tw = 0, th = 0;
+        p.tex = TextTexture(item, pxPerRef, tw, th);
+        if (!p.tex || tw <= 0 || th <= 0 || pxPerRef <= 0) return false;
+        float unitPx = (item.screenSpace ? v.refPx : v.worldPx) * scale;  // window px per local unit
+        float lw = tw / unitPx, lh = th / unitPx;
+        Vec2 box = item.sprite.size, piv = item.sprite.pivot;
+        float bx0 = -piv.x * box.x, bx1 = (1 - piv.x) * box.x;
+        float by0 = -piv.y * box.y, by1 = (1 - piv.y) * box.y;
+        float x0 = item.textAlign < 0 ? bx0 : item.textAlign > 0 ? bx1 - lw : (bx0 + bx1 - lw) * 0.5f;
+        float y0 = (by0 + by1 - lh) * 0.5f;
+        local = {lw, 0, 0, -lh, x0, y0 + lh};
+        p.coverTex = p.tex;
+    } else {
+        Vec2 size = item.sprite.size;
+        if (size.x == 0 || size.y == 0) {
+            // Size 0: the picture's own size (UI images in reference pixels at 100 user units... the
+            // same picture then reads 0.9 reference pixels per user unit).
+            Vec2 n = textures_.NaturalSize(item.sprite.path);
+            if (item.screenSpace) n = n * 90.0f;
+            if (size.x == 0) size.x = n.x;
+            if (size.y == 0) size.y = n.y;
+        }
+        Vec2 piv = item.sprite.pivot;
+        float x0 = -piv.x * size.x, x1 = (1 - piv.x) * size.x;
+        float y0 = -piv.y * size.y, y1 = (1 - piv.y) * size.y;
+        local = {fx * (x1 - x0), 0, 0, -fy * (y1 - y0), fx * x0, fy * y1};
+    }
+    p.uvToScreen = toScreen * local;
+    const Affine2& m = p.uvToScreen;
+    float pw = std::sqrt(m.a * m.a + m.b * m.b), ph = std::sqrt(m.c * m.c + m.d * m.d);
+    if (pw < 0.01f || ph < 0.01f) return false;
+    if (item.text.empty()) {
+        const std::string& path = item.sprite.path;
+        auto variant = item.material.openGray ? TextureCache::Variant::Gray : TextureCache::Variant::Normal;
+        p.tex = textures_.Get(path, pw, ph, variant);
+        if (!p.tex) return false;
+        p.coverTex = item.material.openGray ? textures_.Get(path, pw, ph) : p.tex;
+        if (item.material.fogIntensity > 0) p.fogTex = textures_.Get(path, pw, ph, TextureCache::Variant::Silhouette);
+    }
+    if (!p.coverTex) p.coverTex = p.tex;
+    Color c = item.color * item.material.color;
+    float b = item.material.brightness;
+    p.colour = item.text.empty() ? Color{c.r * b, c.g * b, c.b * b, c.a} : Color{b, b, b, c.a};
+    p.alpha = c.a;
+    if (p.alpha <= 0.0f) return false;
+    // Window bounds of the quad.
+    Vec2 q[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (const Vec2& pt : q) {
+        minX = std::min(minX, pt.x); maxX = std::max(maxX, pt.x);
+        minY = std::min(minY, pt.y); maxY = std::max(maxY, pt.y);
+    }
+    int bx0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
+    int by0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+    int bx1 = std::min(width_, static_cast<int>(std::ceil(maxX)) + 1);
+    int by1 = std::min(height_, static_cast<int>(std::ceil(maxY)) + 1);
+    if (bx1 <= bx0 || by1 <= by0) return false;  // off screen
+    p.bounds = {bx0, by0, bx1 - bx0, by1 - by0};
+    if (item.maskInteraction != MaskInteraction::None)
+        for (const SpriteMask* mask : rs.masks())
+            if (mask->Affects(item.sortingOrder) && !mask->sprite().empty()) p.masks.push_back(mask);
+    return true;
+}
+
+namespace {
+// Draws the part [u0,u1] x [v0,v1] of a texture through the map m: a plain or rotated copy when
+// the map keeps right angles, triangles otherwise.
+void DrawTexQuad(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+                 SDL_Color mod, SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(tex, blend);
+    Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
+    Vec2 ax = p10 - p00, ay = p01 - p00;
+    float w = ax.Length(), h = ay.Length();
+    if (w < 1e-3f || h < 1e-3f) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (std::fabs(Vec2::Dot(ax, ay)) < 1e-3f * w * h) {
+        SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(tex, mod.a);
+        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
+        float cross = ax.x * ay.y - ax.y * ay.x;
+        bool mirrored = cross < 0;
+        Vec2 right = mirrored ? -ax : ax;
+        double angle = std::atan2(right.y, right.x) * 180.0 / kPi;
+        Vec2 c = (p00 + p11) * 0.5f;
+        SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+        if (!mirrored && std::fabs(angle) < 1e-3) SDL_RenderCopyF(r, tex, &src, &dst);
+        else SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Vertex v[4];
+    Vec2 pts[4] = {p00, p10, p11, p01};
+    float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i) v[i] = {{pts[i].x, pts[i].y}, mod, {uv[i][0], uv[i][1]}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+}
+
+// Radial fill: a triangle fan from the centre, starting at the top and running clockwise.
+void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, float amount, SDL_Color mod,
+                SDL_BlendMode blend) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    float end = amount * 2 * kPi;
+    std::vector<float> angles{0.0f};
+    for (float corner : {0.25f, 0.75f, 1.25f, 1.75f})
+        if (corner * kPi < end) angles.push_back(corner * kPi);
+    angles.push_back(end);
+    std::vector<SDL_Vertex> verts;
+    auto add = [&](float u, float v) {
+        Vec2 p = m.Apply({u, v});
+        verts.push_back({{p.x, p.y}, mod, {u, v}});
+    };
+    add(0.5f, 0.5f);
+    for (float a : angles) {
+        float dx = std::sin(a), dy = -std::cos(a);
+        float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        add(0.5f + dx * t, 0.5f + dy * t);
+    }
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void DrawShape(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, const DrawItem& item, SDL_Color mod,
+               SDL_BlendMode blend) {
+    float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    switch (item.fillMethod) {
+        case 1: if (f > 0) DrawTexQuad(r, tex, m, 0, 0, f, 1, mod, blend); break;          // from the left
+        case 2: if (f > 0) DrawTexQuad(r, tex, m, 0, 1 - f, 1, 1, mod, blend); break;      // from the bottom
+        case 3: DrawRadial(r, tex, m, f, mod, blend); break;
+        default: DrawTexQuad(r, tex, m, 0, 0, 1, 1, mod, blend); break;
+    }
+}
+}  // namespace
+
+void SdlBackend::DrawInk(const Prepared& p, Ink ink, const RenderSystem& rs) {
+    const DrawItem& item = *p.item;
+    Uint8 a = ToByte(p.alpha);
+    if (ink == Ink::Coverage) {
+        // Black through the item's alpha: on a white target this leaves 1 - coverage.
+        DrawShape(renderer_, p.coverTex, p.uvToScreen, item, {0, 0, 0, a}, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    Color c = p.colour;
+    DrawShape(renderer_, p.tex, p.uvToScreen, item, {ToByte(c.r), ToByte(c.g), ToByte(c.b), a}, SDL_BLENDMODE_BLEND);
+    // "_Brightness" above 1: the part over 1 is added in a second pass.
+    if (c.r > 1 || c.g > 1 || c.b > 1)
+        DrawShape(renderer_, p.tex, p.uvToScreen, item, {ToByte(c.r - 1), ToByte(c.g - 1), ToByte(c.b - 1), a},
+                  SDL_BLENDMODE_ADD);
+    if (p.fogTex) {
+        Color fog = rs.fogColor();
+        DrawShape(renderer_, p.fogTex, p.uvToScreen, item,
+                  {ToByte(fog.r), ToByte(fog.g), ToByte(fog.b), ToByte(p.alpha * item.material.fogIntensity)},
+                  SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlBackend::BuildMaskTextures(const std::vector<const SpriteMask*>& set) {
+    if (maskSetValid_ && set == maskSet_) return;
+    maskSet_ = set;
+    maskSetValid_ = true;
+    View v = MakeView(width_, height_);
+    for (int pass = 0; pass < 2; ++pass) {
+        SDL_Texture* t = TargetTex(pass == 0 ? kMask : kMaskInv);
+        FillTarget(t, nullptr, pass == 0 ? 0 : 255);
+        Uint8 ink = pass == 0 ? 255 : 0;
+        for (const SpriteMask* mask : set) {
+            DrawItem item;
+            item.sprite = mask->sprite();
+            item.matrix = mask->transform()->localToWorld();
+            Prepared p;
+            const Affine2& view = v.world;
+            Vec2 size = item.sprite.size;
+            if (size.x == 0 || size.y == 0) size = textures_.NaturalSize(item.sprite.path);
+            float x0 = -item.sprite.pivot.x * size.x, x1 = (1 - item.sprite.pivot.x) * size.x;
+            float y0 = -item.sprite.pivot.y * size.y, y1 = (1 - item.sprite.pivot.y) * size.y;
+            Affine2 m = view * item.matrix * Affine2{x1 - x0, 0, 0, -(y1 - y0), x0, y1};
+            float pw = std::sqrt(m.a * m.a + m.b * m.b), ph = std::sqrt(m.c * m.c + m.d * m.d);
+            SDL_Texture* tex = textures_.Get(item.sprite.path, pw, ph);
+            if (!tex) continue;
+            DrawTexQuad(renderer_, tex, m, 0, 0, 1, 1, {ink, ink, ink, 255}, SDL_BLENDMODE_BLEND);
+        }
+    }
+}
+
+// Masked items, composed exactly with MOD and ADD (m: mask coverage, a: item alpha, c: colour):
+//   T1 = 1 - a*m  built as (1 - a) * M + (1 - M);   T2 = c*a*m  built as (c*a) * M
+//   destination = destination * T1 + T2
+// A run of consecutive items with the same masks shares one pass.
+void SdlBackend::DrawMaskedBatch(const std::vector<Prepared>& items, size_t begin, size_t end, bool pair,
+                                 const RenderSystem& rs) {
+    const Prepared& first = items[begin];
+    bool inside = first.item->maskInteraction == MaskInteraction::VisibleInsideMask;
+    SDL_Rect box = first.bounds;
+    for (size_t i = begin + 1; i < end; ++i) SDL_UnionRect(&box, &items[i].bounds, &box);
+    BuildMaskTextures(first.masks);
+    SDL_Texture* in = TargetTex(inside ? kMask : kMaskInv);
+    SDL_Texture* out = TargetTex(inside ? kMaskInv : kMask);
+    SDL_Texture* t1 = TargetTex(kMaskCov);
+    SDL_Texture* t2 = TargetTex(kMaskCol);
+    if (!in || !out || !t1 || !t2) return;
+    FillTarget(t1, &box, 255);
+    for (size_t i = begin; i < end; ++i) DrawInk(items[i], Ink::Coverage, rs);
+    Compose(t1, in, box, SDL_BLENDMODE_MOD);
+    Compose(t1, out, box, SDL_BLENDMODE_ADD);
+    FillTarget(t2, &box, 0);
+    for (size_t i = begin; i < end; ++i) DrawInk(items[i], Ink::Colour, rs);
+    Compose(t2, in, box, SDL_BLENDMODE_MOD);
+    if (pair) {
+        Compose(TargetTex(kLitCov), t1, box, SDL_BLENDMODE_MOD);
+        Compose(TargetTex(kLitCol), t1, box, SDL_BLENDMODE_MOD);
+        Compose(TargetTex(kLitCol), t2, box, SDL_BLENDMODE_ADD);
+    } else {
+        Compose(output_, t1, box, SDL_BLENDMODE_MOD);
+        Compose(output_, t2, box, SDL_BLENDMODE_ADD);
+    }
+}
+
+// Draws items [begin, end) onto the output, or into the lit pair (coverage and colour targets).
+void SdlBackend::DrawRun(const std::vector<Prepared>& items, size_t begin, size_t end, bool pair,
+                         const RenderSystem& rs) {
+    size_t i = begin;
+    while (i < end) {
+        const Prepared& p = items[i];
+        MaskInteraction mi = p.item->maskInteraction;
+        if (mi != MaskInteraction::None && !p.masks.empty()) {
+            size_t j = i + 1;
+            while (j < end && items[j].item->maskInteraction == mi && items[j].masks == p.masks) ++j;
+            DrawMaskedBatch(items, i, j, pair, rs);
+            i = j;
+            continue;
+        }
+        // Inside-only with no mask in range: nothing of it shows.
+        if (mi != MaskInteraction::VisibleInsideMask) {
+            if (pair) {
+                SDL_SetRenderTarget(renderer_, TargetTex(kLitCov));
+                DrawInk(p, Ink::Coverage, rs);
+                SDL_SetRenderTarget(renderer_, TargetTex(kLitCol));
+                DrawInk(p, Ink::Colour, rs);
+            } else {
+                SDL_SetRenderTarget(renderer_, output_);
+                DrawInk(p, Ink::Colour, rs);
+            }
+        }
+        ++i;
+    }
+}
+
+// The light map: ambient from the global light, point lights added as radial pictures.
+void SdlBackend::BuildLightMap(const RenderSystem& rs) {
+    SDL_Texture* lm = TargetTex(kLight);
+    if (!lm) return;
+    Color ambient{1, 1, 1, 1};
+    for (const Light2D* l : rs.lights())
+        if (l->kind() == Light2D::Kind::Global) {
+            ambient = {l->color().r * l->intensity(), l->color().g * l->intensity(), l->color().b * l->intensity(), 1};
+            break;
+        }
+    SDL_SetRenderTarget(renderer_, lm);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(ambient.r), ToByte(ambient.g), ToByte(ambient.b), 255);
+    SDL_RenderClear(renderer_);
+    View v = MakeView(width_, height_);
+    for (const Light2D* l : rs.lights()) {
+        if (l->kind() != Light2D::Kind::Point || l->outerRadius() <= 0 || l->intensity() <= 0) continue;
+        SDL_Texture* tex = RadialTexture(l->innerRadius() / l->outerRadius());
+        if (!tex) continue;
+        Vec2 c = v.world.Apply(l->position());
+        float r = l->outerRadius() * v.worldPx;
+        SDL_FRect dst{c.x - r, c.y - r, 2 * r, 2 * r};
+        // Intensity above 1 is added in further passes, the 8-bit colour mod stops at 1.
+        for (float left = l->intensity(); left > 0.0f; left -= 1.0f) {
+            float k = std::min(left, 1.0f);
+            SDL_SetTextureColorMod(tex, ToByte(l->color().r * k), ToByte(l->color().g * k), ToByte(l->color().b * k));
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        }
+    }
+}
+
+void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
+    ++frame_;
+    output_ = SDL_GetRenderTarget(renderer_);
+    int w = 0, h = 0;
+    if (output_) SDL_QueryTexture(output_, nullptr, nullptr, &w, &h);
+    else SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != width_ || h != height_) {
+        // A new window size: pictures are rasterised again at the sizes it needs.
+        textures_.Clear();
+        for (auto& [k, e] : text_)
+            if (e.tex) SDL_DestroyTexture(e.tex);
+        text_.clear();
+        for (SDL_Texture*& t : targets_)
+            if (t) SDL_DestroyTexture(t), t = nullptr;
+        width_ = w;
+        height_ = h;
+    }
+    rs.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    maskSetValid_ = false;
+    if (w <= 0 || h <= 0) return;
+
+    SDL_SetRenderTarget(renderer_, output_);
+    Color cc = rs.clearColor();
+    SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
+    SDL_RenderClear(renderer_);
+
+    std::vector<Prepared> world, ui;
+    world.reserve(list.items().size());
+    for (const DrawItem& item : list.items()) {
+        Prepared p;
+        if (Prepare(item, rs, p)) (item.screenSpace ? ui : world).push_back(std::move(p));
+    }
+
+    bool anyLit = std::any_of(world.begin(), world.end(), [](const Prepared& p) { return p.item->receivesLight; });
+    bool lighting = rs.LightingActive() && anyLit;
+    if (!lighting) {
+        DrawRun(world, 0, world.size(), false, rs);
+    } else {
+        BuildLightMap(rs);
+        bool allLit = std::all_of(world.begin(), world.end(), [](const Prepared& p) { return p.item->receivesLight; });
+        SDL_Rect full{0, 0, width_, height_};
+        if (allLit) {
+            // The common case: everything is lit, so the light map multiplies the whole world layer.
+            DrawRun(world, 0, world.size(), false, rs);
+            Compose(output_, TargetTex(kLight), full, SDL_BLENDMODE_MOD);
+        } else {
+            // Lit runs are gathered as coverage and colour, then laid over what is below:
+            //   output = output * coverage + colour * light
+            size_t i = 0;
+            while (i < world.size()) {
+                bool lit = world[i].item->receivesLight;
+                size_t j = i + 1;
+                while (j < world.size() && world[j].item->receivesLight == lit) ++j;
+                if (!lit) {
+                    DrawRun(world, i, j, false, rs);
+                } else {
+                    FillTarget(TargetTex(kLitCov), nullptr, 255);
+                    FillTarget(TargetTex(kLitCol), nullptr, 0);
+                    DrawRun(world, i, j, true, rs);
+                    Compose(output_, TargetTex(kLitCov), full, SDL_BLENDMODE_MOD);
+                    Compose(TargetTex(kLitCol), TargetTex(kLight), full, SDL_BLENDMODE_MOD);
+                    Compose(output_, TargetTex(kLitCol), full, SDL_BLENDMODE_ADD);
+                }
+                i = j;
+            }
+        }
+    }
+    DrawRun(ui, 0, ui.size(), false, rs);
+    SDL_SetRenderTarget(renderer_, output_);
+
+    // Text pictures not shown for a while are let go.
+    for (auto it = text_.begin(); it != text_.end();) {
+        if (frame_ - it->second.lastFrame > 120) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = text_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng
