@@ -10,9 +10,21 @@ int CurrentMinute() {
 }
 }  // namespace
 
-void GobalLight::Awake() { world().SetInstance(this); }
+void GobalLight::Awake() {
+    world().SetInstance(this);
+    eng::Light2D* light = gameObject()->GetComponent<eng::Light2D>();
+    if (!light) {
+        light = gameObject()->AddComponent<eng::Light2D>();
+        light->SetKind(eng::Light2D::Kind::Global);
+        light->SetIntensity(intensity_);
+    }
+    gobalLight = light;
+}
 
-void GobalLight::Apply(float intensity) { intensity_ = intensity; }
+void GobalLight::Apply(float intensity) {
+    intensity_ = intensity;
+    if (eng::Light2D* light = gobalLight.Get()) light->SetIntensity(intensity);
+}
 
 float GobalLight::RainTarget() const {
     SkyManager* sky = SkyManager::Instance();

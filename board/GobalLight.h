@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Light2D.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
@@ -13,6 +14,8 @@ public:
     static constexpr int kEaseSteps = 300;
     static constexpr float kEaseStep = 0.1f;  // seconds between steps
 
+    // The scene's global light: the one on this object, or one made here when the scene has none.
+    eng::Ref<eng::Light2D> gobalLight;
     float TimeIntensity = 0.0f;
     float WeatherIntensity = 0.5f;
     float ThunderIntensity = 0.3f;

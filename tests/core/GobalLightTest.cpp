@@ -13,6 +13,7 @@ TEST(GobalLight, IntensityFollowsTheClock) {
         f.sky->DirectSetTime(c.minute, false);
         EXPECT_NEAR(f.light->TimeIntensity, c.timeTerm, 1e-5f) << c.minute;
         EXPECT_NEAR(f.light->Intensity(), c.intensity, 1e-5f) << c.minute;
+        EXPECT_NEAR(f.light->gobalLight->intensity(), c.intensity, 1e-5f) << c.minute;
     }
     // A tick outside the ramps leaves the clock term alone.
     f.sky->DirectSetTime(700, false);
