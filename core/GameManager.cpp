@@ -1,5 +1,18 @@
 #include "core/GameManager.h"
 
+#include "net/SocketServer.h"
+
+namespace {
+bool ServerOpen() {
+    SocketServer* server = SocketServer::Instance();
+    return server && server->isServerOpen;
+}
+}  // namespace
+
+bool GameManager::isServer() const { return isOnline && ServerOpen(); }
+
+bool GameManager::isClient() const { return isOnline && !ServerOpen(); }
+
 LvSave* GameManager::GetLvSave(int /*lvId*/) { return nullptr; }
 
 namespace Role {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/LvSave.h"
+#include "core/SaveRecords.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 
@@ -8,13 +8,11 @@ class GameManager : public eng::Behaviour {
     ENG_SINGLETON(GameManager)
 public:
     bool isOnline = false;
-    // This machine's LAN server is open (SocketServer.isServerOpen).
-    bool isServerOpen = false;
 
-    // This machine hosts.
-    bool isServer() const { return isOnline && isServerOpen; }
-    // This machine joined a host.
-    bool isClient() const { return isOnline && !isServerOpen; }
+    // This machine hosts: online and its LAN server is open.
+    bool isServer() const;
+    // This machine joined a host: online and its LAN server is not open.
+    bool isClient() const;
 
     // The progress record of a level; null when the held progress has none.
     LvSave* GetLvSave(int lvId);

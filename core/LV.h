@@ -8,7 +8,7 @@
 
 #include "core/AudioConf.h"
 #include "core/GameTypes.h"
-#include "core/LvSave.h"
+#include "core/SaveRecords.h"
 #include "core/TemplateRef.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/Sprite.h"

@@ -9,14 +9,14 @@ struct TimeCmd {
     int time = 0;
 };
 
-// The LAN host's senders.
+// The LAN host. (Interface first; hosting comes with LAN play.)
 class SocketServer : public eng::Behaviour {
     ENG_SINGLETON(SocketServer)
 public:
-    std::vector<TimeCmd> sentTimeCmds;
-
-    void SendTimeCmd(const TimeCmd& cmd) { sentTimeCmds.push_back(cmd); }
-
-protected:
     void Awake() override { world().SetInstance(this); }
+    bool isServerOpen = false;
+
+    // Clock records sent to the guests, in order (the sending comes with LAN play).
+    std::vector<TimeCmd> sentTimeCmds;
+    void SendTimeCmd(const TimeCmd& cmd) { sentTimeCmds.push_back(cmd); }
 };

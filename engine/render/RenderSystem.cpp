@@ -34,6 +34,14 @@ void RenderSystem::RemoveMask(SpriteMask* m) { RemoveAll(masks_, m); }
 void RenderSystem::AddLight(Light2D* l) { AddOnce(lights_, l); }
 void RenderSystem::RemoveLight(Light2D* l) { RemoveAll(lights_, l); }
 
+void RenderSystem::AddOverlay(IScreenOverlay* o) {
+    if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end()) overlays_.push_back(o);
+}
+
+void RenderSystem::RemoveOverlay(IScreenOverlay* o) {
+    overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), o), overlays_.end());
+}
+
 const DrawList& RenderSystem::BuildDrawList(World&) {
     drawList_.Clear();
     auto& items = drawList_.items();
@@ -52,6 +60,7 @@ const DrawList& RenderSystem::BuildDrawList(World&) {
     }
     // Scale 0 hides a thing: it is neither drawn nor hit.
     std::erase_if(items, [](const DrawItem& it) { return std::fabs(it.matrix.Determinant()) < 1e-12f; });
+    for (IScreenOverlay* o : overlays_) o->CollectScreenDraws(drawList_);
     drawList_.Sort();
     return drawList_;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/WorldService.h"
 
+// At global scope: inside the namespace, "struct SDL_Renderer" would name a different type.
 struct SDL_Renderer;
 
 namespace eng {
@@ -15,6 +16,13 @@ class Renderer;
 class SpriteMask;
 class Light2D;
 class SdlBackend;
+
+// Adds screen-space items after the world's renderers each frame (the UI canvases).
+class IScreenOverlay {
+public:
+    virtual ~IScreenOverlay() = default;
+    virtual void CollectScreenDraws(DrawList& list) = 0;
+};
 
 // The World's drawing: keeps the live renderers, masks and lights, gathers the draw list each
 // frame and hands it to the backend (the null backend in headless runs, which still builds the
@@ -27,6 +35,9 @@ public:
     void Add(Renderer* r);
     void Remove(Renderer* r);
     const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // Overlays are collected after every world renderer, in the order they were added.
+    void AddOverlay(IScreenOverlay* o);
+    void RemoveOverlay(IScreenOverlay* o);
     void AddMask(SpriteMask* m);
     void RemoveMask(SpriteMask* m);
     const std::vector<SpriteMask*>& masks() const { return masks_; }
@@ -66,6 +77,7 @@ public:
 
 private:
     std::vector<Renderer*> renderers_;
+    std::vector<IScreenOverlay*> overlays_;
     std::vector<SpriteMask*> masks_;
     std::vector<Light2D*> lights_;
     DrawList drawList_;

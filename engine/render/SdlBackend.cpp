@@ -39,7 +39,8 @@ View MakeView(int w, int h) {
     }
     float ppu = h / (2.0f * ortho);
     v.world = {ppu, 0, 0, -ppu, w * 0.5f - cx * ppu, h * 0.5f + cy * ppu};
-    float sx = w / Camera::kReferenceWidth, sy = h / Camera::kReferenceHeight;
+    // Interface items scale with the window height (the canvas matches height), like hit tests.
+    float sy = h / Camera::kReferenceHeight, sx = sy;
     v.screen = {sx, 0, 0, -sy, 0, static_cast<float>(h)};
     v.worldPx = ppu;
     v.refPx = sy;

@@ -122,14 +122,14 @@ TEST(SkyManager, OnlineRoles) {
     auto* server = f.h.Make<SocketServer>("SocketServer");
     gm->isOnline = true;
 
-    gm->isServerOpen = false;  // guest: only the host's record moves the clock
+    server->isServerOpen = false;  // guest: only the host's record moves the clock
     f.sky->DirectSetTime(700, false);
     EXPECT_EQ(f.sky->time, 0);
     f.sky->DirectSetTime(700, true);
     EXPECT_EQ(f.sky->time, 700);
     EXPECT_TRUE(server->sentTimeCmds.empty());
 
-    gm->isServerOpen = true;  // host: a direct set goes out as minute + 10000
+    server->isServerOpen = true;  // host: a direct set goes out as minute + 10000
     f.sky->DirectSetTime(1500, false);
     ASSERT_EQ(server->sentTimeCmds.size(), 1u);
     EXPECT_EQ(server->sentTimeCmds[0].time, 10060);
