@@ -1,6 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
+
+// Clock record to the guests: the minute plus 10000 for a direct set, a plain minute otherwise.
+struct TimeCmd {
+    int time = 0;
+};
 
 // The LAN host. (Interface first; hosting comes with LAN play.)
 class SocketServer : public eng::Behaviour {
@@ -8,4 +15,8 @@ class SocketServer : public eng::Behaviour {
 public:
     void Awake() override { world().SetInstance(this); }
     bool isServerOpen = false;
+
+    // Clock records sent to the guests, in order (the sending comes with LAN play).
+    std::vector<TimeCmd> sentTimeCmds;
+    void SendTimeCmd(const TimeCmd& cmd) { sentTimeCmds.push_back(cmd); }
 };

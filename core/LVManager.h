@@ -1,0 +1,22 @@
+#pragma once
+#include "core/GameTypes.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+
+// The level run controller: the run state and the battle's clock count.
+class LVManager : public eng::Behaviour {
+    ENG_SINGLETON(LVManager)
+public:
+    LVState currLVState = LVState::Start;
+    // Seconds of game clock in this battle, counted by the sky's clock routine.
+    int PassTime = 0;
+
+    LVState CurrLVState() const { return currLVState; }
+    // Yards exist (MapManager.mapList is not empty).
+    bool InGame() const;
+    // The battle is Fighting.
+    bool GameIsStart() const { return currLVState == LVState::Fighting; }
+
+protected:
+    void Awake() override { world().SetInstance(this); }
+};

@@ -1,0 +1,155 @@
+#include "core/SkyManager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "board/GobalLight.h"
+#include "core/BattleLinks.h"
+#include "core/GameManager.h"
+#include "core/LV.h"
+#include "core/LVManager.h"
+#include "hud/Timetable.h"
+#include "net/SocketServer.h"
+
+namespace {
+constexpr int kDayFirst = 331;       // GetIsDay()
+constexpr int kLightDayFirst = 341;  // GetIsDay(minute) and the music window
+constexpr int kDayLast = 1109;
+}  // namespace
+
+void SkyManager::Awake() { world().SetInstance(this); }
+
+void SkyManager::Start() {
+    DayLightCycle = true;
+    canLightning = true;
+    SunAutoCollect = false;
+    auto& links = BattleLinks::Get();
+    if (links.SetWeatherLoopEnabled) links.SetWeatherLoopEnabled(false);
+}
+
+bool SkyManager::GetIsDay() const { return time >= kDayFirst && time <= kDayLast; }
+
+bool SkyManager::GetIsDay(int minute) { return minute >= kLightDayFirst && minute <= kDayLast; }
+
+int SkyManager::ShadowNum(bool cellIsShadow) const {
+    int n = GetIsDay() ? 1 : 3;
+    if (rainScale > 6) n += 1;
+    if (cellIsShadow) n += 2;
+    return n;
+}
+
+void SkyManager::SetTime(int v) {
+    if (!DayLightCycle) v = time;
+
+    LVManager* lvm = LVManager::Instance();
+    LV* lv = LV::Instance();
+    if (lvm && lvm->GameIsStart() && lv) {
+        auto& links = BattleLinks::Get();
+        bool wasDay = IsMusicDay(time);
+        bool willBeDay = IsMusicDay(v);
+        if (links.FadeBg) {
+            if (wasDay && !willBeDay) links.FadeBg(lv->NightBgm());
+            else if (!wasDay && willBeDay) links.FadeBg(lv->DayBgm());
+        }
+    }
+
+    // The day wraps at midnight; a minute below the day (only a damaged record could carry one)
+    // is taken as midnight too, so the clock always reads 0..1439.
+    if (v >= kMinutesPerDay || v < 0) v = 0;
+    time = v;
+
+    if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(time);
+
+    if (DayLightCycle && lv) {
+        auto it = lv->TimeAction.find(time);
+        if (it != lv->TimeAction.end() && it->second) {
+            auto action = it->second;  // the hook may change the table
+            action();
+        }
+    }
+
+    clickedSunNum = 0;
+
+    auto& links = BattleLinks::Get();
+    if (links.MapsTimeChange) links.MapsTimeChange(time);
+
+    if (GobalLight* light = GobalLight::Instance()) light->TimeChange();
+
+    if (isThunder && !Role::IsClient()) ThunderRoll();
+}
+
+eng::Routine SkyManager::TimeAdd() {
+    co_await eng::Wait(1.0f);
+    for (;;) {
+        SetTime(time + 1);
+        if (LVManager* lvm = LVManager::Instance()) lvm->PassTime += 1;
+        co_await eng::Wait(1.0f);
+    }
+}
+
+void SkyManager::StartTime() {
+    StopRoutine(timeRoutine_);
+    timeRoutine_ = StartRoutine(TimeAdd());
+}
+
+int SkyManager::NormaliseMinute(int minute) {
+    // |minute| mod 1440 in 64 bits: the negation of the most negative int does not overflow.
+    int64_t m = minute;
+    if (m < 0) m = -m;
+    return static_cast<int>(m % kMinutesPerDay);
+}
+
+void SkyManager::DirectSetTime(int minute, bool synClient) {
+    if (Role::IsClient() && !synClient) return;
+    bool cycle = DayLightCycle;
+    DayLightCycle = true;
+
+    int t = NormaliseMinute(minute);
+    auto& links = BattleLinks::Get();
+    if (links.MapsTimeInitMap) links.MapsTimeInitMap(t);
+    SetTime(t);
+    if (GobalLight* light = GobalLight::Instance()) light->InitIntensity();
+
+    DayLightCycle = cycle;
+
+    if (Role::IsServer()) {
+        if (SocketServer* server = SocketServer::Instance()) server->SendTimeCmd(TimeCmd{t + 10000});
+    }
+}
+
+void SkyManager::ResetAll() {
+    canLightning = true;
+    SetIsThunder(false);
+    DirectSetRainScale(0, false);
+    DirectSetSnowScale(0, false);
+    StopAllRoutines();
+    timeRoutine_ = {};
+    RainChangeCoroutine = {};
+    SnowChangeCoroutine = {};
+    if (GobalLight* light = GobalLight::Instance()) light->ResetAll();
+}
+
+void SkyManager::DirectSetRainScale(int scale, bool synClient) {
+    if (Role::IsClient() && !synClient) return;
+    int m = std::clamp(scale, 0, 10);
+    rainScale = m;
+    windScale = m / 4;
+    if (GobalLight* light = GobalLight::Instance()) light->RainScaleChange(false);
+}
+
+void SkyManager::DirectSetSnowScale(int scale, bool synClient) {
+    if (Role::IsClient() && !synClient) return;
+    snowScale = std::clamp(scale, 0, 10);
+}
+
+void SkyManager::SetIsThunder(bool value) {
+    if (!BattleLinks::Get().InGame() || value == isThunder) return;
+    isThunder = value;
+    canLightning = true;
+    if (GobalLight* light = GobalLight::Instance()) light->ThunderChange();
+}
+
+void SkyManager::ThunderRoll() {
+    // Strikes come with the lightning effect; until then the roll only counts blocked minutes.
+    if (!canLightning) LightningTime += 1;
+}

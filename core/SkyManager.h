@@ -1,0 +1,82 @@
+#pragma once
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+#include "engine/time/Routine.h"
+
+// The sky of a battle: the game clock of minutes 0..1439 with its per-minute tick, the day and
+// night tests, and the weather levels the tick and the light read. One per World.
+//
+// The clock stands from the first frame until StartTime() at the start of the fight, then moves
+// one minute per second of game time (it stands while paused), and stops at ResetAll().
+class SkyManager : public eng::Behaviour {
+    ENG_SINGLETON(SkyManager)
+public:
+    static constexpr int kMinutesPerDay = 1440;
+
+    // --- fields ---------------------------------------------------------------
+    int onlineSunId = 0;
+    // Suns collected since the last minute tick or yard switch (the pickup sound's rule).
+    int clickedSunNum = 0;
+    eng::RoutineHandle RainChangeCoroutine;
+    eng::RoutineHandle SnowChangeCoroutine;
+    // The clock moves; true from the first frame. The console's "daylightcycle" rule toggles it.
+    bool DayLightCycle = false;
+    bool isThunder = false;
+    bool canLightning = false;
+    int LightningTime = 0;
+    int rainScale = 0;
+    int snowScale = 0;
+    int windScale = 0;
+    int time = 0;  // the minute of the day, 0..1439
+    bool SunAutoCollect = false;
+    bool SlowSunAutoCollect = false;
+
+    // --- the clock --------------------------------------------------------------
+    int Time() const { return time; }
+    // Runs the minute tick with minute v: music swap, clock display, the level's timed hook,
+    // the yards, the global light and the thunder roll. With DayLightCycle off the minute stays.
+    void SetTime(int v);
+
+    // The current minute lies in 331..1109.
+    bool GetIsDay() const;
+    // The given minute lies in 341..1109 (the level picture and the music window).
+    static bool GetIsDay(int minute);
+    // The music's day window, 341..1109.
+    static bool IsMusicDay(int minute) { return GetIsDay(minute); }
+
+    // Darkness of a cell for the sun producers: 0 for no cell; else 1 by day (GetIsDay()) and 3
+    // at night, +1 when the rain level is above 6, +2 on a shaded cell. G is the board cell type.
+    template <class G>
+    int GetShadowNum(const G* grid) const {
+        return grid ? ShadowNum(grid->isShadow) : 0;
+    }
+    int ShadowNum(bool cellIsShadow) const;
+
+    // Starts the clock routine TimeAdd (at the start of the fight, on every peer).
+    void StartTime();
+    // Jumps the clock to a minute (the level load, the console, a guest's TimeCmd).
+    void DirectSetTime(int minute, bool synClient);
+    // The minute a direct set lands on: |minute| mod 1440, so every int ends in 0..1439.
+    static int NormaliseMinute(int minute);
+    // Ends the sky of a battle; the minute stays until the next level load sets it.
+    void ResetAll();
+
+    // --- weather (the parts the clock and the light read) ------------------------
+    // Sets the rain level at once (capped at 10) and the light's weather term without a fade.
+    void DirectSetRainScale(int scale, bool synClient);
+    // Sets the snow level at once (capped at 10).
+    void DirectSetSnowScale(int scale, bool synClient);
+    bool IsThunder() const { return isThunder; }
+    // In a battle and only on a change: store, allow strikes, ease the light's thunder term.
+    void SetIsThunder(bool value);
+    // The thunder roll of each minute while thunder is on (host or offline).
+    void ThunderRoll();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    eng::Routine TimeAdd();
+    eng::RoutineHandle timeRoutine_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "core/GameTypes.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+
+// The player-versus-player lobby: the fields the level definition reads.
+class PvPSelector : public eng::Behaviour {
+    ENG_SINGLETON(PvPSelector)
+public:
+    // The lobby's start-minute and start-sun fields, as typed.
+    std::string StartTime;
+    std::string StartSunNum;
+    // The seed-bank kind of the local player's side.
+    SeedBankType seedBankType = SeedBankType::SunBank;
+
+    SeedBankType GetSeedBankType() const { return seedBankType; }
+
+protected:
+    void Awake() override { world().SetInstance(this); }
+};
