@@ -1,7 +1,51 @@
+// The lawn executable: opens the window and runs the live loop.
+//   lawn [--frames N]   N > 0: exit after N frames (used by tests and smoke runs)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 
-int main() {
-    eng::World world;
-    world.Step(0.01f);
-    return 0;
+namespace {
+
+void Usage() { std::fprintf(stderr, "usage: lawn [--frames N]\n"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            long n = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || n <= 0 || n > 100000000) {
+                std::fprintf(stderr, "lawn: --frames needs a positive whole number, got \"%s\"\n", argv[i]);
+                return 2;
+            }
+            frames = static_cast<int>(n);
+        } else if (arg == "--help" || arg == "-h") {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "lawn: unknown argument \"%s\"\n", arg.c_str());
+            Usage();
+            return 2;
+        }
+    }
+
+    eng::Log::SetEcho(true);
+    eng::Application app;
+    eng::AppConfig config;
+    config.title = "草坪保卫战";
+    if (!app.Init(config)) {
+        std::fprintf(stderr, "lawn: %s\n", app.error().c_str());
+        std::fprintf(stderr, "lawn: the game needs a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+        return 1;
+    }
+    eng::World world;  // the game's scenes plug in here
+    return app.Run(world, frames);
 }

@@ -15,9 +15,18 @@ void RenderSystem::Remove(Renderer* r) {
     renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), r), renderers_.end());
 }
 
+void RenderSystem::AddOverlay(IScreenOverlay* o) {
+    if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end()) overlays_.push_back(o);
+}
+
+void RenderSystem::RemoveOverlay(IScreenOverlay* o) {
+    overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), o), overlays_.end());
+}
+
 const DrawList& RenderSystem::BuildDrawList(World&) {
     drawList_.Clear();
     for (Renderer* r : renderers_) r->CollectDraws(drawList_, r->sortingLayer(), r->sortingOrder());
+    for (IScreenOverlay* o : overlays_) o->CollectScreenDraws(drawList_);
     drawList_.Sort();
     return drawList_;
 }

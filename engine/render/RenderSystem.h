@@ -5,9 +5,19 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/WorldService.h"
 
+// At global scope: inside the namespace, "struct SDL_Renderer" would name a different type.
+struct SDL_Renderer;
+
 namespace eng {
 
 class Renderer;
+
+// Adds screen-space items after the world's renderers each frame (the UI canvases).
+class IScreenOverlay {
+public:
+    virtual ~IScreenOverlay() = default;
+    virtual void CollectScreenDraws(DrawList& list) = 0;
+};
 
 // The World's drawing: keeps the live renderers, gathers the draw list each frame and hands it
 // to the backend (the null backend in headless runs, which still builds the list).
@@ -16,6 +26,9 @@ public:
     void Add(Renderer* r);
     void Remove(Renderer* r);
     const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // Overlays are collected after every world renderer, in the order they were added.
+    void AddOverlay(IScreenOverlay* o);
+    void RemoveOverlay(IScreenOverlay* o);
 
     // Gathers and sorts what the current frame would draw.
     const DrawList& BuildDrawList(World& world);
@@ -31,6 +44,7 @@ public:
 
 private:
     std::vector<Renderer*> renderers_;
+    std::vector<IScreenOverlay*> overlays_;
     DrawList drawList_;
     Vec2 screenSize_{1920.0f, 1080.0f};
     struct SDL_Renderer* sdl_ = nullptr;

@@ -21,6 +21,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Whether this is a Behaviour: lets hot loops (trigger dispatch) skip a dynamic_cast.
+    bool isBehaviour() const { return isBehaviour_; }
 
     template <class T>
     T* GetComponent() const;

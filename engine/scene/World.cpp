@@ -15,11 +15,17 @@ World::World() {
 }
 
 World::~World() {
-    // Tear down the scene first so components can still reach the services while they go.
+    // Tear down the scene first so components can still reach the services while they go, with
+    // this World current so their OnDestroy reaches this World's singletons, not another's.
+    World* previous = g_current;
+    MakeCurrent();
+    tearingDown_ = true;
     std::vector<GameObject*> roots = roots_;
     for (GameObject* r : roots) DestroyNow(r);
     services_.clear();
-    if (g_current == this) {
+    if (previous && previous != this) {
+        previous->MakeCurrent();
+    } else {
         g_current = nullptr;
         if (Log::Sink() == &log_) Log::SetSink(nullptr);
     }
@@ -67,7 +73,7 @@ void World::Destroy(GameObject* obj, float delay) {
         return;
     }
     obj->destroyPending_ = true;
-    pendingDestroy_.push_back(obj);
+    pendingDestroy_.push_back({obj, obj->serial_});
 }
 
 void World::DestroyImmediate(GameObject* obj) {
@@ -80,22 +86,25 @@ void World::DestroyNow(GameObject* obj) {
     std::vector<Transform*> kids = obj->transform_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyNow((*it)->gameObject());
 
-    for (auto& c : obj->components_) {
+    // Index loops: a callback may add a component.
+    for (size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
         if (c->live_) {
             c->live_ = false;
-            if (c->isBehaviour_) scheduler_.StopAll(static_cast<Behaviour*>(c.get()));
+            if (c->isBehaviour_) scheduler_.StopAll(static_cast<Behaviour*>(c));
             c->OnDisable();
         }
     }
-    for (auto& c : obj->components_) {
+    for (size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
         c->OnDestroy();
         if (c->isBehaviour_) {
-            auto* b = static_cast<Behaviour*>(c.get());
+            auto* b = static_cast<Behaviour*>(c);
             scheduler_.StopAll(b);
             scheduler_.CancelInvokes(b);
             UnregisterBehaviour(b);
         }
-        table_.Unregister(c.get());
+        table_.Unregister(c);
     }
     Transform* t = obj->transform_;
     if (t->parent_) {
@@ -244,9 +253,12 @@ void World::Draw() {
 
 void World::FlushDestroyed() {
     while (!pendingDestroy_.empty()) {
-        std::vector<GameObject*> batch;
+        std::vector<PendingDestroy> batch;
         batch.swap(pendingDestroy_);
-        for (GameObject* obj : batch) DestroyNow(obj);
+        for (const PendingDestroy& p : batch) {
+            auto it = objects_.find(p.obj);
+            if (it != objects_.end() && p.obj->serial_ == p.serial) DestroyNow(p.obj);
+        }
     }
     if (behaviourHoles_ > 64 && behaviourHoles_ * 2 > behaviours_.size()) {
         size_t out = 0;

@@ -46,6 +46,8 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t ObjectCount() const { return objects_.size(); }
     ObjectTable& table() { return table_; }
+    // True while the destructor takes the scene down: services stop calling into game code.
+    bool tearingDown() const { return tearingDown_; }
 
     // --- frame --------------------------------------------------------------
     // Steps 1-6 of the frame with dt real seconds (scaled by timeScale for game time).
@@ -114,7 +116,13 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;  // creation order; null where one was removed
     size_t behaviourHoles_ = 0;
-    std::vector<GameObject*> pendingDestroy_;
+    // Object and serial: the object may be gone (DestroyImmediate) and its address reused by
+    // the time the frame ends, so the serial proves it is still the same one.
+    struct PendingDestroy {
+        GameObject* obj;
+        uint64_t serial;
+    };
+    std::vector<PendingDestroy> pendingDestroy_;
     struct TimedDestroy {
         Ref<GameObject> obj;
         double due;
@@ -125,6 +133,7 @@ private:
     std::unordered_map<std::type_index, Ref<Object>> instances_;
     uint64_t nextSerial_ = 1;
     bool stepping_ = false;
+    bool tearingDown_ = false;
 };
 
 // Declares T::Instance() over the current World's singleton registry.

@@ -8,6 +8,7 @@
 namespace eng {
 
 class Behaviour;
+class Scheduler;
 struct RoutinePromise;
 
 enum class WaitKind { None, Scaled, Realtime, NextFrame, FixedStep, Until };
@@ -43,6 +44,7 @@ private:
 };
 
 struct RoutinePromise {
+    Scheduler* scheduler = nullptr;  // set when started: waits read this World's clocks
     WaitKind kind = WaitKind::None;
     double due = 0.0;               // scaled or real time at which a timed wait is over
     uint64_t setFrame = 0;          // frame in which the wait began (a wait never ends in that frame)

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/scene/World.h"
 
 namespace eng {
 
@@ -26,12 +25,14 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
     promise = &p;
     p.kind = kind;
     p.until = std::move(until);
-    World* w = World::Current();
-    const TimeState* t = w ? &w->time() : nullptr;
+    // The owner's World, not World::Current(): with several Worlds in one process (LAN tests)
+    // the routine's clocks are its own World's.
+    const Scheduler* sched = p.scheduler;
+    const TimeState* t = sched ? &sched->time() : nullptr;
     p.setFrame = t ? t->frameCount : 0;
     if (kind == WaitKind::Scaled) p.due = (t ? t->time : 0.0) + seconds;
     else if (kind == WaitKind::Realtime) p.due = (t ? t->unscaledTime : 0.0) + seconds;
-    else if (kind == WaitKind::FixedStep) p.setFixedStep = w ? w->scheduler().FixedStepCount() : 0;
+    else if (kind == WaitKind::FixedStep) p.setFixedStep = sched ? sched->FixedStepCount() : 0;
 }
 
 Scheduler::~Scheduler() {
@@ -47,6 +48,7 @@ RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     entry->owner = owner;
     entry->handle = h;
     Entry* e = entry.get();
+    h.promise().scheduler = this;
     h.promise().lastResumeScaled = time_.time;
     h.promise().lastResumeReal = time_.unscaledTime;
     entries_.push_back(std::move(entry));
@@ -90,7 +92,10 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(Behaviour* owner) {
-    for (auto& e : entries_) {
+    // Index loop: destroying a routine's frame runs its locals' destructors, which may start
+    // routines and grow the list.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry* e = entries_[i].get();
         if (!e || e->owner != owner || e->stopped) continue;
         Stop(RoutineHandle{e->id});
     }

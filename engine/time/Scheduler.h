@@ -37,6 +37,7 @@ public:
     void ResumeFrame();       // after Update: timed waits, next-frame and Until waits
     void RunInvokes();        // after the routines
     uint64_t FixedStepCount() const { return fixedSteps_; }
+    const TimeState& time() const { return time_; }
 
 private:
     struct Entry {

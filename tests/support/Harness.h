@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include <SDL_events.h>
+
+#include "engine/base/Vec2.h"
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -28,6 +32,23 @@ public:
     T* Make(const std::string& name = "obj") {
         return world_->CreateObject(name)->AddComponent<T>();
     }
+
+    // --- input injection: events go through eng::Input::HandleEvent and count from the next
+    // step. Screen positions are window pixels (y down), 1920x1080 unless the test resized.
+    void Inject(const SDL_Event& e);
+    void PointerMove(eng::Vec2 screen);
+    void PointerDown(eng::Vec2 screen, int sdlButton = 1);
+    void PointerUp(eng::Vec2 screen, int sdlButton = 1);
+    // Move, press, step, release, step: a whole click over two frames.
+    void Click(eng::Vec2 screen);
+    void ClickWorld(eng::Vec2 world);  // through the main camera
+    void Touch(int type, eng::Vec2 screen, SDL_FingerID finger = 1);  // SDL_FINGERDOWN/UP/MOTION
+    void KeyDown(SDL_Keycode key, bool repeat = false);
+    void KeyUp(SDL_Keycode key);
+    void Type(const std::string& utf8);  // one text-input event
+    void Wheel(float dy);
+    // Window pixel of a point of the UI's reference space (1920x1080, y up).
+    eng::Vec2 ScreenOfUI(eng::Vec2 reference);
 
 private:
     std::filesystem::path dataDir_;

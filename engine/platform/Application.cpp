@@ -1,0 +1,155 @@
+#include "engine/platform/Application.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+namespace {
+Application* g_app = nullptr;
+}
+
+Application::Application() { g_app = this; }
+
+Application::~Application() {
+    Shutdown();
+    if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::Instance() { return g_app; }
+
+bool Application::Init(const AppConfig& config) {
+    // Keep stepping and drawing when the window loses focus or the app goes to the background.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Touch arrives as finger events; the input ignores the mouse copies SDL makes of them.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot open a display: ") + SDL_GetError();
+        return false;
+    }
+    sdlUp_ = true;
+    // No sound device is no reason to stop: fall back on the silent driver.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no audio device (") + SDL_GetError() + "), using the dummy driver");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                               config.height, flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), using software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        error_ = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void Application::Shutdown() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (sdlUp_) SDL_Quit();
+    sdlUp_ = false;
+}
+
+void Application::PumpEvents(World& world) {
+    Input& input = world.Service<Input>();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        input.HandleEvent(e);
+    }
+}
+
+int Application::Run(World& world, int maxFrames) {
+    if (!window_ || !renderer_) {
+        Log::Error("Application::Run without a window");
+        return 1;
+    }
+    RenderSystem& rs = world.Service<RenderSystem>();
+    rs.UseSdlRenderer(renderer_);
+    Uint64 last = SDL_GetTicks64();
+    Uint64 nextSlot = last + kFrameMs;
+    while (!quit_ && (maxFrames <= 0 || frames_ < maxFrames)) {
+        PumpEvents(world);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        rs.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+
+        Uint64 now = SDL_GetTicks64();
+        float dt = std::min(static_cast<float>(now - last) / 1000.0f, kMaxFrameDt);
+        last = now;
+        world.Step(dt);
+
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        world.Draw();
+        SDL_RenderPresent(renderer_);
+        ++frames_;
+
+        // Sleep to the next 10 ms slot; after a long frame start counting from now.
+        now = SDL_GetTicks64();
+        if (now < nextSlot) SDL_Delay(static_cast<Uint32>(nextSlot - now));
+        nextSlot = std::max(nextSlot, now) + kFrameMs;
+        if (nextSlot > now + 2 * kFrameMs) nextSlot = now + kFrameMs;
+    }
+    rs.UseSdlRenderer(nullptr);
+    return 0;
+}
+
+Vec2 Application::windowSize() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Application::SetResolution(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool Application::IsFullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Application::SetFullScreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("full screen change failed: ") + SDL_GetError());
+}
+
+void Application::SetTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (url.empty()) return false;
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("cannot open link " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+
+struct SettingSave;
+
+// The settings panel. (Interface first; the panel itself comes with the battle interface.)
+// Until the owners of the extra options exist it keeps their five values itself, by index:
+// 0 lighting never darkens, 1 cool-downs run down, 2 more sun, 3 double sun gains, 4 slow sun
+// auto-collection.
+class SetPanel : public eng::Behaviour {
+    ENG_SINGLETON(SetPanel)
+public:
+    void Awake() override { world().SetInstance(this); }
+    // Sliders and check boxes from the settings file.
+    virtual void VolumeInit(const SettingSave& save);
+    // Copies entries 0..4 (where present) into the live options.
+    virtual void MoreOptionRead(const std::vector<bool>& options) {
+        for (size_t i = 0; i < moreOptions.size() && i < options.size(); ++i) moreOptions[i] = options[i];
+    }
+    // The five live options in index order.
+    virtual std::vector<bool> MoreOptionWrite() const { return std::vector<bool>(moreOptions.begin(), moreOptions.end()); }
+    bool is1080P = false;
+    std::array<bool, 5> moreOptions{};
+};

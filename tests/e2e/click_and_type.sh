@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Starts ClickAndType under a private Xvfb, clicks the world collider and the button, types into
+# the input field with xdotool and checks what the program reports.
+set -u
+build="${1:?usage: click_and_type.sh <build-dir>}"
+prog="$build/ClickAndType"
+[ -x "$prog" ] || { echo "FAIL: $prog not built"; exit 1; }
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool missing (scripts/install-deps.sh installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+prog_pid=""
+cleanup() {
+    [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number: no socket and no lock file.
+num=""
+for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then num=$n; break; fi
+done
+[ -n "$num" ] || { echo "FAIL: no free X display number"; exit 1; }
+export DISPLAY=":$num"
+Xvfb "$DISPLAY" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+
+wait_for() {  # wait_for <tenths of a second> <command...>
+    local tries=$1; shift
+    for _ in $(seq "$tries"); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_for 100 xdotool getmouselocation || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$prog" >"$work/out.txt" 2>"$work/err.txt" &
+prog_pid=$!
+
+wait_for 100 xdotool search --name '^ClickAndType$' || { echo "FAIL: no window"; cat "$work/err.txt"; exit 1; }
+wid=$(xdotool search --name '^ClickAndType$' | head -1)
+wait_for 100 grep -q '^target field' "$work/out.txt" || { echo "FAIL: no targets"; cat "$work/out.txt" "$work/err.txt"; exit 1; }
+
+at() { grep "^target $1 " "$work/out.txt" | head -1 | cut -d' ' -f3-; }
+click() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$wid" $(at "$1")
+    sleep 0.2
+    xdotool click 1
+    sleep 0.3
+}
+click collider
+click button
+click field
+xdotool type --delay 50 "hello lawn"
+sleep 0.2
+xdotool key Return
+
+wait_for 100 grep -q '^submitted:' "$work/out.txt"
+wait "$prog_pid"
+rc=$?
+prog_pid=""
+
+out=$(cat "$work/out.txt")
+fail=0
+grep -qx 'collider clicked' <<<"$out" || { echo "FAIL: collider click not seen"; fail=1; }
+grep -qx 'button clicked' <<<"$out" || { echo "FAIL: button click not seen"; fail=1; }
+grep -qx 'submitted: hello lawn' <<<"$out" || { echo "FAIL: typed text not seen"; fail=1; }
+[ "$rc" -eq 0 ] || { echo "FAIL: program exited $rc"; fail=1; }
+if [ $fail -ne 0 ]; then
+    echo "--- program output"; echo "$out"; echo "--- stderr"; cat "$work/err.txt"
+    exit 1
+fi
+echo "PASS"

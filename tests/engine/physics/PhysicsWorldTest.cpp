@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "support/Harness.h"
+
+using namespace eng;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Writes "self>kind>other" for every trigger callback; an optional hook runs after it.
+class Probe : public Behaviour {
+public:
+    Calls* log = nullptr;
+    std::function<void(const char*, Collider2D*)> hook;
+
+    void OnTriggerEnter2D(Collider2D* o) override { Note("enter", o); }
+    void OnTriggerStay2D(Collider2D* o) override { Note("stay", o); }
+    void OnTriggerExit2D(Collider2D* o) override { Note("exit", o); }
+
+private:
+    void Note(const char* kind, Collider2D* o) {
+        log->push_back(gameObject()->name() + ">" + kind + ">" + o->gameObject()->name());
+        if (hook) hook(kind, o);
+    }
+};
+
+// A World stepping one fixed step per frame, so each Step is one trigger pass. Table cases make
+// one each; the fixture below is one too.
+struct Scene {
+    test::Harness h{0.02f};
+    Calls log;
+
+    GameObject* Make(const std::string& name, Vec2 pos, float size = 1.0f, Transform* parent = nullptr) {
+        auto* go = h.world().CreateObject(name, parent);
+        go->transform()->SetPosition(pos);
+        go->AddComponent<BoxCollider2D>()->SetSize({size, size});
+        go->AddComponent<Probe>()->log = &log;
+        return go;
+    }
+    Calls Step() {
+        log.clear();
+        h.StepFrames(1);
+        return log;
+    }
+    PhysicsWorld& physics() { return h.world().Service<PhysicsWorld>(); }
+};
+
+class PhysicsWorldTest : public ::testing::Test, public Scene {};
+
+}  // namespace
+
+TEST_F(PhysicsWorldTest, EnterOnceThenStayThenExit) {
+    auto* a = Make("a", {-5, 0});
+    Make("b", {0, 0});
+    EXPECT_EQ(Step(), Calls{});
+    a->transform()->SetPosition({-0.5f, 0});
+    EXPECT_EQ(Step(), (Calls{"a>enter>b", "b>enter>a"}));
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a"}));
+    a->transform()->SetPosition({0.5f, 0.2f});
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a"}));
+    a->transform()->SetPosition({5, 0});
+    EXPECT_EQ(Step(), (Calls{"a>exit>b", "b>exit>a"}));
+    EXPECT_EQ(Step(), Calls{});
+    EXPECT_EQ(physics().contactCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, PairsFollowCreationOrderNotPosition) {
+    // Created c1..c3 but laid out right to left, so the sweep meets them in the other order.
+    Make("c1", {0.4f, 0});
+    Make("c2", {0.2f, 0});
+    Make("c3", {0.0f, 0});
+    EXPECT_EQ(Step(), (Calls{"c1>enter>c2", "c2>enter>c1", "c1>enter>c3", "c3>enter>c1", "c2>enter>c3",
+                           "c3>enter>c2"}));
+}
+
+TEST_F(PhysicsWorldTest, WhichCollidersPair) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> build;
+        size_t contacts;
+    };
+    const Case cases[] = {
+        {"two static colliders pair without a body", [](Scene& t) {
+             t.Make("a", {0, 0});
+             t.Make("b", {0.5f, 0});
+         }, 1},
+        {"same object never pairs", [](Scene& t) {
+             t.Make("a", {0, 0})->AddComponent<CircleCollider2D>();
+         }, 0},
+        {"parent and child", [](Scene& t) {
+             auto* p = t.Make("p", {0, 0});
+             t.Make("c", {0.2f, 0}, 1.0f, p->transform());
+         }, 0},
+        {"grandparent and grandchild", [](Scene& t) {
+             auto* p = t.Make("p", {0, 0});
+             auto* c = t.h.world().CreateObject("mid", p->transform());
+             t.Make("g", {0.2f, 0}, 1.0f, c->transform());
+         }, 0},
+        {"siblings pair", [](Scene& t) {
+             auto* p = t.h.world().CreateObject("p");
+             t.Make("s1", {0, 0}, 1.0f, p->transform());
+             t.Make("s2", {0.2f, 0}, 1.0f, p->transform());
+         }, 1},
+        {"disabled collider", [](Scene& t) {
+             t.Make("a", {0, 0})->GetComponent<Collider2D>()->SetEnabled(false);
+             t.Make("b", {0, 0});
+         }, 0},
+        {"inactive object", [](Scene& t) {
+             t.Make("a", {0, 0})->SetActive(false);
+             t.Make("b", {0, 0});
+         }, 0},
+        {"body not simulated", [](Scene& t) {
+             t.Make("a", {0, 0})->AddComponent<Rigidbody2D>()->SetSimulated(false);
+             t.Make("b", {0, 0});
+         }, 0},
+    };
+    for (const auto& tc : cases) {
+        Scene t;
+        tc.build(t);
+        t.Step();
+        EXPECT_EQ(t.physics().contactCount(), tc.contacts) << tc.what;
+    }
+}
+
+// Ending a contact from outside the pass: the exit comes at once, on the side still listening.
+TEST_F(PhysicsWorldTest, EndingContactDeliversExitAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(World&, GameObject*)> end;
+        Calls exits;
+        Calls afterReEnable;  // next pass after undoing, when it can be undone
+    };
+    const Case cases[] = {
+        {"collider disabled", [](World&, GameObject* a) { a->GetComponent<Collider2D>()->SetEnabled(false); },
+         {"a>exit>b", "b>exit>a"}, {"a>enter>b", "b>enter>a"}},
+        {"object deactivated", [](World&, GameObject* a) { a->SetActive(false); }, {"b>exit>a"},
+         {"a>enter>b", "b>enter>a"}},
+        {"destroyed at frame end", [](World& w, GameObject* a) {
+             w.Destroy(a);
+             w.FlushDestroyed();
+         }, {"b>exit>a"}, {}},
+        {"destroyed now", [](World& w, GameObject* a) { w.DestroyImmediate(a); }, {"b>exit>a"}, {}},
+    };
+    for (const auto& tc : cases) {
+        Scene t;
+        auto* a = t.Make("a", {0, 0});
+        t.Make("b", {0.5f, 0});
+        t.Step();
+        t.log.clear();
+        tc.end(t.h.world(), a);
+        EXPECT_EQ(t.log, tc.exits) << tc.what;
+        EXPECT_EQ(t.physics().contactCount(), 0u) << tc.what;
+        if (!tc.afterReEnable.empty()) {
+            EXPECT_EQ(t.Step(), Calls{}) << tc.what;
+            a->SetActive(true);
+            a->GetComponent<Collider2D>()->SetEnabled(true);
+            EXPECT_EQ(t.Step(), tc.afterReEnable) << tc.what;
+        } else {
+            EXPECT_EQ(t.Step(), Calls{}) << tc.what;
+        }
+    }
+}
+
+TEST(PhysicsWorld, DeferredDestroyInCallbackLeavesAtNextPassWithinFrame) {
+    // Destroy() inside a callback keeps the object until the frame ends, but it stops listening and
+    // pairing at once: b misses its own enter, and the second fixed step of the frame ends the contact.
+    test::Harness big{0.04f};
+    Calls bigLog;
+    auto make = [&](const char* name, float x) {
+        auto* go = big.world().CreateObject(name);
+        go->transform()->SetPosition({x, 0});
+        go->AddComponent<BoxCollider2D>();
+        auto* p = go->AddComponent<Probe>();
+        p->log = &bigLog;
+        return p;
+    };
+    auto* pa = make("a", 0);
+    make("b", 0.5f);
+    pa->hook = [&](const char* kind, Collider2D* o) {
+        if (std::string(kind) == "enter") big.world().Destroy(o->gameObject());
+    };
+    big.StepFrames(1);  // two fixed steps
+    EXPECT_EQ(bigLog, (Calls{"a>enter>b", "a>exit>b"}));
+}
+
+TEST_F(PhysicsWorldTest, CallbacksMayDestroyAndDisableMidDispatch) {
+    auto* a = Make("a", {0, 0});
+    auto* b = Make("b", {0.2f, 0});
+    auto* c = Make("c", {0.4f, 0});
+    // a kills b outright on first touch; c turns its own collider off when it meets a.
+    a->GetComponent<Probe>()->hook = [&](const char* kind, Collider2D* o) {
+        if (std::string(kind) == "enter" && o->gameObject()->name() == "b") h.world().DestroyImmediate(o->gameObject());
+    };
+    c->GetComponent<Probe>()->hook = [&](const char* kind, Collider2D* o) {
+        if (std::string(kind) == "enter" && o->gameObject()->name() == "a") c->GetComponent<Collider2D>()->SetEnabled(false);
+    };
+    (void)b;
+    EXPECT_EQ(Step(), (Calls{
+                          "a>enter>b",
+                          "a>exit>b", "c>exit>b",  // b's destruction ends its contacts at once; b is deaf
+                          "a>enter>c", "c>enter>a",
+                          "a>exit>c", "c>exit>a",  // c's collider off: both sides hear it
+                      }));
+    EXPECT_EQ(Step(), Calls{});
+    EXPECT_EQ(physics().contactCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, BodyCarriesColliderIntoContact) {
+    auto* a = Make("a", {-2, 0});
+    a->AddComponent<Rigidbody2D>()->SetVelocity({50, 0});  // 1 unit per step
+    Make("b", {0, 0});
+    Calls all;
+    for (int i = 0; i < 5; ++i)
+        for (auto& s : Step()) all.push_back(s);
+    // Step 1 reaches x=-1 (edges touch), steps 2-3 stay, step 4 reaches x=2 (apart).
+    EXPECT_EQ(all, (Calls{"a>enter>b", "b>enter>a", "a>stay>b", "b>stay>a", "a>stay>b", "b>stay>a", "a>exit>b",
+                        "b>exit>a"}));
+}
+
+TEST_F(PhysicsWorldTest, QueriesTopmostFirstWithTagAndEnabledFilter) {
+    auto* low = Make("low", {0, 0});
+    auto* mid = Make("mid", {0.3f, 0});
+    auto* top = Make("top", {0.1f, 0});
+    Make("far", {5, 0});
+    mid->SetTag("Zombie");
+    top->SetTag("Zombie");
+    auto names = [](const std::vector<Collider2D*>& cs) {
+        std::vector<std::string> out;
+        for (auto* c : cs) out.push_back(c->gameObject()->name());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(physics().OverlapPoint({0.2f, 0})), (Names{"top", "mid", "low"}));
+    EXPECT_EQ(names(physics().OverlapPoint({0.2f, 0}, "Zombie")), (Names{"top", "mid"}));
+    EXPECT_EQ(names(physics().OverlapCircle({4, 0}, 0.6f)), (Names{"far"}));
+    EXPECT_EQ(names(physics().OverlapCircle({2, 0}, 0.5f)), Names{});
+
+    // Queries read the transforms as they are now, not as of the last pass.
+    low->transform()->SetPosition({4, 0});
+    top->GetComponent<Collider2D>()->SetEnabled(false);
+    h.world().Destroy(mid);  // pending destruction is already out
+    EXPECT_EQ(names(physics().OverlapPoint({0.2f, 0})), Names{});
+    EXPECT_EQ(names(physics().OverlapCircle({4, 0}, 0.6f)), (Names{"far", "low"}));
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "support/Harness.h"
+
+namespace {
+struct Unit : eng::Behaviour {};
+}  // namespace
+
+TEST(Lifetime, RefReadsEmptyAfterDestroyAtTheEndOfTheFrame) {
+    test::Harness h;
+    auto* u = h.Make<Unit>("zombie");
+    eng::Ref<eng::GameObject> obj = u->gameObject();
+    eng::Ref<Unit> comp = u;
+    eng::Ref<eng::Transform> tr = u->transform();
+    std::vector<eng::Ref<eng::GameObject>> list{obj, h.world().CreateObject("other")};
+
+    h.world().Destroy(u->gameObject());
+    EXPECT_TRUE(obj) << "destruction is deferred to the end of the frame";
+    EXPECT_TRUE(u->gameObject()->isDestroyed());
+    h.StepFrames(1);
+    EXPECT_FALSE(obj);
+    EXPECT_FALSE(comp);
+    EXPECT_FALSE(tr);
+    EXPECT_EQ(comp.Get(), nullptr);
+    eng::PruneDead(list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->name(), "other");
+
+    // A new object in the freed slot is not reached through the old handle.
+    auto* fresh = h.world().CreateObject("fresh");
+    EXPECT_FALSE(obj);
+    EXPECT_TRUE(eng::Ref<eng::GameObject>(fresh));
+}
+
+TEST(Lifetime, RegenerateEmptiesOldRefsAndNewRefsAreLive) {
+    test::Harness h;
+    auto* u = h.Make<Unit>("pooled");
+    auto* child = h.world().CreateObject("Shadow", u->transform());
+    eng::Ref<eng::GameObject> before = u->gameObject();
+    eng::Ref<Unit> beforeComp = u;
+    eng::Ref<eng::GameObject> beforeChild = child;
+
+    h.world().Regenerate(u->gameObject());
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(beforeComp);
+    EXPECT_FALSE(beforeChild) << "the whole tree starts a new life";
+
+    eng::Ref<eng::GameObject> after = u->gameObject();
+    eng::Ref<Unit> afterComp = u;
+    h.StepFrames(1);
+    EXPECT_EQ(after.Get(), u->gameObject());
+    EXPECT_EQ(afterComp.Get(), u);
+    EXPECT_FALSE(after == before);
+}
+
+TEST(Lifetime, DeferredDestroyDoesNotHitAReusedAddress) {
+    test::Harness h;
+    // Queued for the end of the frame, then destroyed at once: its memory may be handed to the
+    // next object, which must survive the end of the frame.
+    for (int i = 0; i < 20; ++i) {
+        auto* doomed = h.world().CreateObject("doomed");
+        h.world().Destroy(doomed);
+        h.world().DestroyImmediate(doomed);
+        auto* keeper = h.world().CreateObject("keeper" + std::to_string(i));
+        eng::Ref<eng::GameObject> ref = keeper;
+        h.StepFrames(1);
+        ASSERT_TRUE(ref) << "iteration " << i;
+    }
+}
+
+TEST(Lifetime, DelayedDestroyWaitsScaledTimeAndChildrenGoWithParent) {
+    test::Harness h;
+    auto* parent = h.world().CreateObject("parent");
+    eng::Ref<eng::GameObject> child = h.world().CreateObject("child", parent->transform());
+    eng::Ref<eng::GameObject> p = parent;
+    h.world().Destroy(parent, 0.1f);
+    h.world().time().timeScale = 0.0f;
+    h.StepFrames(20);
+    EXPECT_TRUE(p) << "paused: scaled time stands";
+    h.world().time().timeScale = 1.0f;
+    h.StepFrames(9);
+    EXPECT_TRUE(p);
+    h.StepFrames(1);
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(h.world().ObjectCount(), 0u);
+}

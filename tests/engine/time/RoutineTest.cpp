@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/Harness.h"
+
+namespace {
+
+// Counts what its routines and delayed calls did; the counters outlive the behaviour.
+struct Counts {
+    int scaled = 0, realtime = 0, nextFrame = 0, invokes = 0;
+    std::vector<float> elapsed;
+};
+
+class Ticker : public eng::Behaviour {
+public:
+    Counts* counts = nullptr;
+
+    void StartAll() {
+        StartRoutine(ScaledLoop());
+        StartRoutine(RealtimeLoop());
+        StartRoutine(FrameLoop());
+        InvokeRepeating("Tick", 0.05f, 0.05f, [c = counts] { ++c->invokes; });
+    }
+    eng::Routine ScaledLoop() {
+        for (;;) {
+            co_await eng::Wait(0.05f);
+            ++counts->scaled;
+        }
+    }
+    eng::Routine RealtimeLoop() {
+        for (;;) {
+            co_await eng::WaitRealtime(0.05f);
+            ++counts->realtime;
+        }
+    }
+    eng::Routine FrameLoop() {
+        for (;;) {
+            co_await eng::NextFrame();
+            ++counts->nextFrame;
+        }
+    }
+    eng::Routine WaitOnce(float seconds, bool realtime) {
+        float dt = realtime ? co_await eng::WaitRealtime(seconds) : co_await eng::Wait(seconds);
+        counts->elapsed.push_back(dt);
+    }
+};
+
+}  // namespace
+
+TEST(Routine, PauseStopsScaledWaitsAndDelayedCallsButNotRealtimeOrNextFrame) {
+    test::Harness h;
+    Counts c;
+    auto* t = h.Make<Ticker>();
+    t->counts = &c;
+    t->StartAll();
+
+    h.world().time().timeScale = 0.0f;
+    h.StepFrames(20);  // 0.2 s of real time
+    EXPECT_EQ(c.scaled, 0);
+    EXPECT_EQ(c.invokes, 0);
+    EXPECT_EQ(c.realtime, 4);
+    EXPECT_EQ(c.nextFrame, 20);
+    EXPECT_TRUE(t->IsInvoking("Tick")) << "a delayed call stands while paused, it is not dropped";
+
+    h.world().time().timeScale = 1.0f;
+    h.StepFrames(10);
+    EXPECT_EQ(c.scaled, 2);
+    EXPECT_EQ(c.invokes, 2);
+}
+
+TEST(Routine, WaitYieldsTheTimeThatPassed) {
+    struct Case { float dt, scale, wait; bool realtime; int frames; float elapsed; };
+    const Case cases[] = {
+        {0.01f, 1.0f, 0.05f, false, 5, 0.05f},
+        {0.03f, 1.0f, 0.05f, false, 2, 0.06f},  // resumes on the first frame past the wait
+        {0.01f, 1.0f, 0.0f, false, 1, 0.01f},   // a zero wait still yields one frame
+        {0.01f, 1.0f, 0.005f, false, 1, 0.01f}, // shorter than a frame: once per frame
+        {0.01f, 0.5f, 0.05f, false, 10, 0.05f}, // scaled time
+        {0.01f, 0.5f, 0.05f, true, 5, 0.05f},   // real time ignores the scale
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.scale << " wait " << c.wait
+                                        << (c.realtime ? " realtime" : ""));
+        test::Harness h(c.dt);
+        h.world().time().timeScale = c.scale;
+        Counts counts;
+        auto* t = h.Make<Ticker>();
+        t->counts = &counts;
+        t->StartRoutine(t->WaitOnce(c.wait, c.realtime));
+        h.StepFrames(c.frames - 1);
+        EXPECT_TRUE(counts.elapsed.empty());
+        h.StepFrames(1);
+        ASSERT_EQ(counts.elapsed.size(), 1u);
+        EXPECT_NEAR(counts.elapsed[0], c.elapsed, 1e-5f);
+    }
+}
+
+TEST(Routine, RoutinesAndDelayedCallsEndWithTheirOwner) {
+    struct Case {
+        const char* what;
+        std::function<void(test::Harness&, Ticker*)> act;
+        bool invokesGoOn;
+    };
+    const Case cases[] = {
+        {"disable behaviour", [](test::Harness&, Ticker* t) { t->SetEnabled(false); }, true},
+        {"deactivate object", [](test::Harness&, Ticker* t) { t->gameObject()->SetActive(false); }, true},
+        {"deactivate parent", [](test::Harness& h, Ticker*) { h.Find("parent")->SetActive(false); }, true},
+        {"destroy", [](test::Harness& h, Ticker* t) { h.world().Destroy(t->gameObject()); }, false},
+        {"destroy parent", [](test::Harness& h, Ticker*) { h.world().Destroy(h.Find("parent")); }, false},
+        {"regenerate (pool return)", [](test::Harness& h, Ticker* t) { h.world().Regenerate(t->gameObject()); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness h;
+        Counts counts;
+        auto* parent = h.world().CreateObject("parent");
+        auto* t = h.world().CreateObject("child", parent->transform())->AddComponent<Ticker>();
+        t->counts = &counts;
+        t->StartAll();
+        h.StepFrames(10);
+        ASSERT_EQ(counts.scaled, 2);
+        ASSERT_EQ(counts.invokes, 2);
+        c.act(h, t);
+        h.StepFrames(1);
+        const Counts before = counts;
+        h.StepFrames(20);
+        EXPECT_EQ(counts.scaled, before.scaled);
+        EXPECT_EQ(counts.realtime, before.realtime);
+        EXPECT_EQ(counts.nextFrame, before.nextFrame);
+        EXPECT_EQ(counts.invokes > before.invokes, c.invokesGoOn);
+        EXPECT_EQ(h.world().scheduler().RunningCount(), 0u);
+    }
+}
+
+TEST(Routine, StopByHandleAndStartOnInactiveObject) {
+    test::Harness h;
+    Counts c;
+    auto* t = h.Make<Ticker>();
+    t->counts = &c;
+    eng::RoutineHandle handle = t->StartRoutine(t->ScaledLoop());
+    ASSERT_TRUE(t->IsRunning(handle));
+    h.StepFrames(5);
+    t->StopRoutine(handle);
+    EXPECT_FALSE(handle) << "stopping clears the handle";
+    h.StepFrames(10);
+    EXPECT_EQ(c.scaled, 1);
+
+    t->gameObject()->SetActive(false);
+    EXPECT_FALSE(t->StartRoutine(t->FrameLoop())) << "refused on an inactive object";
+    EXPECT_TRUE(h.world().log().Contains("routine not started"));
+}
+
+namespace {
+struct WorldSpy : eng::Behaviour {
+    eng::World** seen = nullptr;
+    void OnDestroy() override { *seen = eng::World::Current(); }
+};
+}  // namespace
+
+TEST(Routine, WaitsUseTheOwnersWorldWhenAnotherWorldIsCurrent) {
+    test::Harness h;
+    Counts c;
+    auto* t = h.Make<Ticker>();
+    t->counts = &c;
+    eng::World* seenInOnDestroy = nullptr;
+    eng::World* otherAddress = nullptr;
+    {
+        eng::World other;  // now current, and far ahead in time
+        otherAddress = &other;
+        other.CreateObject("spy")->AddComponent<WorldSpy>()->seen = &seenInOnDestroy;
+        for (int i = 0; i < 500; ++i) other.Step(0.01f);
+        t->StartRoutine(t->WaitOnce(0.05f, false));
+        h.StepFrames(5);
+        EXPECT_EQ(c.elapsed.size(), 1u) << "due time taken from the other World's clock";
+    }
+    EXPECT_EQ(seenInOnDestroy, otherAddress) << "a World is current while its objects go";
+    EXPECT_EQ(eng::World::Current(), &h.world()) << "a World going away leaves the other current";
+}
