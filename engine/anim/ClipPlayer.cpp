@@ -131,12 +131,13 @@ void ClipPlayer::CollectDraws(DrawList& list, int layer, int order) const {
     if (!clip_ || !seq_) return;
     const int frame = seq_->first + frame_;
     const int parts = static_cast<int>(clip_->parts().size());
+    const DrawItem base = BaseItem(layer, order);  // one world matrix for all parts
     for (int i = 0; i < parts; ++i) {
         const PartPose& pose = clip_->Pose(i, frame);
         if (pose.alpha <= 0.0f) continue;
-        DrawItem item = BaseItem(layer, order);
+        DrawItem item = base;
         item.sprite = PartSprite(i);
-        item.matrix = item.matrix * pose.Matrix();
+        item.matrix = base.matrix * pose.Matrix();
         item.color.a *= pose.alpha;
         item.subIndex = i;
         list.Add(std::move(item));

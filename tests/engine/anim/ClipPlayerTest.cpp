@@ -225,3 +225,24 @@ TEST_F(ClipDrawTest, TextureSlotsAndNewSpriteReplacePictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawing reads the clips but never moves them: a drawn run reports what a headless one does.
+TEST(ClipPlayerTest, DrawnAndHeadlessRunsFireTheSameEvents) {
+    auto run = [](bool draw) {
+        test::Harness h(0.01f);
+        auto* p = test::MakePlayer(h.world());
+        p->SetPlayRate(3.0f);
+        std::vector<std::pair<int, double>> seen;
+        p->onFrameChanged.Add([&](eng::ClipPlayer& c) { seen.emplace_back(c.currentFrame(), h.world().time().time); });
+        for (int i = 0; i < 200; ++i) {
+            h.world().Step(h.dt());
+            if (draw) h.world().Draw();
+        }
+        return seen;
+    };
+    EXPECT_EQ(run(true), run(false));
+}
+
+}  // namespace
