@@ -8,34 +8,39 @@
 namespace eng {
 
 namespace {
-template <class V, class T>
-void AddEntry(V& list, T* p) {
-    if (std::none_of(list.begin(), list.end(), [p](const auto& e) { return e.ptr == p; })) list.push_back({p, Ref<T>(p)});
+template <class T>
+void AddTo(std::vector<T*>& list, T* p) {
+    if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
 }
-template <class V, class T>
-void RemoveEntry(V& list, T* p) {
-    list.erase(std::remove_if(list.begin(), list.end(), [p](const auto& e) { return e.ptr == p; }), list.end());
+template <class T>
+bool RemoveFrom(std::vector<T*>& list, T* p, bool passing) {
+    auto it = std::find(list.begin(), list.end(), p);
+    if (it == list.end()) return false;
+    if (passing) *it = nullptr;
+    else list.erase(it);
+    return passing;
 }
 }  // namespace
 
-void AnimSystem::Add(ClipPlayer* p) { AddEntry(players_, p); }
-void AnimSystem::Remove(ClipPlayer* p) { RemoveEntry(players_, p); }
-void AnimSystem::Add(Animator* a) { AddEntry(animators_, a); }
-void AnimSystem::Remove(Animator* a) { RemoveEntry(animators_, a); }
+void AnimSystem::Add(ClipPlayer* p) { AddTo(players_, p); }
+void AnimSystem::Remove(ClipPlayer* p) { holes_ |= RemoveFrom(players_, p, passing_); }
+void AnimSystem::Add(Animator* a) { AddTo(animators_, a); }
+void AnimSystem::Remove(Animator* a) { holes_ |= RemoveFrom(animators_, a, passing_); }
 
 void AnimSystem::OnAnimate(World&, float dt) {
     if (!(dt > 0.0f)) return;
-    // Handlers may add, remove or destroy components: walk a copy, skip what went away.
-    animatorPass_.clear();
-    for (const auto& e : animators_) animatorPass_.push_back(e.ref);
-    for (const auto& ref : animatorPass_)
-        if (Animator* a = ref.Get(); a && a->isActiveAndEnabled()) a->Advance(dt);
-
-    playerPass_.clear();
-    for (const auto& e : players_) playerPass_.push_back(e.ref);
-    for (const auto& ref : playerPass_) {
-        ClipPlayer* p = ref.Get();
-        if (p && !p->driver() && p->isActiveAndEnabled()) p->Advance(dt);
+    passing_ = true;
+    const size_t animators = animators_.size();
+    for (size_t i = 0; i < animators; ++i)
+        if (Animator* a = animators_[i]; a && a->isActiveAndEnabled()) a->Advance(dt);
+    const size_t players = players_.size();
+    for (size_t i = 0; i < players; ++i)
+        if (ClipPlayer* p = players_[i]; p && !p->driver() && p->isActiveAndEnabled()) p->Advance(dt);
+    passing_ = false;
+    if (holes_) {
+        std::erase(animators_, nullptr);
+        std::erase(players_, nullptr);
+        holes_ = false;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/base/Object.h"
 #include "engine/scene/WorldService.h"
 
 namespace eng {
@@ -18,21 +17,16 @@ public:
     void Remove(ClipPlayer* p);
     void Add(Animator* a);
     void Remove(Animator* a);
-    size_t playerCount() const { return players_.size(); }
-    size_t animatorCount() const { return animators_.size(); }
 
     void OnAnimate(World& world, float dt) override;
 
 private:
-    template <class T>
-    struct Entry {
-        T* ptr;
-        Ref<T> ref;  // reads empty if the component goes away during the pass
-    };
-    std::vector<Entry<ClipPlayer>> players_;
-    std::vector<Entry<Animator>> animators_;
-    std::vector<Ref<ClipPlayer>> playerPass_;
-    std::vector<Ref<Animator>> animatorPass_;
+    // Plain pointers (a pooled copy gets new handles but stays registered); a component removed
+    // during the pass leaves a null that is swept afterwards, one added waits for the next frame.
+    std::vector<ClipPlayer*> players_;
+    std::vector<Animator*> animators_;
+    bool passing_ = false;
+    bool holes_ = false;
 };
 
 }  // namespace eng

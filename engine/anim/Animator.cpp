@@ -28,18 +28,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::SetPlayer(ClipPlayer* p) {
-    if (ClipPlayer* old = player_.Get(); old && old != p) {
-        old->onFrameChanged.Remove(listener_);
-        old->driver_.Reset();
+    if (p == player_) return;
+    if (player_) {
+        player_->onFrameChanged.Remove(listener_);
+        player_->driver_ = nullptr;
     }
+    if (p && p->driver_) p->driver_->PlayerGone(p);  // one driver per player
     player_ = p;
     if (!p) return;
     p->driver_ = this;
-    Ref<Animator> self(this);
-    // The handle keeps a listener of a destroyed animator harmless.
-    listener_ = p->onFrameChanged.Add([self](ClipPlayer& clip) {
-        if (Animator* a = self.Get()) a->OnClipFrame(clip);
-    });
+    // Removed in OnDestroy, so the listener never outlives the animator.
+    listener_ = p->onFrameChanged.Add([this](ClipPlayer& clip) { OnClipFrame(clip); });
+}
+
+void Animator::PlayerGone(ClipPlayer* p) {
+    if (p != player_) return;
+    p->onFrameChanged.Remove(listener_);
+    p->driver_ = nullptr;
+    player_ = nullptr;
+    state_ = nullptr;
 }
 
 ClipPlayer* Animator::player() {
@@ -49,7 +56,7 @@ ClipPlayer* Animator::player() {
         else if (GameObject* child = gameObject()->FindChild(playerPath_)) found = child->GetComponent<ClipPlayer>();
         if (found) SetPlayer(found);
     }
-    return player_.Get();
+    return player_;
 }
 
 bool Animator::Bind() {
@@ -101,7 +108,7 @@ void Animator::Enter(const AnimState& st, float normalizedTime) {
 const std::string& Animator::currentStateName() const { return state_ ? state_->name : kNone; }
 
 float Animator::normalizedTime() const {
-    const ClipPlayer* p = player_.Get();
+    const ClipPlayer* p = player_;
     if (!state_ || !p || p->frameCount() == 0 || p->sequenceName() != state_->sequence) return 0.0f;
     if (!state_->loop && !p->isPlaying()) return 1.0f;  // finished
     float count = static_cast<float>(p->frameCount());
@@ -168,10 +175,7 @@ void Animator::OnEnable() { world().Service<AnimSystem>().Add(this); }
 void Animator::OnDisable() { world().Service<AnimSystem>().Remove(this); }
 
 void Animator::OnDestroy() {
-    if (ClipPlayer* p = player_.Get()) {
-        p->onFrameChanged.Remove(listener_);
-        p->driver_.Reset();
-    }
+    if (player_) PlayerGone(player_);
 }
 
 }  // namespace eng

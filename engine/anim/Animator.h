@@ -59,6 +59,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class ClipPlayer;
+    void PlayerGone(ClipPlayer* p);
     bool Bind();
     void Enter(const AnimState& state, float normalizedTime);
     void TakeTransition();
@@ -67,7 +69,7 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::string playerPath_;
-    Ref<ClipPlayer> player_;
+    ClipPlayer* player_ = nullptr;  // see ClipPlayer::driver_
     FrameEvent::Id listener_ = 0;
     const AnimState* state_ = nullptr;
     std::map<std::string, int> params_;

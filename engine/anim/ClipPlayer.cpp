@@ -144,8 +144,6 @@ void ClipPlayer::CollectDraws(DrawList& list, int layer, int order) const {
     }
 }
 
-Animator* ClipPlayer::driver() const { return driver_.Get(); }
-
 void ClipPlayer::OnEnable() {
     Renderer::OnEnable();
     world().Service<AnimSystem>().Add(this);
@@ -154,6 +152,14 @@ void ClipPlayer::OnEnable() {
 void ClipPlayer::OnDisable() {
     Renderer::OnDisable();
     world().Service<AnimSystem>().Remove(this);
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void ClipPlayer::OnDestroy() {
+    if (driver_) driver_->PlayerGone(this);
 }
 
 }  // namespace eng

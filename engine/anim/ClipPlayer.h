@@ -65,7 +65,7 @@ public:
     // Moves time by dt seconds (times the play rate) and fires the frames entered.
     void Advance(float dt);
     // The animator that advances this player (empty: the AnimSystem does).
-    Animator* driver() const;
+    Animator* driver() const { return driver_; }
 
     // Picture a part is drawn with now: texture slot, then NewSprite, then its own.
     Sprite PartSprite(int part) const;
@@ -74,6 +74,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class Animator;
@@ -92,7 +93,9 @@ private:
     int dispatching_ = 0;    // inside onFrameChanged
     Sprite newSprite_;
     std::string warnedSequence_;
-    Ref<Animator> driver_;
+    // Plain pointers both ways, cleared by whichever side is destroyed first: handles would read
+    // empty once a pooled copy is reused, cutting the link within one object tree.
+    Animator* driver_ = nullptr;
 };
 
 }  // namespace eng

@@ -211,3 +211,27 @@ TEST(AnimatorControllerTest, BadFilesGiveAnInertAnimator) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pooled copy gets new handles; its animator must keep driving its clip, once, with events.
+TEST_F(AnimatorTest, KeepsDrivingAfterThePooledCopyIsReused) {
+    h.StepFrames(1);
+    auto* root = h.world().Find("zombie");
+    root->SetActive(false);
+    h.world().Regenerate(root);
+    root->SetActive(true);
+    calls.clear();
+    anim->Play("walk");
+    h.StepSeconds(10.0f / 12.0f + 0.005f);  // one loop: frame 0, then 1..9, then 0 again
+    EXPECT_EQ(calls, (std::vector<std::string>{"Step@0", "Step@0"}));
+    EXPECT_EQ(clip->loopCount(), 1);
+
+    // Destroying the clip first leaves the animator idle, not dangling.
+    h.world().DestroyImmediate(clip->gameObject());
+    clip = nullptr;
+    h.StepFrames(3);
+    EXPECT_EQ(anim->player(), nullptr);
+}
+
+}  // namespace
