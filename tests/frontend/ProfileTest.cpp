@@ -356,3 +356,25 @@ TEST_F(ProfileFixture, SignOpensTheChooserOnlyWhenPressable) {
     EXPECT_TRUE(tex == nullptr || tex->empty());
     EXPECT_EQ(sign->NameText->text(), "A!");
 }
+
+// More profiles than the list box holds: six rows show, the wheel scrolls within the list.
+TEST_F(ProfileFixture, LongListsScroll) {
+    for (char c = 'A'; c <= 'H'; ++c) WriteProfile(std::string(1, c), std::string(1, c));
+    Start();
+    OpenChooserBySign();
+    auto shown = [&] {
+        std::string out;
+        for (auto& r : chooser->saveOptions)
+            if (r->transform()->localScale().x > 0) out += r->userSave.playerName;
+        return out;
+    };
+    EXPECT_EQ(shown(), "ABCDEF");
+    h.PointerMove(chooser->Content->GetComponent<eng::RectTransform>()->ScreenPosition());
+    for (int i = 0; i < 4; ++i) {
+        h.Wheel(-1);
+        h.StepFrames(1);
+    }
+    EXPECT_EQ(shown(), "CDEFGH");
+    ClickUi(chooser->gameObject(), "ScrollUp");
+    EXPECT_EQ(shown(), "BCDEFG");
+}
