@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/WorldService.h"
+
+namespace eng {
+
+class Animator;
+class ClipPlayer;
+
+// Advances every live Animator, then every live ClipPlayer that no animator drives, by the
+// frame's scaled dt (step 5), in the order they became active. Time scale 0 gives dt 0, so a
+// pause stops them all. Nothing here depends on drawing: headless runs fire the same events.
+class AnimSystem : public WorldService {
+public:
+    void Add(ClipPlayer* p);
+    void Remove(ClipPlayer* p);
+    void Add(Animator* a);
+    void Remove(Animator* a);
+
+    void OnAnimate(World& world, float dt) override;
+
+private:
+    // Plain pointers (a pooled copy gets new handles but stays registered); a component removed
+    // during the pass leaves a null that is swept afterwards, one added waits for the next frame.
+    std::vector<ClipPlayer*> players_;
+    std::vector<Animator*> animators_;
+    bool passing_ = false;
+    bool holes_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,181 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimLibrary.h"
+#include "engine/anim/AnimSystem.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+namespace {
+const std::string kNone;
+}
+
+void Animator::SetController(const std::string& name) {
+    SetController(world().Service<AnimLibrary>().GetController(name));
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    state_ = nullptr;
+    params_.clear();
+    if (controller_) params_ = controller_->parameters();
+}
+
+void Animator::SetPlayer(ClipPlayer* p) {
+    if (p == player_) return;
+    if (player_) {
+        player_->onFrameChanged.Remove(listener_);
+        player_->driver_ = nullptr;
+    }
+    if (p && p->driver_) p->driver_->PlayerGone(p);  // one driver per player
+    player_ = p;
+    if (!p) return;
+    p->driver_ = this;
+    // Removed in OnDestroy, so the listener never outlives the animator.
+    listener_ = p->onFrameChanged.Add([this](ClipPlayer& clip) { OnClipFrame(clip); });
+}
+
+void Animator::PlayerGone(ClipPlayer* p) {
+    if (p != player_) return;
+    p->onFrameChanged.Remove(listener_);
+    p->driver_ = nullptr;
+    player_ = nullptr;
+    state_ = nullptr;
+}
+
+ClipPlayer* Animator::player() {
+    if (!player_) {
+        ClipPlayer* found = nullptr;
+        if (playerPath_.empty()) found = GetComponent<ClipPlayer>();
+        else if (GameObject* child = gameObject()->FindChild(playerPath_)) found = child->GetComponent<ClipPlayer>();
+        if (found) SetPlayer(found);
+    }
+    return player_;
+}
+
+bool Animator::Bind() {
+    if (!controller_ || controller_->empty()) return false;
+    ClipPlayer* p = player();
+    if (!p) {
+        WarnOnce("#player", "animator on '" + gameObject()->name() + "' finds no clip player '" + playerPath_ + "'");
+        return false;
+    }
+    if (!p->clip() && !controller_->clip().empty()) p->SetClip(controller_->clip());
+    if (!state_) Enter(*controller_->FindState(controller_->defaultState()), 0.0f);
+    return true;
+}
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+    if (!controller_ || controller_->empty()) return;
+    const AnimState* st = controller_->FindState(state);
+    if (!st) {
+        WarnOnce("state:" + state, "animator '" + controller_->name() + "' has no state '" + state + "'");
+        return;
+    }
+    if (!player()) {
+        Bind();  // logs the missing player
+        return;
+    }
+    if (!player_->clip() && !controller_->clip().empty()) player_->SetClip(controller_->clip());
+    Enter(*st, normalizedTime);
+}
+
+void Animator::Enter(const AnimState& st, float normalizedTime) {
+    state_ = &st;
+    ClipPlayer& p = *player_;
+    const ClipSequence* seq = p.clip() ? p.clip()->FindSequence(st.sequence) : nullptr;
+    if (!seq) {
+        WarnOnce("seq:" + st.sequence, "clip '" + p.clipName() + "' has no sequence '" + st.sequence +
+                                           "' for animator state '" + st.name + "'");
+        return;
+    }
+    p.seq_ = seq;
+    p.loop_ = st.loop;
+    p.loops_ = 0;
+    p.playing_ = true;
+    float at = std::clamp(normalizedTime, 0.0f, 1.0f) * static_cast<float>(seq->count);
+    int frame = std::min(static_cast<int>(std::floor(at)), seq->count - 1);
+    p.Jump(frame);
+    if (p.dispatching_ == 0) p.accum_ = std::clamp(at - static_cast<float>(frame), 0.0f, 0.999f);
+}
+
+const std::string& Animator::currentStateName() const { return state_ ? state_->name : kNone; }
+
+float Animator::normalizedTime() const {
+    const ClipPlayer* p = player_;
+    if (!state_ || !p || p->frameCount() == 0 || p->sequenceName() != state_->sequence) return 0.0f;
+    if (!state_->loop && !p->isPlaying()) return 1.0f;  // finished
+    float count = static_cast<float>(p->frameCount());
+    return (static_cast<float>(p->loopCount()) * count + static_cast<float>(p->currentFrame()) + p->frameProgress()) /
+           count;
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    if (controller_ && !controller_->empty() && !controller_->parameters().count(name))
+        WarnOnce("param:" + name, "animator '" + controller_->name() + "' has no parameter '" + name + "'");
+    params_[name] = value;
+}
+
+int Animator::GetInteger(const std::string& name) const {
+    auto it = params_.find(name);
+    return it == params_.end() ? 0 : it->second;
+}
+
+void Animator::RegisterEvent(const std::string& method, std::function<void()> fn) { events_[method] = std::move(fn); }
+
+void Animator::TakeTransition() {
+    auto holds = [&](const AnimTransition& t) {
+        if (t.whenFinished && normalizedTime() < 1.0f) return false;
+        return std::all_of(t.conditions.begin(), t.conditions.end(),
+                           [&](const AnimCondition& c) { return c.Holds(GetInteger(c.param)); });
+    };
+    // Any-state transitions first (never into the state already playing), then the current state's.
+    for (const auto& t : controller_->transitions())
+        if (t.from.empty() && t.to != state_->name && holds(t)) return Enter(*controller_->FindState(t.to), 0.0f);
+    for (const auto& t : controller_->transitions())
+        if (t.from == state_->name && holds(t)) return Enter(*controller_->FindState(t.to), 0.0f);
+}
+
+void Animator::Advance(float dt) {
+    if (!(dt > 0.0f) || !Bind()) return;
+    TakeTransition();
+    if (speed_ > 0.0f && state_->speed > 0.0f) player_->Advance(dt * speed_ * state_->speed);
+}
+
+void Animator::OnClipFrame(ClipPlayer& clip) {
+    if (!state_ || clip.sequenceName() != state_->sequence) return;
+    const AnimState* st = state_;  // a called method may change the state
+    const int frame = clip.currentFrame();
+    for (const auto& e : st->events) {
+        if (e.frame != frame) continue;
+        auto it = events_.find(e.method);
+        if (it == events_.end() || !it->second) {
+            WarnOnce("event:" + e.method, "animator '" + controller_->name() + "' on '" + gameObject()->name() +
+                                              "': no method '" + e.method + "' for the event of state '" + st->name + "'");
+            continue;
+        }
+        auto fn = it->second;  // the method may unregister itself
+        fn();
+        if (state_ != st) break;
+    }
+}
+
+void Animator::WarnOnce(const std::string& key, const std::string& line) {
+    if (warned_.insert(key).second) Log::Warning(line);
+}
+
+void Animator::OnEnable() { world().Service<AnimSystem>().Add(this); }
+
+void Animator::OnDisable() { world().Service<AnimSystem>().Remove(this); }
+
+void Animator::OnDestroy() {
+    if (player_) PlayerGone(player_);
+}
+
+}  // namespace eng
