@@ -1,9 +1,13 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/AudioConf.h"
 #include "core/TemplateRef.h"
+#include "engine/base/Object.h"
+#include "engine/base/Vec2.h"
+#include "engine/render/Color.h"
 #include "engine/scene/WorldService.h"
 
 // Calls from the level definition, the clock and the global light into the yard registry and
@@ -22,6 +26,12 @@ struct BattleLinks : eng::WorldService {
     std::function<void(const AudioClipRef&)> FadeBg;
     // AudioManager's weather loop source on or off.
     std::function<void(bool)> SetWeatherLoopEnabled;
+    // MapManager.GetCurrMap: the yard containing a point (null on no yard).
+    std::function<eng::Object*(eng::Vec2)> GetCurrMap;
+    // CameraControl.CurrMap: the yard the camera shows (null outside a battle).
+    std::function<eng::Object*()> CameraCurrMap;
+    // MapBase.SplashColor of the yard containing a point (none on no yard), bytes scaled to 0..1.
+    std::function<std::optional<eng::Color>(eng::Vec2)> SplashColorAt;
 
     // The current World's links.
     static BattleLinks& Get();

@@ -5,6 +5,7 @@
 
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf.h"
 #include "engine/scene/World.h"
 
 GameConfig& GameConfig::Get() {
@@ -31,10 +32,9 @@ void GameConfig::Load(const std::string& path) {
         if (j.contains("IsDebug")) IsDebug = j["IsDebug"].get<bool>();
         if (j.contains("scrambleKey")) {
             std::string key = j["scrambleKey"].get<std::string>();
-            std::u16string units;
-            for (unsigned char c : key) units.push_back(static_cast<char16_t>(c));  // ASCII key
+            std::u16string units = eng::Utf::Utf8ToUtf16(key);
             if (units.size() == 11) scrambleKey = units;
-            else eng::Log::Error("scrambleKey must have 11 characters");
+            else eng::Log::Error("scrambleKey must have 11 UTF-16 units");
         }
         if (j.contains("AdventureLvNum")) AdventureLvNum = j["AdventureLvNum"].get<std::vector<int>>();
         if (j.contains("edgeJumpUrl")) edgeJumpUrl = j["edgeJumpUrl"].get<std::string>();

@@ -171,7 +171,7 @@ void LV::LVTest() {
     if (AwardScence* award = AwardScence::Instance())
         award->LoadText("你获得了一些钱!", "金币袋", "袋中的钱币已存入你的手中");
     FirstBootyEvent = [] {
-        if (PlayerManager* pm = PlayerManager::Instance()) pm->Money += 500;
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->Money(pm->Money() + 500);
     };
 
     LvNormalSunNum = 600;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 
 eng::Vec2 MyTool::Bezier(float t, eng::Vec2 start, eng::Vec2 mid, eng::Vec2 end) {
@@ -22,4 +23,9 @@ void MyTool::RandomOne(const std::vector<std::function<void()>>& actions) {
     if (actions.empty()) return;
     int i = eng::World::Current()->random().Range(0, static_cast<int>(actions.size()));
     if (actions[static_cast<size_t>(i)]) actions[static_cast<size_t>(i)]();
+}
+
+bool MyTool::IsPointerOverUi() {
+    eng::Input* input = eng::Input::Instance();
+    return input && input->IsPointerOverUI();
 }

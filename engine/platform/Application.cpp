@@ -89,7 +89,7 @@ int Application::Run(World& world, int maxFrames) {
     RenderSystem& rs = world.Service<RenderSystem>();
     rs.UseSdlRenderer(renderer_);
     Uint64 last = SDL_GetTicks64();
-    Uint64 nextSlot = last + kFrameMs;
+    Uint64 nextSlot = last + frameMs_;
     while (!quit_ && (maxFrames <= 0 || frames_ < maxFrames)) {
         PumpEvents(world);
         int w = 0, h = 0;
@@ -110,8 +110,8 @@ int Application::Run(World& world, int maxFrames) {
         // Sleep to the next 10 ms slot; after a long frame start counting from now.
         now = SDL_GetTicks64();
         if (now < nextSlot) SDL_Delay(static_cast<Uint32>(nextSlot - now));
-        nextSlot = std::max(nextSlot, now) + kFrameMs;
-        if (nextSlot > now + 2 * kFrameMs) nextSlot = now + kFrameMs;
+        nextSlot = std::max(nextSlot, now) + frameMs_;
+        if (nextSlot > now + 2 * frameMs_) nextSlot = now + frameMs_;
     }
     rs.UseSdlRenderer(nullptr);
     return 0;

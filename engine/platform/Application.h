@@ -44,6 +44,9 @@ public:
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     int framesRun() const { return frames_; }
+    // Frames per second the live loop runs at most (100 unless changed); 1..1000.
+    int frameRateCap() const { return 1000 / frameMs_; }
+    void SetFrameRateCap(int fps) { frameMs_ = fps >= 1000 ? 1 : fps <= 1 ? 1000 : 1000 / fps; }
 
     // Window size in pixels; SetResolution changes the windowed size (1280x720 or 1920x1080).
     Vec2 windowSize() const;
@@ -68,6 +71,7 @@ private:
     bool sdlUp_ = false;
     bool quit_ = false;
     int frames_ = 0;
+    int frameMs_ = kFrameMs;
 };
 
 }  // namespace eng

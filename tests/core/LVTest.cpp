@@ -127,7 +127,7 @@ TEST(LV, TestLevelLoad) {
     EXPECT_EQ(f.sky->rainScale, 4);                                 // the yards-built hook
     EXPECT_TRUE(f.lv->TimeAction.count(485));
     f.lv->FirstBootyEvent();
-    EXPECT_EQ(pm->Money, 500);
+    EXPECT_EQ(pm->Money(), 500);
 
     // Yards exist: a second load is refused and the battle's definition stays.
     f.lv->LoadLV(1, true, true);

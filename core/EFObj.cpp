@@ -1,0 +1,73 @@
+#include "core/EFObj.h"
+
+#include "core/BattleLinks.h"
+#include "core/GameManager.h"
+#include "core/PoolManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+void EFObj::CreateInit(float x, float y, int Type, eng::Color color, int sort) {
+    transform()->SetPosition({x, y});
+    transform()->SetZ(0.0f);
+    // Handles read empty after a pool round trip, so they are taken again; the frame handler
+    // lives on the same player and is subscribed once.
+    auto* player = GetComponent<eng::ClipPlayer>();
+    if (!player) player = gameObject()->AddComponent<eng::ClipPlayer>();
+    clipController = eng::Ref<eng::ClipPlayer>(player);
+    REnderer = eng::Ref<eng::Renderer>(player);
+    if (!subscribed_) {
+        player->onFrameChanged.Add([this](eng::ClipPlayer& clip) { FrameChangeEvent(clip); });
+        subscribed_ = true;
+    }
+
+    switch (Type) {
+        case 1: player->SetClip(DoomCloud); break;
+        case 2: player->SetClip(Fire); break;
+        case 3: {
+            player->SetClip(Spalsh);
+            auto& links = BattleLinks::Get();
+            if (links.SplashColorAt)
+                if (auto yard = links.SplashColorAt({x, y})) color = *yard;
+            break;
+        }
+        default: break;  // keeps the clip already set
+    }
+    player->SetMaterialColor("_Color", color);
+    player->SetSortingOrder(sort);
+    player->SetLoop(false);
+    player->SetPlayRate(1.0f);
+    player->Restart();
+    live_ = true;
+    // A clip without frames (missing or broken file, logged by the loader) would never end.
+    parkDue_ = player->frameCount() == 0;
+}
+
+void EFObj::FrameChangeEvent(eng::ClipPlayer& clip) {
+    if (live_ && clip.currentFrame() + 1 == clip.frameCount()) parkDue_ = true;
+}
+
+void EFObj::LateUpdate() {
+    if (parkDue_) Park();
+}
+
+void EFObj::Park() {
+    parkDue_ = false;
+    if (!live_) return;
+    live_ = false;
+    GameManager* gm = GameManager::Instance();
+    static const TemplateRef fallback{"EFObj"};
+    PoolManager::Instance().PushObj(gm ? gm->GameConf.EFObj : fallback, gameObject());
+}
+
+void EFObj::RegisterTemplate(eng::World& world) {
+    world.templates().Register("EFObj", [](eng::World& w) {
+        eng::GameObject* obj = w.CreateObject("EFObj");
+        auto* player = obj->AddComponent<eng::ClipPlayer>();
+        player->SetClip("DoomCloud");
+        player->SetLoop(false);
+        player->Stop();
+        obj->AddComponent<EFObj>();
+        return obj;
+    });
+}
