@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/SaveRecords.h"
+
+// The profile folders inside the saves folder: which typed names may become a folder, where a
+// new profile goes, reading and writing a folder's profile file, and removing a folder. Paths
+// are plain UTF-8 strings, as everywhere in the save code.
+class ProfileFiles {
+public:
+    // Most characters (code points) of a player name.
+    static constexpr int kNameLimit = 20;
+
+    // The saves folder (created when missing); empty when the data folder cannot be had.
+    static std::string SavesFolder();
+    // The profile file of a folder: folder + "/" + FixedInfo.PlayerInfoName ("Pinfo.kvd").
+    static std::string ProfileFile(const std::string& folder);
+
+    // Whether a typed name may name a folder directly inside the saves folder: not empty, at most
+    // kNameLimit characters, no path separators or characters that some file systems give a
+    // meaning ('/', '\\', ':', '*', '?', '"', '<', '>', '|'), no control characters, not "." or
+    // "..", no leading or trailing space, no trailing dot, and no device name (CON, PRN, AUX, NUL,
+    // COM1-9, LPT1-9, any case, with or without an extension).
+    static bool IsUsableName(const std::string& name);
+
+    // saves + "/" + name, with "kvd" appended while a file or folder with that path exists.
+    // Only for usable names.
+    static std::string NewFolderPath(const std::string& name);
+
+    // The profile record of a folder; none when the folder holds no profile file or the file
+    // cannot be read, unscrambled or parsed (that is written to the debug log).
+    static std::optional<UserSave> ReadProfile(const std::string& folder);
+    // Writes the record scrambled into the folder's profile file (atomically). False on failure,
+    // which is logged.
+    static bool WriteProfile(const std::string& folder, const UserSave& save);
+    // Whether two paths name the same folder.
+    static bool SameFolder(const std::string& a, const std::string& b);
+    // Sub-folders of the saves folder (full paths) in listing order.
+    static std::vector<std::string> ListProfileFolders();
+
+    // Removes a profile folder with everything in it, only when it lies directly inside the
+    // saves folder (compared as canonical paths, so links and relative steps cannot lead out).
+    // A folder that is not there removes nothing and returns true; a refused path is logged and
+    // returns false.
+    static bool RemoveProfileFolder(const std::string& folder);
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/base/Object.h"
+#include "engine/scene/Behaviour.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+// The shared yes/no panel: a title, a content line and a warning line. Shown and hidden by
+// scaling it to 1 or 0.
+class ConfirmPanel : public eng::Behaviour {
+public:
+    // Shows the panel with the three texts over the modal background. Yes runs the action, then
+    // hides the panel and the background; no hides the panel and focuses `focus` again, or hides
+    // the background when there is none.
+    void InitEvent(std::function<void()> action, const std::string& title, const std::string& content,
+                   const std::string& warn, eng::GameObject* focus);
+    void Yes();
+    void No();
+    bool IsShown() const;
+
+    eng::Ref<eng::Text> TitleText;
+    eng::Ref<eng::Text> ContentText;
+    eng::Ref<eng::Text> WarnText;
+
+private:
+    void Hide();
+    std::function<void()> action_;
+    eng::Ref<eng::GameObject> focus_;
+};

@@ -1,0 +1,32 @@
+#include "hud/LogPanel.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "hud/UIManager.h"
+#include "hud/UiSound.h"
+
+void LogPanel::DisplayLog(const std::string& logContent, std::function<void()> confirmAction) {
+    if (LogText) LogText->SetText(logContent);
+    if (ConfirmButton) ConfirmButton->SetActive(true);
+    if (ButtonText) ButtonText->SetText("确定");
+    confirmAction_ = std::move(confirmAction);
+    transform()->SetAsLastSibling();  // in front of whichever panel asked
+    if (UIManager* ui = UIManager::Instance()) ui->OpenAndFocusUI(gameObject());
+}
+
+void LogPanel::CancelConfirm() {
+    if (ConfirmButton) ConfirmButton->SetActive(false);
+}
+
+void LogPanel::Confirm() {
+    PlayUiClip("ButtonClick", transform()->position());
+    std::function<void()> action = std::move(confirmAction_);
+    confirmAction_ = nullptr;
+    UIManager* ui = UIManager::Instance();
+    const bool wasFocused = ui && ui->IsFocused(gameObject());
+    if (action) action();
+    if (confirmAction_) return;  // the action showed a new message in this box
+    // The background stays only when the action focused another panel in the meantime.
+    if (wasFocused && ui->IsFocused(gameObject())) ui->CloseUI();
+    gameObject()->SetActive(false);
+}
