@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "frontend/Adventure.h"
 #include "frontend/AdventureHand.h"
+#include "frontend/ChangeUser.h"
 #include "frontend/ClosedEntrance.h"
 #include "frontend/Cloud.h"
 #include "frontend/EdgeJump.h"
@@ -31,11 +32,10 @@
 #include "frontend/MultiplayerButton.h"
 #include "frontend/MultiplayerQuit.h"
 #include "frontend/Options.h"
-#include "frontend/ProfileUi.h"
+#include "frontend/ProfileScene.h"
 #include "frontend/Quit.h"
 #include "frontend/StartSceneAreas.h"
 #include "frontend/StartSceneManager.h"
-#include "hud/DialogBuilder.h"
 
 namespace {
 
@@ -284,6 +284,7 @@ eng::GameObject* BuildStartScene(eng::World& world) {
     BuildMoreGamesArea(world, root->transform());
     BuildMultiplayerArea(world, root->transform());
     BuildHelpArea(world, root->transform());
+    manager->changeUser = BuildChangeUserSign(world);
     if (!LevelSelector::Instance()) world.CreateObject("LevelSelector")->AddComponent<LevelSelector>();
     return root;
 }
@@ -297,10 +298,9 @@ void BuildGameScene(eng::World& world) {
     cam->transform()->SetZ(-10.0f);
 
     CreateCoreManagers(world);
-    eng::GameObject* root = BuildStartScene(world);
+    BuildStartScene(world);
 
     eng::GameObject* canvasObj = world.CreateObject("Canvas");
     canvasObj->AddComponent<eng::Canvas>();
-    BuildSharedDialogs(world, canvasObj);
-    BuildProfileUi(world, canvasObj, root);
+    BuildProfileUi(world, canvasObj);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/Adventure.h"
 #include "frontend/AdventureHand.h"
 #include "frontend/Cloud.h"
@@ -173,10 +174,10 @@ TEST_F(HandFixture, ZombieHandSequenceStartsTheLevelAfterThreePointEightSeconds)
     double laughAt = -1;
     float darkest = 1.0f;
     while (selector->startedAt.empty() && world().time().time - pressedAt < 5.0) {
+        adventure->OnPointerDown();  // pressing again while it runs changes nothing
         h.StepFrames(1);
         if (laughAt < 0 && Playing("EvilLaugh") > 0) laughAt = world().time().time - pressedAt;
         darkest = std::min(darkest, adventure->REnderer->color().r);
-        adventure->OnPointerDown();  // pressing again while it runs changes nothing
     }
     ASSERT_EQ(selector->startedAt.size(), 1u);
     EXPECT_NEAR(selector->startedAt[0] - pressedAt, 3.8, 0.011);
@@ -186,8 +187,8 @@ TEST_F(HandFixture, ZombieHandSequenceStartsTheLevelAfterThreePointEightSeconds)
     // The masks are gone from frame 19 on, not before.
     ASSERT_GE(seen.size(), 20u);
     for (auto& [frame, scale] : seen) {
-        if (frame < AdventureHand::kMasksGoneFrame) EXPECT_EQ(scale, eng::Vec2(0.65f, 0.46f)) << frame;
-        else EXPECT_EQ(scale, eng::Vec2(0, 0)) << frame;
+        eng::Vec2 expected = frame < AdventureHand::kMasksGoneFrame ? eng::Vec2(0.65f, 0.46f) : eng::Vec2(0, 0);
+        EXPECT_EQ(scale, expected) << frame;
     }
 
     // Over: the hand is hidden, the sign white and still.
@@ -275,7 +276,9 @@ TEST_F(MenuFixture, ButtonsMoveTheCameraBetweenAreas) {
         h.StepSeconds(2.0f);  // earlier sounds end
         eng::Vec2 from = Camera();
         Get<MenuButton>(c.button)->OnPointerDown();
-        if (c.sound) EXPECT_EQ(Playing(c.sound), 1);
+        if (c.sound) {
+            EXPECT_EQ(Playing(c.sound), 1);
+        }
         if (c.jump) {
             EXPECT_EQ(Camera(), c.target);
             continue;
