@@ -1,4 +1,4 @@
-// The lawn executable: opens the window and runs the live loop.
+// The lawn executable: opens the window, builds the game scene and runs the live loop.
 //   lawn [--frames N]   N > 0: exit after N frames (used by tests and smoke runs)
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
+#include "frontend/GameSceneBuilder.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lawn: the game needs a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
         return 1;
     }
-    eng::World world;  // the game's scenes plug in here
+    eng::World world;
+    BuildGameScene(world);
     return app.Run(world, frames);
 }

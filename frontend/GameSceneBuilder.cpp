@@ -1,0 +1,306 @@
+#include "frontend/GameSceneBuilder.h"
+
+#include <string>
+
+#include "core/CameraControl.h"
+#include "core/GameConfig.h"
+#include "core/GameScene.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "frontend/Adventure.h"
+#include "frontend/AdventureHand.h"
+#include "frontend/ChangeUser.h"
+#include "frontend/ClosedEntrance.h"
+#include "frontend/Cloud.h"
+#include "frontend/EdgeJump.h"
+#include "frontend/Helps.h"
+#include "frontend/HostButton.h"
+#include "frontend/JoinButton.h"
+#include "frontend/LevelSelector.h"
+#include "frontend/MailboxTable.h"
+#include "frontend/MoreGameBackButton.h"
+#include "frontend/MoreGameButton.h"
+#include "frontend/MultiplayerBackButton.h"
+#include "frontend/MultiplayerButton.h"
+#include "frontend/MultiplayerQuit.h"
+#include "frontend/Options.h"
+#include "frontend/ProfileScene.h"
+#include "frontend/Quit.h"
+#include "frontend/StartSceneAreas.h"
+#include "frontend/StartSceneManager.h"
+
+namespace {
+
+using eng::Vec2;
+
+const char* kArt = "art/startscene/";
+
+// Sorting orders of the start scene (all on the default layer but the backdrops).
+enum Order : int {
+    kSky = 0,        // background layer
+    kClouds = 10,    // background layer
+    kBackCenter = 0,
+    kBackSides = 5,
+    kProps = 20,
+    kSigns = 30,
+    kLabels = 40,
+    kHand = 50,
+};
+
+eng::Sprite Art(const std::string& file, Vec2 size, Vec2 pivot) { return {std::string(kArt) + file + ".svg", size, pivot}; }
+
+eng::GameObject* Object(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position) {
+    eng::GameObject* obj = world.CreateObject(name, parent);
+    obj->transform()->SetPosition(position);
+    return obj;
+}
+
+eng::SpriteRenderer* AddSprite(eng::GameObject* obj, const eng::Sprite& sprite, int order, int layer = eng::kLayerDefault) {
+    auto* sr = obj->AddComponent<eng::SpriteRenderer>();
+    sr->SetSprite(sprite);
+    sr->SetSortingLayer(layer);
+    sr->SetSortingOrder(order);
+    return sr;
+}
+
+// A box collider covering the sprite, whatever its pivot.
+void AddBox(eng::GameObject* obj, const eng::Sprite& sprite, Vec2 shrink = {1.0f, 1.0f}) {
+    auto* box = obj->AddComponent<eng::BoxCollider2D>();
+    box->SetSize({sprite.size.x * shrink.x, sprite.size.y * shrink.y});
+    box->SetOffset({(0.5f - sprite.pivot.x) * sprite.size.x, (0.5f - sprite.pivot.y) * sprite.size.y});
+}
+
+// A sign label: world text drawn on the sign, a child so it scales and hides with it.
+eng::TextMesh* AddLabel(eng::World& world, eng::GameObject* sign, const std::string& text, Vec2 localPos, int fontSize,
+                        eng::Color color, int order = kLabels) {
+    eng::GameObject* obj = world.CreateObject("Label", sign->transform());
+    obj->transform()->SetLocalPosition(localPos);
+    auto* mesh = obj->AddComponent<eng::TextMesh>();
+    mesh->SetText(text);
+    mesh->SetFontSize(fontSize);
+    mesh->SetColor(color);
+    mesh->SetSortingOrder(order);
+    return mesh;
+}
+
+const eng::Color kWoodText{0.30f, 0.16f, 0.05f, 1.0f};
+const eng::Color kStoneText{0.97f, 0.93f, 0.78f, 1.0f};
+const eng::Color kParchmentText{0.28f, 0.16f, 0.06f, 1.0f};
+
+template <class T>
+T* WorldButton(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position, const eng::Sprite& sprite,
+               int order = kSigns) {
+    eng::GameObject* obj = Object(world, name, parent, position);
+    AddSprite(obj, sprite, order);
+    AddBox(obj, sprite);
+    return obj->AddComponent<T>();
+}
+
+template <class T>
+T* Sign(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position, const std::string& file) {
+    eng::Sprite exit = Art(file, {2.6f, 1.4f}, {0.5f, 0.0f});
+    T* sign = WorldButton<T>(world, name, parent, position, exit);
+    sign->EnterGreen = Art(file + "Green", {2.6f, 1.4f}, {0.5f, 0.0f});
+    return sign;
+}
+
+eng::Animator* Backdrop(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position, int order) {
+    eng::GameObject* obj = Object(world, name, parent, position);
+    auto* clip = obj->AddComponent<eng::ClipPlayer>();
+    clip->SetClip("Menu" + name);
+    clip->SetSortingOrder(order);
+    auto* animator = obj->AddComponent<eng::Animator>();
+    animator->SetController("Menu" + name);
+    return animator;
+}
+
+void MakeCloud(eng::World& world, eng::Transform* parent, int index, float y, float startAt) {
+    eng::GameObject* obj = Object(world, "Cloud" + std::to_string(index), parent, {StartSceneAreas::kMenu.x, y});
+    obj->AddComponent<eng::ClipPlayer>()->SetClip("CloudDrift");
+    auto* animator = obj->AddComponent<eng::Animator>();
+    animator->SetController("Cloud");
+    animator->Play("drift", startAt);
+    eng::GameObject* pictures = world.CreateObject("Pictures", obj->transform());
+    eng::GameObject* a = world.CreateObject("Picture1", pictures->transform());
+    eng::GameObject* b = world.CreateObject("Picture2", pictures->transform());
+    b->transform()->SetLocalPosition({1.5f, -0.35f});
+    b->transform()->SetLocalScale({0.8f, 0.8f});
+    auto* cloud = obj->AddComponent<Cloud>();
+    cloud->animator = animator;
+    cloud->Pictures = pictures->transform();
+    cloud->spriteRenderer = AddSprite(a, {}, kClouds + 1, eng::kLayerBackground);
+    cloud->spriteRenderer2 = AddSprite(b, {}, kClouds, eng::kLayerBackground);
+    for (int i = 1; i <= 4; ++i) cloud->cloudSprites.push_back(Art("Cloud" + std::to_string(i), {3.4f, 1.7f}, {0.5f, 0.5f}));
+}
+
+void BuildMenuArea(eng::World& world, eng::Transform* root, StartSceneManager* manager) {
+    const Vec2 c = StartSceneAreas::kMenu;
+    eng::GameObject* area = Object(world, "MenuArea", root, c);
+    eng::Transform* t = area->transform();
+
+    AddSprite(Object(world, "MenuSky", t, c), Art("MenuSky", {24.0f, 13.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+    MakeCloud(world, t, 1, c.y + 5.0f, 0.15f);
+    MakeCloud(world, t, 2, c.y + 3.6f, 0.55f);
+    MakeCloud(world, t, 3, c.y + 4.4f, 0.85f);
+
+    manager->BackCenter = Backdrop(world, "BackCenter", t, {c.x, c.y - 6.0f}, kBackCenter);
+    manager->BackLeft = Backdrop(world, "BackLeft", t, {c.x - 10.67f, c.y - 6.0f}, kBackSides);
+    manager->BackRight = Backdrop(world, "BackRight", t, {c.x + 10.67f, c.y - 6.0f}, kBackSides);
+
+    // The adventure sign, with the hand that rises in front of it.
+    eng::Sprite slab = Art("Adventure", {5.2f, 3.0f}, {0.5f, 0.0f});
+    auto* adventure = WorldButton<Adventure>(world, "Adventure", t, {c.x + 2.4f, c.y - 1.1f}, slab);
+    AddLabel(world, adventure->gameObject(), "冒险模式", {0.0f, 1.55f}, 96, kStoneText);
+
+    eng::GameObject* handObj = Object(world, "AdventureHand", t, {c.x + 0.1f, c.y - 1.35f});
+    handObj->transform()->SetLocalScale({0.0f, 0.0f});
+    auto* handClip = handObj->AddComponent<eng::ClipPlayer>();
+    handClip->SetClip("AdventureHand");
+    handClip->SetLoop(false);
+    handClip->SetSortingOrder(kHand);
+    handClip->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
+    handClip->Stop();
+    eng::GameObject* maskObj = world.CreateObject("Mask", handObj->transform());
+    maskObj->transform()->SetLocalScale({0.0f, 0.0f});
+    auto* mask = maskObj->AddComponent<eng::SpriteMask>();
+    // Sized to hide the whole hand below the ground line at the masks' scale of 0.65 x 0.46.
+    mask->SetSprite(Art("AdventureHandMask", {3.4f, 4.2f}, {0.5f, 1.0f}));
+    mask->SetRange(kHand - 1, kHand);
+    auto* hand = handObj->AddComponent<AdventureHand>();
+    hand->clip = handClip;
+    hand->Masks.push_back(maskObj->transform());
+
+    // Help, options and quit planks along the bottom right.
+    auto* helps = Sign<Helps>(world, "Helps", t, {c.x + 3.3f, c.y - 5.6f}, "Helps");
+    AddLabel(world, helps->gameObject(), "帮助", {0.15f, 0.95f}, 54, kWoodText);
+    auto* options = Sign<Options>(world, "Options", t, {c.x + 6.0f, c.y - 5.3f}, "Options");
+    AddLabel(world, options->gameObject(), "选项", {0.15f, 0.95f}, 54, kWoodText);
+    auto* quit = Sign<Quit>(world, "Quit", t, {c.x + 8.7f, c.y - 5.6f}, "Quit");
+    AddLabel(world, quit->gameObject(), "退出", {0.15f, 0.95f}, 54, kWoodText);
+
+    // Signposts to the neighbouring areas.
+    auto* more = WorldButton<MoreGameButton>(world, "MoreGameButton", t, {c.x + 8.9f, c.y - 3.4f},
+                                             Art("MoreGameButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
+    AddLabel(world, more->gameObject(), "更多游戏", {-0.15f, 1.32f}, 46, kWoodText);
+    auto* multi = WorldButton<MultiplayerButton>(world, "MultiplayerButton", t, {c.x - 8.6f, c.y - 3.6f},
+                                                 Art("MultiplayerButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
+    AddLabel(world, multi->gameObject(), "多人游戏", {0.2f, 1.32f}, 46, kWoodText);
+
+    // Store and almanac entrances: shown by LoadStartScence for profiles that have them.
+    auto* store = WorldButton<ClosedEntrance>(world, "Store", t, {c.x - 2.6f, c.y - 5.3f},
+                                              Art("../sprites/Store", {2.0f, 1.8f}, {0.5f, 0.0f}), kProps);
+    AddLabel(world, store->gameObject(), "商店", {0.0f, 2.05f}, 60, kWoodText);
+    auto* almanac = WorldButton<ClosedEntrance>(world, "Almanac", t, {c.x - 0.3f, c.y - 5.4f},
+                                                Art("../sprites/Almanac", {1.6f, 1.4f}, {0.5f, 0.0f}), kProps);
+    AddLabel(world, almanac->gameObject(), "图鉴", {0.0f, 1.7f}, 60, kWoodText);
+    manager->StoreTransform = store->transform();
+    manager->AlmanacTransform = almanac->transform();
+}
+
+void BuildMoreGamesArea(eng::World& world, eng::Transform* root) {
+    const Vec2 c = StartSceneAreas::kMoreGames;
+    eng::GameObject* area = Object(world, "MoreGamesArea", root, c);
+    eng::Transform* t = area->transform();
+    AddSprite(Object(world, "Backdrop", t, c), Art("MoreGamesArea", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+    auto* title = AddLabel(world, area, "更多游戏", {0.0f, 4.9f}, 110, kStoneText);
+    title->SetSortingOrder(kLabels);
+
+    auto* link = WorldButton<EdgeJump>(world, "EdgeJump", t, {c.x + 0.0f, c.y + 2.4f},
+                                       Art("EdgeJump", {2.4f, 1.7f}, {0.5f, 1.0f}));
+    link->url = GameConfig::Get().edgeJumpUrl;
+    AddLabel(world, link->gameObject(), "访问网站", {0.0f, -1.05f}, 44, kParchmentText);
+
+    auto* back = WorldButton<MoreGameBackButton>(world, "MoreGameBackButton", t, {c.x - 8.6f, c.y - 5.5f},
+                                                 Art("MoreGameBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
+    back->Normal = back->REnderer->sprite();
+    back->Light = Art("MoreGameBackButtonLight", {3.0f, 1.8f}, {0.5f, 0.0f});
+    AddLabel(world, back->gameObject(), "返回", {0.15f, 1.32f}, 50, kWoodText);
+}
+
+void BuildMultiplayerArea(eng::World& world, eng::Transform* root) {
+    const Vec2 c = StartSceneAreas::kMultiplayer;
+    eng::GameObject* area = Object(world, "MultiplayerArea", root, c);
+    eng::Transform* t = area->transform();
+    AddSprite(Object(world, "Backdrop", t, c), Art("MultiplayerArea", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+    AddLabel(world, area, "多人游戏", {0.0f, 4.9f}, 110, kStoneText);
+
+    eng::Sprite slab{std::string(kArt) + "HostButton.svg", {3.2f, 1.36f}, {0.5f, 0.0f}};
+    auto* host = WorldButton<HostButton>(world, "HostButton", t, {c.x - 5.6f, c.y + 0.6f}, slab);
+    AddLabel(world, host->gameObject(), "创建房间", {0.35f, 0.68f}, 50, kStoneText);
+    auto* join = WorldButton<JoinButton>(world, "JoinButton", t, {c.x - 5.6f, c.y - 1.3f},
+                                         Art("JoinButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
+    AddLabel(world, join->gameObject(), "加入房间", {0.35f, 0.68f}, 50, kStoneText);
+    auto* pvp = WorldButton<ClosedEntrance>(world, "PvPButton", t, {c.x - 5.6f, c.y - 3.2f},
+                                            Art("PvPButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
+    AddLabel(world, pvp->gameObject(), "对战大厅", {0.35f, 0.68f}, 50, kStoneText);
+
+    eng::GameObject* panel = Object(world, "PlayerListPanel", t, {c.x + 3.4f, c.y + 0.2f});
+    AddSprite(panel, Art("PlayerListPanel", {5.2f, 5.6f}, {0.5f, 0.5f}), kProps);
+    AddLabel(world, panel, "未加入房间", {0.0f, 2.0f}, 48, kStoneText);
+    AddLabel(world, panel, "房间玩家", {0.0f, 1.05f}, 40, kParchmentText);
+
+    auto* quit = WorldButton<MultiplayerQuit>(world, "MultiplayerQuit", t, {c.x + 3.4f, c.y - 3.5f},
+                                              Art("MultiplayerQuit", {2.2f, 0.9f}, {0.5f, 0.5f}));
+    AddLabel(world, quit->gameObject(), "退出联机", {0.22f, 0.0f}, 40, kStoneText);
+    auto* back = WorldButton<MultiplayerBackButton>(world, "MultiplayerBackButton", t, {c.x + 8.6f, c.y - 5.5f},
+                                                    Art("MultiplayerBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
+    AddLabel(world, back->gameObject(), "返回", {-0.15f, 1.32f}, 50, kWoodText);
+}
+
+void BuildHelpArea(eng::World& world, eng::Transform* root) {
+    const Vec2 c = StartSceneAreas::kHelp;
+    eng::GameObject* area = Object(world, "HelpArea", root, c);
+    eng::Transform* t = area->transform();
+    AddSprite(Object(world, "HelpBoard", t, c), Art("HelpBoard", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+    AddLabel(world, area, "游戏帮助", {0.0f, 4.1f}, 100, kParchmentText);
+    auto* body = AddLabel(world, area,
+                          "僵尸从右边沿着各行走来，别让它们走进你的房子！\n"
+                          "点击卡片，再点击草坪上的格子来种下植物。\n"
+                          "种植需要阳光：点击落下的阳光来收集它们。\n"
+                          "向日葵会产生更多阳光，豌豆射手会攻击僵尸。\n"
+                          "每行的割草机能救你一次，但只有一次。",
+                          {0.0f, 0.2f}, 48, kParchmentText);
+    body->SetBoxSize({14.0f, 0.0f});
+    auto* mailbox = WorldButton<MailboxTable>(world, "MailboxTable", t, {c.x + 8.6f, c.y - 5.6f},
+                                              Art("MailboxTable", {1.6f, 2.3f}, {0.5f, 0.0f}));
+    AddLabel(world, mailbox->gameObject(), "返回菜单", {-0.1f, 2.55f}, 44, kParchmentText);
+}
+
+}  // namespace
+
+eng::GameObject* BuildStartScene(eng::World& world) {
+    world.MakeCurrent();
+    eng::GameObject* root = world.CreateObject("StartScene");
+    auto* manager = root->AddComponent<StartSceneManager>();
+    BuildMenuArea(world, root->transform(), manager);
+    BuildMoreGamesArea(world, root->transform());
+    BuildMultiplayerArea(world, root->transform());
+    BuildHelpArea(world, root->transform());
+    manager->changeUser = BuildChangeUserSign(world);
+    if (!LevelSelector::Instance()) world.CreateObject("LevelSelector")->AddComponent<LevelSelector>();
+    return root;
+}
+
+void BuildGameScene(eng::World& world) {
+    world.MakeCurrent();
+    eng::GameObject* cam = world.CreateObject("Main Camera");
+    cam->AddComponent<eng::Camera>();
+    cam->AddComponent<CameraControl>();
+    cam->transform()->SetPosition(StartSceneAreas::kMenu);
+    cam->transform()->SetZ(-10.0f);
+
+    CreateCoreManagers(world);
+    BuildStartScene(world);
+
+    eng::GameObject* canvasObj = world.CreateObject("Canvas");
+    canvasObj->AddComponent<eng::Canvas>();
+    BuildProfileUi(world, canvasObj);
+}

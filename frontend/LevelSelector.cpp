@@ -1,0 +1,18 @@
+#include "frontend/LevelSelector.h"
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "hud/LogPanel.h"
+#include "hud/UIManager.h"
+
+void LevelSelector::StartGame() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        GameManager* gm = GameManager::Instance();
+        audio->PlayEFAudio(gm ? gm->AudioConf.Buzzer : AudioClipRef{"Buzzer"}, 0.0f, 0.0f, true);
+    }
+    // A moment later, so that whoever started the level has closed its own modal background.
+    Invoke("ShowNotOpen", 0.0f, [] {
+        UIManager* ui = UIManager::Instance();
+        if (ui && ui->LogPanel) ui->LogPanel->DisplayLog(kNotOpenText, nullptr);
+    });
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "frontend/GreenSign.h"
+
+// The options sign of the menu: opens the settings panel in menu mode.
+class Options : public GreenSign {
+protected:
+    void Press() override;
+};
