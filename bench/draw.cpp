@@ -29,9 +29,9 @@ void BuildScene(eng::World& world) {
         auto* r = world.CreateObject("unit")->AddComponent<eng::SpriteRenderer>();
         r->SetSprite({kArt + kinds[i % 4], {1.0f, 1.2f}, {0.5f, 0.0f}});
         r->transform()->SetPosition({-9.0f + (i / 5 % 80) * 0.23f, 3.5f - lane * 1.63f});
-        if (!std::getenv("NOROT")) r->transform()->SetLocalRotation(static_cast<float>(i % 7) * 3.0f);
+        r->transform()->SetLocalRotation(static_cast<float>(i % 7) * 3.0f);
         r->SetSortingOrder(lane * 200 + i % 50);
-        if (i % 10 == 0 && !std::getenv("NOMASK")) r->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
+        if (i % 10 == 0) r->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
     }
     for (int lane = 0; lane < 5; ++lane) {
         auto* m = world.CreateObject("WaterMask")->AddComponent<eng::SpriteMask>();
