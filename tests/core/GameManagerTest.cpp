@@ -27,7 +27,10 @@ namespace {
 
 struct RecordingScene : StartSceneManager {
     std::vector<bool> loads;
+    std::string shownName;
+    void Start() override {}
     void LoadStartScence(bool PlayAnim) override { loads.push_back(PlayAnim); }
+    void SetUserName(const std::string& text) override { shownName = text; }
 };
 struct RecordingAddUser : AddUser {
     std::vector<bool> shown;
@@ -172,7 +175,7 @@ TEST(GameManagerSaves, LoadSaveRepairsTheProfileAndWritesItBack) {
     EXPECT_EQ(now.CardSlotNum, 6);
     EXPECT_EQ(now.LastAdventureId, 10001);
     EXPECT_EQ(f.pm->Money(), 9999999) << "money clamped to 0..9999999";
-    EXPECT_EQ(f.scene->userName, "红豆!");
+    EXPECT_EQ(f.scene->shownName, "红豆!");
     EXPECT_EQ(f.scene->loads, std::vector<bool>{false});
     EXPECT_EQ(f.chat->resets, 1);
     EXPECT_EQ(f.selector->lastAdventureLoads, 1);
