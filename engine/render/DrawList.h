@@ -84,7 +84,19 @@ public:
     void Sort();
 
 private:
+    // Sort keys and the scratch list the items are moved through; kept so a frame allocates nothing.
+    struct SortKey {
+        int layer, order;
+        uint64_t unit;
+        int innerLayer, innerOrder;
+        uint64_t serial;
+        int subIndex;
+        uint32_t index;  // emission order: the last tie-break, which makes the sort stable
+        bool screenSpace;
+    };
     std::vector<DrawItem> items_;
+    std::vector<SortKey> keys_;
+    std::vector<DrawItem> scratch_;
 };
 
 }  // namespace eng
