@@ -17,8 +17,10 @@ namespace {
 enum class PointerCall { Enter, Exit, Down, Up, Click };
 
 // Calls the pointer hook on every live behaviour of obj. The list is copied first: a handler
-// may add or remove components.
-void Send(GameObject* obj, PointerCall call) {
+// may add or remove components. Taken as a handle: an earlier callback of the same move or
+// release may have removed the object.
+void Send(const Ref<GameObject>& target, PointerCall call) {
+    GameObject* obj = target.Get();
     if (!obj || obj->isDestroyed()) return;
     std::vector<Ref<Behaviour>> targets;
     for (Behaviour* b : obj->GetComponents<Behaviour>()) targets.emplace_back(b);
@@ -173,18 +175,18 @@ void Input::PointerMoved(World& world, Vec2 p) {
 void Input::Hover(World& world) {
     IPointerRaycaster::Hit ui;
     if (raycaster_) ui = raycaster_->RaycastUI(pointer_);
-    GameObject* uiTarget = ui.target;
+    Ref<GameObject> uiTarget = ui.target;
     // Over the interface the world sees no pointer.
-    GameObject* worldTarget = ui.blocked ? nullptr : PickWorld(world);
+    Ref<GameObject> worldTarget = ui.blocked ? nullptr : PickWorld(world);
 
-    if (hoverUI_.Get() != uiTarget) {
-        GameObject* old = hoverUI_.Get();
+    if (hoverUI_.Get() != uiTarget.Get()) {
+        Ref<GameObject> old = hoverUI_;
         hoverUI_ = uiTarget;
         Send(old, PointerCall::Exit);
         Send(uiTarget, PointerCall::Enter);
     }
-    if (hoverWorld_.Get() != worldTarget) {
-        GameObject* old = hoverWorld_.Get();
+    if (hoverWorld_.Get() != worldTarget.Get()) {
+        Ref<GameObject> old = hoverWorld_;
         hoverWorld_ = worldTarget;
         Send(old, PointerCall::Exit);
         Send(worldTarget, PointerCall::Enter);
@@ -197,8 +199,9 @@ void Input::PointerPressed(World&, int button) {
     if (button != 0) return;  // pointer callbacks follow the primary button
     pressedUI_ = hoverUI_;
     pressedWorld_ = hoverWorld_;
-    Send(hoverUI_.Get(), PointerCall::Down);
-    Send(hoverWorld_.Get(), PointerCall::Down);
+    Ref<GameObject> ui = hoverUI_, target = hoverWorld_;
+    Send(ui, PointerCall::Down);
+    Send(target, PointerCall::Down);
 }
 
 void Input::PointerReleased(World& world, int button) {
@@ -206,19 +209,20 @@ void Input::PointerReleased(World& world, int button) {
     up_[button] = true;
     held_[button] = false;
     if (button != 0) return;
-    GameObject* pressedUI = pressedUI_.Get();
-    GameObject* pressedWorld = pressedWorld_.Get();
+    Ref<GameObject> pressedUI = pressedUI_;
+    Ref<GameObject> pressedWorld = pressedWorld_;
     pressedUI_.Reset();
     pressedWorld_.Reset();
     // Up goes to what was pressed (as drags expect); a click needs the release over it too.
     Send(pressedUI, PointerCall::Up);
-    if (pressedUI && pressedUI == hoverUI_.Get()) Send(pressedUI, PointerCall::Click);
+    if (pressedUI && pressedUI.Get() == hoverUI_.Get()) Send(pressedUI, PointerCall::Click);
     Send(pressedWorld, PointerCall::Up);
-    if (pressedWorld && pressedWorld == hoverWorld_.Get()) Send(pressedWorld, PointerCall::Click);
+    if (pressedWorld && pressedWorld.Get() == hoverWorld_.Get()) Send(pressedWorld, PointerCall::Click);
     if (touch_) {
         // A lifted finger is no longer anywhere.
-        Send(hoverUI_.Get(), PointerCall::Exit);
-        Send(hoverWorld_.Get(), PointerCall::Exit);
+        Ref<GameObject> ui = hoverUI_, target = hoverWorld_;
+        Send(ui, PointerCall::Exit);
+        Send(target, PointerCall::Exit);
         hoverUI_.Reset();
         hoverWorld_.Reset();
         (void)world;

@@ -18,6 +18,23 @@ struct MaterialValues {
     Color color{1, 1, 1, 1};   // "_Color": multiplies the tint
     bool openGray = false;     // "_OpenGray": drawn in grey
     float fogIntensity = 0.0f; // "_FogIntensity": blends toward the fog colour
+
+    // By the shader's names, for world renderers and UI graphics alike; unknown names are ignored
+    // (read as 0).
+    void SetFloat(const std::string& name, float value) {
+        if (name == "_Brightness") brightness = value;
+        else if (name == "_FogIntensity") fogIntensity = value;
+        else if (name == "_OpenGray") openGray = value != 0.0f;
+    }
+    float GetFloat(const std::string& name) const {
+        if (name == "_Brightness") return brightness;
+        if (name == "_FogIntensity") return fogIntensity;
+        if (name == "_OpenGray") return openGray ? 1.0f : 0.0f;
+        return 0.0f;
+    }
+    void SetColor(const std::string& name, Color c) {
+        if (name == "_Color") color = c;
+    }
 };
 
 // One thing to draw: a sprite under a world matrix (or a screen-space UI quad), sorted by
@@ -67,7 +84,19 @@ public:
     void Sort();
 
 private:
+    // Sort keys and the scratch list the items are moved through; kept so a frame allocates nothing.
+    struct SortKey {
+        int layer, order;
+        uint64_t unit;
+        int innerLayer, innerOrder;
+        uint64_t serial;
+        int subIndex;
+        uint32_t index;  // emission order: the last tie-break, which makes the sort stable
+        bool screenSpace;
+    };
     std::vector<DrawItem> items_;
+    std::vector<SortKey> keys_;
+    std::vector<DrawItem> scratch_;
 };
 
 }  // namespace eng

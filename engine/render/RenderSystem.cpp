@@ -108,20 +108,37 @@ Color RenderSystem::LightLevelAt(Vec2 p) const {
 
 void DrawList::Sort() {
     // A grouped renderer sorts as part of its group's unit (keyed by the group's serial), then by
-    // its own layer and order inside the group; an ungrouped one is a unit of its own.
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    // its own layer and order inside the group; an ungrouped one is a unit of its own. UI items
+    // follow every world item in emission order. Items are large (strings, matrices), so the
+    // sort runs over small keys and the items are moved once into their places.
+    const size_t n = items_.size();
+    keys_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const DrawItem& it = items_[i];
+        keys_[i] = {it.sortingLayer, it.sortingOrder, it.groupSerial ? it.groupSerial : it.serial,
+                    it.innerLayer, it.innerOrder, it.serial, it.subIndex, static_cast<uint32_t>(i),
+                    it.screenSpace};
+    }
+    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
         if (a.screenSpace != b.screenSpace) return !a.screenSpace;
-        if (a.screenSpace) return false;
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        uint64_t ua = a.groupSerial ? a.groupSerial : a.serial;
-        uint64_t ub = b.groupSerial ? b.groupSerial : b.serial;
-        if (ua != ub) return ua < ub;
-        if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
-        if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
-        if (a.serial != b.serial) return a.serial < b.serial;
-        return a.subIndex < b.subIndex;
+        if (!a.screenSpace) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.unit != b.unit) return a.unit < b.unit;
+            if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
+            if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+            if (a.serial != b.serial) return a.serial < b.serial;
+            if (a.subIndex != b.subIndex) return a.subIndex < b.subIndex;
+        }
+        return a.index < b.index;
     });
+    bool inOrder = true;
+    for (size_t i = 0; i < n && inOrder; ++i) inOrder = keys_[i].index == i;
+    if (inOrder) return;
+    scratch_.clear();
+    scratch_.reserve(n);
+    for (const SortKey& k : keys_) scratch_.push_back(std::move(items_[k.index]));
+    items_.swap(scratch_);
 }
 
 }  // namespace eng

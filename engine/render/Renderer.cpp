@@ -10,26 +10,15 @@ void Renderer::OnEnable() { world().Service<RenderSystem>().Add(this); }
 
 void Renderer::OnDisable() { world().Service<RenderSystem>().Remove(this); }
 
-void Renderer::SetFloat(const std::string& name, float value) {
-    if (name == "_Brightness") material_.brightness = value;
-    else if (name == "_FogIntensity") material_.fogIntensity = value;
-    else if (name == "_OpenGray") material_.openGray = value != 0.0f;
-}
+void Renderer::SetFloat(const std::string& name, float value) { material_.SetFloat(name, value); }
 
-float Renderer::GetFloat(const std::string& name) const {
-    if (name == "_Brightness") return material_.brightness;
-    if (name == "_FogIntensity") return material_.fogIntensity;
-    if (name == "_OpenGray") return material_.openGray ? 1.0f : 0.0f;
-    return 0.0f;
-}
+float Renderer::GetFloat(const std::string& name) const { return material_.GetFloat(name); }
 
 void Renderer::SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
 
 int Renderer::GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
 
-void Renderer::SetMaterialColor(const std::string& name, Color c) {
-    if (name == "_Color") material_.color = c;
-}
+void Renderer::SetMaterialColor(const std::string& name, Color c) { material_.SetColor(name, c); }
 
 Color Renderer::GetMaterialColor(const std::string& name) const {
     return name == "_Color" ? material_.color : Color{};

@@ -112,6 +112,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    bool dying_ = false;  // inside World::DestroyNow: a callback asking again is a no-op
 };
 
 template <class T>

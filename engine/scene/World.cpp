@@ -20,8 +20,16 @@ World::~World() {
     World* previous = g_current;
     MakeCurrent();
     tearingDown_ = true;
-    std::vector<GameObject*> roots = roots_;
-    for (GameObject* r : roots) DestroyNow(r);
+    // OnDestroy may make objects (an effect where a unit died): they go in a later pass, so
+    // none outlives the services or reaches the scheduler's teardown with a routine running.
+    for (int pass = 0; !roots_.empty(); ++pass) {
+        if (pass == 100) {
+            Log::Error("objects keep making objects as the World goes: the rest go without OnDestroy");
+            break;
+        }
+        std::vector<GameObject*> roots = roots_;
+        for (GameObject* r : roots) DestroyNow(r);
+    }
     services_.clear();
     if (previous && previous != this) {
         previous->MakeCurrent();
@@ -81,7 +89,8 @@ void World::DestroyImmediate(GameObject* obj) {
 }
 
 void World::DestroyNow(GameObject* obj) {
-    if (!objects_.count(obj)) return;
+    if (!objects_.count(obj) || obj->dying_) return;
+    obj->dying_ = true;
     obj->destroyPending_ = true;
     std::vector<Transform*> kids = obj->transform_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyNow((*it)->gameObject());

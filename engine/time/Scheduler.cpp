@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -36,8 +37,8 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
 }
 
 Scheduler::~Scheduler() {
-    for (auto& e : entries_)
-        if (e && e->handle) e->handle.destroy();
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (Entry* e = entries_[i].get(); e && e->handle) Finish(*e);
 }
 
 RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
@@ -71,11 +72,8 @@ void Scheduler::Resume(Entry& e) {
     e.handle.resume();
     e.running = false;
     if (e.stopped || e.handle.done()) {
-        e.handle.destroy();
-        e.handle = {};
         e.stopped = true;
-        byId_.erase(e.id);
-        needsCompact_ = true;
+        Finish(e);
     }
 }
 
@@ -85,10 +83,16 @@ void Scheduler::Stop(RoutineHandle handle) {
     Entry* e = it->second;
     e->stopped = true;
     if (e->running) return;  // ends when it next suspends
-    e->handle.destroy();
-    e->handle = {};
-    byId_.erase(it);
+    Finish(*e);
+}
+
+void Scheduler::Finish(Entry& e) {
+    // Unlisted before the frame goes: its locals' destructors may stop this very routine again
+    // or start others (which may rehash byId_).
+    Routine::Handle h = std::exchange(e.handle, {});
+    byId_.erase(e.id);
     needsCompact_ = true;
+    if (h) h.destroy();
 }
 
 void Scheduler::StopAll(Behaviour* owner) {

@@ -59,6 +59,7 @@ private:
 
     bool Due(const RoutinePromise& p) const;
     void Resume(Entry& e);
+    void Finish(Entry& e);  // unlists a stopped or finished routine and frees its frame
     void Compact();
 
     TimeState& time_;

@@ -11,22 +11,11 @@ void Graphic::Awake() {
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
-void Graphic::SetFloat(const std::string& name, float value) {
-    if (name == "_Brightness") material_.brightness = value;
-    else if (name == "_FogIntensity") material_.fogIntensity = value;
-    else if (name == "_OpenGray") material_.openGray = value != 0.0f;
-}
+void Graphic::SetFloat(const std::string& name, float value) { material_.SetFloat(name, value); }
 
-float Graphic::GetFloat(const std::string& name) const {
-    if (name == "_Brightness") return material_.brightness;
-    if (name == "_FogIntensity") return material_.fogIntensity;
-    if (name == "_OpenGray") return material_.openGray ? 1.0f : 0.0f;
-    return 0.0f;
-}
+float Graphic::GetFloat(const std::string& name) const { return material_.GetFloat(name); }
 
-void Graphic::SetMaterialColor(const std::string& name, Color c) {
-    if (name == "_Color") material_.color = c;
-}
+void Graphic::SetMaterialColor(const std::string& name, Color c) { material_.SetColor(name, c); }
 
 DrawItem Graphic::BaseItem() const {
     DrawItem item;

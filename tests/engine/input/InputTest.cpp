@@ -130,3 +130,34 @@ TEST_F(InputTest, TouchIsThePointerAndLeavesWhenLifted) {
 }
 
 }  // namespace
+
+namespace {
+// Leaving it removes another object at once (a card that vanishes as the pointer moves on).
+struct RemovesOnExit : PointerLog {
+    eng::Ref<eng::GameObject> victim;
+    void OnPointerExit() override {
+        PointerLog::OnPointerExit();
+        if (eng::GameObject* v = victim.Get()) world().DestroyImmediate(v);
+    }
+};
+}  // namespace
+
+// The pointer callbacks of one move or release may remove the next object in line: it then
+// gets nothing, and nothing reads freed memory.
+TEST_F(InputTest, ObjectRemovedByAnEarlierPointerCallbackGetsNoLaterOne) {
+    MakeTarget("Camera anchor", -50);
+    auto* obj = h.world().CreateObject("A");
+    obj->AddComponent<eng::BoxCollider2D>()->SetSize({2, 2});
+    auto* a = obj->AddComponent<RemovesOnExit>();
+    PointerLog* b = MakeTarget("B", 5);
+    a->victim = b->gameObject();
+    eng::Camera* cam = eng::Camera::Main();
+    h.PointerMove(cam->WorldToScreen({0, 0}));
+    h.StepFrames(1);
+    EXPECT_EQ(a->calls, "E");
+    h.PointerMove(cam->WorldToScreen({5, 0}));
+    h.StepFrames(1);
+    EXPECT_EQ(a->calls, "EX");
+    EXPECT_EQ(h.world().Find("B"), nullptr);
+    EXPECT_EQ(input().hoveredWorld(), nullptr);
+}

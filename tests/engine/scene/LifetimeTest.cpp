@@ -85,3 +85,48 @@ TEST(Lifetime, DelayedDestroyWaitsScaledTimeAndChildrenGoWithParent) {
     EXPECT_FALSE(child);
     EXPECT_EQ(h.world().ObjectCount(), 0u);
 }
+
+namespace {
+// Counts OnDestroy calls; optionally leaves something behind or asks to be removed again.
+struct Mourner : eng::Behaviour {
+    int* destroyed = nullptr;
+    bool spawnOnDestroy = false;
+    bool destroySelfOnDisable = false;
+    void OnDisable() override {
+        if (destroySelfOnDisable) world().DestroyImmediate(gameObject());
+    }
+    void OnDestroy() override {
+        if (destroyed) ++*destroyed;
+        if (spawnOnDestroy) {
+            auto* left = world().CreateObject("left behind")->AddComponent<Mourner>();
+            left->destroyed = destroyed;
+        }
+    }
+};
+}  // namespace
+
+// A callback of a dying object that asks for its removal again (OnDisable, or a child's
+// OnDestroy reaching for its parent) must not run the teardown twice or touch freed memory.
+TEST(Lifetime, DestroyAskedAgainFromInsideTheTeardownRunsOnce) {
+    test::Harness h;
+    int destroyed = 0;
+    auto* m = h.Make<Mourner>("self-removing");
+    m->destroyed = &destroyed;
+    m->destroySelfOnDisable = true;
+    h.world().Destroy(m->gameObject());
+    h.StepFrames(1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(h.world().ObjectCount(), 0u);
+}
+
+// Objects made by OnDestroy while the World goes are taken down too (their OnDestroy runs).
+TEST(Lifetime, ObjectsMadeDuringWorldTeardownAreDestroyedProperly) {
+    int destroyed = 0;
+    {
+        test::Harness h;
+        auto* m = h.Make<Mourner>("spawner");
+        m->destroyed = &destroyed;
+        m->spawnOnDestroy = true;
+    }
+    EXPECT_EQ(destroyed, 2);
+}

@@ -177,3 +177,38 @@ TEST(Routine, WaitsUseTheOwnersWorldWhenAnotherWorldIsCurrent) {
     EXPECT_EQ(seenInOnDestroy, otherAddress) << "a World is current while its objects go";
     EXPECT_EQ(eng::World::Current(), &h.world()) << "a World going away leaves the other current";
 }
+
+namespace {
+// A routine whose cleanup (a local's destructor) stops its own handle and starts another
+// routine, as a "when this ends, clear the handle and go on" guard does.
+class SelfClearing : public eng::Behaviour {
+public:
+    eng::RoutineHandle handle;
+    int cleanups = 0;
+    struct Guard {
+        SelfClearing* self;
+        ~Guard() {
+            ++self->cleanups;
+            self->StopRoutine(self->handle);
+            if (self->isActiveAndEnabled()) self->StartRoutine(self->Idle());
+        }
+    };
+    eng::Routine Idle() { co_await eng::NextFrame(); }
+    eng::Routine Run() {
+        Guard g{this};
+        for (;;) co_await eng::NextFrame();
+    }
+};
+}  // namespace
+
+TEST(Routine, StoppedRoutineWhoseCleanupStopsItselfEndsOnce) {
+    test::Harness h;
+    auto* s = h.Make<SelfClearing>("guarded");
+    s->handle = s->StartRoutine(s->Run());
+    h.StepFrames(2);
+    eng::RoutineHandle copy = s->handle;
+    s->StopRoutine(copy);
+    EXPECT_EQ(s->cleanups, 1);
+    EXPECT_FALSE(s->IsRunning(s->handle));
+    h.StepFrames(2);
+}
