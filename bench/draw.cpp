@@ -1,8 +1,12 @@
-// Drawing 2,000 sprites with masks and lights: the software renderer, and the accelerated one
-// when this machine can make it.
+// Drawing 2,000 sprites with masks and lights, and a plain start scene of 60 sprites: the
+// software renderer, and the accelerated one when this machine can make it.
+// LAWN_BENCH_SHOT=folder writes the last software frame of each scene there as a PNG (for
+// comparing the output of two builds pixel by pixel).
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -45,9 +49,28 @@ void BuildScene(eng::World& world) {
     }
 }
 
-void DrawFrames(benchmark::State& state, SDL_Renderer* renderer) {
+// A start scene: a backdrop and 60 sprites, a few of them turned, no masks, no lights.
+void BuildSimpleScene(eng::World& world) {
+    world.CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    auto* back = world.CreateObject("Backdrop")->AddComponent<eng::SpriteRenderer>();
+    back->SetSprite({kArt + "white.svg", {21.4f, 12.0f}, {0.5f, 0.5f}});
+    back->SetColor({0.35f, 0.6f, 0.3f, 1});
+    back->SetSortingOrder(-100);
+    const char* kinds[] = {"red.svg", "green.svg", "blue.svg", "disc.svg"};
+    for (int i = 0; i < 59; ++i) {
+        auto* r = world.CreateObject("unit")->AddComponent<eng::SpriteRenderer>();
+        r->SetSprite({kArt + kinds[i % 4], {1.0f, 1.2f}, {0.5f, 0.0f}});
+        r->transform()->SetPosition({-9.0f + (i % 12) * 1.6f, 3.5f - (i / 12) * 1.63f});
+        if (i % 10 == 0) r->transform()->SetLocalRotation(10.0f);
+        r->SetSortingOrder(i / 12);
+    }
+}
+
+using Builder = void (*)(eng::World&);
+
+void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Builder build, const char* shot = nullptr) {
     test::Harness h;
-    BuildScene(h.world());
+    build(h.world());
     auto& rs = h.world().Service<eng::RenderSystem>();
     rs.UseSdlRenderer(renderer);
     h.world().Draw();  // rasterise the art once
@@ -61,23 +84,43 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* renderer) {
         benchmark::DoNotOptimize(px);
     }
     state.counters["sprites"] = static_cast<double>(rs.drawList().items().size());
+    const char* folder = std::getenv("LAWN_BENCH_SHOT");
+    if (shot && folder) {
+        int w = 0, hgt = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &hgt);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
+            IMG_SavePNG(s, (std::string(folder) + "/" + shot + ".png").c_str());
+        if (s) SDL_FreeSurface(s);
+    }
     rs.UseSdlRenderer(nullptr);
 }
 
-void BM_DrawSoftware1920(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sw = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+SDL_Renderer* MakeSoftware(SDL_Surface*& surface) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+}
+
+void DrawSoftware(benchmark::State& state, Builder build, const char* shot) {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sw = MakeSoftware(surface);
     if (!sw) {
         state.SkipWithError("software renderer could not be made");
+        if (surface) SDL_FreeSurface(surface);
         return;
     }
-    DrawFrames(state, sw);
+    DrawFrames(state, sw, build, shot);
     SDL_DestroyRenderer(sw);
     SDL_FreeSurface(surface);
 }
+
+void BM_DrawSoftware1920(benchmark::State& state) { DrawSoftware(state, BuildScene, "battle"); }
 BENCHMARK(BM_DrawSoftware1920)->Unit(benchmark::kMillisecond);
 
-void BM_DrawAccelerated1920(benchmark::State& state) {
+void BM_DrawSoftwareSimple1920(benchmark::State& state) { DrawSoftware(state, BuildSimpleScene, "start"); }
+BENCHMARK(BM_DrawSoftwareSimple1920)->Unit(benchmark::kMillisecond);
+
+void DrawAccelerated(benchmark::State& state, Builder build) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError((std::string("no video: ") + SDL_GetError()).c_str());
         return;
@@ -95,10 +138,15 @@ void BM_DrawAccelerated1920(benchmark::State& state) {
         return;
     }
     state.SetLabel(info.name);
-    DrawFrames(state, gpu);
+    DrawFrames(state, gpu, build);
     SDL_DestroyRenderer(gpu);
     SDL_DestroyWindow(win);
 }
+
+void BM_DrawAccelerated1920(benchmark::State& state) { DrawAccelerated(state, BuildScene); }
 BENCHMARK(BM_DrawAccelerated1920)->Unit(benchmark::kMillisecond);
+
+void BM_DrawAcceleratedSimple1920(benchmark::State& state) { DrawAccelerated(state, BuildSimpleScene); }
+BENCHMARK(BM_DrawAcceleratedSimple1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace

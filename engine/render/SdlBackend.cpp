@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -17,16 +18,22 @@ namespace eng {
 
 namespace {
 constexpr int kLight = 0, kLitCov = 1, kLitCol = 2, kMaskCov = 3, kMaskCol = 4, kMask = 5, kMaskInv = 6;
+// Baked pictures kept for the software renderer, in pixels (about 64 MB); beyond it, what this
+// frame did not use is let go.
+constexpr size_t kSoftBudget = 16u << 20;
+constexpr unsigned long kSoftFrames = 60;  // frames a baked picture outlives its last use
 constexpr float kPi = 3.14159265358979f;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-struct View {
-    Affine2 world;   // world units -> window pixels
-    Affine2 screen;  // reference pixels (y up) -> window pixels
-    float worldPx = 90.0f;   // window pixels per world unit
-    float refPx = 1.0f;      // window pixels per reference pixel
-};
+using View = SdlBackend::View;
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+void Unite(SDL_Rect& box, const SDL_Rect& r) {
+    if (Empty(r)) return;
+    if (Empty(box)) box = r;
+    else SDL_UnionRect(&box, &r, &box);
+}
 
 View MakeView(int w, int h) {
     View v;
@@ -62,9 +69,29 @@ struct SdlBackend::Prepared {
     std::vector<const SpriteMask*> masks;  // masks in range of the item's order
 };
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+size_t SdlBackend::SoftKeyHash::operator()(const SoftKey& k) const {
+    size_t h = std::hash<const void*>()(k.tex);
+    auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix((uint64_t(uint32_t(k.sx)) << 32) | uint32_t(k.sy));
+    mix((uint64_t(uint32_t(k.sw)) << 32) | uint32_t(k.sh));
+    mix((uint64_t(uint32_t(k.w)) << 32) | uint32_t(k.h));
+    mix(k.mod);
+    uint32_t f[4];
+    std::memcpy(f, &k.ax, sizeof f);
+    mix((uint64_t(f[0]) << 32) | f[1]);
+    mix((uint64_t(f[2]) << 32) | f[3]);
+    return h;
+}
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
+}
 
 SdlBackend::~SdlBackend() {
+    DropSoft(true);
+    if (bake_) SDL_DestroyTexture(bake_);
     for (SDL_Texture*& t : targets_)
         if (t) SDL_DestroyTexture(t);
     for (auto& [k, t] : radial_) SDL_DestroyTexture(t);
@@ -159,13 +186,17 @@ SDL_Texture* SdlBackend::TextTexture(const DrawItem& item, float pxPerRef, float
 }
 
 bool SdlBackend::Prepare(const DrawItem& item, const RenderSystem& rs, Prepared& p) {
-    View v = MakeView(width_, height_);
+    const View& v = view_;
     const Affine2& view = item.screenSpace ? v.screen : v.world;
     Affine2 toScreen = view * item.matrix;
     float scale = std::sqrt(std::fabs(item.matrix.Determinant()));
     float fx = item.flipX ? -1.0f : 1.0f, fy = item.flipY ? -1.0f : 1.0f;
     Affine2 local;  // picture (u, v) -> item's local units
     p.item = &item;
+    p.tex = p.coverTex = p.fogTex = nullptr;
+    p.masks.clear();
+    Color c = item.color * item.material.color;
+    if (c.a <= 0.0f) return false;
     if (!item.text.empty()) {
         // Text is rasterised at the size it is shown, and placed in its box in local units.
         float pxPerRef = (item.screenSpace ? v.refPx : v.worldPx / 90.0f) * scale;
@@ -182,6 +213,7 @@ bool SdlBackend::Prepare(const DrawItem& item, const RenderSystem& rs, Prepared&
         local = {lw, 0, 0, -lh, x0, y0 + lh};
         p.coverTex = p.tex;
     } else {
+        if (item.sprite.path.empty()) return false;
         Vec2 size = item.sprite.size;
         if (size.x == 0 || size.y == 0) {
             // Size 0: the picture's own size (UI images in reference pixels at 100 user units... the
@@ -200,6 +232,20 @@ bool SdlBackend::Prepare(const DrawItem& item, const RenderSystem& rs, Prepared&
     const Affine2& m = p.uvToScreen;
     float pw = std::sqrt(m.a * m.a + m.b * m.b), ph = std::sqrt(m.c * m.c + m.d * m.d);
     if (pw < 0.01f || ph < 0.01f) return false;
+    // Window bounds of the quad; what lies wholly outside the window is not drawn (nor rasterised).
+    Vec2 q[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (const Vec2& pt : q) {
+        minX = std::min(minX, pt.x); maxX = std::max(maxX, pt.x);
+        minY = std::min(minY, pt.y); maxY = std::max(maxY, pt.y);
+    }
+    if (!(maxX > -1.0f && maxY > -1.0f && minX < width_ + 1.0f && minY < height_ + 1.0f)) return false;
+    int bx0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
+    int by0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+    int bx1 = std::min(width_, static_cast<int>(std::ceil(maxX)) + 1);
+    int by1 = std::min(height_, static_cast<int>(std::ceil(maxY)) + 1);
+    if (bx1 <= bx0 || by1 <= by0) return false;  // off screen
+    p.bounds = {bx0, by0, bx1 - bx0, by1 - by0};
     if (item.text.empty()) {
         const std::string& path = item.sprite.path;
         auto variant = item.material.openGray ? TextureCache::Variant::Gray : TextureCache::Variant::Normal;
@@ -209,24 +255,9 @@ bool SdlBackend::Prepare(const DrawItem& item, const RenderSystem& rs, Prepared&
         if (item.material.fogIntensity > 0) p.fogTex = textures_.Get(path, pw, ph, TextureCache::Variant::Silhouette);
     }
     if (!p.coverTex) p.coverTex = p.tex;
-    Color c = item.color * item.material.color;
     float b = item.material.brightness;
     p.colour = item.text.empty() ? Color{c.r * b, c.g * b, c.b * b, c.a} : Color{b, b, b, c.a};
     p.alpha = c.a;
-    if (p.alpha <= 0.0f) return false;
-    // Window bounds of the quad.
-    Vec2 q[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
-    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
-    for (const Vec2& pt : q) {
-        minX = std::min(minX, pt.x); maxX = std::max(maxX, pt.x);
-        minY = std::min(minY, pt.y); maxY = std::max(maxY, pt.y);
-    }
-    int bx0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-    int by0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-    int bx1 = std::min(width_, static_cast<int>(std::ceil(maxX)) + 1);
-    int by1 = std::min(height_, static_cast<int>(std::ceil(maxY)) + 1);
-    if (bx1 <= bx0 || by1 <= by0) return false;  // off screen
-    p.bounds = {bx0, by0, bx1 - bx0, by1 - by0};
     if (item.maskInteraction != MaskInteraction::None)
         for (const SpriteMask* mask : rs.masks())
             if (mask->Affects(item.sortingOrder) && !mask->sprite().empty()) p.masks.push_back(mask);
@@ -300,37 +331,186 @@ void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, float amoun
     SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void DrawShape(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, const DrawItem& item, SDL_Color mod,
-               SDL_BlendMode blend) {
+}  // namespace
+
+void SdlBackend::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item, const SDL_Color& mod, int blend) {
     float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
     switch (item.fillMethod) {
-        case 1: if (f > 0) DrawTexQuad(r, tex, m, 0, 0, f, 1, mod, blend); break;          // from the left
-        case 2: if (f > 0) DrawTexQuad(r, tex, m, 0, 1 - f, 1, 1, mod, blend); break;      // from the bottom
-        case 3: DrawRadial(r, tex, m, f, mod, blend); break;
-        default: DrawTexQuad(r, tex, m, 0, 0, 1, 1, mod, blend); break;
+        case 1: if (f > 0) Quad(tex, m, 0, 0, f, 1, mod, blend); break;          // from the left
+        case 2: if (f > 0) Quad(tex, m, 0, 1 - f, 1, 1, mod, blend); break;      // from the bottom
+        case 3: DrawRadial(renderer_, tex, m, f, mod, static_cast<SDL_BlendMode>(blend)); break;
+        default: Quad(tex, m, 0, 0, 1, 1, mod, blend); break;
     }
 }
-}  // namespace
+
+void SdlBackend::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+                      const SDL_Color& mod, int blend) {
+    if (software_ && SoftQuad(tex, m, u0, v0, u1, v1, mod, blend)) return;
+    DrawTexQuad(renderer_, tex, m, u0, v0, u1, v1, mod, static_cast<SDL_BlendMode>(blend));
+}
+
+// The software renderer blends a picture fast only when it is copied pixel for pixel with no
+// colour or alpha modulation; scaled, tinted or turned copies take its slow general paths (five
+// to eight times slower a pixel), and turned ones make new surfaces on every copy. So here each
+// picture is baked once to the pixels it covers on screen, the modulation multiplied in, and
+// then copied 1:1. Upright quads keep the window rectangle SDL would use for the scaled copy;
+// turned and skewed ones are resampled (nearest texel under each pixel centre) about their
+// corner snapped to a whole pixel, so moving them does not bake them again.
+bool SdlBackend::SoftQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+                          const SDL_Color& mod, int blend) {
+    Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
+    Vec2 ax = p10 - p00, ay = p01 - p00;
+    float w = ax.Length(), h = ay.Length();
+    if (w < 1e-3f || h < 1e-3f) return true;
+    if (w > 4096 || h > 4096) return false;  // very large: drawn directly
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SoftKey key{};
+    key.tex = tex;
+    key.sx = static_cast<int>(std::lround(u0 * tw));
+    key.sy = static_cast<int>(std::lround(v0 * th));
+    key.sw = std::max(1, static_cast<int>(std::lround(u1 * tw)) - key.sx);
+    key.sh = std::max(1, static_cast<int>(std::lround(v1 * th)) - key.sy);
+    key.mod = (uint32_t(mod.a) << 24) | (uint32_t(mod.r) << 16) | (uint32_t(mod.g) << 8) | mod.b;
+    key.w = static_cast<int>(w);
+    key.h = static_cast<int>(h);
+    if (key.w <= 0 || key.h <= 0) return true;  // SDL draws nothing under a pixel either
+    bool upright = std::fabs(ax.y) < 1e-3f * w && std::fabs(ay.x) < 1e-3f * h && ax.x > 0 && ay.y > 0;
+    SDL_Rect dst;
+    if (upright) {
+        Vec2 c = (p00 + p11) * 0.5f;
+        dst = {static_cast<int>(c.x - w * 0.5f), static_cast<int>(c.y - h * 0.5f), key.w, key.h};
+    } else {
+        key.ax = ax.x;
+        key.ay = ax.y;
+        key.bx = ay.x;
+        key.by = ay.y;
+    }
+    const SoftEntry* e = Bake(key);
+    if (!e) return false;
+    if (!upright) {
+        dst = {static_cast<int>(std::lround(p00.x)) + e->ox, static_cast<int>(std::lround(p00.y)) + e->oy, e->w, e->h};
+    }
+    SDL_SetTextureBlendMode(e->tex, static_cast<SDL_BlendMode>(blend));
+    SDL_RenderCopy(renderer_, e->tex, nullptr, &dst);
+    return true;
+}
+
+const SdlBackend::SoftEntry* SdlBackend::Bake(const SoftKey& key) {
+    auto it = soft_.find(key);
+    if (it != soft_.end()) {
+        it->second.lastFrame = frame_;
+        return &it->second;
+    }
+    if (key.w > bakeW_ || key.h > bakeH_) {
+        // The baking target grows to the largest picture asked for (at least the window).
+        if (bake_) SDL_DestroyTexture(bake_);
+        bakeW_ = std::max({bakeW_, key.w, width_});
+        bakeH_ = std::max({bakeH_, key.h, height_});
+        bake_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bakeW_, bakeH_);
+    }
+    SDL_Texture* scratch = bake_;
+    if (!scratch) {
+        bakeW_ = bakeH_ = 0;
+        return nullptr;
+    }
+    // The picture scaled to its window size by SDL itself (so upright copies sample as before).
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scratch);
+    SDL_SetTextureBlendMode(key.tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.tex, 255);
+    SDL_Rect src{key.sx, key.sy, key.sw, key.sh}, rect{0, 0, key.w, key.h};
+    SDL_RenderCopy(renderer_, key.tex, &src, &rect);
+    bakePixels_.resize(static_cast<size_t>(key.w) * key.h);
+    int read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, bakePixels_.data(), key.w * 4);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (read != 0) return nullptr;
+    // Colour and alpha modulation, as SDL's blitters do it (x * mod / 255).
+    if (key.mod != 0xffffffffu) {
+        uint32_t ma = key.mod >> 24, mr = (key.mod >> 16) & 255, mg = (key.mod >> 8) & 255, mb = key.mod & 255;
+        for (uint32_t& px : bakePixels_) {
+            uint32_t a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+            px = ((a * ma / 255) << 24) | ((r * mr / 255) << 16) | ((g * mg / 255) << 8) | (b * mb / 255);
+        }
+    }
+    SoftEntry e;
+    const uint32_t* pixels = bakePixels_.data();
+    e.w = key.w;
+    e.h = key.h;
+    if (key.ax != 0 || key.ay != 0 || key.bx != 0 || key.by != 0) {
+        // Turned or skewed: every window pixel whose centre falls in the quad takes the texel under it.
+        float xs[4] = {0, key.ax, key.bx, key.ax + key.bx}, ys[4] = {0, key.ay, key.by, key.ay + key.by};
+        float minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+        float minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+        e.ox = static_cast<int>(std::floor(minX));
+        e.oy = static_cast<int>(std::floor(minY));
+        e.w = static_cast<int>(std::ceil(maxX)) - e.ox;
+        e.h = static_cast<int>(std::ceil(maxY)) - e.oy;
+        float det = key.ax * key.by - key.bx * key.ay;
+        if (e.w <= 0 || e.h <= 0 || std::fabs(det) < 1e-6f) return nullptr;
+        bakeOut_.assign(static_cast<size_t>(e.w) * e.h, 0u);
+        // (s, t) in [0,1)^2 with p = s * (ax, ay) + t * (bx, by).
+        float is0 = key.by / det, is1 = -key.bx / det, it0 = -key.ay / det, it1 = key.ax / det;
+        for (int y = 0; y < e.h; ++y) {
+            float py = e.oy + y + 0.5f;
+            uint32_t* row = bakeOut_.data() + static_cast<size_t>(y) * e.w;
+            for (int x = 0; x < e.w; ++x) {
+                float px = e.ox + x + 0.5f;
+                float sCoord = is0 * px + is1 * py, tCoord = it0 * px + it1 * py;
+                if (sCoord < 0 || tCoord < 0 || sCoord >= 1 || tCoord >= 1) continue;
+                int sx = std::min(key.w - 1, static_cast<int>(sCoord * key.w));
+                int sy = std::min(key.h - 1, static_cast<int>(tCoord * key.h));
+                row[x] = pixels[static_cast<size_t>(sy) * key.w + sx];
+            }
+        }
+        pixels = bakeOut_.data();
+    }
+    e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
+    if (!e.tex) return nullptr;
+    SDL_UpdateTexture(e.tex, nullptr, pixels, e.w * 4);
+    e.lastFrame = frame_;
+    softPixels_ += static_cast<size_t>(e.w) * e.h;
+    return &soft_.emplace(key, e).first->second;
+}
+
+// Baked pictures unused for a while are let go (all of them when the sources go), and beyond the
+// budget every one this frame did not use.
+void SdlBackend::DropSoft(bool all) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = soft_.begin(); it != soft_.end();) {
+            const SoftEntry& e = it->second;
+            bool drop = all || frame_ - e.lastFrame > kSoftFrames || (pass == 1 && e.lastFrame != frame_);
+            if (drop) {
+                softPixels_ -= static_cast<size_t>(e.w) * e.h;
+                if (e.tex) SDL_DestroyTexture(e.tex);
+                it = soft_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (all || softPixels_ <= kSoftBudget) break;
+    }
+}
 
 void SdlBackend::DrawInk(const Prepared& p, Ink ink, const RenderSystem& rs) {
     const DrawItem& item = *p.item;
     Uint8 a = ToByte(p.alpha);
     if (ink == Ink::Coverage) {
         // Black through the item's alpha: on a white target this leaves 1 - coverage.
-        DrawShape(renderer_, p.coverTex, p.uvToScreen, item, {0, 0, 0, a}, SDL_BLENDMODE_BLEND);
+        Shape(p.coverTex, p.uvToScreen, item, {0, 0, 0, a}, SDL_BLENDMODE_BLEND);
         return;
     }
     Color c = p.colour;
-    DrawShape(renderer_, p.tex, p.uvToScreen, item, {ToByte(c.r), ToByte(c.g), ToByte(c.b), a}, SDL_BLENDMODE_BLEND);
+    Shape(p.tex, p.uvToScreen, item, {ToByte(c.r), ToByte(c.g), ToByte(c.b), a}, SDL_BLENDMODE_BLEND);
     // "_Brightness" above 1: the part over 1 is added in a second pass.
     if (c.r > 1 || c.g > 1 || c.b > 1)
-        DrawShape(renderer_, p.tex, p.uvToScreen, item, {ToByte(c.r - 1), ToByte(c.g - 1), ToByte(c.b - 1), a},
-                  SDL_BLENDMODE_ADD);
+        Shape(p.tex, p.uvToScreen, item, {ToByte(c.r - 1), ToByte(c.g - 1), ToByte(c.b - 1), a}, SDL_BLENDMODE_ADD);
     if (p.fogTex) {
         Color fog = rs.fogColor();
-        DrawShape(renderer_, p.fogTex, p.uvToScreen, item,
-                  {ToByte(fog.r), ToByte(fog.g), ToByte(fog.b), ToByte(p.alpha * item.material.fogIntensity)},
-                  SDL_BLENDMODE_BLEND);
+        Shape(p.fogTex, p.uvToScreen, item,
+              {ToByte(fog.r), ToByte(fog.g), ToByte(fog.b), ToByte(p.alpha * item.material.fogIntensity)},
+              SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -338,16 +518,16 @@ void SdlBackend::BuildMaskTextures(const std::vector<const SpriteMask*>& set) {
     if (maskSetValid_ && set == maskSet_) return;
     maskSet_ = set;
     maskSetValid_ = true;
-    View v = MakeView(width_, height_);
+    const View& v = view_;
     for (int pass = 0; pass < 2; ++pass) {
+        // Only the part under this frame's masked items is ever read.
         SDL_Texture* t = TargetTex(pass == 0 ? kMask : kMaskInv);
-        FillTarget(t, nullptr, pass == 0 ? 0 : 255);
+        FillTarget(t, &maskBox_, pass == 0 ? 0 : 255);
         Uint8 ink = pass == 0 ? 255 : 0;
         for (const SpriteMask* mask : set) {
             DrawItem item;
             item.sprite = mask->sprite();
             item.matrix = mask->transform()->localToWorld();
-            Prepared p;
             const Affine2& view = v.world;
             Vec2 size = item.sprite.size;
             if (size.x == 0 || size.y == 0) size = textures_.NaturalSize(item.sprite.path);
@@ -357,7 +537,7 @@ void SdlBackend::BuildMaskTextures(const std::vector<const SpriteMask*>& set) {
             float pw = std::sqrt(m.a * m.a + m.b * m.b), ph = std::sqrt(m.c * m.c + m.d * m.d);
             SDL_Texture* tex = textures_.Get(item.sprite.path, pw, ph);
             if (!tex) continue;
-            DrawTexQuad(renderer_, tex, m, 0, 0, 1, 1, {ink, ink, ink, 255}, SDL_BLENDMODE_BLEND);
+            Quad(tex, m, 0, 0, 1, 1, {ink, ink, ink, 255}, SDL_BLENDMODE_BLEND);
         }
     }
 }
@@ -425,35 +605,117 @@ void SdlBackend::DrawRun(const std::vector<Prepared>& items, size_t begin, size_
     }
 }
 
-// The light map: ambient from the global light, point lights added as radial pictures.
-void SdlBackend::BuildLightMap(const RenderSystem& rs) {
-    SDL_Texture* lm = TargetTex(kLight);
-    if (!lm) return;
+// The light map: ambient from the global light, point lights added as radial pictures. Only the
+// squares the point lights reach are drawn; elsewhere the map is the ambient level, which
+// ApplyLight lays on as a fill. False when the light is neutral everywhere (nothing to do).
+bool SdlBackend::BuildLightMap(const RenderSystem& rs) {
     Color ambient{1, 1, 1, 1};
     for (const Light2D* l : rs.lights())
         if (l->kind() == Light2D::Kind::Global) {
             ambient = {l->color().r * l->intensity(), l->color().g * l->intensity(), l->color().b * l->intensity(), 1};
             break;
         }
-    SDL_SetRenderTarget(renderer_, lm);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(ambient.r), ToByte(ambient.g), ToByte(ambient.b), 255);
-    SDL_RenderClear(renderer_);
-    View v = MakeView(width_, height_);
+    ambient_[0] = ToByte(ambient.r);
+    ambient_[1] = ToByte(ambient.g);
+    ambient_[2] = ToByte(ambient.b);
+    lightRectCount_ = 0;
+    lightOverflow_ = false;
+    const View& v = view_;
+    struct Lamp {
+        const Light2D* light;
+        SDL_Texture* tex;
+        SDL_FRect dst;
+    };
+    std::vector<Lamp> lamps;
     for (const Light2D* l : rs.lights()) {
         if (l->kind() != Light2D::Kind::Point || l->outerRadius() <= 0 || l->intensity() <= 0) continue;
-        SDL_Texture* tex = RadialTexture(l->innerRadius() / l->outerRadius());
-        if (!tex) continue;
         Vec2 c = v.world.Apply(l->position());
         float r = l->outerRadius() * v.worldPx;
-        SDL_FRect dst{c.x - r, c.y - r, 2 * r, 2 * r};
+        SDL_Rect sq{static_cast<int>(std::floor(c.x - r)), static_cast<int>(std::floor(c.y - r)), 0, 0};
+        sq.w = static_cast<int>(std::ceil(c.x + r)) - sq.x;
+        sq.h = static_cast<int>(std::ceil(c.y + r)) - sq.y;
+        SDL_Rect full{0, 0, width_, height_}, clipped;
+        if (!SDL_IntersectRect(&sq, &full, &clipped)) continue;  // wholly off screen
+        SDL_Texture* tex = RadialTexture(l->innerRadius() / l->outerRadius());
+        if (!tex) continue;
+        lamps.push_back({l, tex, {c.x - r, c.y - r, 2 * r, 2 * r}});
+        if (lightRectCount_ < static_cast<int>(std::size(lightRects_))) lightRects_[lightRectCount_++] = clipped;
+        else lightOverflow_ = true;
+    }
+    if (lamps.empty()) return !(ambient_[0] == 255 && ambient_[1] == 255 && ambient_[2] == 255);
+    SDL_Texture* lm = TargetTex(kLight);
+    if (!lm) return false;
+    SDL_SetRenderTarget(renderer_, lm);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ambient_[0], ambient_[1], ambient_[2], 255);
+    if (lightOverflow_) SDL_RenderClear(renderer_);
+    else SDL_RenderFillRects(renderer_, lightRects_, lightRectCount_);
+    for (const Lamp& lamp : lamps) {
+        const Light2D* l = lamp.light;
+        Affine2 m{lamp.dst.w, 0, 0, lamp.dst.h, lamp.dst.x, lamp.dst.y};
         // Intensity above 1 is added in further passes, the 8-bit colour mod stops at 1.
         for (float left = l->intensity(); left > 0.0f; left -= 1.0f) {
             float k = std::min(left, 1.0f);
-            SDL_SetTextureColorMod(tex, ToByte(l->color().r * k), ToByte(l->color().g * k), ToByte(l->color().b * k));
-            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+            SDL_Color mod{ToByte(l->color().r * k), ToByte(l->color().g * k), ToByte(l->color().b * k), 255};
+            if (software_ && SoftQuad(lamp.tex, m, 0, 0, 1, 1, mod, SDL_BLENDMODE_ADD)) continue;
+            SDL_SetTextureBlendMode(lamp.tex, SDL_BLENDMODE_ADD);
+            SDL_SetTextureAlphaMod(lamp.tex, 255);
+            SDL_SetTextureColorMod(lamp.tex, mod.r, mod.g, mod.b);
+            SDL_RenderCopyF(renderer_, lamp.tex, nullptr, &lamp.dst);
         }
     }
+    return true;
+}
+
+// dst x= light map over rect. Outside the point lights' squares the map is the ambient level, so
+// there a MOD fill does what the copy would, without reading the map.
+void SdlBackend::ApplyLight(SDL_Texture* dst, const SDL_Rect& rect) {
+    if (Empty(rect)) return;
+    SDL_Texture* lm = TargetTex(kLight);
+    if (lightOverflow_) {
+        Compose(dst, lm, rect, SDL_BLENDMODE_MOD);
+        return;
+    }
+    std::vector<SDL_Rect> fills, copies;
+    int ys[2 + 2 * kMaxLightRects];
+    int ny = 0;
+    ys[ny++] = rect.y;
+    ys[ny++] = rect.y + rect.h;
+    for (int i = 0; i < lightRectCount_; ++i) {
+        const SDL_Rect& l = lightRects_[i];
+        ys[ny++] = std::clamp(l.y, rect.y, rect.y + rect.h);
+        ys[ny++] = std::clamp(l.y + l.h, rect.y, rect.y + rect.h);
+    }
+    std::sort(ys, ys + ny);
+    ny = static_cast<int>(std::unique(ys, ys + ny) - ys);
+    std::pair<int, int> spans[kMaxLightRects];
+    for (int b = 0; b + 1 < ny; ++b) {
+        int top = ys[b], bottom = ys[b + 1];
+        int ns = 0;
+        for (int i = 0; i < lightRectCount_; ++i) {
+            const SDL_Rect& l = lightRects_[i];
+            if (l.y > top || l.y + l.h < bottom) continue;  // bands never straddle a square's edge
+            int x0 = std::max(l.x, rect.x), x1 = std::min(l.x + l.w, rect.x + rect.w);
+            if (x1 > x0) spans[ns++] = {x0, x1};
+        }
+        std::sort(spans, spans + ns);
+        int x = rect.x;
+        for (int i = 0; i < ns;) {
+            int from = spans[i].first, to = spans[i].second;
+            for (++i; i < ns && spans[i].first <= to; ++i) to = std::max(to, spans[i].second);
+            if (from > x) fills.push_back({x, top, from - x, bottom - top});
+            copies.push_back({from, top, to - from, bottom - top});
+            x = to;
+        }
+        if (x < rect.x + rect.w) fills.push_back({x, top, rect.x + rect.w - x, bottom - top});
+    }
+    SDL_SetRenderTarget(renderer_, dst);
+    if (!fills.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+        SDL_SetRenderDrawColor(renderer_, ambient_[0], ambient_[1], ambient_[2], 255);
+        SDL_RenderFillRects(renderer_, fills.data(), static_cast<int>(fills.size()));
+    }
+    for (const SDL_Rect& r : copies) Compose(dst, lm, r, SDL_BLENDMODE_MOD);
 }
 
 void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
@@ -464,6 +726,7 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
     else SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w != width_ || h != height_) {
         // A new window size: pictures are rasterised again at the sizes it needs.
+        DropSoft(true);
         textures_.Clear();
         for (auto& [k, e] : text_)
             if (e.tex) SDL_DestroyTexture(e.tex);
@@ -476,65 +739,86 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
     rs.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
     maskSetValid_ = false;
     if (w <= 0 || h <= 0) return;
+    view_ = MakeView(w, h);
 
     SDL_SetRenderTarget(renderer_, output_);
     Color cc = rs.clearColor();
     SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
     SDL_RenderClear(renderer_);
 
-    std::vector<Prepared> world, ui;
-    world.reserve(list.items().size());
+    // The prepared items live on across frames (with their mask lists' capacity).
+    size_t nWorld = 0, nUi = 0;
+    maskBox_ = {};
+    bool anyLit = false, allLit = true;
     for (const DrawItem& item : list.items()) {
-        Prepared p;
-        if (Prepare(item, rs, p)) (item.screenSpace ? ui : world).push_back(std::move(p));
-    }
-
-    bool anyLit = std::any_of(world.begin(), world.end(), [](const Prepared& p) { return p.item->receivesLight; });
-    bool lighting = rs.LightingActive() && anyLit;
-    if (!lighting) {
-        DrawRun(world, 0, world.size(), false, rs);
-    } else {
-        BuildLightMap(rs);
-        bool allLit = std::all_of(world.begin(), world.end(), [](const Prepared& p) { return p.item->receivesLight; });
-        SDL_Rect full{0, 0, width_, height_};
-        if (allLit) {
-            // The common case: everything is lit, so the light map multiplies the whole world layer.
-            DrawRun(world, 0, world.size(), false, rs);
-            Compose(output_, TargetTex(kLight), full, SDL_BLENDMODE_MOD);
-        } else {
-            // Lit runs are gathered as coverage and colour, then laid over what is below:
-            //   output = output * coverage + colour * light
-            size_t i = 0;
-            while (i < world.size()) {
-                bool lit = world[i].item->receivesLight;
-                size_t j = i + 1;
-                while (j < world.size() && world[j].item->receivesLight == lit) ++j;
-                if (!lit) {
-                    DrawRun(world, i, j, false, rs);
-                } else {
-                    FillTarget(TargetTex(kLitCov), nullptr, 255);
-                    FillTarget(TargetTex(kLitCol), nullptr, 0);
-                    DrawRun(world, i, j, true, rs);
-                    Compose(output_, TargetTex(kLitCov), full, SDL_BLENDMODE_MOD);
-                    Compose(TargetTex(kLitCol), TargetTex(kLight), full, SDL_BLENDMODE_MOD);
-                    Compose(output_, TargetTex(kLitCol), full, SDL_BLENDMODE_ADD);
-                }
-                i = j;
-            }
+        std::vector<Prepared>& into = item.screenSpace ? ui_ : world_;
+        size_t& n = item.screenSpace ? nUi : nWorld;
+        if (into.size() <= n) into.emplace_back();
+        Prepared& p = into[n];
+        if (!Prepare(item, rs, p)) continue;
+        ++n;
+        if (!p.masks.empty()) Unite(maskBox_, p.bounds);
+        if (!item.screenSpace) {
+            anyLit = anyLit || item.receivesLight;
+            allLit = allLit && item.receivesLight;
         }
     }
-    DrawRun(ui, 0, ui.size(), false, rs);
+    const std::vector<Prepared>& world = world_;
+
+    bool lighting = rs.LightingActive() && anyLit && BuildLightMap(rs);
+    if (!lighting) {
+        DrawRun(world, 0, nWorld, false, rs);
+    } else if (allLit) {
+        // The common case: everything is lit, so the light map multiplies the whole world layer.
+        DrawRun(world, 0, nWorld, false, rs);
+        ApplyLight(output_, {0, 0, width_, height_});
+    } else {
+        // Lit runs are gathered as coverage and colour, then laid over what is below:
+        //   output = output * coverage + colour * light
+        // (only over the run's own bounds: elsewhere coverage is 1 and colour 0).
+        size_t i = 0;
+        while (i < nWorld) {
+            bool lit = world[i].item->receivesLight;
+            size_t j = i + 1;
+            SDL_Rect box = world[i].bounds;
+            while (j < nWorld && world[j].item->receivesLight == lit) Unite(box, world[j++].bounds);
+            if (!lit) {
+                DrawRun(world, i, j, false, rs);
+            } else {
+                FillTarget(TargetTex(kLitCov), &box, 255);
+                FillTarget(TargetTex(kLitCol), &box, 0);
+                DrawRun(world, i, j, true, rs);
+                Compose(output_, TargetTex(kLitCov), box, SDL_BLENDMODE_MOD);
+                ApplyLight(TargetTex(kLitCol), box);
+                Compose(output_, TargetTex(kLitCol), box, SDL_BLENDMODE_ADD);
+            }
+            i = j;
+        }
+    }
+    DrawRun(ui_, 0, nUi, false, rs);
     SDL_SetRenderTarget(renderer_, output_);
 
-    // Text pictures not shown for a while are let go.
+    // Text pictures not shown for a while are let go, with what was baked from them.
     for (auto it = text_.begin(); it != text_.end();) {
         if (frame_ - it->second.lastFrame > 120) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            if (SDL_Texture* t = it->second.tex) {
+                for (auto s = soft_.begin(); s != soft_.end();) {
+                    if (s->first.tex == t) {
+                        softPixels_ -= static_cast<size_t>(s->second.w) * s->second.h;
+                        SDL_DestroyTexture(s->second.tex);
+                        s = soft_.erase(s);
+                    } else {
+                        ++s;
+                    }
+                }
+                SDL_DestroyTexture(t);
+            }
             it = text_.erase(it);
         } else {
             ++it;
         }
     }
+    DropSoft(false);
 }
 
 }  // namespace eng

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/MyTool.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/Harness.h"
 
 TEST(MyTool, BezierClampsAndLobApex) {
@@ -25,4 +28,19 @@ TEST(MyTool, RandomOneRunsExactlyOne) {
     EXPECT_GT(a, 50);
     EXPECT_GT(b, 50);
     MyTool::RandomOne({});  // nothing to run, no crash
+}
+
+TEST(MyTool, IsPointerOverUiFollowsTheInterfaceUnderThePointer) {
+    test::Harness h;
+    EXPECT_FALSE(MyTool::IsPointerOverUi());
+    auto* canvas = h.world().CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    auto* img = h.world().CreateObject("Panel", canvas->transform())->AddComponent<eng::Image>();
+    img->rectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 300});  // the screen centre
+    h.PointerMove({960, 540});
+    h.StepFrames(1);
+    EXPECT_TRUE(MyTool::IsPointerOverUi());
+    h.PointerMove({20, 20});
+    h.StepFrames(1);
+    EXPECT_FALSE(MyTool::IsPointerOverUi());
 }

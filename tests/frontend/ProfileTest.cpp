@@ -1,0 +1,380 @@
+#include <SDL_keycode.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "frontend/ProfileFixture.h"
+
+namespace {
+
+// Folders directly inside a folder, by name.
+std::vector<std::string> FolderNames(const std::string& dir) {
+    std::vector<std::string> out;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.is_directory()) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+// First start: the dialog cannot be cancelled, an empty name does nothing, Return creates the
+// profile, loads it and closes everything.
+TEST_F(ProfileFixture, FirstStartCreatesTheFirstProfile) {
+    Start();
+    ASSERT_TRUE(add()->IsOpen());
+    EXPECT_FALSE(add()->CanCancel);
+    EXPECT_TRUE(ui()->IsFocused(add()->gameObject()));
+
+    ClickUi(add()->gameObject(), "CancelButton");
+    EXPECT_TRUE(add()->IsOpen());
+    EXPECT_EQ(Buzzes(), 1);
+
+    ClickUi(add()->gameObject(), "ConfirmButton");  // empty name
+    EXPECT_TRUE(add()->IsOpen());
+    EXPECT_FALSE(add()->ErrorShown());
+    EXPECT_TRUE(FolderNames(Saves()).empty());
+
+    TypeName(add()->gameObject(), "小明");
+    h.KeyDown(SDLK_KP_ENTER);
+    h.StepFrames(1);
+    EXPECT_FALSE(add()->IsOpen());
+    EXPECT_TRUE(add()->CanCancel);
+    EXPECT_FALSE(ui()->ModalBackground->activeSelf());
+    EXPECT_EQ(Current(), "小明");
+    EXPECT_EQ(gm()->lastSavePath, Saves() + "/小明");
+    EXPECT_EQ(NameInFolder("小明"), "小明");
+    EXPECT_EQ(add()->inputField->text(), "");
+    h.StepFrames(1);
+    EXPECT_EQ(sign->NameText->text(), "小明!");
+}
+
+// A listed name buzzes and shows the error line for 3 s; confirming again restarts the 3 s.
+TEST_F(ProfileFixture, ListedNameShowsTheErrorLineForThreeSeconds) {
+    WriteProfile("Ann", "Ann");
+    Start();
+    OpenChooserBySign();
+    ASSERT_TRUE(chooser->IsOpen());
+    ClickUi(chooser->gameObject(), "AddButton");
+    ASSERT_TRUE(add()->IsOpen());
+    EXPECT_TRUE(add()->CanCancel);
+
+    TypeName(add()->gameObject(), "Ann");
+    ClickUi(add()->gameObject(), "ConfirmButton");
+    EXPECT_TRUE(add()->ErrorShown());
+    EXPECT_EQ(add()->ErrortextLabel->text(), "该名字已存在！");
+    EXPECT_EQ(Buzzes(), 1);
+    h.StepSeconds(2.0f);
+    ClickUi(add()->gameObject(), "ConfirmButton");
+    h.StepSeconds(2.0f);
+    EXPECT_TRUE(add()->ErrorShown()) << "the second confirm restarted the 3 s";
+    h.StepSeconds(1.1f);
+    EXPECT_FALSE(add()->ErrorShown());
+    EXPECT_EQ(FolderNames(Saves()), std::vector<std::string>{"Ann"});
+
+    // Cancelling goes back to the chooser with the background behind it.
+    ClickUi(add()->gameObject(), "CancelButton");
+    EXPECT_FALSE(add()->IsOpen());
+    EXPECT_TRUE(ui()->IsFocused(chooser->gameObject()));
+}
+
+// A folder kept by a renamed profile: the name passes the check and the new folder gets "kvd".
+TEST_F(ProfileFixture, NewProfileAvoidsFoldersKeptByRenamedProfiles) {
+    WriteProfile("Bob", "Rob");        // Bob was renamed Rob
+    WriteProfile("Bobkvd", "Robert");  // and the next folder is taken as well
+    Start();
+    OpenChooserBySign();
+    ClickUi(chooser->gameObject(), "AddButton");
+    TypeName(add()->gameObject(), "Bob");
+    ClickUi(add()->gameObject(), "ConfirmButton");
+    EXPECT_FALSE(add()->IsOpen());
+    EXPECT_EQ(NameInFolder("Bobkvdkvd"), "Bob");
+    EXPECT_EQ(NameInFolder("Bob"), "Rob");
+    EXPECT_EQ(Current(), "Bob");
+    EXPECT_FALSE(chooser->IsOpen());
+}
+
+// Typed names never act as paths: each is refused with the error line and nothing is made.
+TEST_F(ProfileFixture, UnsafeNamesAreRefusedAndCreateNothing) {
+    WriteProfile("Ann", "Ann");
+    Start();
+    const auto dataBefore = FolderNames(h.dataDir().string());
+    const auto rootBefore = FolderNames(fs::path(Saves()).parent_path().string());
+    for (const char* name : {"../x", "a/b", "a\\b", "..", ".", "CON", "lpt1", "Nul.txt", "com9", " a", "a ", "a:b"}) {
+        SCOPED_TRACE(name);
+        add()->Display(true);
+        add()->inputField->SetText(name);
+        add()->Confirm();
+        EXPECT_TRUE(add()->IsOpen());
+        EXPECT_TRUE(add()->ErrorShown());
+        EXPECT_EQ(add()->ErrortextLabel->text(), add()->BadNameLog);
+        add()->Cancel();
+    }
+    EXPECT_EQ(FolderNames(Saves()), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(FolderNames(h.dataDir().string()), dataBefore);
+    EXPECT_EQ(FolderNames(fs::path(Saves()).parent_path().string()), rootBefore);
+    EXPECT_EQ(Current(), "Ann");
+
+    EXPECT_TRUE(ProfileFiles::IsUsableName("com10"));
+    EXPECT_TRUE(ProfileFiles::IsUsableName("玩家 一号"));
+    EXPECT_TRUE(ProfileFiles::IsUsableName(std::string(20, 'a')));
+    EXPECT_FALSE(ProfileFiles::IsUsableName(std::string(21, 'a')));
+    EXPECT_FALSE(ProfileFiles::IsUsableName("a\tb"));
+}
+
+// The chooser opens with the current profile first and selected, the others in listing order;
+// confirming loads the selected profile again from its file.
+TEST_F(ProfileFixture, ChooserOpensWithTheCurrentProfileFirstAndSelected) {
+    WriteProfile("A", "A");
+    WriteProfile("B", "B");
+    WriteProfile("C", "C");
+    WriteProfile("Empty", "x");
+    fs::remove(Saves() + "/Empty/Pinfo.kvd");  // a folder without a profile file is not listed
+    Start();
+    ASSERT_EQ(Current(), "A");
+    chooser->LoadSave(*ProfileFiles::ReadProfile(Saves() + "/C"), Saves() + "/C");
+    // The file changed behind the loaded record: confirming loads what the file says.
+    UserSave onDisk = *ProfileFiles::ReadProfile(Saves() + "/C");
+    onDisk.MoneyNum = 1234;
+    ProfileFiles::WriteProfile(Saves() + "/C", onDisk);
+    OpenChooserBySign();
+    ASSERT_TRUE(chooser->IsOpen());
+    EXPECT_TRUE(ui()->IsFocused(chooser->gameObject()));
+    EXPECT_EQ(RowNamesInOrder(), (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_EQ(chooser->SelectedSaveOption.Get(), Row("C"));
+    EXPECT_TRUE(Row("C")->IsSelectedColor());
+    EXPECT_FALSE(Row("A")->IsSelectedColor());
+    EXPECT_EQ(Row("A")->BackGround->color(), SaveOption::kRowColor);
+
+    // Clicking a row selects it in the selected colour, the others go back to normal.
+    ClickUi(Row("B")->gameObject(), "");
+    EXPECT_EQ(chooser->SelectedSaveOption.Get(), Row("B"));
+    EXPECT_TRUE(Row("B")->IsSelectedColor());
+    EXPECT_FALSE(Row("C")->IsSelectedColor());
+    ClickUi(Row("C")->gameObject(), "");
+
+    ClickUi(chooser->gameObject(), "ConfirmButton");
+    EXPECT_FALSE(chooser->IsOpen());
+    EXPECT_FALSE(ui()->ModalBackground->activeSelf());
+    EXPECT_TRUE(chooser->saveOptions.empty());
+    EXPECT_EQ(gm()->LocalPlayerSave->MoneyNum, 1234);
+}
+
+// A damaged profile file keeps its folder off the list and breaks nothing.
+TEST_F(ProfileFixture, DamagedProfileFileIsNotListed) {
+    WriteProfile("A", "A");
+    fs::create_directories(Saves() + "/Broken");
+    { std::ofstream(Saves() + "/Broken/Pinfo.kvd") << "not a profile"; }
+    Start();
+    OpenChooserBySign();
+    EXPECT_EQ(RowNamesInOrder(), std::vector<std::string>{"A"});
+    EXPECT_TRUE(fs::exists(Saves() + "/Broken/Pinfo.kvd"));
+}
+
+// Rename: a listed name, the same name or an empty one change nothing; the list is rebuilt and
+// the dialog closes either way. A good name changes only the name inside the file.
+TEST_F(ProfileFixture, RenameRefusesListedNamesAndKeepsTheFolder) {
+    WriteProfile("A", "A");
+    WriteProfile("B", "B");
+    Start();
+    OpenChooserBySign();
+    for (const char* name : {"A", "B", ""}) {
+        SCOPED_TRACE(name);
+        ClickUi(Row("B")->gameObject(), "");
+        ClickUi(chooser->gameObject(), "EditButton");
+        ASSERT_TRUE(edit()->IsOpen());
+        EXPECT_EQ(edit()->inputField->text(), "B");
+        edit()->inputField->SetText(name);
+        ClickUi(edit()->gameObject(), "RenameButton");
+        EXPECT_FALSE(edit()->IsOpen());
+        EXPECT_TRUE(chooser->IsOpen());
+        EXPECT_TRUE(ui()->IsFocused(chooser->gameObject()));
+        EXPECT_EQ(NameInFolder("B"), "B");
+        EXPECT_EQ(NameInFolder("A"), "A");
+    }
+    ClickUi(Row("B")->gameObject(), "");
+    ClickUi(chooser->gameObject(), "EditButton");
+    edit()->inputField->SetText("Bee");
+    ClickUi(edit()->gameObject(), "RenameButton");
+    EXPECT_EQ(NameInFolder("B"), "Bee");
+    EXPECT_FALSE(fs::exists(Saves() + "/Bee"));
+    EXPECT_EQ(RowNamesInOrder(), (std::vector<std::string>{"A", "Bee"}));
+    EXPECT_EQ(Current(), "A");
+}
+
+// Renaming the loaded profile keeps it loaded under its new name.
+TEST_F(ProfileFixture, RenamingTheLoadedProfileKeepsItLoaded) {
+    WriteProfile("A", "A");
+    WriteProfile("B", "B");
+    Start();
+    OpenChooserBySign();
+    ClickUi(chooser->gameObject(), "EditButton");
+    edit()->inputField->SetText("Zed");
+    ClickUi(edit()->gameObject(), "RenameButton");
+    EXPECT_EQ(Current(), "Zed");
+    EXPECT_EQ(gm()->lastSavePath, Saves() + "/A");
+    EXPECT_EQ(NameInFolder("A"), "Zed");
+    EXPECT_TRUE(chooser->IsOpen());
+    EXPECT_EQ(RowNamesInOrder(), (std::vector<std::string>{"Zed", "B"}));
+    h.StepFrames(1);
+    EXPECT_EQ(sign->NameText->text(), "Zed!");
+}
+
+// Deleting through the shared confirmation panel: another player's profile, then the current
+// one (the first listed is loaded), then the last one (the dialog opens and cancel only buzzes).
+TEST_F(ProfileFixture, DeletingProfilesDownToNone) {
+    WriteProfile("A", "A");
+    WriteProfile("B", "B");
+    fs::create_directories(Saves() + "/B/extra/deeper");
+    Start();
+    OpenChooserBySign();
+
+    ClickUi(Row("B")->gameObject(), "");
+    ClickUi(chooser->gameObject(), "EditButton");
+    ClickUi(edit()->gameObject(), "DeleteButton");
+    ConfirmPanel* confirm = ui()->ConfirmPanel.Get();
+    ASSERT_TRUE(confirm->IsShown());
+    EXPECT_EQ(confirm->TitleText->text(), "确定删除该玩家？");
+    EXPECT_EQ(confirm->ContentText->text(), "B");
+    EXPECT_EQ(confirm->WarnText->text(), "*删除后将不可恢复*");
+    EXPECT_TRUE(ui()->IsFocused(confirm->gameObject()));
+
+    // No: the panel closes, the edit dialog stays open, nothing is removed.
+    ClickUi(confirm->gameObject(), "NoButton");
+    EXPECT_FALSE(confirm->IsShown());
+    EXPECT_TRUE(edit()->IsOpen());
+    EXPECT_TRUE(fs::exists(Saves() + "/B"));
+
+    ClickUi(edit()->gameObject(), "DeleteButton");
+    ClickUi(confirm->gameObject(), "YesButton");
+    EXPECT_FALSE(fs::exists(Saves() + "/B"));
+    EXPECT_FALSE(edit()->IsOpen());
+    EXPECT_TRUE(chooser->IsOpen());
+    EXPECT_EQ(RowNamesInOrder(), std::vector<std::string>{"A"});
+    EXPECT_EQ(chooser->SelectedSaveOption.Get(), Row("A"));
+
+    // The current profile, and with it the last one: the new-profile dialog, cancel refused.
+    ClickUi(chooser->gameObject(), "EditButton");
+    ClickUi(edit()->gameObject(), "DeleteButton");
+    ClickUi(confirm->gameObject(), "YesButton");
+    EXPECT_TRUE(FolderNames(Saves()).empty());
+    EXPECT_FALSE(chooser->IsOpen());
+    ASSERT_TRUE(add()->IsOpen());
+    EXPECT_FALSE(add()->CanCancel);
+    h.StepFrames(1);
+    EXPECT_TRUE(ui()->IsFocused(add()->gameObject())) << "the dialog stays modal";
+    const int buzzes = Buzzes();
+    ClickUi(add()->gameObject(), "CancelButton");
+    EXPECT_TRUE(add()->IsOpen());
+    EXPECT_EQ(Buzzes(), buzzes + 1);
+
+    TypeName(add()->gameObject(), "New");
+    ClickUi(add()->gameObject(), "ConfirmButton");
+    EXPECT_FALSE(add()->IsOpen());
+    EXPECT_EQ(Current(), "New");
+    EXPECT_FALSE(ui()->ModalBackground->activeSelf());
+}
+
+// Deleting the current profile while another exists loads the first listed one.
+TEST_F(ProfileFixture, DeletingTheCurrentProfileLoadsTheFirstListed) {
+    WriteProfile("A", "A");
+    WriteProfile("B", "B");
+    Start();
+    chooser->LoadSave(*ProfileFiles::ReadProfile(Saves() + "/B"), Saves() + "/B");
+    OpenChooserBySign();
+    ClickUi(chooser->gameObject(), "EditButton");
+    ClickUi(edit()->gameObject(), "DeleteButton");
+    ClickUi(ui()->ConfirmPanel->gameObject(), "YesButton");
+    EXPECT_EQ(Current(), "A");
+    EXPECT_EQ(gm()->lastSavePath, Saves() + "/A");
+    EXPECT_FALSE(chooser->IsOpen());
+    EXPECT_FALSE(ui()->ModalBackground->activeSelf());
+}
+
+// Deletion removes only a folder directly inside the saves folder.
+TEST_F(ProfileFixture, DeleteRefusesPathsOutsideTheSavesFolder) {
+    WriteProfile("A", "A");
+    Start();
+    const std::string outside = h.dataDir().string() + "/outside";
+    fs::create_directories(outside + "/inner");
+    fs::create_directory_symlink(outside, Saves() + "/Link");
+
+    SaveOption* row = h.Make<SaveOption>("row");
+    for (const std::string& path :
+         {outside, Saves() + "/../../outside", Saves() + "/Link", Saves() + "/A/..", Saves(), Saves() + "/A/../A/.."}) {
+        SCOPED_TRACE(path);
+        row->Path = path;
+        row->DeleteSave();
+        EXPECT_TRUE(fs::exists(outside + "/inner"));
+        EXPECT_TRUE(fs::exists(Saves() + "/A/Pinfo.kvd"));
+    }
+    EXPECT_TRUE(h.world().log().Contains("not removed"));
+
+    row->Path = Saves() + "/Missing";
+    row->DeleteSave();  // nothing there: nothing removed, no harm
+    row->Path = Saves() + "/A";
+    row->DeleteSave();
+    EXPECT_FALSE(fs::exists(Saves() + "/A"));
+}
+
+// The sign: not pressable from the start of its roll-in until clip frame 40, nor while online;
+// hovering swaps its board to the green picture.
+TEST_F(ProfileFixture, SignOpensTheChooserOnlyWhenPressable) {
+    WriteProfile("A", "A");
+    Start();
+    const eng::Vec2 board = sign->transform()->position() + eng::Vec2{0, -1.74f};
+    sign->PlayAnimation();
+    h.StepFrames(2);
+    EXPECT_FALSE(sign->Collider->enabled());
+    while (sign->clipController->currentFrame() < ChangeUser::kPressableFrame - 1) h.StepFrames(1);
+    h.ClickWorld(board);
+    EXPECT_FALSE(chooser->IsOpen());
+    while (sign->clipController->currentFrame() < ChangeUser::kPressableFrame) h.StepFrames(1);
+    EXPECT_TRUE(sign->Collider->enabled());
+
+    gm()->isOnline = true;
+    h.ClickWorld(board);
+    EXPECT_FALSE(chooser->IsOpen());
+    gm()->isOnline = false;
+
+    h.PointerMove(eng::Camera::Main()->WorldToScreen(board));
+    h.StepFrames(1);
+    ASSERT_NE(sign->clipController->GetTexture("_EyeTex"), nullptr);
+    EXPECT_EQ(sign->clipController->GetTexture("_EyeTex")->path, "art/startscene/WoodSignGreen.svg");
+    h.ClickWorld(board);
+    EXPECT_TRUE(chooser->IsOpen());
+    // The chooser's modal background now covers the sign: the pointer left it.
+    h.PointerMove(eng::Camera::Main()->WorldToScreen(board + eng::Vec2{8, 0}));
+    h.StepFrames(1);
+    const eng::Sprite* tex = sign->clipController->GetTexture("_EyeTex");
+    EXPECT_TRUE(tex == nullptr || tex->empty());
+    EXPECT_EQ(sign->NameText->text(), "A!");
+}
+
+// More profiles than the list box holds: six rows show, the wheel scrolls within the list.
+TEST_F(ProfileFixture, LongListsScroll) {
+    for (char c = 'A'; c <= 'H'; ++c) WriteProfile(std::string(1, c), std::string(1, c));
+    Start();
+    OpenChooserBySign();
+    auto shown = [&] {
+        std::string out;
+        for (auto& r : chooser->saveOptions)
+            if (r->transform()->localScale().x > 0) out += r->userSave.playerName;
+        return out;
+    };
+    EXPECT_EQ(shown(), "ABCDEF");
+    h.PointerMove(chooser->Content->GetComponent<eng::RectTransform>()->ScreenPosition());
+    for (int i = 0; i < 4; ++i) {
+        h.Wheel(-1);
+        h.StepFrames(1);
+    }
+    EXPECT_EQ(shown(), "CDEFGH");
+    ClickUi(chooser->gameObject(), "ScrollUp");
+    EXPECT_EQ(shown(), "BCDEFG");
+}
