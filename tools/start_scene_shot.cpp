@@ -1,7 +1,8 @@
 // Start-scene screenshot: builds the game scene with a sample profile in a temporary data folder,
 // lets it run a few seconds (the sign rolls in, the clouds drift) and writes what the software
 // renderer draws.
-//   start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height]
+//   start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height] [hand]
+// With "hand" the adventure sign is pressed and the picture taken 2 s into the zombie hand.
 #include <SDL.h>
 
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include "core/GameManager.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
+#include "engine/scene/GameObject.h"
+#include "frontend/Adventure.h"
 #include "frontend/GameSceneBuilder.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
         gm->LoadSave(save, gm->SavePath + "/园丁");
         for (int i = 0; i < static_cast<int>(seconds * 100); ++i) world.Step(0.01f);
         if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(camX, camY);
+        if (argc > 7 && std::string(argv[7]) == "hand") {
+            if (eng::GameObject* sign = world.Find("Adventure")) sign->GetComponent<Adventure>()->OnPointerDown();
+            for (int i = 0; i < 200; ++i) world.Step(0.01f);
+        }
         world.Step(0.01f);
         SDL_Surface* shot = eng::Screenshot::RenderWorld(world, w, h);
         bool ok = eng::Screenshot::SavePng(shot, out);
