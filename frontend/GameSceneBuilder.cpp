@@ -92,8 +92,9 @@ eng::TextMesh* AddLabel(eng::World& world, eng::GameObject* sign, const std::str
 }
 
 const eng::Color kWoodText{0.30f, 0.16f, 0.05f, 1.0f};
-const eng::Color kStoneText{0.97f, 0.93f, 0.78f, 1.0f};
+const eng::Color kStoneText{0.20f, 0.24f, 0.22f, 1.0f};
 const eng::Color kParchmentText{0.28f, 0.16f, 0.06f, 1.0f};
+const eng::Color kNightText{1.0f, 0.95f, 0.80f, 1.0f};
 
 template <class T>
 T* WorldButton(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position, const eng::Sprite& sprite,
@@ -180,22 +181,22 @@ void BuildMenuArea(eng::World& world, eng::Transform* root, StartSceneManager* m
 
     // Help, options and quit planks along the bottom right.
     auto* helps = Sign<Helps>(world, "Helps", t, {c.x + 3.3f, c.y - 5.6f}, "Helps");
-    AddLabel(world, helps->gameObject(), "帮助", {0.15f, 0.95f}, 54, kWoodText);
+    AddLabel(world, helps->gameObject(), "帮助", {0.3f, 0.95f}, 50, kWoodText);
     auto* options = Sign<Options>(world, "Options", t, {c.x + 6.0f, c.y - 5.3f}, "Options");
-    AddLabel(world, options->gameObject(), "选项", {0.15f, 0.95f}, 54, kWoodText);
+    AddLabel(world, options->gameObject(), "选项", {0.3f, 0.95f}, 50, kWoodText);
     auto* quit = Sign<Quit>(world, "Quit", t, {c.x + 8.7f, c.y - 5.6f}, "Quit");
-    AddLabel(world, quit->gameObject(), "退出", {0.15f, 0.95f}, 54, kWoodText);
+    AddLabel(world, quit->gameObject(), "退出", {0.3f, 0.95f}, 50, kWoodText);
 
     // Signposts to the neighbouring areas.
     auto* more = WorldButton<MoreGameButton>(world, "MoreGameButton", t, {c.x + 8.9f, c.y - 3.4f},
                                              Art("MoreGameButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
-    AddLabel(world, more->gameObject(), "更多游戏", {-0.15f, 1.32f}, 46, kWoodText);
+    AddLabel(world, more->gameObject(), "更多游戏", {0.2f, 1.32f}, 42, kWoodText);
     auto* multi = WorldButton<MultiplayerButton>(world, "MultiplayerButton", t, {c.x - 8.6f, c.y - 3.6f},
                                                  Art("MultiplayerButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
-    AddLabel(world, multi->gameObject(), "多人游戏", {0.2f, 1.32f}, 46, kWoodText);
+    AddLabel(world, multi->gameObject(), "多人游戏", {-0.2f, 1.32f}, 42, kWoodText);
 
     // Store and almanac entrances: shown by LoadStartScence for profiles that have them.
-    auto* store = WorldButton<ClosedEntrance>(world, "Store", t, {c.x - 2.6f, c.y - 5.3f},
+    auto* store = WorldButton<ClosedEntrance>(world, "Store", t, {c.x - 3.55f, c.y - 5.75f},
                                               Art("../sprites/Store", {2.0f, 1.8f}, {0.5f, 0.0f}), kProps);
     AddLabel(world, store->gameObject(), "商店", {0.0f, 2.05f}, 60, kWoodText);
     auto* almanac = WorldButton<ClosedEntrance>(world, "Almanac", t, {c.x - 0.3f, c.y - 5.4f},
@@ -216,7 +217,10 @@ void BuildMoreGamesArea(eng::World& world, eng::Transform* root) {
     auto* link = WorldButton<EdgeJump>(world, "EdgeJump", t, {c.x + 0.0f, c.y + 2.4f},
                                        Art("EdgeJump", {2.4f, 1.7f}, {0.5f, 1.0f}));
     link->url = GameConfig::Get().edgeJumpUrl;
-    AddLabel(world, link->gameObject(), "访问网站", {0.0f, -1.05f}, 44, kParchmentText);
+    link->transform()->SetLocalScale({1.4f, 1.4f});
+    AddLabel(world, link->gameObject(), "访问网站", {0.0f, -1.15f}, 34, kParchmentText);
+    AddLabel(world, area, "敬请期待", {5.0f, 1.7f}, 70, kParchmentText);
+    AddLabel(world, area, "精彩内容", {-5.0f, 1.7f}, 70, kParchmentText);
 
     auto* back = WorldButton<MoreGameBackButton>(world, "MoreGameBackButton", t, {c.x - 8.6f, c.y - 5.5f},
                                                  Art("MoreGameBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
@@ -230,26 +234,25 @@ void BuildMultiplayerArea(eng::World& world, eng::Transform* root) {
     eng::GameObject* area = Object(world, "MultiplayerArea", root, c);
     eng::Transform* t = area->transform();
     AddSprite(Object(world, "Backdrop", t, c), Art("MultiplayerArea", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
-    AddLabel(world, area, "多人游戏", {0.0f, 4.9f}, 110, kStoneText);
+    AddLabel(world, area, "多人游戏", {0.0f, 4.9f}, 110, kNightText);
 
     eng::Sprite slab{std::string(kArt) + "HostButton.svg", {3.2f, 1.36f}, {0.5f, 0.0f}};
     auto* host = WorldButton<HostButton>(world, "HostButton", t, {c.x - 5.6f, c.y + 0.6f}, slab);
-    AddLabel(world, host->gameObject(), "创建房间", {0.35f, 0.68f}, 50, kStoneText);
+    AddLabel(world, host->gameObject(), "创建房间", {0.42f, 0.68f}, 44, kStoneText);
     auto* join = WorldButton<JoinButton>(world, "JoinButton", t, {c.x - 5.6f, c.y - 1.3f},
                                          Art("JoinButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
-    AddLabel(world, join->gameObject(), "加入房间", {0.35f, 0.68f}, 50, kStoneText);
+    AddLabel(world, join->gameObject(), "加入房间", {0.42f, 0.68f}, 44, kStoneText);
     auto* pvp = WorldButton<ClosedEntrance>(world, "PvPButton", t, {c.x - 5.6f, c.y - 3.2f},
                                             Art("PvPButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
-    AddLabel(world, pvp->gameObject(), "对战大厅", {0.35f, 0.68f}, 50, kStoneText);
+    AddLabel(world, pvp->gameObject(), "对战大厅", {0.42f, 0.68f}, 44, kStoneText);
 
     eng::GameObject* panel = Object(world, "PlayerListPanel", t, {c.x + 3.4f, c.y + 0.2f});
     AddSprite(panel, Art("PlayerListPanel", {5.2f, 5.6f}, {0.5f, 0.5f}), kProps);
-    AddLabel(world, panel, "未加入房间", {0.0f, 2.0f}, 48, kStoneText);
-    AddLabel(world, panel, "房间玩家", {0.0f, 1.05f}, 40, kParchmentText);
+    AddLabel(world, panel, "未加入房间", {0.0f, 2.05f}, 44, kParchmentText);
 
     auto* quit = WorldButton<MultiplayerQuit>(world, "MultiplayerQuit", t, {c.x + 3.4f, c.y - 3.5f},
                                               Art("MultiplayerQuit", {2.2f, 0.9f}, {0.5f, 0.5f}));
-    AddLabel(world, quit->gameObject(), "退出联机", {0.22f, 0.0f}, 40, kStoneText);
+    AddLabel(world, quit->gameObject(), "退出联机", {0.25f, 0.0f}, 32, kNightText);
     auto* back = WorldButton<MultiplayerBackButton>(world, "MultiplayerBackButton", t, {c.x + 8.6f, c.y - 5.5f},
                                                     Art("MultiplayerBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
     AddLabel(world, back->gameObject(), "返回", {-0.15f, 1.32f}, 50, kWoodText);
@@ -261,17 +264,21 @@ void BuildHelpArea(eng::World& world, eng::Transform* root) {
     eng::Transform* t = area->transform();
     AddSprite(Object(world, "HelpBoard", t, c), Art("HelpBoard", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
     AddLabel(world, area, "游戏帮助", {0.0f, 4.1f}, 100, kParchmentText);
-    auto* body = AddLabel(world, area,
-                          "僵尸从右边沿着各行走来，别让它们走进你的房子！\n"
-                          "点击卡片，再点击草坪上的格子来种下植物。\n"
-                          "种植需要阳光：点击落下的阳光来收集它们。\n"
-                          "向日葵会产生更多阳光，豌豆射手会攻击僵尸。\n"
-                          "每行的割草机能救你一次，但只有一次。",
-                          {0.0f, 0.2f}, 48, kParchmentText);
-    body->SetBoxSize({14.0f, 0.0f});
-    auto* mailbox = WorldButton<MailboxTable>(world, "MailboxTable", t, {c.x + 8.6f, c.y - 5.6f},
+    const char* lines[] = {
+        "僵尸会从右边沿着各行走来，别让它们走进你的房子！",
+        "点击卡片，再点击草坪上的格子，就能种下植物。",
+        "种植需要阳光：点击天上落下的阳光来收集它们。",
+        "向日葵会产生更多阳光，豌豆射手会攻击僵尸。",
+        "每行的割草机能救你一次，但只有一次。",
+    };
+    float y = 2.72f;
+    for (const char* line : lines) {
+        AddLabel(world, area, line, {1.42f, y}, 38, kParchmentText);
+        y -= 1.1f;
+    }
+    auto* mailbox = WorldButton<MailboxTable>(world, "MailboxTable", t, {c.x + 9.45f, c.y - 5.7f},
                                               Art("MailboxTable", {1.6f, 2.3f}, {0.5f, 0.0f}));
-    AddLabel(world, mailbox->gameObject(), "返回菜单", {-0.1f, 2.55f}, 44, kParchmentText);
+    AddLabel(world, mailbox->gameObject(), "返回", {0.0f, 2.6f}, 40, kNightText);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frontend/StartSceneManager.h"
 
 #include "core/GameManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextMesh.h"
 #include "frontend/ChangeUser.h"
 
@@ -14,12 +15,19 @@ void StartSceneManager::LoadStartScence(bool PlayAnim) {
     if (StoreTransform) StoreTransform->SetLocalScale(save && save->StoreLvl > 0 ? shown : hidden);
     if (AlmanacTransform) AlmanacTransform->SetLocalScale(save && save->AlmanacUnLock ? shown : hidden);
     if (!PlayAnim) return;
-    for (auto* back : {&BackLeft, &BackCenter, &BackRight})
-        if (*back) (*back)->Play((*back)->currentStateName(), 0.0f);
+    for (auto* back : {&BackLeft, &BackCenter, &BackRight}) {
+        eng::Animator* animator = back->Get();
+        if (!animator) continue;
+        // Before its first advance an animator has not entered its default state yet.
+        std::string state = animator->currentStateName();
+        if (state.empty() && animator->controller()) state = animator->controller()->defaultState();
+        if (!state.empty()) animator->Play(state, 0.0f);
+    }
     if (changeUser) changeUser->PlayAnimation();
 }
 
 void StartSceneManager::SetUserName(const std::string& text) {
     userName_ = text;
+    eng::Log::Debug("start scene: player " + text);
     if (changeUser && changeUser->NameText) changeUser->NameText->SetText(text);
 }

@@ -113,6 +113,9 @@ TEST_F(MenuFixture, HostAndJoinStayDarkAndSilentWhileOnline) {
 TEST_F(MenuFixture, EntrancesFollowTheProfileWithoutReplayingTheBackdrop) {
     auto* menu = StartSceneManager::Instance();
     ASSERT_NE(menu, nullptr);
+    // The first frame's replay found the backdrops' states.
+    EXPECT_FALSE(world().log().Contains("has no state"));
+    EXPECT_EQ(menu->BackLeft->currentStateName(), "idel");
     // No profile yet: both entrances hidden.
     EXPECT_EQ(menu->StoreTransform->localScale(), eng::Vec2(0, 0));
     EXPECT_EQ(menu->AlmanacTransform->localScale(), eng::Vec2(0, 0));

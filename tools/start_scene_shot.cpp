@@ -1,0 +1,63 @@
+// Start-scene screenshot: builds the game scene with a sample profile in a temporary data folder,
+// lets it run a few seconds (the sign rolls in, the clouds drift) and writes what the software
+// renderer draws.
+//   start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height] [hand]
+// With "hand" the adventure sign is pressed and the picture taken 2 s into the zombie hand.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/CameraControl.h"
+#include "core/GameManager.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/World.h"
+#include "engine/scene/GameObject.h"
+#include "frontend/Adventure.h"
+#include "frontend/GameSceneBuilder.h"
+
+int main(int argc, char** argv) {
+    std::string out = argc > 1 ? argv[1] : "start-scene.png";
+    float camX = argc > 2 ? static_cast<float>(std::atof(argv[2])) : 0.0f;
+    float camY = argc > 3 ? static_cast<float>(std::atof(argv[3])) : -30.0f;
+    float seconds = argc > 4 ? static_cast<float>(std::atof(argv[4])) : 4.0f;
+    int w = argc > 5 ? std::atoi(argv[5]) : 1920;
+    int h = argc > 6 ? std::atoi(argv[6]) : 1080;
+    if (w <= 0 || h <= 0 || seconds < 0) {
+        std::fprintf(stderr, "usage: start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height]\n");
+        return 2;
+    }
+    // Never the player's own saves.
+    char dir[] = "/tmp/lawn-shot-XXXXXX";
+    if (!mkdtemp(dir)) return 1;
+    setenv("XDG_DATA_HOME", dir, 1);
+
+    int rc = 1;
+    {
+        eng::World world;
+        BuildGameScene(world);
+        UserSave save;
+        save.playerName = "园丁";
+        save.StoreLvl = 1;
+        save.AlmanacUnLock = true;
+        GameManager* gm = GameManager::Instance();
+        gm->LoadSave(save, gm->SavePath + "/园丁");
+        for (int i = 0; i < static_cast<int>(seconds * 100); ++i) world.Step(0.01f);
+        if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(camX, camY);
+        if (argc > 7 && std::string(argv[7]) == "hand") {
+            if (eng::GameObject* sign = world.Find("Adventure")) sign->GetComponent<Adventure>()->OnPointerDown();
+            for (int i = 0; i < 200; ++i) world.Step(0.01f);
+        }
+        world.Step(0.01f);
+        SDL_Surface* shot = eng::Screenshot::RenderWorld(world, w, h);
+        bool ok = eng::Screenshot::SavePng(shot, out);
+        if (shot) SDL_FreeSurface(shot);
+        std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "failed to write", out.c_str(), w, h);
+        rc = ok ? 0 : 1;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return rc;
+}
