@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/Adventure.h"
 #include "frontend/AddUser.h"
@@ -125,3 +127,35 @@ TEST_F(MenuWithProfileTest, AdventureBlocksTheSceneThenSaysTheModeIsNotOpen) {
 }
 
 }  // namespace
+
+TEST_F(GameSceneTest, APressOnTheOpenDialogNeverReachesTheSignBehindIt) {
+    eng::GameObject* sign = h.Find("Adventure");
+    ASSERT_NE(sign, nullptr);
+    eng::Vec2 centre = eng::Camera::Main()->WorldToScreen(sign->transform()->position());
+    // The sign's centre, and the dialog's title and label rows above its input field.
+    for (eng::Vec2 p : {centre, eng::Vec2{960, 450}, eng::Vec2{960, 420}, eng::Vec2{1000, 470}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        h.Click(p);
+        h.StepFrames(5);
+        EXPECT_FALSE(sign->GetComponent<Adventure>()->isSparkle);
+    }
+    EXPECT_TRUE(AddUser::Instance()->gameObject()->activeInHierarchy());
+}
+
+TEST_F(GameSceneTest, TypingANameAndReturnCreatesTheProfileWithoutPressingTheSign) {
+    eng::GameObject* sign = h.Find("Adventure");
+    ASSERT_NE(sign, nullptr);
+    eng::InputField* field = AddUser::Instance()->inputField.Get();
+    ASSERT_NE(field, nullptr);
+    eng::Vec2 at = field->GetComponent<eng::RectTransform>()->ScreenPosition();
+    h.Click(at);
+    h.Type("Tom");
+    h.StepFrames(1);
+    h.KeyDown(SDLK_RETURN);
+    h.StepFrames(1);
+    h.KeyUp(SDLK_RETURN);
+    h.StepFrames(30);
+    EXPECT_FALSE(AddUser::Instance()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(GameManager::Instance()->LocalPlayerSave->playerName, "Tom");
+    EXPECT_FALSE(sign->GetComponent<Adventure>()->isSparkle);
+}
