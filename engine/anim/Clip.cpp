@@ -11,18 +11,7 @@ namespace eng {
 
 using nlohmann::json;
 
-Affine2 PartPose::Matrix() const {
-    float rad = rotation * std::numbers::pi_v<float> / 180.0f;
-    float cs = std::cos(rad), sn = std::sin(rad);
-    Affine2 m;
-    m.a = cs * scale.x;
-    m.b = sn * scale.x;
-    m.c = -sn * scale.y;
-    m.d = cs * scale.y;
-    m.tx = position.x;
-    m.ty = position.y;
-    return m;
-}
+Affine2 PartPose::Matrix() const { return Affine2::TRS(position, rotation, scale); }
 
 namespace {
 

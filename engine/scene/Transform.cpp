@@ -34,18 +34,13 @@ Affine2 Affine2::Inverse() const {
     return r;
 }
 
-Affine2 Transform::localMatrix() const {
-    float rad = localRotation_ * std::numbers::pi_v<float> / 180.0f;
+Affine2 Affine2::TRS(Vec2 position, float degrees, Vec2 scale) {
+    float rad = degrees * std::numbers::pi_v<float> / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
-    Affine2 m;
-    m.a = cs * localScale_.x;
-    m.b = sn * localScale_.x;
-    m.c = -sn * localScale_.y;
-    m.d = cs * localScale_.y;
-    m.tx = localPosition_.x;
-    m.ty = localPosition_.y;
-    return m;
+    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
 }
+
+Affine2 Transform::localMatrix() const { return Affine2::TRS(localPosition_, localRotation_, localScale_); }
 
 Affine2 Transform::localToWorld() const {
     Affine2 m = localMatrix();

@@ -13,6 +13,8 @@ struct Affine2 {
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2 operator*(const Affine2& o) const;
+    // Translation, then z rotation in degrees, then scale (a negative x mirrors).
+    static Affine2 TRS(Vec2 position, float degrees, Vec2 scale);
     Affine2 Inverse() const;
     float Determinant() const { return a * d - b * c; }
 };
