@@ -1,9 +1,13 @@
 #include "board/GobalLight.h"
 
-#include "core/BattleLinks.h"
+#include "core/MapManager.h"
 #include "core/SkyManager.h"
 
 namespace {
+bool InGame() {
+    MapManager* mm = MapManager::Instance();
+    return mm && mm->HaveMaps();
+}
 int CurrentMinute() {
     SkyManager* sky = SkyManager::Instance();
     return sky ? sky->time : 0;
@@ -56,7 +60,7 @@ void GobalLight::InitIntensity() {
 }
 
 void GobalLight::RainScaleChange(bool fade) {
-    if (!BattleLinks::Get().InGame()) return;
+    if (!InGame()) return;
     StopRoutine(RainCoroutine);
     if (fade) {
         RainCoroutine = StartRoutine(RainFade());
@@ -78,7 +82,7 @@ void GobalLight::SnowScaleChange() {
 }
 
 void GobalLight::ThunderChange() {
-    if (!BattleLinks::Get().InGame()) return;
+    if (!InGame()) return;
     StopRoutine(ThunderCoroutine);
     ThunderCoroutine = StartRoutine(ThunderFade());
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "core/BattleLinks.h"
+#include "board/MapBase.h"
+#include "core/CameraControl.h"
+#include "core/MapManager.h"
 #include "core/EFAudio.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
@@ -44,22 +46,6 @@ void AudioManager::Awake() {
     src->SetLoop(true);
     windAudio = eng::Ref<eng::AudioSource>(MakeLoop(world(), "WindAudio", transform()));
     wetherAudio = eng::Ref<eng::AudioSource>(MakeLoop(world(), "WeatherAudio", transform()));
-
-    auto& links = BattleLinks::Get();
-    links.FadeBg = [](const AudioClipRef& clip) {
-        if (AudioManager* am = AudioManager::Instance()) am->FadeBgAndPlayNew(clip);
-    };
-    links.SetWeatherLoopEnabled = [](bool on) {
-        AudioManager* am = AudioManager::Instance();
-        if (eng::AudioSource* loop = am ? am->wetherAudio.Get() : nullptr) loop->SetEnabled(on);
-    };
-}
-
-void AudioManager::OnDestroy() {
-    if (discarded_ || world().tearingDown()) return;
-    auto& links = BattleLinks::Get();
-    links.FadeBg = nullptr;
-    links.SetWeatherLoopEnabled = nullptr;
 }
 
 // --- volumes and music ------------------------------------------------------------------------
@@ -108,7 +94,10 @@ eng::Routine AudioManager::FadeBg(AudioClipRef clip) {
     music->Play();
 }
 
-void AudioManager::FadeBgAndPlayNew(const AudioClipRef& clip) { StartRoutine(FadeBg(clip)); }
+void AudioManager::FadeBgAndPlayNew(const AudioClipRef& clip) {
+    nextBgm = clip;
+    StartRoutine(FadeBg(clip));
+}
 
 // --- weather loops -----------------------------------------------------------------------------
 
@@ -185,9 +174,10 @@ EFAudio* AudioManager::PlayEFAudio(const AudioClipRef& clip, float x, float y, b
 
     if (!isAll) {
         // Bound to the shown yard; outside a battle neither yard exists and the sound plays.
-        auto& links = BattleLinks::Get();
-        eng::Object* yard = links.GetCurrMap ? links.GetCurrMap({x, y}) : nullptr;
-        eng::Object* shown = links.CameraCurrMap ? links.CameraCurrMap() : nullptr;
+        MapManager* mm = MapManager::Instance();
+        CameraControl* cam = CameraControl::Instance();
+        MapBase* yard = mm ? mm->GetCurrMap({x, y}) : nullptr;
+        MapBase* shown = cam ? cam->CurrMap.Get() : nullptr;
         if (yard != shown) {
             LowerCount(clip.name);
             return nullptr;

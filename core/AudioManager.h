@@ -43,6 +43,8 @@ public:
     // BgmVolume. Fades are not tracked: a second one runs beside the first.
     eng::Routine FadeBg(AudioClipRef clip);
     void FadeBgAndPlayNew(const AudioClipRef& clip);
+    // The clip the latest fade ends on (none before the first).
+    AudioClipRef nextBgm;
     // Switches the rain loop on or off; a fade only when switched on from silence.
     void SetWeatherVolume(bool isStart, bool needFade);
     // The same for the wind loop.
@@ -59,7 +61,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine ChangeWeather(bool isStart);

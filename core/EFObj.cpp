@@ -1,6 +1,7 @@
 #include "core/EFObj.h"
 
-#include "core/BattleLinks.h"
+#include "board/MapBase.h"
+#include "core/MapManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "engine/scene/GameObject.h"
@@ -26,9 +27,8 @@ void EFObj::CreateInit(float x, float y, int Type, eng::Color color, int sort) {
         case 2: player->SetClip(Fire); break;
         case 3: {
             player->SetClip(Spalsh);
-            auto& links = BattleLinks::Get();
-            if (links.SplashColorAt)
-                if (auto yard = links.SplashColorAt({x, y})) color = *yard;
+            if (MapManager* mm = MapManager::Instance())
+                if (MapBase* yard = mm->GetCurrMap({x, y})) color = yard->SplashColor().ToColor();
             break;
         }
         default: break;  // keeps the clip already set

@@ -1,11 +1,13 @@
 #include "core/GameScene.h"
 
+#include "board/FrontYard.h"
 #include "core/AudioManager.h"
 #include "core/EFAudio.h"
 #include "core/EFObj.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
+#include "core/MapManager.h"
 #include "core/NormalSprite.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
@@ -27,6 +29,7 @@ void CreateCoreManagers(eng::World& world) {
     EFObj::RegisterTemplate(world);
     EFAudio::RegisterTemplate(world);
     NormalSprite::RegisterTemplates(world);
+    FrontYard::RegisterTemplate(world);
 
     Ensure<GameManager>(world, "GameManager");
     Ensure<AudioManager>(world, "AudioManager");
@@ -34,6 +37,7 @@ void CreateCoreManagers(eng::World& world) {
     Ensure<PlayerManager>(world, "PlayerManager");
     Ensure<LV>(world, "LV");
     Ensure<LVManager>(world, "LVManager");
+    Ensure<MapManager>(world, "MapManager");
     Ensure<SkyManager>(world, "SkyManager");
     Ensure<SetPanel>(world, "SetPanel");
     Ensure<ChatInput>(world, "ChatInput");

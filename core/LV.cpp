@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/BattleLinks.h"
+#include "core/MapManager.h"
 #include "core/GameConf.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
@@ -103,7 +103,8 @@ void LV::ResetData() {
 }
 
 void LV::LoadLV(int LVId, bool isEasy, bool onlyInfo) {
-    if (BattleLinks::Get().InGame()) {  // LVManager.InGame: yards exist
+    MapManager* maps = MapManager::Instance();
+    if (maps && maps->HaveMaps()) {  // LVManager.InGame: yards exist
         eng::Log::Debug(std::string("错误加载地图") + (onlyInfo ? "True" : "False"));
         return;
     }
@@ -135,9 +136,8 @@ void LV::LoadLV(int LVId, bool isEasy, bool onlyInfo) {
     if (OnlyInfo) return;
 
     if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetTime(StartTime, false);
-    auto& links = BattleLinks::Get();
-    if (links.CreateMap) links.CreateMap(LoadMapPrefabs);
-    else eng::Log::Warning("no yard registry connected: the level's yards are not built");
+    if (maps) maps->CreateMap(LoadMapPrefabs);
+    else eng::Log::Warning("no yard registry in the scene: the level's yards are not built");
     if (MapOverAction) MapOverAction();
 }
 

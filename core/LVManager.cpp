@@ -1,5 +1,8 @@
 #include "core/LVManager.h"
 
-#include "core/BattleLinks.h"
+#include "core/MapManager.h"
 
-bool LVManager::InGame() const { return BattleLinks::Get().InGame(); }
+bool LVManager::InGame() const {
+    MapManager* mm = MapManager::Instance();
+    return mm && mm->HaveMaps();
+}

@@ -4,14 +4,29 @@
 #include <cstdint>
 
 #include "board/GobalLight.h"
-#include "core/BattleLinks.h"
+#include "board/MapBase.h"
+#include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
+#include "core/MapManager.h"
 #include "hud/Timetable.h"
 #include "net/SocketServer.h"
 
 namespace {
+// Every yard of the battle, in list order.
+template <class F>
+void ForEachYard(F&& f) {
+    if (MapManager* mm = MapManager::Instance()) {
+        auto yards = mm->mapList;  // a yard's step may change the board
+        for (auto& ref : yards)
+            if (MapBase* map = ref.Get()) f(map);
+    }
+}
+bool InGame() {
+    MapManager* mm = MapManager::Instance();
+    return mm && mm->HaveMaps();
+}
 constexpr int kDayFirst = 331;       // GetIsDay()
 constexpr int kLightDayFirst = 341;  // GetIsDay(minute) and the music window
 constexpr int kDayLast = 1109;
@@ -23,8 +38,8 @@ void SkyManager::Start() {
     DayLightCycle = true;
     canLightning = true;
     SunAutoCollect = false;
-    auto& links = BattleLinks::Get();
-    if (links.SetWeatherLoopEnabled) links.SetWeatherLoopEnabled(false);
+    AudioManager* am = AudioManager::Instance();
+    if (eng::AudioSource* loop = am ? am->wetherAudio.Get() : nullptr) loop->SetEnabled(false);
 }
 
 bool SkyManager::GetIsDay() const { return time >= kDayFirst && time <= kDayLast; }
@@ -44,12 +59,11 @@ void SkyManager::SetTime(int v) {
     LVManager* lvm = LVManager::Instance();
     LV* lv = LV::Instance();
     if (lvm && lvm->GameIsStart() && lv) {
-        auto& links = BattleLinks::Get();
         bool wasDay = IsMusicDay(time);
         bool willBeDay = IsMusicDay(v);
-        if (links.FadeBg) {
-            if (wasDay && !willBeDay) links.FadeBg(lv->NightBgm());
-            else if (!wasDay && willBeDay) links.FadeBg(lv->DayBgm());
+        if (AudioManager* am = AudioManager::Instance()) {
+            if (wasDay && !willBeDay) am->FadeBgAndPlayNew(lv->NightBgm());
+            else if (!wasDay && willBeDay) am->FadeBgAndPlayNew(lv->DayBgm());
         }
     }
 
@@ -70,8 +84,7 @@ void SkyManager::SetTime(int v) {
 
     clickedSunNum = 0;
 
-    auto& links = BattleLinks::Get();
-    if (links.MapsTimeChange) links.MapsTimeChange(time);
+    ForEachYard([this](MapBase* map) { map->TimeChange(time); });
 
     if (GobalLight* light = GobalLight::Instance()) light->TimeChange();
 
@@ -105,8 +118,7 @@ void SkyManager::DirectSetTime(int minute, bool synClient) {
     DayLightCycle = true;
 
     int t = NormaliseMinute(minute);
-    auto& links = BattleLinks::Get();
-    if (links.MapsTimeInitMap) links.MapsTimeInitMap(t);
+    ForEachYard([t](MapBase* map) { map->TimeInitMap(t); });
     SetTime(t);
     if (GobalLight* light = GobalLight::Instance()) light->InitIntensity();
 
@@ -143,7 +155,7 @@ void SkyManager::DirectSetSnowScale(int scale, bool synClient) {
 }
 
 void SkyManager::SetIsThunder(bool value) {
-    if (!BattleLinks::Get().InGame() || value == isThunder) return;
+    if (!InGame() || value == isThunder) return;
     isThunder = value;
     canLightning = true;
     if (GobalLight* light = GobalLight::Instance()) light->ThunderChange();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/GameTypes.h"
 #include "engine/scene/Behaviour.h"
@@ -16,6 +17,16 @@ public:
     SeedBankType seedBankType = SeedBankType::SunBank;
 
     SeedBankType GetSeedBankType() const { return seedBankType; }
+
+    // Names of the players on the other team than the local player.
+    std::vector<std::string> otherTeam;
+    bool IsSameTeam(const std::string& name) const {
+        for (const auto& n : otherTeam)
+            if (n == name) return false;
+        return true;
+    }
+    // The host's player name.
+    std::string hostName;
 
 protected:
     void Awake() override { world().SetInstance(this); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "net/NetRecords.h"
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 
@@ -19,4 +21,17 @@ public:
     // Clock records sent to the guests, in order (the sending comes with LAN play).
     std::vector<TimeCmd> sentTimeCmds;
     void SendTimeCmd(const TimeCmd& cmd) { sentTimeCmds.push_back(cmd); }
+
+    // Board records sent to the guests, in order.
+    std::vector<GraveStoneSpawn> sentGraveStones;
+    std::vector<SynGrid> sentGridStates;
+    std::vector<SynMap> sentMapSyns;
+    void SpawnGraveStone(const GraveStoneSpawn& r) { sentGraveStones.push_back(r); }
+    void SendGridState(const SynGrid& r) { sentGridStates.push_back(r); }
+    void SendMapSyn(const SynMap& r) { sentMapSyns.push_back(r); }
+    std::vector<PuddleSpawn> sentPuddles;
+    void SpawnPuddle(const PuddleSpawn& r) { sentPuddles.push_back(r); }
+    // A new id for an object shared with the guests.
+    int itemId = 0;
+    int ItemId() { return ++itemId; }
 };

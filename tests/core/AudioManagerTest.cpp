@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/AudioManager.h"
-#include "core/BattleLinks.h"
+#include "board/FrontYard.h"
+#include "core/CameraControl.h"
+#include "core/MapManager.h"
 #include "core/EFAudio.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
@@ -26,15 +28,13 @@ struct AudioFixture {
         auto it = am->EfAudioNum.find(name);
         return it == am->EfAudioNum.end() ? 0 : it->second;
     }
-    // Two yards side by side at x < 0 and x >= 0; the camera shows the left one.
-    eng::Object* left = nullptr;
-    eng::Object* right = nullptr;
+    // Two front yards stacked at y 0 and y 30; the camera shows the lower one.
     void TwoYards() {
-        left = h.world().CreateObject("LeftYard");
-        right = h.world().CreateObject("RightYard");
-        auto& links = BattleLinks::Get();
-        links.GetCurrMap = [this](eng::Vec2 p) { return p.x < 0 ? left : right; };
-        links.CameraCurrMap = [this] { return left; };
+        FrontYard::RegisterTemplate(h.world());
+        auto* maps = h.Make<MapManager>("MapManager");
+        maps->CreateMap({TemplateRef("FrontYard"), TemplateRef("FrontYard")});
+        auto* cam = h.Make<CameraControl>("Main Camera");
+        cam->SetPosition(0, 0);
     }
 };
 
@@ -71,11 +71,11 @@ TEST(AudioManager, PositionalSoundsPlayOnlyOnTheShownYard) {
     f.am->ChangeMapReset();
 
     f.TwoYards();
-    EXPECT_EQ(f.am->PlayEFAudio(f.tap, 3, 0, false), nullptr) << "the right yard is not shown";
+    EXPECT_EQ(f.am->PlayEFAudio(f.tap, 3, 30, false), nullptr) << "the right yard is not shown";
     EXPECT_EQ(f.Count("Tap"), 0) << "a refused play leaves no count";
     std::vector<EFAudio*> bound;
     for (int i = 0; i < 3; ++i) bound.push_back(f.am->PlayEFAudio(f.tap, -3, 0, false));
-    EFAudio* everywhere = f.am->PlayEFAudio(f.tap, 3, 0, true);
+    EFAudio* everywhere = f.am->PlayEFAudio(f.tap, 3, 30, true);
     ASSERT_NE(everywhere, nullptr);
     EXPECT_EQ(f.am->CurrEFAudios.size(), 3u) << "all-view sounds are not bound";
     EXPECT_EQ(f.Count("Tap"), 4);
@@ -125,8 +125,9 @@ TEST(AudioManager, MusicFadesOutOverTwentySecondsThenSwaps) {
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FLOAT_EQ(music->time(), at);
 
-    // The clock's music swap reaches the manager through the battle links.
-    BattleLinks::Get().FadeBg(AudioClipRef{"FogNightTune"});
+    // The clock's music swap.
+    f.am->FadeBgAndPlayNew(AudioClipRef{"FogNightTune"});
+    EXPECT_EQ(f.am->nextBgm.name, "FogNightTune");
     f.h.StepSeconds(17.0f);
     EXPECT_EQ(music->clip(), "FogNightTune");
 }

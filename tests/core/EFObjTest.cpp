@@ -4,7 +4,8 @@
 
 #include <optional>
 
-#include "core/BattleLinks.h"
+#include "board/MapBase.h"
+#include "core/MapManager.h"
 #include "core/EFObj.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
@@ -62,15 +63,28 @@ TEST(EFObj, PlaysItsClipOnceAndParksOnTheLastFrame) {
 TEST(EFObj, SplashTakesTheYardColourAndOtherEffectsKeepTheGivenOne) {
     EffectFixture f;
     const eng::Color given{0.2f, 0.4f, 0.6f, 1.0f};
-    const eng::Color swamp{0.4f, 0.5f, 0.2f, 0.8f};
+    static constexpr Color32 kSwamp{102, 128, 51, 204};
+    const eng::Color swamp = kSwamp.ToColor();
     EFObj* ef = f.Take();
     ef->CreateInit(0, 0, 3, given, 0);
     EXPECT_EQ(ef->clipController->GetMaterialColor("_Color"), given) << "no yard: the given colour";
 
-    BattleLinks::Get().SplashColorAt = [&](eng::Vec2 p) -> std::optional<eng::Color> {
-        if (p.x > 5) return std::nullopt;  // off the yards
-        return swamp;
+    // A yard with a tinted splash spanning x -5..5 around the origin.
+    struct SwampYard : MapBase {
+        std::vector<Grid*> none;
+        Vec2Int MapGridNum() const override { return {0, 0}; }
+        eng::Vec2 MapHalfLengthWidth() const override { return {5, 5}; }
+        const std::vector<Grid*>& GridList() const override { return none; }
+        void InitMap() override {}
+        void TimeInitMap(int) override {}
+        void TimeChange(int) override {}
     };
+    f.h.world().templates().Register("SwampTest", [](eng::World& w) {
+        eng::GameObject* obj = w.CreateObject("SwampTest");
+        obj->AddComponent<SwampYard>()->splashColor_ = kSwamp;
+        return obj;
+    });
+    f.h.Make<MapManager>("MapManager")->CreateMap({TemplateRef("SwampTest")});
     ef->CreateInit(1, 0, 3, given, 0);
     EXPECT_EQ(ef->clipController->GetMaterialColor("_Color"), swamp);
     ef->CreateInit(9, 0, 3, given, 0);

@@ -25,7 +25,7 @@ TEST(GobalLight, ThunderEasesOverThirtySeconds) {
     struct Case { bool notDark; float target; };
     for (Case c : {Case{false, 0.0f}, Case{true, 0.2f}}) {
         LevelFixture f;
-        f.haveMaps = true;
+        f.SetHaveMaps(true);
         f.sky->DirectSetTime(0, false);
         f.light->LightingNotDark = c.notDark;
         f.sky->SetIsThunder(true);
@@ -47,7 +47,7 @@ TEST(GobalLight, WeatherTerm) {
     f.sky->SetIsThunder(true);
     EXPECT_FALSE(f.sky->isThunder);
 
-    f.haveMaps = true;
+    f.SetHaveMaps(true);
     f.sky->DirectSetRainScale(10, false);  // at once
     EXPECT_NEAR(f.light->Intensity(), 0.3f, 1e-5f);
     f.sky->rainScale = 0;

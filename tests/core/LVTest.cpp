@@ -26,7 +26,7 @@ TEST(LV, ResetFollowsTheLevelJustLoaded) {
     f.lv->LoadLV(10001, true, false);  // the test level fills hooks, pools, music and SetupTime
     ASSERT_TRUE(f.lv->FirstBootyEvent);
     ASSERT_EQ(f.lv->CardNum, 15);
-    f.haveMaps = false;  // the battle reset destroyed the yards
+    f.SetHaveMaps(false);  // the battle reset destroyed the yards
 
     f.lv->LoadLV(10007, false, true);  // hard, no script built for it yet
     EXPECT_EQ(f.lv->LvName, "关卡1-7");
@@ -94,7 +94,7 @@ TEST(LV, PvPLobbyFields) {
         EXPECT_EQ(f.lv->StartTime, c.startTime) << c.time;
         EXPECT_EQ(f.lv->LvNormalSunNum, c.sunNum) << c.sun;
         EXPECT_EQ(f.lv->CurrSeedBankType, SeedBankType::MoonBank);
-        EXPECT_EQ(f.builtYards, std::vector<std::string>{"PvPYard"});
+        EXPECT_EQ(f.BuiltYards(), std::vector<std::string>{"PvPYard"});
         EXPECT_EQ(f.sky->time, c.startTime);
     }
 }
@@ -109,7 +109,7 @@ TEST(LV, TestLevelLoad) {
     EXPECT_EQ(f.lv->CurrSeedBankType, SeedBankType::SunAndMoonBank);
     EXPECT_EQ(f.lv->LvNormalSunNum, 100);
     EXPECT_TRUE(f.lv->Weights.empty());
-    EXPECT_TRUE(f.builtYards.empty());
+    EXPECT_TRUE(f.BuiltYards().empty());
 
     f.sky->time = 100;
     f.lv->LoadLV(10001, true, false);
@@ -123,7 +123,7 @@ TEST(LV, TestLevelLoad) {
     EXPECT_EQ(f.award->itemName, "金币袋");
     EXPECT_EQ(f.sky->time, 480);                                    // clock set before the yards
     EXPECT_EQ(f.timeInits, std::vector<int>{480});
-    EXPECT_EQ(f.builtYards, std::vector<std::string>{"FrontYard"});
+    EXPECT_EQ(f.BuiltYards(), std::vector<std::string>{"FrontYard"});
     EXPECT_EQ(f.sky->rainScale, 4);                                 // the yards-built hook
     EXPECT_TRUE(f.lv->TimeAction.count(485));
     f.lv->FirstBootyEvent();

@@ -3,17 +3,41 @@
 #include <vector>
 
 #include "board/GobalLight.h"
-#include "core/BattleLinks.h"
+#include "board/MapBase.h"
+#include "core/AudioManager.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
+#include "core/MapManager.h"
 #include "core/SkyManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "hud/AwardScence.h"
 #include "support/Harness.h"
 
 namespace test {
 
-// A World with the level definition, the clock and the light, and yard links that record
-// what the level and the clock ask of the yards and the music.
+// A yard that only records what the clock asks of it.
+class RecordingYard : public MapBase {
+public:
+    std::vector<int>* timeChanges = nullptr;
+    std::vector<int>* timeInits = nullptr;
+    std::vector<Grid*> cells;
+    Vec2Int MapGridNum() const override { return {0, 0}; }
+    eng::Vec2 MapHalfLengthWidth() const override { return {14.3f, 6.2f}; }
+    const std::vector<Grid*>& GridList() const override { return cells; }
+    void InitMap() override {
+        SkyManager* sky = SkyManager::Instance();
+        TimeInitMap(sky ? sky->time : 0);
+    }
+    void TimeInitMap(int t) override {
+        if (timeInits) timeInits->push_back(t);
+    }
+    void TimeChange(int t) override {
+        if (timeChanges) timeChanges->push_back(t);
+    }
+};
+
+// A World with the level definition, the clock, the light, the music and a yard registry whose
+// yard templates ("FrontYard", "PvPYard") build recording yards.
 struct LevelFixture {
     Harness h;
     LV* lv = h.Make<LV>("LV");
@@ -21,24 +45,42 @@ struct LevelFixture {
     GobalLight* light = h.Make<GobalLight>("GobalLight");
     LVManager* lvm = h.Make<LVManager>("LVManager");
     AwardScence* award = h.Make<AwardScence>("AwardScence");
+    MapManager* maps = h.Make<MapManager>("MapManager");
+    AudioManager* audio = nullptr;
 
-    bool haveMaps = false;
-    std::vector<std::string> builtYards;
     std::vector<int> timeChanges;
     std::vector<int> timeInits;
-    std::vector<std::string> music;
 
     LevelFixture() {
-        auto& links = BattleLinks::Get();
-        links.HaveMaps = [this] { return haveMaps; };
-        links.CreateMap = [this](const std::vector<TemplateRef>& yards) {
-            for (const auto& y : yards) builtYards.push_back(y.name());
-            haveMaps = !yards.empty();
-        };
-        links.MapsTimeChange = [this](int t) { timeChanges.push_back(t); };
-        links.MapsTimeInitMap = [this](int t) { timeInits.push_back(t); };
-        links.FadeBg = [this](const AudioClipRef& clip) { music.push_back(clip.name); };
+        h.world().Service<eng::AudioSystem>().Open({"dummy"});
+        audio = h.Make<AudioManager>("AudioManager");
+        for (const char* name : {"FrontYard", "PvPYard"})
+            h.world().templates().Register(name, [this, name](eng::World& w) {
+                eng::GameObject* obj = w.CreateObject(name);
+                auto* yard = obj->AddComponent<RecordingYard>();
+                yard->timeChanges = &timeChanges;
+                yard->timeInits = &timeInits;
+                return obj;
+            });
         h.StepFrames(1);  // first frame: the clock's cycle switches on
+    }
+
+    // Names of the built yards' templates, in yard order.
+    std::vector<std::string> BuiltYards() const {
+        std::vector<std::string> out;
+        for (auto& ref : maps->mapList)
+            if (MapBase* m = ref.Get()) out.push_back(m->gameObject()->templateName());
+        return out;
+    }
+    // Builds one recording yard (a battle in game), or tears the board down.
+    void SetHaveMaps(bool have) {
+        if (have && !maps->HaveMaps()) maps->CreateMap({TemplateRef("FrontYard")});
+        if (!have) maps->ResetScence();
+    }
+    // The music the clock asked for, if any.
+    std::vector<std::string> Music() const {
+        if (audio->nextBgm.name.empty()) return {};
+        return {audio->nextBgm.name};
     }
 };
 

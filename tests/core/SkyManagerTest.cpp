@@ -23,6 +23,7 @@ TEST(SkyManager, DayWindows) {
 
 TEST(SkyManager, ClockRoutineTicksEachGameSecondAndWraps) {
     LevelFixture f;
+    f.SetHaveMaps(true);
     f.sky->DirectSetTime(1438, false);
     f.timeChanges.clear();
     f.sky->StartTime();
@@ -50,6 +51,7 @@ TEST(SkyManager, ClockRoutineTicksEachGameSecondAndWraps) {
 
 TEST(SkyManager, DirectSetNormalisesEveryMinute) {
     LevelFixture f;
+    f.SetHaveMaps(true);
     struct Case { int in; int out; };
     const Case cases[] = {{1500, 60}, {-300, 300}, {1440, 0}, {1439, 1439}, {-1500, 60},
                           {INT_MIN, 128}, {INT_MAX, 127}, {0, 0}};
@@ -62,6 +64,7 @@ TEST(SkyManager, DirectSetNormalisesEveryMinute) {
 
 TEST(SkyManager, CycleOffStandsButTheTickStillRuns) {
     LevelFixture f;
+    f.SetHaveMaps(true);
     int hooks = 0;
     f.lv->TimeAction[601] = [&] { ++hooks; };
     f.sky->DirectSetTime(600, false);
@@ -75,7 +78,7 @@ TEST(SkyManager, CycleOffStandsButTheTickStillRuns) {
     EXPECT_EQ(hooks, 0);
     EXPECT_EQ(f.sky->clickedSunNum, 0);
     EXPECT_EQ(f.timeChanges, std::vector<int>{600});
-    EXPECT_TRUE(f.music.empty());
+    EXPECT_TRUE(f.Music().empty());
 
     // A direct set with the cycle off moves the minute, runs its hook once and leaves it off.
     f.sky->DirectSetTime(601, false);
@@ -98,7 +101,7 @@ TEST(SkyManager, MusicSwapsOnlyWhileFighting) {
         f.sky->time = c.from;
         f.lvm->currLVState = c.state;
         f.sky->SetTime(c.from + 1);
-        EXPECT_EQ(f.music, c.music) << c.from;
+        EXPECT_EQ(f.Music(), c.music) << c.from;
     }
 }
 

@@ -1,0 +1,362 @@
+#include "board/FrontYard.h"
+
+#include <algorithm>
+
+#include "board/LawnMower.h"
+#include "board/Puddle.h"
+#include "board/Snow.h"
+#include "core/CameraControl.h"
+#include "core/GameConf.h"
+#include "core/GameManager.h"
+#include "core/LVManager.h"
+#include "core/MapManager.h"
+#include "core/PoolManager.h"
+#include "core/SkyManager.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Light2D.h"
+#include "engine/scene/World.h"
+#include "net/NetRecords.h"
+#include "net/SocketServer.h"
+
+namespace {
+const GameConf& Conf() {
+    static const GameConf conf;
+    return conf;
+}
+SkyManager* Sky() { return SkyManager::Instance(); }
+int Minute() { return Sky() ? Sky()->time : 0; }
+
+void SetAlpha(eng::SpriteRenderer* r, float a) {
+    if (!r) return;
+    eng::Color c = r->color();
+    r->SetColor({c.r, c.g, c.b, std::clamp(a, 0.0f, 1.0f)});
+}
+}  // namespace
+
+void FrontYard::InitMap() {
+    eng::Vec2 at = Position();
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 9; ++c)
+            gridList.push_back(NewGrid({c, r}, {at.x - 6.0f + kColumnStep * c, at.y + 2.5f - kLaneStep * r}));
+    TimeInitMap(Minute());
+    TimeChange(Minute());
+    StopRoutine(rainRoutine_);
+    rainRoutine_ = StartRoutine(RenewRain());
+    if (eng::GameObject* grass = FlyGrass.Get()) grass->SetActive(false);
+}
+
+void FrontYard::TimeInitMap(int time) { TimeInitLook(time, SnowScence.Get()); }
+
+void FrontYard::TimeChange(int time) {
+    LightOpenClose();
+    TimeLook(time, SnowScence.Get());
+    TintPuddles();
+    eng::Color snowColor = SnowScence ? SnowScence->color() : eng::Color{1, 1, 1, 1};
+    for (auto& ref : SnowsList)
+        if (Snow* s = ref.Get()) {
+            s->TimeChange();
+            s->ChangeColor(snowColor);
+        }
+    HostWeather();
+}
+
+void FrontYard::HostWeather() {
+    LVManager* lvm = LVManager::Instance();
+    if (Role::IsClient() || !lvm || !lvm->GameIsStart()) return;
+    int snow = Sky() ? Sky()->snowScale : 0;
+    bool open = snow >= 1;
+    if (open != SnowScenceOpen) {
+        SnowScenceOpen = open;
+        StopRoutine(SnowCoroutine);
+        SnowCoroutine = StartRoutine(SnowScenceSt());
+    }
+    GraveRollSpending();
+    Evaporation();
+    NewPuddle();
+}
+
+void FrontYard::NewPuddle() {
+    MapManager* mm = MapManager::Instance();
+    int r = Sky() ? Sky()->rainScale : 0;
+    if (!mm || r < 3) return;
+    eng::Random& rnd = world().random();
+    int n = std::max(10, 60 - 5 * r);
+    if (rnd.Range(0, n) != n - 1) return;
+    int count = static_cast<int>(gridList.size());
+    int i = rnd.Range(0, count);
+    eng::PruneDead(mm->puddles);
+    if (gridList[static_cast<size_t>(i)]->isHavePuddle || mm->puddles.size() > 4) return;
+    int s = rnd.Range(0, 3);
+    int lane = gridList[static_cast<size_t>(i)]->Point.y;
+    auto inLane = [&](int k) { return k >= 0 && k < count && gridList[static_cast<size_t>(k)]->Point.y == lane; };
+    auto freeCell = [&](int k) { return !gridList[static_cast<size_t>(k)]->isHavePuddle; };
+    // A neighbour that must be free where it is a lane neighbour.
+    auto clearIfLane = [&](int k) { return !inLane(k) || freeCell(k); };
+    std::vector<int> cells;
+    eng::Vec2 centre = gridList[static_cast<size_t>(i)]->Position;
+    if (s == 2) {
+        if (!(i >= 2 && i < count - 2)) return;
+        if (!inLane(i - 1) || !freeCell(i - 1) || !inLane(i + 1) || !freeCell(i + 1)) return;
+        if (!clearIfLane(i - 2) || !clearIfLane(i + 2)) return;
+        cells = {i, i + 1, i - 1};
+    } else if (s == 1) {
+        if (!(i >= 2 && i < count - 1)) return;
+        if (!inLane(i - 1) || !freeCell(i - 1)) return;
+        if (!clearIfLane(i - 2) || !clearIfLane(i + 1)) return;
+        cells = {i, i - 1};
+        centre = (centre + gridList[static_cast<size_t>(i - 1)]->Position) * 0.5f;
+    } else {
+        if (!clearIfLane(i - 1) || !clearIfLane(i + 1)) return;
+        cells = {i};
+    }
+    eng::Vec2 pos{centre.x, centre.y - 0.3f};
+    std::vector<Grid*> covered;
+    std::vector<eng::Vec2> centres;
+    for (int k : cells) {
+        covered.push_back(gridList[static_cast<size_t>(k)]);
+        centres.push_back(gridList[static_cast<size_t>(k)]->Position);
+    }
+    int id = 0;
+    if (Role::IsServer())
+        if (SocketServer* server = SocketServer::Instance()) {
+            id = server->ItemId();
+            server->SpawnPuddle(PuddleSpawn{id, pos, centres});
+        }
+    eng::GameObject* obj = Conf().Puddle.Instantiate();
+    Puddle* puddle = obj ? obj->GetComponent<Puddle>() : nullptr;
+    if (!puddle) return;
+    puddle->CreateInit(covered, pos, id);
+    obj->transform()->SetParent(transform());
+    mm->puddles.push_back(puddle);
+}
+
+eng::Routine FrontYard::RenewRain() {
+    co_await eng::Wait(0.3f);
+    for (;;) {
+        CameraControl* cam = CameraControl::Instance();
+        int r = Sky() ? Sky()->rainScale : 0;
+        if (cam && cam->CurrMap.Get() == this && r > 0) {
+            eng::Random& rnd = world().random();
+            int k = rnd.Range(std::max(r, 5) - 5, r) * 3;
+            for (int j = 0; j < k; ++j) {
+                eng::GameObject* splash = PoolManager::Instance().GetObj(Conf().Rain_splash);
+                if (!splash) break;
+                splash->transform()->SetParent(transform());
+                eng::Vec2 at = Position();
+                splash->transform()->SetPosition({at.x + rnd.Range(-7.5f, 10.0f), at.y + rnd.Range(-5.0f, 3.0f)});
+            }
+        }
+        co_await eng::Wait(0.3f);
+    }
+}
+
+eng::Routine FrontYard::SnowScenceSt() {
+    float a = SnowScence ? SnowScence->color().a : 0.0f;
+    if (SnowScenceOpen) {
+        int level = Sky() ? Sky()->snowScale : 0;
+        co_await eng::Wait(static_cast<float>(30 - 2 * level));
+        SpawnSnow(1);
+        while (a < 1.0f) {
+            a += 0.1f;
+            co_await eng::Wait(0.05f);
+            SetAlpha(SnowScence.Get(), a);
+        }
+    } else {
+        co_await eng::Wait(30.0f);
+        while (a > 0.0f) {
+            a -= 0.1f;
+            co_await eng::Wait(0.05f);
+            SetAlpha(SnowScence.Get(), a);
+        }
+    }
+    SnowCoroutine = {};
+}
+
+void FrontYard::SpawnSnow(int Fade) {
+    if (!SnowsList.empty()) return;
+    for (Grid* g : gridList) {
+        eng::GameObject* obj = Conf().Snow.Instantiate();
+        Snow* snow = obj ? obj->GetComponent<Snow>() : nullptr;
+        if (!snow) {
+            if (obj) world().DestroyImmediate(obj);
+            return;
+        }
+        obj->transform()->SetPosition(g->Position);
+        obj->transform()->SetZ(0.0f);
+        snow->CreateInit(g, Fade);
+        if (g->Point.y == 0) {
+            if (eng::SpriteRenderer* big = snow->BigSnow.Get()) {
+                if (g->Point.x == 0 || g->Point.x == 7) big->transform()->SetLocalScale({1.0f, 0.94f});
+                else if (g->Point.x == 8) big->transform()->SetLocalScale({1.0f, 0.88f});
+            }
+        }
+        obj->transform()->SetParent(transform());
+        g->snow = snow;
+        SnowsList.push_back(snow);
+    }
+}
+
+void FrontYard::SnowInit() {
+    int level = Sky() ? Sky()->snowScale : 0;
+    if (level <= 0) {
+        SnowScenceOpen = false;
+        if (auto* s = SnowScence.Get()) s->SetColor({1, 1, 1, 0});
+    } else {
+        SpawnSnow(0);
+        SnowScenceOpen = true;
+        if (auto* s = SnowScence.Get()) s->SetColor({1, 1, 1, 1});
+    }
+}
+
+void FrontYard::WindScaleReset() {
+    if (eng::GameObject* grass = FlyGrass.Get()) grass->SetActive(Sky() && Sky()->windScale > 0);
+}
+
+void FrontYard::SpawnMower() {
+    if (Role::IsClient()) return;
+    SpMower();
+    if (Role::IsServer())
+        if (SocketServer* server = SocketServer::Instance()) server->SendMapSyn(::SynMap{Position(), {2, 0, 0, 0}});
+}
+
+void FrontYard::OwnerSynMap(const ::SynMap& Syn) {
+    if (Syn.SynCode[0] == 2) SpMower();
+}
+
+void FrontYard::SpMower() {
+    MapManager* mm = MapManager::Instance();
+    if (!mm) return;
+    for (int lane = 0; lane < MapGridNum().y; ++lane) {
+        Grid* cell = mm->GetFarestGrid(Position(), true, lane);
+        if (!cell) continue;
+        eng::GameObject* obj = PoolManager::Instance().GetObj(Conf().LawnMover);
+        LawnMower* mower = obj ? obj->GetComponent<LawnMower>() : nullptr;
+        if (!mower) return;
+        mower->Init(cell, {cell->Position.x - 1.2f, cell->Position.y - 0.2f});
+        obj->transform()->SetParent(transform());
+        mower->OnlineID = lane;
+        mowers.push_back(mower);
+    }
+}
+
+std::vector<eng::Vec2> FrontYard::GetShowZombiePos(int PosNum) {
+    eng::Random& rnd = world().random();
+    eng::Vec2 at = Position();
+    std::vector<eng::Vec2> out;
+    for (int i = 0; i < PosNum; ++i) {
+        float y = rnd.Range(-5.0f, 3.2f);
+        float x = rnd.Range(8.5f, 9.4f + (y - 3.2f) / -2.56f);
+        out.push_back({at.x + x, at.y + y});
+    }
+    std::stable_sort(out.begin(), out.end(), [](eng::Vec2 a, eng::Vec2 b) { return a.y > b.y; });
+    return out;
+}
+
+void FrontYard::SpawnAllGraveStone() {
+    if (Role::IsClient() || GraveStoneNum <= 0) return;
+    std::vector<Grid*> candidates;
+    for (Grid* g : gridList)
+        if (g->Point.x >= GraveStoneLine && !g->haveGraveStone) candidates.push_back(g);
+    eng::Random& rnd = world().random();
+    int placed = 0;
+    while (placed < GraveStoneNum && !candidates.empty()) {
+        size_t k = static_cast<size_t>(rnd.Range(0, static_cast<int>(candidates.size())));
+        candidates[k]->HaveGraveStone(true);
+        candidates.erase(candidates.begin() + static_cast<long>(k));
+        ++placed;
+    }
+    GraveStoneNum -= placed;
+}
+
+// --- template -------------------------------------------------------------------------------
+
+namespace {
+eng::SpriteRenderer* AddSprite(eng::World& w, eng::Transform* parent, const char* name, eng::Sprite sprite,
+                               eng::Vec2 local, int layer, int order) {
+    eng::GameObject* obj = w.CreateObject(name, parent);
+    obj->transform()->SetLocalPosition(local);
+    auto* r = obj->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite(sprite);
+    r->SetSortingLayer(layer);
+    r->SetSortingOrder(order);
+    return r;
+}
+
+// A street lamp with its feet at `feet` (yard-local), drawn in the lane band `order`. Returns the
+// lit part ("Light": lit head, glow and point light), switched by the yard's lamp rule.
+eng::GameObject* AddLamp(eng::World& w, eng::Transform* yard, eng::Vec2 feet, int order) {
+    eng::GameObject* lamp = w.CreateObject("Lamp", yard);
+    lamp->transform()->SetLocalPosition(feet);
+    constexpr float kHeadY = 2.64f + 0.45f;  // head centre: its bottom sits at the pole top
+    AddSprite(w, lamp->transform(), "Post", {"art/yard/LampPost.svg", {0.6f, 3.0f}, {0.5f, 6.0f / 300.0f}}, {0, 0},
+              eng::kLayerDefault, order);
+    AddSprite(w, lamp->transform(), "HeadOff", {"art/yard/LampHeadOff.svg", {0.8f, 0.9f}, {0.5f, 0.5f}}, {0, kHeadY},
+              eng::kLayerDefault, order + 1);
+    eng::GameObject* lit = w.CreateObject("Light", lamp->transform());
+    lit->transform()->SetLocalPosition({0, kHeadY});
+    auto* head = AddSprite(w, lit->transform(), "HeadOn", {"art/yard/LampHeadOn.svg", {0.8f, 0.9f}, {0.5f, 0.5f}},
+                           {0, 0}, eng::kLayerDefault, order + 2);
+    head->SetReceivesLight(false);
+    auto* glow = AddSprite(w, lit->transform(), "Glow", {"art/yard/LampGlow.svg", {4.0f, 4.0f}, {0.5f, 0.5f}},
+                           {0, 0}, eng::kLayerDefault, order + 3);
+    glow->SetReceivesLight(false);
+    glow->SetColor({1, 1, 1, 0.8f});
+    auto* point = lit->AddComponent<eng::Light2D>();
+    point->SetKind(eng::Light2D::Kind::Point);
+    point->SetColor({1.0f, 0.85f, 0.55f, 1});
+    point->SetIntensity(0.6f);
+    point->SetInnerRadius(0.6f);
+    point->SetOuterRadius(3.2f);
+    lit->SetActive(false);
+    return lit;
+}
+}  // namespace
+
+void FrontYard::RegisterTemplate(eng::World& world) {
+    world.templates().Register("FrontYard", [](eng::World& w) {
+        eng::GameObject* root = w.CreateObject("FrontYard");
+        const eng::Vec2 size{28.6f, 12.4f};
+        auto* base = root->AddComponent<eng::SpriteRenderer>();
+        base->SetSortingLayer(eng::kLayerBackground);
+        base->SetSortingOrder(0);
+        FrontYard* yard = root->AddComponent<FrontYard>();
+        yard->Day = {"art/yard/FrontYardDay.svg", size, {0.5f, 0.5f}};
+        yard->Sunset = {"art/yard/FrontYardSunset.svg", size, {0.5f, 0.5f}};
+        yard->Night = {"art/yard/FrontYardNight.svg", size, {0.5f, 0.5f}};
+        yard->GotoSprite = {"art/yard/FrontYardGoto.svg", {1.4f, 1.0f}, {0.5f, 0.5f}};
+        base->SetSprite(yard->Day);
+        yard->ChangeSprite =
+            AddSprite(w, root->transform(), "ChangeSprite", yard->Day, {0, 0}, eng::kLayerBackground, 1);
+        auto* snow = AddSprite(w, root->transform(), "SnowScence",
+                               {"art/yard/FrontYardSnowOverlay.svg", size, {0.5f, 0.5f}}, {0, 0},
+                               eng::kLayerBackground, 2);
+        snow->SetColor({1, 1, 1, 0});
+        yard->SnowScence = snow;
+        // Sidewalk lamps right of the lawn (feet in lanes 0 and 3) and one beside the back door.
+        yard->MapLights.push_back(AddLamp(w, root->transform(), {7.0f, 2.4f}, 0 * 200 + 150));
+        yard->MapLights.push_back(AddLamp(w, root->transform(), {7.0f, -3.4f}, 3 * 200 + 150));
+        yard->MapLights.push_back(AddLamp(w, root->transform(), {-8.8f, 0.5f}, 1 * 200 + 150));
+
+        eng::GameObject* grass = w.CreateObject("FlyGrass", root->transform());
+        grass->transform()->SetLocalPosition({-14.0f, 0.0f});
+        auto* ps = grass->AddComponent<eng::ParticleSystem>();
+        ps->settings.sheet = {{"art/yard/FlyGrass.svg", {0.4f, 0.2f}, {0.5f, 0.5f}}};
+        ps->settings.lifetimeMin = 4.0f;
+        ps->settings.lifetimeMax = 6.0f;
+        ps->settings.speedMin = 4.0f;
+        ps->settings.speedMax = 7.0f;
+        ps->settings.sizeMin = 1.0f;
+        ps->settings.sizeMax = 1.4f;
+        ps->settings.direction = 0.0f;
+        ps->settings.spread = 20.0f;
+        ps->settings.shapeRadius = 6.0f;
+        ps->settings.angularVelocityMin = -180.0f;
+        ps->settings.angularVelocityMax = 180.0f;
+        ps->settings.emissionRate = 6.0f;
+        ps->SetSortingLayer(eng::kLayerFront);
+        yard->FlyGrass = grass;
+        return root;
+    });
+    Snow::RegisterTemplate(world);
+    LawnMower::RegisterTemplate(world);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/base/Vec2.h"
+#include "engine/scene/Behaviour.h"
+
+namespace eng {
+class World;
+}
+struct Grid;
+
+// The lawn mower at the left end of a lane. (Interface first: the launch, drive and kills come
+// with the lane cleaners; the yards lay one per lane and the guests start them by index.)
+class LawnMower : public eng::Behaviour {
+public:
+    int OnlineID = 0;
+    Grid* grid = nullptr;
+    bool launched = false;
+
+    // Stands the mower at pos, drawn in the cell's lane band.
+    void Init(Grid* cell, eng::Vec2 pos);
+    void Launch(bool synClient);
+
+    // The "LawnMover" template: children "Animation" (the mower) and "Shadow".
+    static void RegisterTemplate(eng::World& world);
+};
