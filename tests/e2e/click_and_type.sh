@@ -5,40 +5,8 @@ set -u
 build="${1:?usage: click_and_type.sh <build-dir>}"
 prog="$build/ClickAndType"
 [ -x "$prog" ] || { echo "FAIL: $prog not built"; exit 1; }
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool missing (scripts/install-deps.sh installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-prog_pid=""
-cleanup() {
-    [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number: no socket and no lock file.
-num=""
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then num=$n; break; fi
-done
-[ -n "$num" ] || { echo "FAIL: no free X display number"; exit 1; }
-export DISPLAY=":$num"
-Xvfb "$DISPLAY" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-
-wait_for() {  # wait_for <tenths of a second> <command...>
-    local tries=$1; shift
-    for _ in $(seq "$tries"); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-wait_for 100 xdotool getmouselocation || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+source "$(dirname "$0")/lib/xvfb.sh"
+e2e_start_xvfb
 
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$prog" >"$work/out.txt" 2>"$work/err.txt" &
 prog_pid=$!

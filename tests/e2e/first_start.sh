@@ -6,52 +6,21 @@ set -u
 build="${1:?usage: first_start.sh <build-dir>}"
 lawn="$build/lawn"
 [ -x "$lawn" ] || { echo "FAIL: $lawn not built"; exit 1; }
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool missing (scripts/install-deps.sh installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-lawn_pid=""
-cleanup() {
-    [ -n "$lawn_pid" ] && kill "$lawn_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-num=""
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then num=$n; break; fi
-done
-[ -n "$num" ] || { echo "FAIL: no free X display number"; exit 1; }
-export DISPLAY=":$num"
-Xvfb "$DISPLAY" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-
-wait_for() {  # wait_for <tenths of a second> <command...>
-    local tries=$1; shift
-    for _ in $(seq "$tries"); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-wait_for 100 xdotool getmouselocation || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+source "$(dirname "$0")/lib/xvfb.sh"
+e2e_start_xvfb
 
 export XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_DATA_HOME"
 saves="$XDG_DATA_HOME/LawnDefence/LawnDefence/saves"
 run_lawn() {  # run_lawn <log file>: starts the game in the background
     SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$lawn" --frames 6000 >"$1" 2>&1 &
-    lawn_pid=$!
+    prog_pid=$!
 }
 stop_lawn() {  # asks the game to close (SDL turns SIGTERM into a quit) and waits for it
-    kill -TERM "$lawn_pid" 2>/dev/null
-    wait_for 100 bash -c "! kill -0 $lawn_pid" || kill -KILL "$lawn_pid" 2>/dev/null
-    wait "$lawn_pid" 2>/dev/null
-    lawn_pid=""
+    kill -TERM "$prog_pid" 2>/dev/null
+    wait_for 100 bash -c "! kill -0 $prog_pid" || kill -KILL "$prog_pid" 2>/dev/null
+    wait "$prog_pid" 2>/dev/null
+    prog_pid=""
 }
 fail() {
     echo "FAIL: $1"
@@ -61,8 +30,8 @@ fail() {
 
 # --- first start: empty data folder -> the new-profile dialog
 run_lawn "$work/run1.log"
-wait_for 200 xdotool search --pid "$lawn_pid" || fail "no window"
-wid=$(xdotool search --pid "$lawn_pid" | tail -1)
+wait_for 200 xdotool search --pid "$prog_pid" || fail "no window"
+wid=$(xdotool search --pid "$prog_pid" | tail -1)
 sleep 2  # the first frames: the game finds no profile and opens the dialog
 [ -e "$saves/Gardener/Pinfo.kvd" ] && fail "profile exists before anything was typed"
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" 2>/dev/null

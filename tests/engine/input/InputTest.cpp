@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Harness.h"
+#include "support/PointerLog.h"
 
 namespace {
 
@@ -15,14 +16,7 @@ using eng::Input;
 using eng::PointerButton;
 using eng::Vec2;
 
-struct PointerLog : eng::Behaviour {
-    std::string calls;
-    void OnPointerEnter() override { calls += "E"; }
-    void OnPointerExit() override { calls += "X"; }
-    void OnPointerDown() override { calls += "D"; }
-    void OnPointerUp() override { calls += "U"; }
-    void OnPointerClick() override { calls += "C"; }
-};
+using test::PointerLog;
 
 class InputTest : public ::testing::Test {
 protected:

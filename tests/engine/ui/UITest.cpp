@@ -12,20 +12,13 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 #include "support/Harness.h"
+#include "support/PointerLog.h"
 
 namespace {
 
 using eng::Vec2;
 
-// Records the pointer callbacks that reach its object.
-struct PointerLog : eng::Behaviour {
-    std::string calls;
-    void OnPointerEnter() override { calls += "E"; }
-    void OnPointerExit() override { calls += "X"; }
-    void OnPointerDown() override { calls += "D"; }
-    void OnPointerUp() override { calls += "U"; }
-    void OnPointerClick() override { calls += "C"; }
-};
+using test::PointerLog;
 
 class UITest : public ::testing::Test {
 protected:
