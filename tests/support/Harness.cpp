@@ -53,23 +53,20 @@ void Harness::PointerMove(eng::Vec2 p) {
     Inject(e);
 }
 
-void Harness::PointerDown(eng::Vec2 p, int button) {
+namespace {
+SDL_Event ButtonEvent(Uint32 type, eng::Vec2 p, int button) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
+    e.type = type;
     e.button.button = static_cast<Uint8>(button);
     e.button.x = static_cast<Sint32>(p.x);
     e.button.y = static_cast<Sint32>(p.y);
-    Inject(e);
+    return e;
 }
+}  // namespace
 
-void Harness::PointerUp(eng::Vec2 p, int button) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = static_cast<Uint8>(button);
-    e.button.x = static_cast<Sint32>(p.x);
-    e.button.y = static_cast<Sint32>(p.y);
-    Inject(e);
-}
+void Harness::PointerDown(eng::Vec2 p, int button) { Inject(ButtonEvent(SDL_MOUSEBUTTONDOWN, p, button)); }
+
+void Harness::PointerUp(eng::Vec2 p, int button) { Inject(ButtonEvent(SDL_MOUSEBUTTONUP, p, button)); }
 
 void Harness::Click(eng::Vec2 p) {
     PointerMove(p);
