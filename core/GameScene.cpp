@@ -1,6 +1,7 @@
 #include "core/GameScene.h"
 
 #include "board/FrontYard.h"
+#include "board/GobalLight.h"
 #include "core/AudioManager.h"
 #include "core/EFAudio.h"
 #include "core/EFObj.h"
@@ -39,6 +40,8 @@ void CreateCoreManagers(eng::World& world) {
     Ensure<LVManager>(world, "LVManager");
     Ensure<MapManager>(world, "MapManager");
     Ensure<SkyManager>(world, "SkyManager");
+    // The scene-wide light that the clock, the weather and thunder darken.
+    Ensure<GobalLight>(world, "GobalLight");
     Ensure<SetPanel>(world, "SetPanel");
     Ensure<ChatInput>(world, "ChatInput");
     Ensure<SocketServer>(world, "SocketServer");

@@ -141,17 +141,35 @@ void SkyManager::ResetAll() {
     if (GobalLight* light = GobalLight::Instance()) light->ResetAll();
 }
 
+void SkyManager::RainScale(int v) {
+    rainScale = v;
+    ForEachYard([this](MapBase* map) { map->TimeChange(time); });
+}
+
+void SkyManager::SnowScale(int v) {
+    snowScale = v;
+    ForEachYard([this](MapBase* map) { map->TimeChange(time); });
+}
+
+void SkyManager::WindScale(int v) {
+    windScale = v;
+    ForEachYard([](MapBase* map) { map->WindScaleReset(); });
+    if (AudioManager* am = AudioManager::Instance()) am->SetWindVolume(v > 0, true);
+}
+
 void SkyManager::DirectSetRainScale(int scale, bool synClient) {
     if (Role::IsClient() && !synClient) return;
     int m = std::clamp(scale, 0, 10);
-    rainScale = m;
-    windScale = m / 4;
+    RainScale(m);
+    if (AudioManager* am = AudioManager::Instance()) am->SetWeatherVolume(scale > 0, false);
+    WindScale(m / 4);
     if (GobalLight* light = GobalLight::Instance()) light->RainScaleChange(false);
 }
 
 void SkyManager::DirectSetSnowScale(int scale, bool synClient) {
     if (Role::IsClient() && !synClient) return;
-    snowScale = std::clamp(scale, 0, 10);
+    SnowScale(std::clamp(scale, 0, 10));
+    ForEachYard([](MapBase* map) { map->SnowInit(); });
 }
 
 void SkyManager::SetIsThunder(bool value) {

@@ -61,10 +61,18 @@ public:
     // Ends the sky of a battle; the minute stays until the next level load sets it.
     void ResetAll();
 
-    // --- weather (the parts the clock and the light read) ------------------------
-    // Sets the rain level at once (capped at 10) and the light's weather term without a fade.
+    // --- weather (the parts the clock, the light and the yards read) ------------
+    // Writing a level stores it and runs every yard's TimeChange with the current minute, so
+    // the yards react to weather at once (their rolls count these calls too).
+    void RainScale(int v);
+    void SnowScale(int v);
+    // Writing the wind stores it, lets every yard react (WindScaleReset) and switches the wind
+    // loop on or off with a fade.
+    void WindScale(int v);
+    // Sets the rain level at once (capped at 10), the rain loop, the wind and the light's
+    // weather term without a fade.
     void DirectSetRainScale(int scale, bool synClient);
-    // Sets the snow level at once (capped at 10).
+    // Sets the snow level at once (capped at 10); every yard then lays or lifts its snow look.
     void DirectSetSnowScale(int scale, bool synClient);
     bool IsThunder() const { return isThunder; }
     // In a battle and only on a change: store, allow strikes, ease the light's thunder term.

@@ -125,6 +125,25 @@ TEST(FrontYard, DirectSnowLaysAllTilesOnceWithAnOpaqueOverlay) {
     EXPECT_FLOAT_EQ(yard->SnowScence->color().a, 0.0f);
 }
 
+TEST(FrontYard, DirectWeatherSetsReachTheYard) {
+    YardFixture f;
+    FrontYard* yard = f.Build();
+    f.sky->DirectSetSnowScale(4, false);
+    EXPECT_EQ(yard->SnowsList.size(), 45u);
+    EXPECT_TRUE(yard->SnowScenceOpen);
+    EXPECT_FLOAT_EQ(yard->SnowScence->color().a, 1.0f);
+    f.sky->DirectSetSnowScale(0, false);
+    EXPECT_FALSE(yard->SnowScenceOpen);
+    EXPECT_FLOAT_EQ(yard->SnowScence->color().a, 0.0f);
+    // The grass flies while the rain's wind (level / 4) blows.
+    f.sky->DirectSetRainScale(3, false);
+    EXPECT_FALSE(yard->FlyGrass->activeSelf());
+    f.sky->DirectSetRainScale(8, false);
+    EXPECT_TRUE(yard->FlyGrass->activeSelf());
+    f.sky->DirectSetRainScale(0, false);
+    EXPECT_FALSE(yard->FlyGrass->activeSelf());
+}
+
 TEST(FrontYard, SnowSceneOpensAfterTheLevelsWait) {
     struct Case { int snow; float wait; };
     for (Case c : {Case{1, 28.0f}, Case{10, 10.0f}}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/GobalLight.h"
 #include "core/AudioManager.h"
 #include "core/EFAudio.h"
 #include "core/GameManager.h"
@@ -27,6 +28,9 @@ TEST(GameScene, CoreManagersAreMadeOnceAndTheirTemplatesRegistered) {
     EXPECT_NE(SetPanel::Instance(), nullptr);
     EXPECT_NE(ChatInput::Instance(), nullptr);
     EXPECT_NE(SocketServer::Instance(), nullptr);
+    ASSERT_NE(GobalLight::Instance(), nullptr);
+    ASSERT_TRUE(GobalLight::Instance()->gobalLight);
+    EXPECT_EQ(GobalLight::Instance()->gobalLight->kind(), eng::Light2D::Kind::Global);
     ASSERT_NE(NormalSprite::Instance(), nullptr);
     EXPECT_EQ(NormalSprite::Instance()->SeaweedSprites.size(), 3u);
     EXPECT_TRUE(eng::File::Exists(std::string(LAWN_SOURCE_ASSETS) + "/" + NormalSprite::Instance()->Trophy.path));

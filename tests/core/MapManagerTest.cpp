@@ -134,15 +134,17 @@ TEST(MapManager, ResetClearsTheBoardAndPortalGroupsReadEmptyAfterwards) {
         return obj;
     });
     FrontYard* yard = f.Build(2);
-    PlantBase* p = f.Plant(yard->gridList[3]);
+    eng::Ref<PlantBase> p = f.Plant(yard->gridList[3]);
     f.maps->CreatePortal(2, 1);
     ASSERT_EQ(f.maps->portalCs.size(), 1u);
     EXPECT_EQ(f.maps->portalCs[0]->type, 1);
     f.maps->ResetScence();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->isDead);
     f.h.StepFrames(1);
     EXPECT_TRUE(f.maps->mapList.empty());
     EXPECT_FALSE(f.maps->HaveMaps());
-    EXPECT_TRUE(p->isDead);
+    EXPECT_FALSE(p) << "the dead plant is gone at the end of the frame";
     EXPECT_FALSE(f.maps->portalCs[0]) << "the group died with the first yard";
     EXPECT_EQ(f.maps->GetCurrMap({0, 0}), nullptr);
 }

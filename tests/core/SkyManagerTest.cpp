@@ -87,6 +87,20 @@ TEST(SkyManager, CycleOffStandsButTheTickStillRuns) {
     EXPECT_FALSE(f.sky->DayLightCycle);
 }
 
+TEST(SkyManager, EveryWeatherLevelSetRunsTheYardsStep) {
+    LevelFixture f;
+    f.SetHaveMaps(true);
+    f.sky->DirectSetTime(700, false);
+    f.timeChanges.clear();
+    f.sky->DirectSetRainScale(15, false);
+    EXPECT_EQ(f.sky->rainScale, 10);
+    EXPECT_EQ(f.sky->windScale, 2);
+    f.sky->DirectSetSnowScale(3, false);
+    EXPECT_EQ(f.sky->snowScale, 3);
+    // The yards' rolls count calls: a weather set is one more call with the same minute.
+    EXPECT_EQ(f.timeChanges, (std::vector<int>{700, 700}));
+}
+
 TEST(SkyManager, MusicSwapsOnlyWhileFighting) {
     struct Case { int from; LVState state; std::vector<std::string> music; };
     const Case cases[] = {
