@@ -43,7 +43,10 @@ void AudioManager::Awake() {
         return;
     }
     world().SetInstance(this);
+    // The music source comes with the menu music, playing from the start; battles swap it.
     src->SetLoop(true);
+    if (src->clip().empty()) src->SetClip(Clips().Nor.name);
+    src->Play();
     windAudio = eng::Ref<eng::AudioSource>(MakeLoop(world(), "WindAudio", transform()));
     wetherAudio = eng::Ref<eng::AudioSource>(MakeLoop(world(), "WeatherAudio", transform()));
 }

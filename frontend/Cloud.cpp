@@ -13,6 +13,10 @@ void Cloud::Start() {
     LateUpdate();
 }
 
+void Cloud::OnDestroy() {
+    if (animator) animator->UnregisterEvent("PlayOver");
+}
+
 void Cloud::PlayOver() {
     eng::Random& rng = world().random();
     if (animator) animator->SetSpeed(rng.Range(kMinSpeed, kMaxSpeed));

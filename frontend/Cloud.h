@@ -28,4 +28,8 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+
+protected:
+    // The drift animator may live on; its end-of-pass event must not call a cloud that is gone.
+    void OnDestroy() override;
 };

@@ -12,6 +12,8 @@ void LevelSelector::StartGame() {
     }
     // A moment later, so that whoever started the level has closed its own modal background.
     Invoke("ShowNotOpen", 0.0f, [] {
+        // No level starts, so the menu music that the adventure sign paused goes on.
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgAudio();
         UIManager* ui = UIManager::Instance();
         if (ui && ui->LogPanel) ui->LogPanel->DisplayLog(kNotOpenText, nullptr);
     });

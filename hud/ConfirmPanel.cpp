@@ -8,6 +8,7 @@ void ConfirmPanel::InitEvent(std::function<void()> action, const std::string& ti
                              const std::string& warn, eng::GameObject* focus) {
     action_ = std::move(action);
     focus_ = focus;
+    ++asked_;
     if (TitleText) TitleText->SetText(title);
     if (ContentText) ContentText->SetText(content);
     if (WarnText) WarnText->SetText(warn);
@@ -23,8 +24,9 @@ void ConfirmPanel::Yes() {
     std::function<void()> action = std::move(action_);
     action_ = nullptr;
     focus_.Reset();
+    const int asked = asked_;
     if (action) action();
-    if (action_) return;  // the action asked a new question
+    if (asked_ != asked) return;  // the action asked a new question
     Hide();
     if (UIManager* ui = UIManager::Instance()) ui->CloseUI();
 }

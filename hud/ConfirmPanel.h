@@ -31,4 +31,5 @@ private:
     void Hide();
     std::function<void()> action_;
     eng::Ref<eng::GameObject> focus_;
+    int asked_ = 0;  // counts InitEvent calls, so Yes can tell that its action asked a new question
 };

@@ -10,6 +10,7 @@ void LogPanel::DisplayLog(const std::string& logContent, std::function<void()> c
     if (ConfirmButton) ConfirmButton->SetActive(true);
     if (ButtonText) ButtonText->SetText("确定");
     confirmAction_ = std::move(confirmAction);
+    ++shown_;
     transform()->SetAsLastSibling();  // in front of whichever panel asked
     if (UIManager* ui = UIManager::Instance()) ui->OpenAndFocusUI(gameObject());
 }
@@ -24,8 +25,9 @@ void LogPanel::Confirm() {
     confirmAction_ = nullptr;
     UIManager* ui = UIManager::Instance();
     const bool wasFocused = ui && ui->IsFocused(gameObject());
+    const int shown = shown_;
     if (action) action();
-    if (confirmAction_) return;  // the action showed a new message in this box
+    if (shown_ != shown) return;  // the action showed a new message in this box, with or without an action
     // The background stays only when the action focused another panel in the meantime.
     if (wasFocused && ui->IsFocused(gameObject())) ui->CloseUI();
     gameObject()->SetActive(false);

@@ -27,4 +27,5 @@ public:
 
 private:
     std::function<void()> confirmAction_;
+    int shown_ = 0;  // counts DisplayLog calls, so Confirm can tell that its action showed a new message
 };

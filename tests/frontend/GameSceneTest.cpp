@@ -108,9 +108,14 @@ TEST_F(MenuWithProfileTest, QuitAsksFirstAndYesQuits) {
 
 // Until the battle exists the adventure ends in a refusal the player can read.
 TEST_F(MenuWithProfileTest, AdventureBlocksTheSceneThenSaysTheModeIsNotOpen) {
+    eng::AudioSource* music = AudioManager::Instance()->audioSource.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->clip(), "Nor");  // the menu music
+    EXPECT_TRUE(music->isPlaying());
     auto* adventure = h.Find("Adventure")->GetComponent<Adventure>();
     adventure->OnPointerDown();
     EXPECT_TRUE(ModalShown());
+    EXPECT_FALSE(music->isPlaying());
     h.StepSeconds(3.7f);
     EXPECT_TRUE(ModalShown());
     EXPECT_TRUE(adventure->sequencing());
@@ -122,6 +127,7 @@ TEST_F(MenuWithProfileTest, AdventureBlocksTheSceneThenSaysTheModeIsNotOpen) {
     EXPECT_TRUE(log->gameObject()->activeInHierarchy());
     EXPECT_EQ(log->LogText->text(), LevelSelector::kNotOpenText);
     EXPECT_TRUE(ModalShown());  // behind the message box
+    EXPECT_TRUE(music->isPlaying());  // no level started: the menu music goes on
     log->Confirm();
     EXPECT_FALSE(log->gameObject()->activeInHierarchy());
 }

@@ -244,6 +244,25 @@ TEST(CloudTest, EachPassDrawsANewSpeedAndTwoDifferentPictures) {
     EXPECT_GE(pictures.size(), 3u);
 }
 
+// A cloud whose drift runs on another object's animator: once the cloud is gone, the end of the
+// pass calls nothing of it.
+TEST(CloudTest, EndOfPassAfterTheCloudIsGoneCallsNothing) {
+    test::Harness h(0.05f);
+    h.world().MakeCurrent();
+    BuildStartScene(h.world());
+    eng::Animator* drift = h.Find("Cloud1")->GetComponent<eng::Animator>();
+    auto* obj = h.world().CreateObject("Cloud");
+    auto* cloud = obj->AddComponent<Cloud>();
+    cloud->animator = drift;
+    h.StepFrames(1);
+    h.world().Destroy(obj);
+    h.StepFrames(1);
+    drift->Play("drift", 0.99f);
+    drift->SetSpeed(1.0f);
+    h.StepSeconds(2.0f);  // past frame 479: the event finds no method instead of a dead cloud
+    EXPECT_TRUE(h.world().log().Contains("no method 'PlayOver'"));
+}
+
 TEST(CloudTest, OnePictureOnlyDoesNotHang) {
     test::Harness h;
     h.world().MakeCurrent();

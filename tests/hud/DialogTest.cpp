@@ -121,4 +121,21 @@ TEST_F(DialogTest, LogPanelShowsAMessageAndRunsItsActionOnce) {
     EXPECT_TRUE(ui->IsFocused(panelB));
 }
 
+// An action that shows the next message or question in the same box, even one without an action
+// of its own (a wait such as "连接中..."), leaves that one on screen.
+TEST_F(DialogTest, AnActionThatShowsTheNextMessageKeepsTheBoxOpen) {
+    LogPanel* log = ui->LogPanel.Get();
+    log->DisplayLog("a", [&] { log->DisplayLog("连接中...", nullptr); });
+    log->Confirm();
+    EXPECT_TRUE(log->gameObject()->activeSelf());
+    EXPECT_EQ(log->LogText->text(), "连接中...");
+    EXPECT_TRUE(bg()->activeSelf());
+
+    ConfirmPanel* confirm = ui->ConfirmPanel.Get();
+    confirm->InitEvent([&] { confirm->InitEvent(nullptr, "t", "c", "", nullptr); }, "a", "b", "", nullptr);
+    confirm->Yes();
+    EXPECT_TRUE(confirm->IsShown());
+    EXPECT_EQ(confirm->TitleText->text(), "t");
+}
+
 }  // namespace
