@@ -8,9 +8,9 @@
 struct SettingSave;
 
 // The settings panel. (Interface first; the panel itself comes with the battle interface.)
-// Until the owners of the extra options exist it keeps their five values itself, by index:
-// 0 lighting never darkens, 1 cool-downs run down, 2 more sun, 3 double sun gains, 4 slow sun
-// auto-collection.
+// The five extra options, by index: 0 lighting never darkens (GobalLight), 1 cool-downs run
+// down, 2 more sun, 3 double sun gains, 4 slow sun auto-collection (SkyManager). Options whose
+// owner exists live there; the others are kept here until their owners come.
 class SetPanel : public eng::Behaviour {
     ENG_SINGLETON(SetPanel)
 public:
@@ -18,11 +18,9 @@ public:
     // Sliders and check boxes from the settings file.
     virtual void VolumeInit(const SettingSave& save);
     // Copies entries 0..4 (where present) into the live options.
-    virtual void MoreOptionRead(const std::vector<bool>& options) {
-        for (size_t i = 0; i < moreOptions.size() && i < options.size(); ++i) moreOptions[i] = options[i];
-    }
+    virtual void MoreOptionRead(const std::vector<bool>& options);
     // The five live options in index order.
-    virtual std::vector<bool> MoreOptionWrite() const { return std::vector<bool>(moreOptions.begin(), moreOptions.end()); }
+    virtual std::vector<bool> MoreOptionWrite() const;
     bool is1080P = false;
     std::array<bool, 5> moreOptions{};
 };

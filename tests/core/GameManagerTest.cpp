@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "board/GobalLight.h"
 #include "core/FixedInfo.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
 #include "core/PlayerManager.h"
+#include "core/SkyManager.h"
 #include "engine/base/Utf.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/File.h"
@@ -453,4 +455,22 @@ TEST(GameManagerRoles, OfflineHostAndGuest) {
     server->isServerOpen = false;
     EXPECT_FALSE(gm->isServer());
     EXPECT_TRUE(gm->isClient());
+}
+
+TEST(GameManagerSaves, ExtraOptionsReachTheirOwnersAndComeBackFromThem) {
+    StartupFixture f;
+    GobalLight* light = f.h.Make<GobalLight>("GobalLight");
+    SkyManager* sky = f.h.Make<SkyManager>("SkyManager");
+    GameManager* gm = f.MakeGameManager();
+    f.h.StepFrames(1);
+    UserSave save;
+    save.MoreOptions = {true, false, true, false, true};
+    gm->LoadSave(save, f.saves + "/opt");
+    EXPECT_TRUE(light->LightingNotDark);
+    EXPECT_TRUE(sky->SlowSunAutoCollect);
+    // Changed at their owners, they are what the profile writes back.
+    light->LightingNotDark = false;
+    gm->SaveUserInfo();
+    EXPECT_EQ(f.ReadProfileFile(f.saves + "/opt", *gm).MoreOptions,
+              (std::vector<bool>{false, false, true, false, true}));
 }
