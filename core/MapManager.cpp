@@ -315,14 +315,15 @@ PlantBase* MapManager::Target(const Grid* g, bool hypno) {
     return p && p->ZombieCanEat && p->isHypno == hypno ? p : nullptr;
 }
 
-PlantBase* MapManager::GetMinDisPlant(eng::Vec2 pos, int line, bool getHypno) const {
-    MapBase* map = GetCurrMap(pos);
+// The eatable plant of the side nearest to pos in a lane, among the cells that pass keep.
+template <class Keep>
+static PlantBase* NearestPlantInLane(const MapBase* map, eng::Vec2 pos, int line, bool getHypno, Keep keep) {
     if (!map) return nullptr;
     PlantBase* best = nullptr;
     float bestDis = std::numeric_limits<float>::infinity();
     for (Grid* g : map->GridList()) {
-        if (g->Point.y != line) continue;
-        PlantBase* p = Target(g, getHypno);
+        if (g->Point.y != line || !keep(*g)) continue;
+        PlantBase* p = MapManager::Target(g, getHypno);
         if (!p) continue;
         float d = eng::Vec2::Distance(g->Position, pos);
         if (d < bestDis) {
@@ -333,23 +334,14 @@ PlantBase* MapManager::GetMinDisPlant(eng::Vec2 pos, int line, bool getHypno) co
     return best;
 }
 
+PlantBase* MapManager::GetMinDisPlant(eng::Vec2 pos, int line, bool getHypno) const {
+    return NearestPlantInLane(GetCurrMap(pos), pos, line, getHypno, [](const Grid&) { return true; });
+}
+
 PlantBase* MapManager::GetMinDisPlant(eng::Vec2 pos, int line, bool getLeft, bool getHypno) const {
-    MapBase* map = GetCurrMap(pos);
-    if (!map) return nullptr;
-    PlantBase* best = nullptr;
-    float bestDis = std::numeric_limits<float>::infinity();
-    for (Grid* g : map->GridList()) {
-        if (g->Point.y != line) continue;
-        if (getLeft ? !(g->Position.x < pos.x) : !(g->Position.x >= pos.x)) continue;
-        PlantBase* p = Target(g, getHypno);
-        if (!p) continue;
-        float d = eng::Vec2::Distance(g->Position, pos);
-        if (d < bestDis) {
-            bestDis = d;
-            best = p;
-        }
-    }
-    return best;
+    return NearestPlantInLane(GetCurrMap(pos), pos, line, getHypno, [&](const Grid& g) {
+        return getLeft ? g.Position.x < pos.x : g.Position.x >= pos.x;
+    });
 }
 
 Grid* MapManager::GetLastPlantGrid(eng::Vec2 pos, int line, bool getLeft, bool getHyp) const {

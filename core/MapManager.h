@@ -83,12 +83,13 @@ public:
     float GetMapYHighest(eng::Vec2 pos) const;
     eng::Vec2 GetMapPos(eng::Vec2 pos) const;
 
+    // Candidate main plant of a targeting query: eatable and on the asked side.
+    static PlantBase* Target(const Grid* g, bool hypno);
+
 protected:
     void Awake() override { world().SetInstance(this); }
 
 private:
-    // Candidate main plant of a targeting query: eatable and on the asked side.
-    static PlantBase* Target(const Grid* g, bool hypno);
     template <class F>
     void ForBlock(eng::Vec2 pos, Vec2Int c, int x, int y, bool noCorner, F&& f);
 };
