@@ -1,6 +1,6 @@
 // Drawing 2,000 sprites with masks and lights, and a plain start scene of 60 sprites: the
 // software renderer, and the accelerated one when this machine can make it.
-// LAWN_BENCH_SHOT=folder writes the last software frame of each scene there as a PNG (for
+// LAWN_BENCH_SHOT=folder writes the last frame of each scene and renderer there as a PNG (for
 // comparing the output of two builds pixel by pixel).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -120,7 +120,7 @@ BENCHMARK(BM_DrawSoftware1920)->Unit(benchmark::kMillisecond);
 void BM_DrawSoftwareSimple1920(benchmark::State& state) { DrawSoftware(state, BuildSimpleScene, "start"); }
 BENCHMARK(BM_DrawSoftwareSimple1920)->Unit(benchmark::kMillisecond);
 
-void DrawAccelerated(benchmark::State& state, Builder build) {
+void DrawAccelerated(benchmark::State& state, Builder build, const char* shot) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError((std::string("no video: ") + SDL_GetError()).c_str());
         return;
@@ -138,15 +138,15 @@ void DrawAccelerated(benchmark::State& state, Builder build) {
         return;
     }
     state.SetLabel(info.name);
-    DrawFrames(state, gpu, build);
+    DrawFrames(state, gpu, build, shot);
     SDL_DestroyRenderer(gpu);
     SDL_DestroyWindow(win);
 }
 
-void BM_DrawAccelerated1920(benchmark::State& state) { DrawAccelerated(state, BuildScene); }
+void BM_DrawAccelerated1920(benchmark::State& state) { DrawAccelerated(state, BuildScene, "battle_gl"); }
 BENCHMARK(BM_DrawAccelerated1920)->Unit(benchmark::kMillisecond);
 
-void BM_DrawAcceleratedSimple1920(benchmark::State& state) { DrawAccelerated(state, BuildSimpleScene); }
+void BM_DrawAcceleratedSimple1920(benchmark::State& state) { DrawAccelerated(state, BuildSimpleScene, "start_gl"); }
 BENCHMARK(BM_DrawAcceleratedSimple1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace

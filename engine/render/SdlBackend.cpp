@@ -108,8 +108,96 @@ SDL_Texture* SdlBackend::TargetTex(int index) {
     return targets_[index];
 }
 
-void SdlBackend::FillTarget(SDL_Texture* t, const SDL_Rect* rect, unsigned char v) {
+struct SdlBackend::Batch {
+    SDL_Texture* tex = nullptr;
+    int blend = 0;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    std::vector<SDL_Rect> rects;  // window pixels each queued shape may touch
+    SDL_Rect box{};               // their union
+};
+
+namespace {
+// How far back a shape looks for a batch of its kind, and how many shapes it may test on the way.
+constexpr size_t kLookBack = 8, kMaxTests = 256, kMaxBatches = 256;
+
+SDL_Rect RectOf(const SDL_Vertex* v, int n) {
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < n; ++i) {
+        minX = std::min(minX, v[i].position.x); maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y); maxY = std::max(maxY, v[i].position.y);
+    }
+    // A pixel of margin: what the rasteriser may touch, never less.
+    int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+    return {x0, y0, static_cast<int>(std::ceil(maxX)) + 1 - x0, static_cast<int>(std::ceil(maxY)) + 1 - y0};
+}
+}  // namespace
+
+void SdlBackend::Enqueue(SDL_Texture* tex, int blend, const SDL_Vertex* v, int nv, const int* idx, int ni,
+                         const SDL_Rect& rect) {
+    if (!tex || nv <= 0 || ni <= 0) return;
+    Batch* into = nullptr;
+    size_t tests = 0;
+    size_t stop = batchCount_ > kLookBack ? batchCount_ - kLookBack : 0;
+    for (size_t b = batchCount_; b-- > stop;) {
+        Batch& batch = batches_[b];
+        if (batch.tex == tex && batch.blend == blend) {
+            into = &batch;
+            break;
+        }
+        // Moving the shape ahead of this batch is safe only if it touches none of its pixels.
+        if (!SDL_HasIntersection(&batch.box, &rect)) continue;
+        if (tests + batch.rects.size() > kMaxTests) break;
+        tests += batch.rects.size();
+        bool overlaps = false;
+        for (const SDL_Rect& r : batch.rects)
+            if (SDL_HasIntersection(&r, &rect)) {
+                overlaps = true;
+                break;
+            }
+        if (overlaps) break;
+    }
+    if (!into) {
+        if (batchCount_ == kMaxBatches) Flush();
+        if (batches_.size() <= batchCount_) batches_.emplace_back();
+        into = &batches_[batchCount_++];
+        into->tex = tex;
+        into->blend = blend;
+        into->verts.clear();
+        into->idx.clear();
+        into->rects.clear();
+        into->box = rect;
+    } else {
+        SDL_UnionRect(&into->box, &rect, &into->box);
+    }
+    int base = static_cast<int>(into->verts.size());
+    into->verts.insert(into->verts.end(), v, v + nv);
+    for (int i = 0; i < ni; ++i) into->idx.push_back(base + idx[i]);
+    into->rects.push_back(rect);
+}
+
+void SdlBackend::Flush() {
+    for (size_t b = 0; b < batchCount_; ++b) {
+        Batch& batch = batches_[b];
+        SDL_SetTextureBlendMode(batch.tex, static_cast<SDL_BlendMode>(batch.blend));
+        SDL_SetTextureColorMod(batch.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batch.tex, 255);
+        SDL_RenderGeometry(renderer_, batch.tex, batch.verts.data(), static_cast<int>(batch.verts.size()),
+                           batch.idx.data(), static_cast<int>(batch.idx.size()));
+    }
+    batchCount_ = 0;
+}
+
+void SdlBackend::SetTarget(SDL_Texture* t) {
+    if (t == target_) return;
+    Flush();
     SDL_SetRenderTarget(renderer_, t);
+    target_ = t;
+}
+
+void SdlBackend::FillTarget(SDL_Texture* t, const SDL_Rect* rect, unsigned char v) {
+    SetTarget(t);
+    Flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
     if (rect) SDL_RenderFillRect(renderer_, rect);
@@ -117,7 +205,21 @@ void SdlBackend::FillTarget(SDL_Texture* t, const SDL_Rect* rect, unsigned char 
 }
 
 void SdlBackend::Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rect, int blend) {
-    SDL_SetRenderTarget(renderer_, dst);
+    SetTarget(dst);
+    if (!software_) {
+        // Scratch targets are all of the output size: the same rectangle, pixel for pixel.
+        float x0 = static_cast<float>(rect.x), y0 = static_cast<float>(rect.y);
+        float x1 = x0 + rect.w, y1 = y0 + rect.h;
+        float iw = 1.0f / width_, ih = 1.0f / height_;
+        SDL_Color white{255, 255, 255, 255};
+        SDL_Vertex v[4] = {{{x0, y0}, white, {x0 * iw, y0 * ih}},
+                           {{x1, y0}, white, {x1 * iw, y0 * ih}},
+                           {{x1, y1}, white, {x1 * iw, y1 * ih}},
+                           {{x0, y1}, white, {x0 * iw, y1 * ih}}};
+        static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+        Enqueue(src, blend, v, 4, kIdx, 6, rect);
+        return;
+    }
     SDL_SetTextureBlendMode(src, static_cast<SDL_BlendMode>(blend));
     SDL_SetTextureColorMod(src, 255, 255, 255);
     SDL_SetTextureAlphaMod(src, 255);
@@ -303,32 +405,29 @@ void DrawTexQuad(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, float u0, 
 }
 
 // Radial fill: a triangle fan from the centre, starting at the top and running clockwise.
-void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, float amount, SDL_Color mod,
-                SDL_BlendMode blend) {
-    amount = std::clamp(amount, 0.0f, 1.0f);
+void RadialFan(const Affine2& m, float amount, SDL_Color mod, std::vector<SDL_Vertex>& verts,
+               std::vector<int>& idx) {
+    verts.clear();
+    idx.clear();
     if (amount <= 0) return;
-    SDL_SetTextureBlendMode(tex, blend);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
     float end = amount * 2 * kPi;
-    std::vector<float> angles{0.0f};
+    float angles[6];
+    int n = 0;
+    angles[n++] = 0.0f;
     for (float corner : {0.25f, 0.75f, 1.25f, 1.75f})
-        if (corner * kPi < end) angles.push_back(corner * kPi);
-    angles.push_back(end);
-    std::vector<SDL_Vertex> verts;
+        if (corner * kPi < end) angles[n++] = corner * kPi;
+    angles[n++] = end;
     auto add = [&](float u, float v) {
         Vec2 p = m.Apply({u, v});
         verts.push_back({{p.x, p.y}, mod, {u, v}});
     };
     add(0.5f, 0.5f);
-    for (float a : angles) {
-        float dx = std::sin(a), dy = -std::cos(a);
+    for (int k = 0; k < n; ++k) {
+        float dx = std::sin(angles[k]), dy = -std::cos(angles[k]);
         float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
         add(0.5f + dx * t, 0.5f + dy * t);
     }
-    std::vector<int> idx;
     for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 }  // namespace
@@ -338,7 +437,22 @@ void SdlBackend::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item,
     switch (item.fillMethod) {
         case 1: if (f > 0) Quad(tex, m, 0, 0, f, 1, mod, blend); break;          // from the left
         case 2: if (f > 0) Quad(tex, m, 0, 1 - f, 1, 1, mod, blend); break;      // from the bottom
-        case 3: DrawRadial(renderer_, tex, m, f, mod, static_cast<SDL_BlendMode>(blend)); break;
+        case 3: {
+            std::vector<SDL_Vertex> verts;
+            std::vector<int> idx;
+            RadialFan(m, f, mod, verts, idx);
+            if (verts.empty() || !tex) break;
+            int nv = static_cast<int>(verts.size()), ni = static_cast<int>(idx.size());
+            if (!software_) {
+                Enqueue(tex, blend, verts.data(), nv, idx.data(), ni, RectOf(verts.data(), nv));
+                break;
+            }
+            SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(blend));
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_RenderGeometry(renderer_, tex, verts.data(), nv, idx.data(), ni);
+            break;
+        }
         default: Quad(tex, m, 0, 0, 1, 1, mod, blend); break;
     }
 }
@@ -346,6 +460,34 @@ void SdlBackend::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item,
 void SdlBackend::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
                       const SDL_Color& mod, int blend) {
     if (software_ && SoftQuad(tex, m, u0, v0, u1, v1, mod, blend)) return;
+    if (!software_) {
+        // Queued as two triangles. Upright and turned quads sample the whole-texel source
+        // rectangle a copy would use; skewed ones the exact part, as before.
+        Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
+        Vec2 ax = p10 - p00, ay = p01 - p00;
+        float w = ax.Length(), h = ay.Length();
+        if (!tex || w < 1e-3f || h < 1e-3f) return;
+        float s0 = u0, t0 = v0, s1 = u1, t1 = v1;
+        if (std::fabs(Vec2::Dot(ax, ay)) < 1e-3f * w * h) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            if (tw <= 0 || th <= 0) return;
+            int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+            int sw = std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx);
+            int sh = std::max(1, static_cast<int>(std::lround(v1 * th)) - sy);
+            s0 = static_cast<float>(sx) / tw;
+            t0 = static_cast<float>(sy) / th;
+            s1 = static_cast<float>(sx + sw) / tw;
+            t1 = static_cast<float>(sy + sh) / th;
+        }
+        SDL_Vertex v[4] = {{{p00.x, p00.y}, mod, {s0, t0}},
+                           {{p10.x, p10.y}, mod, {s1, t0}},
+                           {{p11.x, p11.y}, mod, {s1, t1}},
+                           {{p01.x, p01.y}, mod, {s0, t1}}};
+        static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+        Enqueue(tex, blend, v, 4, kIdx, 6, RectOf(v, 4));
+        return;
+    }
     DrawTexQuad(renderer_, tex, m, u0, v0, u1, v1, mod, static_cast<SDL_BlendMode>(blend));
 }
 
@@ -524,6 +666,7 @@ void SdlBackend::BuildMaskTextures(const std::vector<const SpriteMask*>& set) {
         SDL_Texture* t = TargetTex(pass == 0 ? kMask : kMaskInv);
         FillTarget(t, &maskBox_, pass == 0 ? 0 : 255);
         Uint8 ink = pass == 0 ? 255 : 0;
+        if (pass == 0) maskSetBox_ = {};
         for (const SpriteMask* mask : set) {
             DrawItem item;
             item.sprite = mask->sprite();
@@ -538,6 +681,12 @@ void SdlBackend::BuildMaskTextures(const std::vector<const SpriteMask*>& set) {
             SDL_Texture* tex = textures_.Get(item.sprite.path, pw, ph);
             if (!tex) continue;
             Quad(tex, m, 0, 0, 1, 1, {ink, ink, ink, 255}, SDL_BLENDMODE_BLEND);
+            if (pass == 0) {
+                Vec2 c[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
+                SDL_Vertex v[4];
+                for (int k = 0; k < 4; ++k) v[k].position = {c[k].x, c[k].y};
+                Unite(maskSetBox_, RectOf(v, 4));
+            }
         }
     }
 }
@@ -553,6 +702,34 @@ void SdlBackend::DrawMaskedBatch(const std::vector<Prepared>& items, size_t begi
     SDL_Rect box = first.bounds;
     for (size_t i = begin + 1; i < end; ++i) SDL_UnionRect(&box, &items[i].bounds, &box);
     BuildMaskTextures(first.masks);
+    if (!software_ && inside) {
+        // Beyond the masks an inside-only batch shows nothing: T1 = 1 and T2 = 0 there.
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&box, &maskSetBox_, &cut)) return;
+        box = cut;
+    } else if (!software_ && !pair) {
+        // An outside-only batch away from the masks is drawn as it is (clipped to the parts of its
+        // box the masks do not reach); only the part under them is composed.
+        SDL_Rect under;
+        bool any = SDL_IntersectRect(&box, &maskSetBox_, &under);
+        if (!any) under = {box.x, box.y, 0, 0};
+        SDL_Rect pieces[4] = {{box.x, box.y, box.w, under.y - box.y},
+                              {box.x, under.y + under.h, box.w, box.y + box.h - under.y - under.h},
+                              {box.x, under.y, under.x - box.x, under.h},
+                              {under.x + under.w, under.y, box.x + box.w - under.x - under.w, under.h}};
+        SetTarget(output_);
+        for (const SDL_Rect& piece : pieces) {
+            if (Empty(piece)) continue;
+            Flush();
+            SDL_RenderSetClipRect(renderer_, &piece);
+            for (size_t i = begin; i < end; ++i)
+                if (SDL_HasIntersection(&items[i].bounds, &piece)) DrawInk(items[i], Ink::Colour, rs);
+            Flush();
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        if (!any) return;
+        box = under;
+    }
     SDL_Texture* in = TargetTex(inside ? kMask : kMaskInv);
     SDL_Texture* out = TargetTex(inside ? kMaskInv : kMask);
     SDL_Texture* t1 = TargetTex(kMaskCov);
@@ -592,12 +769,12 @@ void SdlBackend::DrawRun(const std::vector<Prepared>& items, size_t begin, size_
         // Inside-only with no mask in range: nothing of it shows.
         if (mi != MaskInteraction::VisibleInsideMask) {
             if (pair) {
-                SDL_SetRenderTarget(renderer_, TargetTex(kLitCov));
+                SetTarget(TargetTex(kLitCov));
                 DrawInk(p, Ink::Coverage, rs);
-                SDL_SetRenderTarget(renderer_, TargetTex(kLitCol));
+                SetTarget(TargetTex(kLitCol));
                 DrawInk(p, Ink::Colour, rs);
             } else {
-                SDL_SetRenderTarget(renderer_, output_);
+                SetTarget(output_);
                 DrawInk(p, Ink::Colour, rs);
             }
         }
@@ -645,7 +822,8 @@ bool SdlBackend::BuildLightMap(const RenderSystem& rs) {
     if (lamps.empty()) return !(ambient_[0] == 255 && ambient_[1] == 255 && ambient_[2] == 255);
     SDL_Texture* lm = TargetTex(kLight);
     if (!lm) return false;
-    SDL_SetRenderTarget(renderer_, lm);
+    SetTarget(lm);
+    Flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ambient_[0], ambient_[1], ambient_[2], 255);
     if (lightOverflow_) SDL_RenderClear(renderer_);
@@ -658,6 +836,10 @@ bool SdlBackend::BuildLightMap(const RenderSystem& rs) {
             float k = std::min(left, 1.0f);
             SDL_Color mod{ToByte(l->color().r * k), ToByte(l->color().g * k), ToByte(l->color().b * k), 255};
             if (software_ && SoftQuad(lamp.tex, m, 0, 0, 1, 1, mod, SDL_BLENDMODE_ADD)) continue;
+            if (!software_) {
+                Quad(lamp.tex, m, 0, 0, 1, 1, mod, SDL_BLENDMODE_ADD);  // all lamps in one batch
+                continue;
+            }
             SDL_SetTextureBlendMode(lamp.tex, SDL_BLENDMODE_ADD);
             SDL_SetTextureAlphaMod(lamp.tex, 255);
             SDL_SetTextureColorMod(lamp.tex, mod.r, mod.g, mod.b);
@@ -709,7 +891,8 @@ void SdlBackend::ApplyLight(SDL_Texture* dst, const SDL_Rect& rect) {
         }
         if (x < rect.x + rect.w) fills.push_back({x, top, rect.x + rect.w - x, bottom - top});
     }
-    SDL_SetRenderTarget(renderer_, dst);
+    SetTarget(dst);
+    Flush();
     if (!fills.empty()) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
         SDL_SetRenderDrawColor(renderer_, ambient_[0], ambient_[1], ambient_[2], 255);
@@ -741,7 +924,9 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
     if (w <= 0 || h <= 0) return;
     view_ = MakeView(w, h);
 
+    batchCount_ = 0;
     SDL_SetRenderTarget(renderer_, output_);
+    target_ = output_;
     Color cc = rs.clearColor();
     SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
     SDL_RenderClear(renderer_);
@@ -749,6 +934,7 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
     // The prepared items live on across frames (with their mask lists' capacity).
     size_t nWorld = 0, nUi = 0;
     maskBox_ = {};
+    SDL_Rect worldBox{};
     bool anyLit = false, allLit = true;
     for (const DrawItem& item : list.items()) {
         std::vector<Prepared>& into = item.screenSpace ? ui_ : world_;
@@ -759,6 +945,7 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
         ++n;
         if (!p.masks.empty()) Unite(maskBox_, p.bounds);
         if (!item.screenSpace) {
+            Unite(worldBox, p.bounds);
             anyLit = anyLit || item.receivesLight;
             allLit = allLit && item.receivesLight;
         }
@@ -771,7 +958,11 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
     } else if (allLit) {
         // The common case: everything is lit, so the light map multiplies the whole world layer.
         DrawRun(world, 0, nWorld, false, rs);
-        ApplyLight(output_, {0, 0, width_, height_});
+        // Beyond the world's items the output is the clear colour; when that is black the light
+        // cannot change it (accelerated renderers: the software path keeps its full pass).
+        Uint8 cr = ToByte(cc.r), cg = ToByte(cc.g), cb = ToByte(cc.b);
+        bool black = cr == 0 && cg == 0 && cb == 0;
+        ApplyLight(output_, !software_ && black ? worldBox : SDL_Rect{0, 0, width_, height_});
     } else {
         // Lit runs are gathered as coverage and colour, then laid over what is below:
         //   output = output * coverage + colour * light
@@ -796,7 +987,8 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
         }
     }
     DrawRun(ui_, 0, nUi, false, rs);
-    SDL_SetRenderTarget(renderer_, output_);
+    SetTarget(output_);
+    Flush();
 
     // Text pictures not shown for a while are let go, with what was baked from them.
     for (auto it = text_.begin(); it != text_.end();) {

@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -90,6 +91,15 @@ private:
     const SoftEntry* Bake(const SoftKey& key);
     void Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item, const SDL_Color& mod, int blend);
     void DropSoft(bool all);
+    // Accelerated renderers: triangles are queued into batches of one texture and blend mode
+    // (vertex colours carry tint and alpha) and sent with one SDL_RenderGeometry call each.
+    // A quad joins an earlier batch of its kind only when it overlaps nothing queued after that
+    // batch, so the picture is the same as drawing one quad at a time.
+    void Enqueue(SDL_Texture* tex, int blend, const SDL_Vertex* v, int nv, const int* idx, int ni,
+                 const SDL_Rect& rect);
+    void Flush();
+    // Every change of target, fill or copy outside the queue goes through here (flushes first).
+    void SetTarget(SDL_Texture* t);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
@@ -104,6 +114,7 @@ private:
     int bakeW_ = 0, bakeH_ = 0;
     std::vector<Prepared> world_, ui_;  // kept across frames for their capacity
     SDL_Rect maskBox_{};                // everything masked this frame
+    SDL_Rect maskSetBox_{};             // what the current mask set covers
     static constexpr int kMaxLightRects = 16;
     SDL_Rect lightRects_[kMaxLightRects] = {};      // point lights' squares this frame (clipped)
     int lightRectCount_ = 0;
@@ -115,6 +126,10 @@ private:
     std::vector<const SpriteMask*> maskSet_;
     bool maskSetValid_ = false;
     std::map<int, SDL_Texture*> radial_;
+    struct Batch;
+    std::vector<Batch> batches_;  // kept for their capacity; the first batchCount_ are queued
+    size_t batchCount_ = 0;
+    SDL_Texture* target_ = nullptr;  // the renderer's target while a frame is drawn
     struct TextEntry {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;

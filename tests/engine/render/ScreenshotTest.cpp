@@ -65,6 +65,47 @@ protected:
         img->transform()->SetPosition(refPos);
         return img;
     }
+    // Lanes, masks, a night light with a lamp, a grey sprite, world text and interface fills.
+    void BuildNightScene() {
+        h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+
+        // Lane order: red is made first but has the higher order; blue ties green's order and is newer.
+        Sprite("red.svg", {-6.0f, 3}, {1, 1}, 400);
+        Sprite("green.svg", {-7.0f, 3}, {1, 1}, 200);
+        Sprite("blue.svg", {-6.5f, 3}, {1, 1}, 200);
+
+        // Masks: green shows only inside its disc, blue only outside its own; red is marked for a
+        // mask but none covers its order, so nothing of it shows.
+        Sprite("green.svg", {0, 3}, {2, 2}, 600)->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+        Mask({0.6f, 3}, 1.2f, 500, 600);
+        Sprite("blue.svg", {3, 3}, {1, 1}, 600)->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
+        Mask({3.5f, 3}, 1.0f, 500, 600);
+        Sprite("red.svg", {6, 4}, {1, 1}, 700)->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+
+        // Night: the global light halves everything; a point light brightens a circle on a white field.
+        Sprite("white.svg", {5, -2}, {6, 3}, -100);
+        auto* night = h.Make<eng::Light2D>("GlobalLight");
+        night->SetKind(eng::Light2D::Kind::Global);
+        night->SetIntensity(0.5f);
+        auto* lamp = h.Make<eng::Light2D>("PointLight");
+        lamp->transform()->SetPosition({5, -2});
+        lamp->SetOuterRadius(2.0f);
+        // Grey through "_OpenGray".
+        Sprite("red.svg", {-3, -1}, {1, 1}, 0)->SetInt("_OpenGray", 1);
+
+        // World text (not lit) and the interface: a panel with a half-filled bar and a quarter dial.
+        auto* text = h.world().CreateObject("LevelName")->AddComponent<eng::TextMesh>();
+        text->SetText("关卡1-1 阳光 50");
+        text->SetFontSize(60);
+        text->transform()->SetPosition({-5, -2.2f});
+        Image("panel.svg", {960, 150}, {600, 200});
+        auto* bar = Image("white.svg", {960, 150}, {400, 100});
+        bar->fillMethod = 1;
+        bar->fillAmount = 0.5f;
+        auto* dial = Image("white.svg", {1600, 150}, {200, 200});
+        dial->fillMethod = 3;
+        dial->fillAmount = 0.25f;
+    }
     // Pixel at a world point.
     Rgb At(eng::Vec2 world) { return AtPx(static_cast<int>(240 + world.x * 22.5f), static_cast<int>(135 - world.y * 22.5f)); }
     // Pixel at a reference-screen point (1920x1080, y up).
@@ -82,45 +123,7 @@ void ExpectNear(Rgb got, Rgb want, const char* what) {
 }
 
 TEST_F(ScreenshotTest, NightSceneReadsRight) {
-    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
-
-    // Lane order: red is made first but has the higher order; blue ties green's order and is newer.
-    Sprite("red.svg", {-6.0f, 3}, {1, 1}, 400);
-    Sprite("green.svg", {-7.0f, 3}, {1, 1}, 200);
-    Sprite("blue.svg", {-6.5f, 3}, {1, 1}, 200);
-
-    // Masks: green shows only inside its disc, blue only outside its own; red is marked for a
-    // mask but none covers its order, so nothing of it shows.
-    Sprite("green.svg", {0, 3}, {2, 2}, 600)->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
-    Mask({0.6f, 3}, 1.2f, 500, 600);
-    Sprite("blue.svg", {3, 3}, {1, 1}, 600)->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
-    Mask({3.5f, 3}, 1.0f, 500, 600);
-    Sprite("red.svg", {6, 4}, {1, 1}, 700)->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
-
-    // Night: the global light halves everything; a point light brightens a circle on a white field.
-    Sprite("white.svg", {5, -2}, {6, 3}, -100);
-    auto* night = h.Make<eng::Light2D>("GlobalLight");
-    night->SetKind(eng::Light2D::Kind::Global);
-    night->SetIntensity(0.5f);
-    auto* lamp = h.Make<eng::Light2D>("PointLight");
-    lamp->transform()->SetPosition({5, -2});
-    lamp->SetOuterRadius(2.0f);
-    // Grey through "_OpenGray".
-    Sprite("red.svg", {-3, -1}, {1, 1}, 0)->SetInt("_OpenGray", 1);
-
-    // World text (not lit) and the interface: a panel with a half-filled bar and a quarter dial.
-    auto* text = h.world().CreateObject("LevelName")->AddComponent<eng::TextMesh>();
-    text->SetText("关卡1-1 阳光 50");
-    text->SetFontSize(60);
-    text->transform()->SetPosition({-5, -2.2f});
-    Image("panel.svg", {960, 150}, {600, 200});
-    auto* bar = Image("white.svg", {960, 150}, {400, 100});
-    bar->fillMethod = 1;
-    bar->fillAmount = 0.5f;
-    auto* dial = Image("white.svg", {1600, 150}, {200, 200});
-    dial->fillMethod = 3;
-    dial->fillAmount = 0.25f;
-
+    BuildNightScene();
     shot = eng::Screenshot::RenderWorld(h.world(), kW, kH);
     ASSERT_NE(shot, nullptr);
     // Written beside the tests (the build folder) for a look by eye.
@@ -163,6 +166,92 @@ TEST_F(ScreenshotTest, NightSceneReadsRight) {
     ExpectNear(AtRef({1650, 200}), {255, 255, 255}, "dial: first quarter");
     ExpectNear(AtRef({1550, 200}), {0, 0, 0}, "dial: last quarter empty");
     ExpectNear(AtRef({1650, 100}), {0, 0, 0}, "dial: second quarter empty");
+}
+
+// Draws the world with an accelerated renderer (hidden window, offscreen video) into a target of
+// the given size; null with a reason when this machine has none.
+SDL_Surface* RenderAccelerated(eng::World& world, int w, int h, std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Tests ask for the software renderer by default: pick the first other driver by its index.
+    int driver = -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers() && driver < 0; ++i) {
+        SDL_RendererInfo d{};
+        if (SDL_GetRenderDriverInfo(i, &d) == 0 && std::string(d.name) != "software") driver = i;
+    }
+    if (driver < 0) {
+        why = "no accelerated render driver in this SDL";
+        return nullptr;
+    }
+    SDL_Window* win = SDL_CreateWindow("accelerated", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* r = win ? SDL_CreateRenderer(win, driver, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    SDL_RendererInfo info{};
+    if (r) SDL_GetRendererInfo(r, &info);
+    SDL_Surface* out = nullptr;
+    SDL_Texture* target = nullptr;
+    if (!r || std::string(info.name) == "software") {
+        why = r ? "only the software renderer" : std::string("no accelerated renderer: ") + SDL_GetError();
+    } else if (!(target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h))) {
+        why = std::string("no render target: ") + SDL_GetError();
+    } else {
+        auto& rs = world.Service<eng::RenderSystem>();
+        SDL_SetRenderTarget(r, target);
+        rs.UseSdlRenderer(r);
+        world.Draw();
+        world.Draw();  // a second frame from what the first one kept
+        out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+        rs.UseSdlRenderer(nullptr);
+    }
+    if (target) SDL_DestroyTexture(target);
+    if (r) SDL_DestroyRenderer(r);
+    if (win) SDL_DestroyWindow(win);
+    return out;
+}
+
+// The accelerated path (batched geometry, passes cut to their bounds) draws what the software
+// one does, with lit runs between unlit text and with the whole world lit. The two differ only in
+// rounding and in how edges are sampled, so a few pixels may stray a little.
+TEST_F(ScreenshotTest, AcceleratedMatchesSoftware) {
+    BuildNightScene();
+    eng::GameObject* text = h.world().Find("LevelName");
+    ASSERT_NE(text, nullptr);
+    for (bool withText : {true, false}) {
+        SCOPED_TRACE(withText ? "lit runs between unlit text" : "everything lit");
+        text->SetActive(withText);
+        std::string why;
+        SDL_Surface* gpu = RenderAccelerated(h.world(), kW, kH, why);
+        if (!gpu) GTEST_SKIP() << why;
+        if (shot) SDL_FreeSurface(shot);
+        shot = eng::Screenshot::RenderWorld(h.world(), kW, kH);
+        ASSERT_NE(shot, nullptr);
+        // Edges may sit a pixel apart (the software path snaps quads to whole pixels): a pixel
+        // agrees when one within a pixel of it in the other picture is close.
+        auto diff = [](unsigned a, unsigned b) {
+            int d = 0;
+            for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+            return d;
+        };
+        int stray = 0, worst = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                unsigned a = eng::Screenshot::PixelAt(shot, x, y);
+                int best = 255;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (x + dx >= 0 && y + dy >= 0 && x + dx < kW && y + dy < kH)
+                            best = std::min(best, diff(a, eng::Screenshot::PixelAt(gpu, x + dx, y + dy)));
+                worst = std::max(worst, best);
+                stray += best > 6;
+            }
+        SDL_FreeSurface(shot);
+        shot = gpu;  // the checks below read the accelerated picture
+        EXPECT_LE(stray, 20) << "worst difference " << worst;
+        ExpectNear(At({0.6f, 3}), {0, 128, 0}, "inside the mask");
+        ExpectNear(At({5, -2}), {255, 255, 255}, "under the point light");
+    }
 }
 
 // The same lit sprites read the same whether the light map is laid over the whole world (all
