@@ -215,6 +215,11 @@ SDL_Surface* RenderAccelerated(eng::World& world, int w, int h, std::string& why
 // one does, with lit runs between unlit text and with the whole world lit. The two differ only in
 // rounding and in how edges are sampled, so a few pixels may stray a little.
 TEST_F(ScreenshotTest, AcceleratedMatchesSoftware) {
+#ifdef __SANITIZE_ADDRESS__
+    // The only accelerated renderer here is a software GL whose every allocation the sanitizer
+    // unwinds in full: the comparison would take many minutes. The plain builds run it.
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
     BuildNightScene();
     eng::GameObject* text = h.world().Find("LevelName");
     ASSERT_NE(text, nullptr);
