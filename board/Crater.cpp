@@ -4,6 +4,6 @@
 #include "engine/scene/World.h"
 
 void Crater::DestoryThis() {
-    if (grid && grid->Crater.Get() == gameObject()) grid->haveCrater = false;
+    if (Grid* cell = grid.Get()) cell->CraterGone(gameObject());
     world().Destroy(gameObject());
 }

@@ -8,7 +8,7 @@ struct Grid;
 class Crater : public eng::Behaviour {
 public:
     bool isWater = false;
-    Grid* grid = nullptr;
+    eng::Ref<Grid> grid;  // reads empty once the cell is retired
 
     void CreateInit(bool water, Grid* cell) {
         isWater = water;

@@ -256,7 +256,7 @@ void FrontYard::SpawnAllGraveStone() {
     if (Role::IsClient() || GraveStoneNum <= 0) return;
     std::vector<Grid*> candidates;
     for (Grid* g : gridList)
-        if (g->Point.x >= GraveStoneLine && !g->haveGraveStone) candidates.push_back(g);
+        if (g->Point.x >= GraveStoneLine && !g->HaveGraveStone()) candidates.push_back(g);
     eng::Random& rnd = world().random();
     int placed = 0;
     while (placed < GraveStoneNum && !candidates.empty()) {

@@ -9,6 +9,6 @@ void GraveStone::CreateInit(Grid* cell) {
 }
 
 void GraveStone::DestoryThis() {
-    if (grid && grid->GraveStone.Get() == this) grid->haveGraveStone = false;
+    if (Grid* cell = grid.Get()) cell->GraveStoneGone(this);
     world().Destroy(gameObject());
 }

@@ -8,7 +8,7 @@ struct Grid;
 class GraveStone : public eng::Behaviour {
 public:
     int TypeId = 0;  // the stone's sprite index, sent to the guests
-    Grid* grid = nullptr;
+    eng::Ref<Grid> grid;  // reads empty once the cell is retired
 
     // Stands the stone on the cell.
     void CreateInit(Grid* cell);

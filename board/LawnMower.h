@@ -12,7 +12,7 @@ struct Grid;
 class LawnMower : public eng::Behaviour {
 public:
     int OnlineID = 0;
-    Grid* grid = nullptr;
+    eng::Ref<Grid> grid;  // reads empty once the cell is retired
     bool launched = false;
 
     // Stands the mower at pos, drawn in the cell's lane band.

@@ -18,7 +18,7 @@ constexpr int kLampDayLast = 1139;
 eng::Vec2 MapBase::Position() const { return transform()->position(); }
 
 Grid* MapBase::NewGrid(Vec2Int point, eng::Vec2 position) {
-    gridStore_.push_back(std::make_unique<Grid>(point, position));
+    gridStore_.push_back(std::make_unique<Grid>(point, position, &world().table()));
     return gridStore_.back().get();
 }
 
@@ -150,7 +150,7 @@ void MapBase::GraveRollSpending() {
     if (GraveStoneNum <= 0 || rnd.Range(0, 10) <= 7) return;
     std::vector<Grid*> candidates;
     for (Grid* g : GridList())
-        if (g->Point.x >= GraveStoneLine && !g->haveGraveStone) candidates.push_back(g);
+        if (g->Point.x >= GraveStoneLine && !g->HaveGraveStone()) candidates.push_back(g);
     if (candidates.empty()) return;
     GraveStoneNum -= 1;
     rnd.PickOne(candidates)->HaveGraveStone(true);

@@ -4,14 +4,19 @@
 #include "engine/scene/World.h"
 
 void Puddle::CreateInit(std::vector<Grid*> covered, eng::Vec2 pos, int id) {
-    cells = std::move(covered);
+    cells.clear();
+    for (Grid* g : covered) {
+        if (!g) continue;
+        g->isHavePuddle = true;
+        cells.emplace_back(g);
+    }
     OnlineId = id;
-    for (Grid* g : cells) g->isHavePuddle = true;
     transform()->SetPosition(pos);
 }
 
 void Puddle::Destroy() {
-    for (Grid* g : cells) g->isHavePuddle = false;
+    for (auto& ref : cells)
+        if (Grid* g = ref.Get()) g->isHavePuddle = false;
     cells.clear();
     world().Destroy(gameObject());
 }

@@ -14,7 +14,7 @@ public:
     eng::Color color{1, 1, 1, 1};
     bool disappearing = false;
     int OnlineId = 0;
-    std::vector<Grid*> cells;
+    std::vector<eng::Ref<Grid>> cells;  // the covered cells; a retired one reads empty
 
     // Covers the cells (marking them) and stands at pos.
     void CreateInit(std::vector<Grid*> covered, eng::Vec2 pos, int id);

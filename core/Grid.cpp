@@ -30,6 +30,24 @@ void DestroyNow(eng::GameObject* obj) {
 }
 }  // namespace
 
+Grid::Grid(Vec2Int point, eng::Vec2 position, eng::ObjectTable* table) : Point(point), Position(position) {
+    if (table) table->Register(this);
+}
+
+Grid::~Grid() { Retire(); }
+
+void Grid::Retire() {
+    if (eng::ObjectTable* table = Table()) table->Unregister(this);
+}
+
+void Grid::GraveStoneGone(const ::GraveStone* stone) {
+    if (stone && GraveStone.Get() == stone) haveGraveStone = false;
+}
+
+void Grid::CraterGone(const eng::GameObject* crater) {
+    if (crater && Crater.Get() == crater) haveCrater = false;
+}
+
 PlantBase* Grid::CurrPlantBase() const { return currPlantBase.Get(); }
 void Grid::CurrPlantBase(PlantBase* p) { currPlantBase = p; }
 PlantBase* Grid::CurrFloatPlant() const { return currFloatPlant.Get(); }

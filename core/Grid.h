@@ -19,23 +19,20 @@ struct Vec2Int {
 };
 
 // One cell of a yard: the plants on it, the board objects occupying it, its terrain flags and the
-// heat and light counts. Plain data owned by its yard; the objects it points to are scene
+// heat and light counts. Owned by its yard and registered in the World's object table, so the
+// plants and board objects standing on it hold it by handle: the handles read empty once the
+// cell is retired at a battle reset or goes with its yard. The objects it points to are scene
 // objects owned elsewhere, held by handles so a removed object reads empty.
-struct Grid {
+struct Grid : eng::Object {
     GridType CurrGridType = GridType::Normal;
     Vec2Int Point{};
     eng::Vec2 Position{};
     int HotNum = 0;
     int LightNum = 0;
-    bool haveGraveStone = false;
     eng::Ref<::GraveStone> GraveStone;
-    bool haveCrater = false;
     eng::Ref<eng::GameObject> Crater;
-    bool haveRightLadder = false;
     eng::Ref<eng::GameObject> RightLadder;
-    bool haveLeftLadder = false;
     eng::Ref<eng::GameObject> LeftLadder;
-    int iceRoadNum = 0;
     bool isWaterGrid = false;
     bool isIce = false;
     bool isHardGrid = false;
@@ -49,9 +46,14 @@ struct Grid {
     eng::Ref<PlantBase> currPlantBase;
     eng::Ref<PlantBase> currFloatPlant;
 
-    Grid(Vec2Int point, eng::Vec2 position) : Point(point), Position(position) {}
+    // A cell made with a table can be held by handle; one made without (a bare test cell) reads
+    // empty through every handle.
+    Grid(Vec2Int point, eng::Vec2 position, eng::ObjectTable* table = nullptr);
+    ~Grid() override;
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
+    // Takes the cell out of the object table: every handle to it reads empty from now on.
+    void Retire();
 
     bool isNoIceWater() const { return isWaterGrid && !isIce; }
     int SnowLvl() const;
@@ -76,6 +78,11 @@ struct Grid {
     bool HaveLeftLadder() const { return haveLeftLadder; }
     void HaveLeftLadder(bool v) { SetLadderSide(true, v); }
 
+    // A stone or crater that leaves by itself clears its cell's flag without the setter's side
+    // effects; one that is no longer the cell's own changes nothing.
+    void GraveStoneGone(const ::GraveStone* stone);
+    void CraterGone(const eng::GameObject* crater);
+
     // Removes the ladders when nothing tall (MaxHp 1000 or more) stands on the cell.
     void CheckLadder();
     // Removes both ladders (host or offline).
@@ -89,4 +96,11 @@ struct Grid {
 
 private:
     void SetLadderSide(bool isLeft, bool v);
+
+    // Behind their setters: each change has side effects on the cell's plants and objects.
+    bool haveGraveStone = false;
+    bool haveCrater = false;
+    bool haveRightLadder = false;
+    bool haveLeftLadder = false;
+    int iceRoadNum = 0;
 };

@@ -59,7 +59,12 @@ void MapManager::ResetScence() {
     for (auto& ref : mapList) {
         MapBase* map = ref.Get();
         if (!map) continue;
-        for (Grid* g : map->GridList()) g->DesToryGrid();
+        // The cells go with their yard at the frame's end; retiring them now empties every
+        // handle the plants and board objects hold, so nothing acts on a cell of the old battle.
+        for (Grid* g : map->GridList()) {
+            g->DesToryGrid();
+            g->Retire();
+        }
         map->StopAllRoutines();
         world().Destroy(map->gameObject());
     }
@@ -117,7 +122,7 @@ void MapManager::AllGraveOutZombie() {
     for (auto& ref : mapList)
         if (MapBase* map = ref.Get())
             for (Grid* g : map->GridList())
-                if (g->haveGraveStone) (void)world().random().PickOne(lv->GraveZombie);
+                if (g->HaveGraveStone()) (void)world().random().PickOne(lv->GraveZombie);
 }
 
 void MapManager::AllMapWaterOutZombie() {
@@ -432,9 +437,9 @@ Grid* MapManager::GetHaveIceFirstGrid(eng::Vec2 pos, int line) const {
     MapBase* map = GetCurrMap(pos);
     if (!map) return nullptr;
     for (Grid* g : map->GridList())
-        if (g->Point.x == 8 && g->iceRoadNum > 0 && g->Point.y >= line) return g;
+        if (g->Point.x == 8 && g->IceRoadNum() > 0 && g->Point.y >= line) return g;
     for (Grid* g : map->GridList())
-        if (g->Point.x == 8 && g->iceRoadNum > 0) return g;
+        if (g->Point.x == 8 && g->IceRoadNum() > 0) return g;
     return nullptr;
 }
 

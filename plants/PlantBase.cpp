@@ -16,10 +16,10 @@ void PlantBase::Hurt(float damage, eng::Vec2 /*dir*/, ZombieBase* zombie, bool i
 void PlantBase::Dead(bool /*isFlat*/, float /*wait*/, bool /*synClient*/, bool /*deathrattle*/) {
     if (isDead) return;
     isDead = true;
-    if (grid) {
-        if (grid->currPlantBase.Get() == this) grid->currPlantBase = nullptr;
-        if (grid->currFloatPlant.Get() == this) grid->currFloatPlant = nullptr;
-        if (PlantBase* main = grid->currPlantBase.Get()) {
+    if (Grid* cell = grid.Get()) {
+        if (cell->currPlantBase.Get() == this) cell->currPlantBase = nullptr;
+        if (cell->currFloatPlant.Get() == this) cell->currFloatPlant = nullptr;
+        if (PlantBase* main = cell->currPlantBase.Get()) {
             if (main->ProtectPlant.Get() == this) main->ProtectPlant = nullptr;
             if (main->CarryPlant.Get() == this) main->CarryPlant = nullptr;
         }

@@ -171,9 +171,9 @@ TEST(FrontYard, SpawnAllGraveStoneStopsWhenCandidatesRunOut) {
     yard->SpawnAllGraveStone();
     int stones = 0;
     for (Grid* g : yard->gridList) {
-        if (g->haveGraveStone) ++stones;
+        if (g->HaveGraveStone()) ++stones;
         if (g->Point.x < 6) {
-            EXPECT_FALSE(g->haveGraveStone);
+            EXPECT_FALSE(g->HaveGraveStone());
         }
     }
     EXPECT_EQ(stones, 15);
