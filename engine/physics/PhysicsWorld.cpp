@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -20,7 +19,16 @@ PhysicsWorld* PhysicsWorld::Instance() {
 
 void PhysicsWorld::Add(Collider2D* c) {
     if (c->sweepIndex_ >= 0) return;
-    if (c->order_ == 0) c->order_ = nextOrder_++;
+    if (c->order_ == 0) {
+        c->order_ = nextOrder_++;
+        // Its place among the object's colliders: after every one that already has a place, so
+        // ranks keep the registration order within the object.
+        uint64_t place = 0;
+        for (const auto& comp : c->gameObject()->components())
+            if (auto* other = dynamic_cast<Collider2D*>(comp.get()); other && other != c && other->order_ != 0)
+                place = std::max(place, (other->rank_ & 0xFFFF) + 1);
+        c->rank_ = std::min<uint64_t>(place, 0xFFFF);
+    }
     ++c->epoch_;
     c->sweepIndex_ = static_cast<int>(entries_.size());
     Entry e;
@@ -52,6 +60,7 @@ void PhysicsWorld::Remove(Collider2D* c) {
         }
     }
     contacts_.erase(keep, contacts_.end());
+    indexStale_ = true;
     if (c->world().tearingDown()) return;  // nobody is left to care, and their state may be half gone
     for (const Pair& p : ended) Dispatch(Event::Exit, p.a, p.b);
 }
@@ -112,6 +121,7 @@ void PhysicsWorld::RefreshSweepList() {
         e.child = e.go->transform()->parent() != nullptr;
         e.shape = e.c->WorldShape();
         e.box = e.shape.Bounds();
+        e.c->takesStay_ = TakesStay(e.go);
     }
     auto byMinX = [](const Entry& x, const Entry& y) { return x.box.min.x < y.box.min.x; };
     if (added_ > 32) {
@@ -130,66 +140,156 @@ void PhysicsWorld::RefreshSweepList() {
     for (size_t i = 0; i < entries_.size(); ++i) entries_[i].c->sweepIndex_ = static_cast<int>(i);
 }
 
-PhysicsWorld::Pair PhysicsWorld::MakePair(const Entry& x, const Entry& y) {
-    Pair p;
-    bool xFirst = std::tie(x.serial, x.c->order_) < std::tie(y.serial, y.c->order_);
-    const Entry& lo = xFirst ? x : y;
-    const Entry& hi = xFirst ? y : x;
-    p.a = lo.c;
-    p.b = hi.c;
-    p.sa = lo.serial;
-    p.oa = lo.c->order_;
-    p.sb = hi.serial;
-    p.ob = hi.c->order_;
-    return p;
+bool PhysicsWorld::TakesStay(const GameObject* go) {
+    for (const auto& comp : go->components())
+        if (comp->isBehaviour() && static_cast<const Behaviour*>(comp.get())->takesTriggerStay_) return true;
+    return false;
 }
+
+PhysicsWorld::Pair PhysicsWorld::MakePair(const Entry& x, const Entry& y) {
+    // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
+    uint64_t kx = (x.serial << 16) | x.c->rank_;
+    uint64_t ky = (y.serial << 16) | y.c->rank_;
+    return kx < ky ? Pair{kx, ky, x.c, y.c} : Pair{ky, kx, y.c, x.c};
+}
+
+void PhysicsWorld::TestPair(const Entry& x, const Entry& y) {
+    if (x.go == y.go) return;
+    // A collider on a child is part of the same thing as its parent's.
+    if (x.child || y.child) {
+        Transform* tx = x.go->transform();
+        Transform* ty = y.go->transform();
+        if (tx->IsChildOf(ty) || ty->IsChildOf(tx)) return;
+    }
+    if (!Shape2D::Overlap(x.shape, y.shape)) return;
+    found_.push_back(MakePair(x, y));
+}
+
+namespace {
+constexpr float kBandHeight = 1.0f;
+constexpr int kMaxBands = 4096;  // past this span the bands grow taller
+}  // namespace
 
 void PhysicsWorld::FindPairs() {
     found_.clear();
     const size_t n = entries_.size();
+    float lowY = 0, highY = 0;
+    bool any = false;
+    for (const Entry& e : entries_) {
+        if (!e.usable) continue;
+        lowY = any ? std::min(lowY, e.box.min.y) : e.box.min.y;
+        highY = any ? std::max(highY, e.box.max.y) : e.box.max.y;
+        any = true;
+    }
+    if (!any) return;
+    float height = kBandHeight;
+    while ((highY - lowY) / height >= static_cast<float>(kMaxBands)) height *= 2.0f;
+    const int bandCount = static_cast<int>((highY - lowY) / height) + 1;
+    if (bands_.size() < static_cast<size_t>(bandCount)) bands_.resize(static_cast<size_t>(bandCount));
+    for (int k = 0; k < bandCount; ++k) bands_[static_cast<size_t>(k)].clear();
+    auto bandOf = [&](float y) {
+        return std::clamp(static_cast<int>((y - lowY) / height), 0, bandCount - 1);
+    };
+
+    // The sweep list is sorted on min x, so every band is filled in that order too.
     for (size_t i = 0; i < n; ++i) {
-        const Entry& x = entries_[i];
-        if (!x.usable) continue;
-        for (size_t j = i + 1; j < n && entries_[j].box.min.x <= x.box.max.x; ++j) {
-            const Entry& y = entries_[j];
-            if (!y.usable || y.box.min.y > x.box.max.y || x.box.min.y > y.box.max.y) continue;
-            if (x.go == y.go) continue;
-            // A collider on a child is part of the same thing as its parent's.
-            if (x.child || y.child) {
-                Transform* tx = x.go->transform();
-                Transform* ty = y.go->transform();
-                if (tx->IsChildOf(ty) || ty->IsChildOf(tx)) continue;
+        const Entry& e = entries_[i];
+        if (!e.usable) continue;
+        int first = bandOf(e.box.min.y);
+        int last = bandOf(e.box.max.y);
+        BandItem item{e.box.min.x, e.box.max.x, e.box.min.y, e.box.max.y, static_cast<uint32_t>(i), first};
+        for (int k = first; k <= last; ++k) bands_[static_cast<size_t>(k)].push_back(item);
+    }
+    for (int k = 0; k < bandCount; ++k) {
+        const std::vector<BandItem>& band = bands_[static_cast<size_t>(k)];
+        const size_t m = band.size();
+        for (size_t i = 0; i < m; ++i) {
+            const BandItem& x = band[i];
+            for (size_t j = i + 1; j < m && band[j].minX <= x.maxX; ++j) {
+                const BandItem& y = band[j];
+                if (y.minY > x.maxY || x.minY > y.maxY) continue;
+                // A pair that shares several bands is tested in the first band they share.
+                if (std::max(x.firstBand, y.firstBand) != k) continue;
+                TestPair(entries_[x.entry], entries_[y.entry]);
             }
-            if (!Shape2D::Overlap(x.shape, y.shape)) continue;
-            found_.push_back(MakePair(x, y));
         }
     }
-    std::sort(found_.begin(), found_.end());
+}
+
+namespace {
+size_t SlotHash(const void* a, const void* b) {
+    auto x = reinterpret_cast<uintptr_t>(a) * 0x9E3779B97F4A7C15ull;
+    auto y = reinterpret_cast<uintptr_t>(b) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<size_t>((x ^ (y >> 7)) >> 17);
+}
+}  // namespace
+
+void PhysicsWorld::IndexContacts() {
+    indexStale_ = false;
+    size_t want = 16;
+    while (want < contacts_.size() * 2) want *= 2;
+    slots_.assign(want, Slot{});
+    const size_t mask = want - 1;
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        const Pair& p = contacts_[i];
+        size_t at = SlotHash(p.a, p.b) & mask;
+        while (slots_[at].a) at = (at + 1) & mask;
+        slots_[at] = {p.a, p.b, static_cast<uint32_t>(i)};
+    }
+}
+
+int64_t PhysicsWorld::FindContact(const Collider2D* a, const Collider2D* b) const {
+    if (slots_.empty()) return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = SlotHash(a, b) & mask; slots_[at].a; at = (at + 1) & mask)
+        if (slots_[at].a == a && slots_[at].b == b) return slots_[at].index;
+    return -1;
 }
 
 void PhysicsWorld::UpdateContacts() {
     RefreshSweepList();
     FindPairs();
 
-    // Both lists are sorted by the same key, so one merge tells enter, stay and exit apart.
+    // Last pass's contacts that are found again stay; the rest end. Only the new pairs need
+    // sorting; one merge of the two sorted lists then gives every event in pair order.
+    if (indexStale_) IndexContacts();
+    seen_.assign(contacts_.size(), 0);
+    entered_.clear();
+    for (const Pair& p : found_) {
+        int64_t at = FindContact(p.a, p.b);
+        if (at >= 0)
+            seen_[static_cast<size_t>(at)] = 1;
+        else
+            entered_.push_back(p);
+    }
+    std::sort(entered_.begin(), entered_.end());
+
     events_.clear();
-    size_t i = 0, j = 0;
+    found_.clear();  // becomes the new contact list, in pair order
     auto push = [this](Event k, const Pair& p) {
         events_.push_back({k, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), p.a->epoch_, p.b->epoch_});
     };
-    while (i < contacts_.size() || j < found_.size()) {
-        if (j == found_.size() || (i < contacts_.size() && contacts_[i] < found_[j])) {
-            push(Event::Exit, contacts_[i++]);
-        } else if (i == contacts_.size() || found_[j] < contacts_[i]) {
-            push(Event::Enter, found_[j++]);
-        } else {
-            push(Event::Stay, found_[j++]);
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < entered_.size()) {
+        if (j == entered_.size() || (i < contacts_.size() && contacts_[i] < entered_[j])) {
+            const Pair& p = contacts_[i];
+            if (!seen_[i]) {
+                push(Event::Exit, p);
+                --p.a->contactCount_, --p.b->contactCount_;
+            } else {
+                if (p.a->takesStay_ || p.b->takesStay_) push(Event::Stay, p);
+                found_.push_back(p);
+            }
             ++i;
+        } else {
+            const Pair& p = entered_[j++];
+            push(Event::Enter, p);
+            ++p.a->contactCount_, ++p.b->contactCount_;
+            found_.push_back(p);
         }
     }
-    for (const Pair& p : contacts_) --p.a->contactCount_, --p.b->contactCount_;
     contacts_.swap(found_);
-    for (const Pair& p : contacts_) ++p.a->contactCount_, ++p.b->contactCount_;
+    IndexContacts();
 
     // Callbacks may destroy, disable or create anything: every event re-checks its colliders.
     // The list is moved out so a nested pass (a test calling UpdateContacts) cannot clobber it.
@@ -224,6 +324,7 @@ void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& o
         Component* comp = o->components()[i].get();
         if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
         auto* b = static_cast<Behaviour*>(comp);
+        if (kind == Event::Stay && !b->takesTriggerStay_) continue;
         switch (kind) {
             case Event::Enter: b->OnTriggerEnter2D(oc); break;
             case Event::Stay: b->OnTriggerStay2D(oc); break;

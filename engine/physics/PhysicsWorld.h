@@ -14,8 +14,11 @@ class GameObject;
 class Rigidbody2D;
 
 // The World's trigger layer. Each physics step (after FixedUpdate) it moves the kinematic bodies,
-// finds the overlapping collider pairs by sweep-and-prune on x and tells the Behaviours of both
-// objects OnTriggerEnter2D / Stay2D / Exit2D, pairs in the order of their objects' creation serials.
+// finds the overlapping collider pairs by sweep-and-prune on x within horizontal bands one unit
+// high (so lanes do not meet in one sweep) and tells the Behaviours of both objects
+// OnTriggerEnter2D / Stay2D / Exit2D, pairs in the order of their objects' creation serials.
+// Stays go only to behaviours that take them: one whose OnTriggerStay2D is the default hears no
+// more after its first.
 // Any two usable colliders on different objects pair, unless one object is an ancestor of the
 // other; no body is needed. A collider that stops being active and enabled ends its contacts at
 // once: the exits are delivered from inside SetEnabled / SetActive / destruction, while both
@@ -59,18 +62,19 @@ private:
         bool usable = false;
         bool child = false;  // has a parent: only then can the pair be parent and child
     };
-    // a is the collider with the lower (object serial, collider order); pairs sort by that key.
+    // a is the collider with the lower rank (object serial, then collider order); pairs sort by
+    // the two ranks.
     struct Pair {
+        uint64_t ka = 0, kb = 0;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        uint64_t sa = 0, oa = 0, sb = 0, ob = 0;
-        bool operator<(const Pair& o) const {
-            if (sa != o.sa) return sa < o.sa;
-            if (oa != o.oa) return oa < o.oa;
-            if (sb != o.sb) return sb < o.sb;
-            return ob < o.ob;
-        }
-        bool SameAs(const Pair& o) const { return oa == o.oa && ob == o.ob; }
+        bool operator<(const Pair& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
+    };
+    // A collider's bounds in one band, packed for the sweep.
+    struct BandItem {
+        float minX, maxX, minY, maxY;
+        uint32_t entry;
+        int firstBand;
     };
     struct Pending {
         Event kind;
@@ -80,6 +84,9 @@ private:
 
     static bool Usable(const Collider2D* c);
     static Pair MakePair(const Entry& x, const Entry& y);
+    static uint64_t RankOf(const Collider2D* c);
+    static bool TakesStay(const GameObject* go);
+    void TestPair(const Entry& x, const Entry& y);
     void RefreshSweepList();
     void FindPairs();
     void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b);
@@ -93,6 +100,20 @@ private:
     size_t bodyHoles_ = 0;
     std::vector<Pair> contacts_;  // sorted
     std::vector<Pair> found_;     // scratch of the pass
+    std::vector<std::vector<BandItem>> bands_;  // scratch of the pass, kept for its capacity
+    // Open-addressed index of contacts_ by its two colliders: the pass looks every found pair up
+    // instead of sorting them all, since most contacts persist from one step to the next.
+    struct Slot {
+        const Collider2D* a = nullptr;
+        const Collider2D* b = nullptr;
+        uint32_t index = 0;
+    };
+    std::vector<Slot> slots_;
+    bool indexStale_ = false;  // contacts_ changed outside a pass
+    std::vector<uint8_t> seen_;   // per contact of the last pass: found again
+    std::vector<Pair> entered_;   // scratch: pairs that are new this pass
+    void IndexContacts();
+    int64_t FindContact(const Collider2D* a, const Collider2D* b) const;
     std::vector<Pending> events_;
     uint64_t nextOrder_ = 1;
 };

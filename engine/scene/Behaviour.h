@@ -43,7 +43,8 @@ public:
 
     // Trigger contacts of a collider on this object with another one (physics step).
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    // The default takes no stays: the trigger pass notes that and sends this behaviour no more.
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) { takesTriggerStay_ = false; }
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
     // Pointer on a collider of this object (after the interface had its turn).
@@ -55,7 +56,9 @@ public:
 
 private:
     friend class World;
+    friend class PhysicsWorld;
     bool started_ = false;
+    bool takesTriggerStay_ = true;  // until the default OnTriggerStay2D has run once
     size_t registryIndex_ = 0;
 };
 

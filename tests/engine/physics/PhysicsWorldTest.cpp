@@ -251,3 +251,42 @@ TEST_F(PhysicsWorldTest, QueriesTopmostFirstWithTagAndEnabledFilter) {
     EXPECT_EQ(names(physics().OverlapPoint({0.2f, 0})), Names{});
     EXPECT_EQ(names(physics().OverlapCircle({4, 0}, 0.6f)), (Names{"far", "low"}));
 }
+
+TEST_F(PhysicsWorldTest, ContactsAcrossBandsAreOneContactWhereverTheyMeet) {
+    // A tall wall spans many one-unit bands; a small box walks down it, crossing band lines while
+    // it stays in contact, then a second small box sits where both span two bands at once.
+    auto* wall = Make("wall", {0, 0}, 1.0f);
+    wall->GetComponent<BoxCollider2D>()->SetSize({1.0f, 9.0f});
+    auto* walker = Make("walker", {0.6f, 3.7f}, 0.5f);
+    EXPECT_EQ(Step(), (Calls{"wall>enter>walker", "walker>enter>wall"}));
+    for (float y : {3.1f, 2.5f, 1.0f, -0.5f, -3.9f}) {
+        walker->transform()->SetPosition({0.6f, y});
+        EXPECT_EQ(Step(), (Calls{"wall>stay>walker", "walker>stay>wall"})) << "at y " << y;
+    }
+    Make("other", {0.6f, -4.0f}, 1.2f);
+    EXPECT_EQ(Step(), (Calls{"wall>stay>walker", "walker>stay>wall", "wall>enter>other", "other>enter>wall",
+                           "walker>enter>other", "other>enter>walker"}));
+    walker->transform()->SetPosition({0.6f, -40.0f});
+    Step();
+    EXPECT_EQ(physics().contactCount(), 1u);
+    EXPECT_TRUE(physics().IsTouching(wall->GetComponent<Collider2D>(), physics().OverlapPoint({0.6f, -4.5f})[0]));
+}
+
+TEST_F(PhysicsWorldTest, StaysGoOnlyToBehavioursThatTakeThem) {
+    struct EnterOnly : Behaviour {
+        int enters = 0, exits = 0;
+        void OnTriggerEnter2D(Collider2D*) override { ++enters; }
+        void OnTriggerExit2D(Collider2D*) override { ++exits; }
+    };
+    auto* a = Make("a", {0, 0});
+    auto* quiet = a->AddComponent<EnterOnly>();
+    auto* b = h.world().CreateObject("b");
+    b->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    auto* other = b->AddComponent<EnterOnly>();
+    EXPECT_EQ(Step(), (Calls{"a>enter>b"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Step(), (Calls{"a>stay>b"})) << "the probe on a keeps its stays";
+    b->transform()->SetPosition({9, 0});
+    EXPECT_EQ(Step(), (Calls{"a>exit>b"}));
+    EXPECT_EQ(quiet->enters + other->enters, 2);
+    EXPECT_EQ(quiet->exits + other->exits, 2);
+}
