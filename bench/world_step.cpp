@@ -63,4 +63,33 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Units that spend most of their time waiting, as plants between shots and walkers between
+// groans do: 2,000 routines on waits of 0.5-3 s, so few come due in any one frame.
+class Idler : public eng::Behaviour {
+public:
+    int ticks = 0;
+    void Start() override {
+        StartRoutine(Loop(1.0f, 3.0f));
+        StartRoutine(Loop(0.5f, 2.0f));
+    }
+
+private:
+    eng::Routine Loop(float lo, float hi) {
+        for (;;) {
+            co_await eng::Wait(world().random().Range(lo, hi));
+            ++ticks;
+        }
+    }
+};
+
+void BM_WorldFrameIdleRoutines(benchmark::State& state) {
+    eng::World world;
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) world.CreateObject("idler")->AddComponent<Idler>();
+    world.Step(0.01f);
+    for (auto _ : state) world.Step(0.01f);
+    state.counters["routines"] = static_cast<double>(world.scheduler().RunningCount());
+}
+BENCHMARK(BM_WorldFrameIdleRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -9,6 +9,13 @@ namespace eng {
 
 namespace {
 constexpr double kEps = 1e-7;
+
+// Waits are filed in the order routines suspend, which is mostly start order already.
+template <class Q>
+void SortByStart(std::vector<Q>& list) {
+    auto byId = [](const Q& a, const Q& b) { return a.id < b.id; };
+    if (!std::is_sorted(list.begin(), list.end(), byId)) std::sort(list.begin(), list.end(), byId);
+}
 }
 
 void RoutinePromise::unhandled_exception() {
@@ -44,16 +51,24 @@ Scheduler::~Scheduler() {
 RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
-    entry->owner = owner;
-    entry->handle = h;
-    Entry* e = entry.get();
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(entries_.size());
+        entries_.emplace_back();
+    }
+    entries_[slot] = std::make_unique<Entry>();
+    Entry* e = entries_[slot].get();
+    e->id = nextId_++;
+    e->slot = slot;
+    e->owner = owner;
+    e->handle = h;
     h.promise().scheduler = this;
     h.promise().lastResumeScaled = time_.time;
     h.promise().lastResumeReal = time_.unscaledTime;
-    entries_.push_back(std::move(entry));
-    byId_[e->id] = e;
+    byId_[e->id] = slot;
     RoutineHandle result{e->id};
     Resume(*e);
     return byId_.count(result.id) ? result : RoutineHandle{};
@@ -74,13 +89,29 @@ void Scheduler::Resume(Entry& e) {
     if (e.stopped || e.handle.done()) {
         e.stopped = true;
         Finish(e);
+        return;
+    }
+    File(e);
+}
+
+void Scheduler::File(Entry& e) {
+    const RoutinePromise& p = e.handle.promise();
+    ++e.wait;
+    Queued q{p.due, e.id, e.slot, e.wait};
+    switch (p.kind) {
+        case WaitKind::Scaled: scaled_.File(q); break;
+        case WaitKind::Realtime: realtime_.File(q); break;
+        case WaitKind::NextFrame:
+        case WaitKind::Until: polled_.push_back(q); break;
+        case WaitKind::FixedStep: fixed_.push_back(q); break;
+        case WaitKind::None: break;  // awaited something else: it only ends when stopped
     }
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
     auto it = byId_.find(handle.id);
     if (it == byId_.end()) return;
-    Entry* e = it->second;
+    Entry* e = entries_[it->second].get();
     e->stopped = true;
     if (e->running) return;  // ends when it next suspends
     Finish(*e);
@@ -88,10 +119,17 @@ void Scheduler::Stop(RoutineHandle handle) {
 
 void Scheduler::Finish(Entry& e) {
     // Unlisted before the frame goes: its locals' destructors may stop this very routine again
-    // or start others (which may rehash byId_).
+    // or start others (which may grow the slot list). Its queue items go stale with the slot.
     Routine::Handle h = std::exchange(e.handle, {});
-    byId_.erase(e.id);
-    needsCompact_ = true;
+    auto it = byId_.find(e.id);
+    if (it != byId_.end()) {
+        uint32_t slot = it->second;
+        byId_.erase(it);
+        std::unique_ptr<Entry> gone = std::move(entries_[slot]);
+        freeSlots_.push_back(slot);
+        if (h) h.destroy();
+        return;  // gone (and so e) goes here, after the frame
+    }
     if (h) h.destroy();
 }
 
@@ -107,7 +145,14 @@ void Scheduler::StopAll(Behaviour* owner) {
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
     auto it = byId_.find(handle.id);
-    return it != byId_.end() && !it->second->stopped;
+    return it != byId_.end() && !entries_[it->second]->stopped;
+}
+
+Scheduler::Entry* Scheduler::Live(const Queued& q) const {
+    if (q.slot >= entries_.size()) return nullptr;
+    Entry* e = entries_[q.slot].get();
+    if (!e || e->id != q.id || e->wait != q.wait || e->stopped || !e->handle) return nullptr;
+    return e;
 }
 
 bool Scheduler::Due(const RoutinePromise& p) const {
@@ -123,81 +168,165 @@ bool Scheduler::Due(const RoutinePromise& p) const {
 
 void Scheduler::ResumeFixedStep() {
     ++fixedSteps_;
-    size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry* e = entries_[i].get();
-        if (!e || e->stopped || !e->handle) continue;
-        RoutinePromise& p = e->handle.promise();
-        if (p.kind == WaitKind::FixedStep && p.setFixedStep < fixedSteps_) Resume(*e);
+    batch_.swap(fixed_);
+    fixed_.clear();
+    // Filed in suspension order; resumed in start order, as every pass resumes.
+    SortByStart(batch_);
+    std::vector<Queued> batch;
+    batch.swap(batch_);
+    for (const Queued& q : batch) {
+        Entry* e = Live(q);
+        if (!e) continue;
+        if (e->handle.promise().setFixedStep < fixedSteps_) Resume(*e);
+        else fixed_.push_back(q);  // began waiting inside this very step
     }
-    Compact();
+    batch.clear();
+    if (batch_.empty()) batch_.swap(batch);  // keep the capacity
+}
+
+void Scheduler::TakeDue(Wheel& wheel, double now) {
+    // Empties every bucket the clock has passed, and looks into the current one, whose later
+    // waits stay. After a jump of more than a turn, every bucket is looked into once.
+    const int64_t nowTick = Wheel::TickOf(now + kEps);
+    if (nowTick < wheel.next) return;
+    int64_t from = std::max(wheel.next, nowTick - Wheel::kBuckets + 1);
+    later_.clear();
+    for (int64_t t = from; t <= nowTick; ++t) {
+        std::vector<Queued>& bucket = wheel.buckets[static_cast<size_t>(t % Wheel::kBuckets)];
+        for (const Queued& q : bucket) {
+            Entry* e = Live(q);
+            if (!e) continue;
+            if (now + kEps >= q.due && e->handle.promise().setFrame < time_.frameCount) batch_.push_back(q);
+            else later_.push_back(q);
+        }
+        bucket.clear();
+    }
+    wheel.next = nowTick;  // the current tick's bucket is looked into again next time
+    for (const Queued& q : later_) wheel.File(q);
 }
 
 void Scheduler::ResumeFrame() {
-    size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry* e = entries_[i].get();
-        if (!e || e->stopped || !e->handle) continue;
-        if (Due(e->handle.promise())) Resume(*e);
+    // What may be due this frame: the timed waits whose time has come, and every frame or
+    // condition wait. Then all of them in start order, each tested as its turn comes (a
+    // condition may turn true through a routine resumed before it in the same pass).
+    batch_.clear();
+    TakeDue(scaled_, time_.time);
+    TakeDue(realtime_, time_.unscaledTime);
+    std::vector<Queued> batch;  // local: resuming may file new waits
+    batch.swap(batch_);
+    for (const Queued& q : polled_) batch.push_back(q);
+    polled_.clear();
+    SortByStart(batch);
+    for (const Queued& q : batch) {
+        Entry* e = Live(q);
+        if (!e) continue;
+        RoutinePromise& p = e->handle.promise();
+        if (Due(p)) {
+            Resume(*e);
+        } else {
+            // Not yet: back in its queue under the same wait.
+            if (p.kind == WaitKind::NextFrame || p.kind == WaitKind::Until) {
+                polled_.push_back(q);
+            } else {
+                (p.kind == WaitKind::Realtime ? realtime_ : scaled_).File(q);
+            }
+        }
     }
-    Compact();
-}
-
-void Scheduler::Compact() {
-    if (!needsCompact_) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const std::unique_ptr<Entry>& e) { return !e || e->stopped; }),
-                   entries_.end());
-    needsCompact_ = false;
+    batch.clear();
+    if (batch_.empty()) batch_.swap(batch);
 }
 
 void Scheduler::Invoke(Behaviour* owner, const std::string& name, float delay, float period,
                        std::function<void()> fn) {
+    uint32_t slot;
+    if (!freeCalls_.empty()) {
+        slot = freeCalls_.back();
+        freeCalls_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(calls_.size());
+        calls_.emplace_back();
+    }
     auto c = std::make_unique<DelayedCall>();
     c->owner = owner;
     c->name = name;
     c->due = time_.time + std::max(0.0f, delay);
     c->period = period;
     c->setFrame = time_.frameCount;
+    c->seq = nextSeq_++;
     c->fn = std::move(fn);
-    calls_.push_back(std::move(c));
+    callQueue_.push_back({c->due, c->seq, slot});
+    std::push_heap(callQueue_.begin(), callQueue_.end());
+    calls_[slot] = std::move(c);
+}
+
+void Scheduler::FreeCall(uint32_t slot) {
+    calls_[slot].reset();
+    freeCalls_.push_back(slot);
 }
 
 void Scheduler::CancelInvoke(Behaviour* owner, const std::string& name) {
     for (auto& c : calls_)
-        if (c->owner == owner && c->name == name) c->cancelled = true;
+        if (c && c->owner == owner && c->name == name) c->cancelled = true;
 }
 
 void Scheduler::CancelInvokes(Behaviour* owner) {
     for (auto& c : calls_)
-        if (c->owner == owner) c->cancelled = true;
+        if (c && c->owner == owner) c->cancelled = true;
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, const std::string& name) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const std::unique_ptr<DelayedCall>& c) {
-        return !c->cancelled && c->owner == owner && c->name == name;
+        return c && !c->cancelled && c->owner == owner && c->name == name;
     });
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const std::unique_ptr<DelayedCall>& c) {
-        return !c->cancelled && c->owner == owner;
+        return c && !c->cancelled && c->owner == owner;
     });
 }
 
 void Scheduler::RunInvokes() {
-    size_t n = calls_.size();
-    for (size_t i = 0; i < n; ++i) {
-        DelayedCall* c = calls_[i].get();
-        if (c->cancelled || c->setFrame >= time_.frameCount || time_.time + kEps < c->due) continue;
-        if (c->period >= 0.0f) c->due += std::max(c->period, 0.0001f);
-        else c->cancelled = true;
-        std::function<void()> fn = c->fn;  // the call may add or cancel calls
-        fn();
+    // The calls whose time has come, in the order they were made; a cancelled one is freed when
+    // it comes up. Calls made or moved on during the pass wait for a later frame.
+    callBatch_.clear();
+    while (!callQueue_.empty() && time_.time + kEps >= callQueue_.front().due) {
+        std::pop_heap(callQueue_.begin(), callQueue_.end());
+        callBatch_.push_back(callQueue_.back());
+        callQueue_.pop_back();
     }
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                                [](const std::unique_ptr<DelayedCall>& c) { return c->cancelled; }),
-                 calls_.end());
+    std::sort(callBatch_.begin(), callBatch_.end(),
+              [](const QueuedCall& a, const QueuedCall& b) { return a.seq < b.seq; });
+    std::vector<QueuedCall> batch;
+    batch.swap(callBatch_);
+    for (const QueuedCall& q : batch) {
+        DelayedCall* c = calls_[q.slot].get();
+        if (!c || c->seq != q.seq) continue;
+        if (c->cancelled) {
+            FreeCall(q.slot);
+            continue;
+        }
+        if (c->setFrame >= time_.frameCount) {  // made in this very frame
+            callQueue_.push_back(q);
+            std::push_heap(callQueue_.begin(), callQueue_.end());
+            continue;
+        }
+        bool repeats = c->period >= 0.0f;
+        if (repeats) c->due += std::max(c->period, 0.0001f);
+        else c->cancelled = true;
+        std::function<void()> fn = c->fn;  // the call may add or cancel calls (and grow calls_)
+        fn();
+        c = calls_[q.slot].get();
+        if (!c || c->seq != q.seq) continue;
+        if (c->cancelled) {
+            FreeCall(q.slot);
+        } else {
+            callQueue_.push_back({c->due, c->seq, q.slot});
+            std::push_heap(callQueue_.begin(), callQueue_.end());
+        }
+    }
+    batch.clear();
+    if (callBatch_.empty()) callBatch_.swap(batch);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,8 +45,30 @@ private:
         uint64_t id = 0;
         Behaviour* owner = nullptr;
         Routine::Handle handle;
+        uint32_t slot = 0;
+        uint32_t wait = 0;     // bumped at every suspension: queue items of an older wait are stale
         bool running = false;  // inside resume right now
         bool stopped = false;
+    };
+    // A waiting routine in one of the queues, by slot; stale once the slot's entry or wait moved on.
+    struct Queued {
+        double due = 0.0;
+        uint64_t id = 0;
+        uint32_t slot = 0;
+        uint32_t wait = 0;
+    };
+    // Timed waits in buckets of 10 ms over 2.56 s: filing is an append, and a frame looks only
+    // at the buckets its clock passed (a wait further off comes round again and is put back).
+    struct Wheel {
+        static constexpr int kBuckets = 256;
+        static constexpr double kTick = 0.01;
+        std::vector<Queued> buckets[kBuckets];
+        int64_t next = 0;  // first tick not yet emptied for good
+        static int64_t TickOf(double t) { return static_cast<int64_t>(t / kTick); }
+        void File(const Queued& q) {
+            int64_t t = std::max(TickOf(q.due), next);
+            buckets[static_cast<size_t>(t % kBuckets)].push_back(q);
+        }
     };
     struct DelayedCall {
         Behaviour* owner = nullptr;
@@ -53,22 +76,46 @@ private:
         double due = 0.0;
         float period = -1.0f;  // below 0: once
         uint64_t setFrame = 0;
+        uint64_t seq = 0;      // order of Invoke calls: due calls run in this order
         std::function<void()> fn;
         bool cancelled = false;
+    };
+    struct QueuedCall {
+        double due = 0.0;
+        uint64_t seq = 0;
+        uint32_t slot = 0;
+        bool operator<(const QueuedCall& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
 
     bool Due(const RoutinePromise& p) const;
     void Resume(Entry& e);
+    void File(Entry& e);    // puts a suspended routine in the queue of its wait
     void Finish(Entry& e);  // unlists a stopped or finished routine and frees its frame
-    void Compact();
+    Entry* Live(const Queued& q) const;
+    void TakeDue(Wheel& wheel, double now);
+    void FreeCall(uint32_t slot);
 
     TimeState& time_;
+    // Routines by slot (a free list reuses slots); byId_ answers handles.
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<uint64_t, Entry*> byId_;
+    std::vector<uint32_t> freeSlots_;
+    std::unordered_map<uint64_t, uint32_t> byId_;
+    // The waits, each kept so a frame touches only what may be due: timed waits by due time,
+    // frame and condition waits and physics-step waits in lists polled on their turn.
+    Wheel scaled_;
+    Wheel realtime_;
+    std::vector<Queued> polled_;    // NextFrame and Until
+    std::vector<Queued> fixed_;     // FixedStep
+    std::vector<Queued> batch_;     // scratch of a pass
+    std::vector<Queued> later_;     // scratch: not yet due, or due but set in this very frame
+    // Delayed calls by slot, and a heap of them by due time.
     std::vector<std::unique_ptr<DelayedCall>> calls_;
+    std::vector<uint32_t> freeCalls_;
+    std::vector<QueuedCall> callQueue_;
+    std::vector<QueuedCall> callBatch_;
     uint64_t nextId_ = 1;
+    uint64_t nextSeq_ = 1;
     uint64_t fixedSteps_ = 0;
-    bool needsCompact_ = false;
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "support/Harness.h"
 
@@ -78,6 +80,9 @@ TEST(Routine, WaitYieldsTheTimeThatPassed) {
         {0.01f, 1.0f, 0.005f, false, 1, 0.01f}, // shorter than a frame: once per frame
         {0.01f, 0.5f, 0.05f, false, 10, 0.05f}, // scaled time
         {0.01f, 0.5f, 0.05f, true, 5, 0.05f},   // real time ignores the scale
+        {0.01f, 1.0f, 3.0f, false, 300, 3.0f},  // longer than one turn of the timer buckets
+        {0.01f, 1.0f, 3.0f, true, 300, 3.0f},
+        {0.5f, 1.0f, 7.3f, false, 15, 7.5f},    // frames that jump many buckets at once
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.scale << " wait " << c.wait
@@ -211,4 +216,48 @@ TEST(Routine, StoppedRoutineWhoseCleanupStopsItselfEndsOnce) {
     EXPECT_EQ(s->cleanups, 1);
     EXPECT_FALSE(s->IsRunning(s->handle));
     h.StepFrames(2);
+}
+
+namespace {
+// Routines of every wait kind, noting their names as they resume.
+class OrderProbe : public eng::Behaviour {
+public:
+    std::vector<std::string> log;
+    bool flag = false;
+    eng::Routine Scaled(std::string name) {
+        co_await eng::Wait(0.05f);
+        log.push_back(name);
+        flag = true;
+    }
+    eng::Routine Real(std::string name) {
+        co_await eng::WaitRealtime(0.05f);
+        log.push_back(name);
+    }
+    eng::Routine Frames(std::string name, int n) {
+        for (int i = 0; i < n; ++i) co_await eng::NextFrame();
+        log.push_back(name);
+    }
+    eng::Routine WhenFlag(std::string name) {
+        co_await eng::Until([this] { return flag; });
+        log.push_back(name);
+    }
+};
+}  // namespace
+
+TEST(Routine, DueRoutinesOfEveryKindResumeInStartOrder) {
+    test::Harness h;
+    auto* p = h.Make<OrderProbe>();
+    // Started in this order; all come due in the fifth frame, the condition through the first.
+    p->StartRoutine(p->WhenFlag("until-early"));
+    p->StartRoutine(p->Scaled("scaled"));
+    p->StartRoutine(p->Frames("frames", 5));
+    p->StartRoutine(p->Real("real"));
+    p->StartRoutine(p->WhenFlag("until-late"));
+    h.StepFrames(4);
+    EXPECT_TRUE(p->log.empty());
+    h.StepFrames(1);
+    EXPECT_EQ(p->log, (std::vector<std::string>{"scaled", "frames", "real", "until-late"}))
+        << "a condition met by a routine resumed earlier in the pass counts in that pass";
+    h.StepFrames(1);
+    EXPECT_EQ(p->log.back(), "until-early") << "one started before the routine that met it waits a frame";
 }
