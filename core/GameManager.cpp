@@ -260,6 +260,17 @@ void GameManager::LoadSave(const UserSave& saveUser, const std::string& loadingP
     FirstLoadLvSeries();
 }
 
+void GameManager::UnloadSave() {
+    if (!LocalPlayerSave && lastSavePath.empty()) return;
+    LocalPlayerSave.reset();
+    lastSavePath.clear();
+    SaveSetting();
+    if (StartSceneManager* scene = StartSceneManager::Instance()) {
+        scene->SetUserName("");
+        scene->LoadStartScence(false);
+    }
+}
+
 void GameManager::SaveUserInfo() {
     if (!LocalPlayerSave || lastSavePath.empty()) return;
     UserSave& save = *LocalPlayerSave;

@@ -73,6 +73,9 @@ public:
     // Makes a profile current (repairs it, writes it back, shows the start scene, loads its
     // world's progress).
     void LoadSave(const UserSave& saveUser, const std::string& loadingPath);
+    // No profile is current any more (its folder was deleted): the settings file and the start
+    // scene stop naming it until the next LoadSave.
+    void UnloadSave();
     // Writes the current profile.
     void SaveUserInfo();
     // Unlocks a plant and writes the profile.

@@ -1,11 +1,9 @@
 #include "frontend/AddUser.h"
 
 #include "engine/base/Log.h"
-#include "engine/input/Input.h"
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 #include "frontend/ChooseSave.h"
 #include "frontend/ProfileFiles.h"
 #include "frontend/ProfileGame.h"
@@ -14,26 +12,15 @@
 
 void AddUser::Display(bool canCancel) {
     CanCancel = canCancel;
-    transform()->SetAsLastSibling();  // over the chooser that may have asked
-    if (UIManager* ui = UIManager::Instance())
-        ui->OpenAndFocusUI(gameObject());
-    else
-        gameObject()->SetActive(true);
-    if (inputField) inputField->ActivateInputField();
+    OpenDialog();
 }
 
 void AddUser::Confirm() {
     if (!IsOpen() || !inputField) return;
     const std::string name = inputField->text();
-    if (name.empty()) return;
-    ChooseSave* chooser = ChooseSave::Instance();
-    if (chooser && chooser->CheckNameRepeat(name)) {
-        RepeatLog();
-        return;
-    }
     // The typed name becomes a folder inside the saves folder, so only a plain name will do.
-    if (!ProfileFiles::IsUsableName(name)) {
-        ShowError(BadNameLog);
+    if (std::string error = NameError(name); !error.empty()) {
+        ShowError(error);
         return;
     }
     const std::string folder = ProfileFiles::NewFolderPath(name);
@@ -42,11 +29,11 @@ void AddUser::Confirm() {
     auto made = eng::File::CreateFolder(folder);
     if (!made || !ProfileFiles::WriteProfile(folder, save)) {
         if (!made) eng::Log::Error("profile folder not created: " + made.error());
-        ShowError(CreateFailLog);
+        ShowError(Lines.createFailed);
         return;
     }
     inputField->Clear();
-    if (chooser)
+    if (ChooseSave* chooser = ChooseSave::Instance())
         chooser->LoadSave(save, folder);
     else
         ProfileGame::LoadSave(save, folder);
@@ -68,38 +55,4 @@ void AddUser::Cancel() {
     if (ChooseSave* chooser = ChooseSave::Instance()) chooser->FocusIfOpen();
 }
 
-void AddUser::RepeatLog() { ShowError(RepeatNameLog); }
-
-bool AddUser::IsOpen() const { return gameObject()->activeInHierarchy(); }
-
-bool AddUser::ErrorShown() const { return Errortext && Errortext->transform()->localScale().x > 0.0f; }
-
-void AddUser::Update() {
-    if (eng::Input::Instance()->GetSubmitDown()) Confirm();
-}
-
-void AddUser::LateUpdate() {
-    // A dialog that cannot be cancelled stays modal, even when a panel closing over it hid the
-    // background (the last profile deleted through the confirmation panel).
-    if (CanCancel) return;
-    UIManager* ui = UIManager::Instance();
-    if (ui && ui->ModalBackground && !ui->ModalBackground->activeSelf()) ui->OpenAndFocusUI(gameObject());
-}
-
-void AddUser::ShowError(const std::string& text) {
-    StopRoutine(ErrortextCoroutine);
-    PlayUiClip("Buzzer", transform()->position());
-    if (ErrortextLabel) ErrortextLabel->SetText(text);
-    if (!IsOpen()) return;
-    ErrortextCoroutine = StartRoutine(ErrorLine());
-}
-
-void AddUser::HideError() {
-    if (Errortext) Errortext->transform()->SetLocalScale({0.0f, 0.0f});
-}
-
-eng::Routine AddUser::ErrorLine() {
-    if (Errortext) Errortext->transform()->SetLocalScale({1.0f, 1.0f});
-    co_await eng::Wait(kErrorSeconds);
-    HideError();
-}
+void AddUser::RepeatLog() { ShowError(Lines.listed); }

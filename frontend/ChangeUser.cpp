@@ -37,9 +37,10 @@ void ChangeUser::OnClipFrame(eng::ClipPlayer& clip) {
 }
 
 void ChangeUser::LateUpdate() {
-    // The name follows the loaded profile however it was loaded or renamed.
-    if (const UserSave* current = ProfileGame::CurrentProfile(); current && NameText) {
-        std::string shown = current->playerName + "!";
+    // The name follows the loaded profile however it was loaded, renamed or deleted.
+    if (NameText) {
+        const UserSave* current = ProfileGame::CurrentProfile();
+        std::string shown = current ? current->playerName + "!" : std::string();
         if (NameText->text() != shown) NameText->SetText(std::move(shown));
     }
     // The name is a child text; it rides on the board part as the clip swings it.

@@ -1,5 +1,6 @@
 #include "frontend/EditUser.h"
 
+#include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "frontend/ChooseSave.h"
@@ -11,33 +12,34 @@
 #include "hud/UiSound.h"
 
 void EditUser::Display(const std::string& playerName) {
-    transform()->SetAsLastSibling();  // over the chooser
-    if (UIManager* ui = UIManager::Instance())
-        ui->OpenAndFocusUI(gameObject());
-    else
-        gameObject()->SetActive(true);
-    if (inputField) {
-        inputField->SetText(playerName);
-        inputField->ActivateInputField();
-    }
+    StopAllRoutines();
+    ErrortextCoroutine = {};
+    HideError();
+    if (inputField) inputField->SetText(playerName);
+    OpenDialog();
 }
 
 void EditUser::EditConfirm() {
     ChooseSave* chooser = ChooseSave::Instance();
     SaveOption* row = chooser ? chooser->SelectedSaveOption.Get() : nullptr;
     const std::string newName = inputField ? inputField->text() : std::string();
-    if (row && !newName.empty() && newName != row->userSave.playerName && !chooser->CheckNameRepeat(newName)) {
+    if (row && newName != row->userSave.playerName) {
+        if (std::string error = NameError(newName); !error.empty()) {
+            ShowError(error);
+            return;
+        }
         const std::string oldName = row->userSave.playerName;
         UserSave save = row->userSave;
         save.playerName = newName;
         // Only the name inside the file changes; the folder keeps its name.
-        if (ProfileFiles::WriteProfile(row->Path, save)) {
-            // The loaded profile stays loaded under its new name.
-            const UserSave* current = ProfileGame::CurrentProfile();
-            if (current && current->playerName == oldName &&
-                ProfileFiles::SameFolder(ProfileGame::CurrentFolder(), row->Path))
-                ProfileGame::RenameCurrent(newName);
+        if (!ProfileFiles::WriteProfile(row->Path, save)) {
+            ShowError(Lines.renameFailed);
+            return;
         }
+        // The loaded profile stays loaded under its new name.
+        const UserSave* current = ProfileGame::CurrentProfile();
+        if (current && current->playerName == oldName && ProfileFiles::SameFolder(ProfileGame::CurrentFolder(), row->Path))
+            ProfileGame::RenameCurrent(newName);
         inputField->Clear();
     }
     if (chooser) {
@@ -48,6 +50,9 @@ void EditUser::EditConfirm() {
 }
 
 void EditUser::EditCancel() {
+    StopAllRoutines();
+    ErrortextCoroutine = {};
+    HideError();
     if (ChooseSave* chooser = ChooseSave::Instance()) chooser->FocusIfOpen();
     gameObject()->SetActive(false);
 }
@@ -58,6 +63,7 @@ void EditUser::OpenDelete() {
     UIManager* ui = UIManager::Instance();
     if (!row || !ui || !ui->ConfirmPanel) return;
     eng::Ref<EditUser> self(this);
+    // "No" brings the focus back here: this dialog is still open below the question.
     ui->ConfirmPanel->InitEvent(
         [self] {
             if (!self) return;
@@ -70,7 +76,14 @@ void EditUser::OpenDelete() {
 void EditUser::DeleteConfirm() {
     ChooseSave* chooser = ChooseSave::Instance();
     if (!chooser) return;
-    if (SaveOption* row = chooser->SelectedSaveOption.Get()) row->DeleteSave();
+    if (SaveOption* row = chooser->SelectedSaveOption.Get()) {
+        row->DeleteSave();
+        // The profile that was loaded is gone: nothing names it any more (the sign, the settings
+        // file), and the rebuild loads the first one left or asks for a new one.
+        if (ProfileFiles::SameFolder(ProfileGame::CurrentFolder(), row->Path) &&
+            !eng::File::Exists(ProfileFiles::ProfileFile(row->Path)))
+            ProfileGame::UnloadCurrent();
+    }
     chooser->SelectedSaveOption.Reset();
     chooser->LoadSavegroup();
     chooser->FocusIfOpen();
@@ -82,5 +95,3 @@ void EditUser::DeleteCancel() {
     if (UIManager* ui = UIManager::Instance()) ui->OpenAndFocusUI(gameObject());
     if (ConfirmDelete) ConfirmDelete->transform()->SetLocalScale({0.0f, 0.0f});
 }
-
-bool EditUser::IsOpen() const { return gameObject()->activeInHierarchy(); }

@@ -2,23 +2,23 @@
 #include <string>
 
 #include "engine/base/Object.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
+#include "frontend/NameDialog.h"
 
 namespace eng {
 class GameObject;
-class InputField;
 }  // namespace eng
 
 // The edit dialog of the selected profile: rename it, or delete it after the shared confirmation
 // panel asked. Activated and deactivated.
-class EditUser : public eng::Behaviour {
+class EditUser : public NameDialog {
     ENG_SINGLETON(EditUser)
 public:
-    // Opens the dialog over the modal background with the name in its input.
+    // Opens the dialog over the modal background with the name in its input, ready for typing.
     void Display(const std::string& playerName);
-    // Renames the selected profile when the new name is not empty, differs and is not listed;
-    // either way the list is rebuilt and the dialog closes.
+    // Renames the selected profile. The same name changes nothing and closes the dialog; a name
+    // that profile creation would refuse shows the same error line and keeps the dialog open;
+    // otherwise the new name is written, the list is rebuilt and the dialog closes.
     void EditConfirm();
     // Focuses the chooser (while it is open) and closes the dialog.
     void EditCancel();
@@ -28,11 +28,10 @@ public:
     void DeleteConfirm();
     // The cancel of the dialog's own confirmation part.
     void DeleteCancel();
-    bool IsOpen() const;
 
     eng::Ref<eng::GameObject> ConfirmDelete;
-    eng::Ref<eng::InputField> inputField;
 
 protected:
     void Awake() override { world().SetInstance(this); }
+    void Submit() override { EditConfirm(); }
 };

@@ -38,15 +38,17 @@ std::string ProfileFiles::SavesFolder() { return ProfileGame::SavePath(); }
 
 std::string ProfileFiles::ProfileFile(const std::string& folder) { return GameManager::ProfileFilePath(folder); }
 
-bool ProfileFiles::IsUsableName(const std::string& name) {
-    if (name.empty() || CodePoints(name) > kNameLimit) return false;
-    if (name == "." || name == "..") return false;
-    if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') return false;
+ProfileFiles::NameFault ProfileFiles::CheckName(const std::string& name) {
+    if (name.empty()) return NameFault::Empty;
+    if (CodePoints(name) > kNameLimit) return NameFault::TooLong;
     for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7F) return false;
-        if (std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) return false;
+        if (c < 0x20 || c == 0x7F) return NameFault::BadCharacter;
+        if (std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+            return NameFault::BadCharacter;
     }
-    return !IsDeviceName(name);
+    if (name == "." || name == ".." || IsDeviceName(name)) return NameFault::Reserved;
+    if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') return NameFault::BadEdge;
+    return NameFault::None;
 }
 
 std::string ProfileFiles::NewFolderPath(const std::string& name) {

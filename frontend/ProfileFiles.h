@@ -18,12 +18,18 @@ public:
     // The profile file of a folder: folder + "/" + FixedInfo.PlayerInfoName ("Pinfo.kvd").
     static std::string ProfileFile(const std::string& folder);
 
-    // Whether a typed name may name a folder directly inside the saves folder: not empty, at most
-    // kNameLimit characters, no path separators or characters that some file systems give a
-    // meaning ('/', '\\', ':', '*', '?', '"', '<', '>', '|'), no control characters, not "." or
-    // "..", no leading or trailing space, no trailing dot, and no device name (CON, PRN, AUX, NUL,
-    // COM1-9, LPT1-9, any case, with or without an extension).
-    static bool IsUsableName(const std::string& name);
+    // What keeps a typed name from naming a folder directly inside the saves folder.
+    enum class NameFault {
+        None,
+        Empty,
+        TooLong,       // more than kNameLimit characters
+        BadCharacter,  // '/', '\\', ':', '*', '?', '"', '<', '>', '|' or a control character
+        BadEdge,       // a leading or trailing space, or a trailing dot
+        Reserved,      // "." or "..", or a device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, any
+                       // case, with or without an extension)
+    };
+    static NameFault CheckName(const std::string& name);
+    static bool IsUsableName(const std::string& name) { return CheckName(name) == NameFault::None; }
 
     // saves + "/" + name, with "kvd" appended while a file or folder with that path exists.
     // Only for usable names.

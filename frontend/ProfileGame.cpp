@@ -42,3 +42,7 @@ void ProfileGame::RenameCurrent(const std::string& newName) {
     gm->LocalPlayerSave->playerName = newName;
     gm->SaveUserInfo();
 }
+
+void ProfileGame::UnloadCurrent() {
+    if (GameManager* gm = GameManager::Instance()) gm->UnloadSave();
+}

@@ -20,6 +20,8 @@ public:
     static std::string CurrentFolder();
     // GameManager.LoadSave.
     static void LoadSave(const UserSave& save, const std::string& path);
+    // The loaded profile was deleted: none is current (GameManager.UnloadSave).
+    static void UnloadCurrent();
     // The loaded profile was renamed through the edit dialog: it stays the loaded one under the
     // new name, and its file is saved (GameManager.SaveUserInfo).
     static void RenameCurrent(const std::string& newName);

@@ -70,6 +70,15 @@ void BuildChooser(eng::World& world, eng::GameObject* canvas, ChooseSave* choose
     (void)canvas;
 }
 
+// The refusal line under a name input, hidden until a typed name is refused.
+void AddErrorLine(eng::World& world, NameDialog* dialog, Vec2 centre, Vec2 size) {
+    eng::Text* error = UiKit::MakeText(world, dialog->gameObject(), "Errortext", dialog->Lines.listed, centre, size, 28,
+                                       UiKit::kWarn);
+    dialog->Errortext = error->gameObject();
+    dialog->ErrortextLabel = error;
+    error->gameObject()->transform()->SetLocalScale({0, 0});
+}
+
 AddUser* BuildAddUser(eng::World& world, eng::GameObject* canvas) {
     const Vec2 svg{700, 420};
     eng::Image* face = UiKit::MakeImage(world, canvas, "AddUser", "art/ui/AddUserPanel.svg", {}, SvgSize(svg));
@@ -79,13 +88,9 @@ AddUser* BuildAddUser(eng::World& world, eng::GameObject* canvas) {
     UiKit::MakeText(world, obj, "Title", "新建玩家", SvgCentre(svg, {160, 8}, {369, 48}), SvgSize({369, 48}), 32);
     UiKit::MakeText(world, obj, "Label", "请输入你的名字：", SvgCentre(svg, {80, 70}, {540, 57}), SvgSize({540, 57}),
                     28);
-    dialog->inputField = UiKit::MakeInputField(world, obj, "InputField", "名字", SvgCentre(svg, {80, 150}, {540, 70}),
-                                               SvgSize({540, 70}), ProfileFiles::kNameLimit);
-    eng::Text* error = UiKit::MakeText(world, obj, "Errortext", dialog->RepeatNameLog,
-                                       SvgCentre(svg, {80, 228}, {540, 64}), SvgSize({540, 64}), 28, UiKit::kWarn);
-    dialog->Errortext = error->gameObject();
-    dialog->ErrortextLabel = error;
-    error->gameObject()->transform()->SetLocalScale({0, 0});
+    dialog->BindField(UiKit::MakeInputField(world, obj, "InputField", "名字", SvgCentre(svg, {80, 150}, {540, 70}),
+                                            SvgSize({540, 70}), ProfileFiles::kNameLimit));
+    AddErrorLine(world, dialog, SvgCentre(svg, {80, 228}, {540, 64}), SvgSize({540, 64}));
     UiKit::MakeButton(world, obj, "ConfirmButton", "art/ui/ButtonGreen.svg", "确定",
                       SvgCentre(svg, {90, 300}, {220, 80}), SvgSize({220, 80}), [ref] { if (ref) ref->Confirm(); });
     // Cancel sounds for itself: the buzzer while cancelling is refused.
@@ -106,8 +111,9 @@ EditUser* BuildEditUser(eng::World& world, eng::GameObject* canvas) {
     eng::Ref<EditUser> ref(dialog);
     UiKit::MakeText(world, obj, "Title", "编辑玩家", SvgCentre(svg, {160, 8}, {369, 48}), SvgSize({369, 48}), 32);
     UiKit::MakeText(world, obj, "Label", "输入新的名字：", SvgCentre(svg, {80, 70}, {540, 64}), SvgSize({540, 64}), 28);
-    dialog->inputField = UiKit::MakeInputField(world, obj, "InputField", "名字", SvgCentre(svg, {80, 140}, {540, 70}),
-                                               SvgSize({540, 70}), ProfileFiles::kNameLimit);
+    dialog->BindField(UiKit::MakeInputField(world, obj, "InputField", "名字", SvgCentre(svg, {80, 140}, {540, 70}),
+                                            SvgSize({540, 70}), ProfileFiles::kNameLimit));
+    AddErrorLine(world, dialog, SvgCentre(svg, {80, 218}, {540, 64}), SvgSize({540, 64}));
     const Vec2 button = SvgSize({170, 80});
     UiKit::MakeButton(world, obj, "RenameButton", "art/ui/ButtonGreen.svg", "重命名",
                       SvgCentre(svg, {70, 320}, {170, 80}), button, Clicked([ref] { if (ref) ref->EditConfirm(); }));

@@ -15,8 +15,9 @@ class Text;
 class ConfirmPanel : public eng::Behaviour {
 public:
     // Shows the panel with the three texts over the modal background. Yes runs the action, then
-    // hides the panel and the background; no hides the panel and focuses `focus` again, or hides
-    // the background when there is none.
+    // hides the panel; no hides the panel and focuses `focus` again. Without a `focus`, and after
+    // yes, the background goes back behind the dialog still open below (UIManager.CloseUI), or
+    // hides when there is none.
     void InitEvent(std::function<void()> action, const std::string& title, const std::string& content,
                    const std::string& warn, eng::GameObject* focus);
     void Yes();

@@ -28,7 +28,7 @@ void LogPanel::Confirm() {
     const int shown = shown_;
     if (action) action();
     if (shown_ != shown) return;  // the action showed a new message in this box, with or without an action
-    // The background stays only when the action focused another panel in the meantime.
-    if (wasFocused && ui->IsFocused(gameObject())) ui->CloseUI();
     gameObject()->SetActive(false);
+    // Unless the action focused another panel, the focus goes back to what is still open below.
+    if (wasFocused && ui->IsFocused(gameObject())) ui->CloseUI();
 }

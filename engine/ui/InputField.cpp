@@ -75,6 +75,7 @@ void InputField::ActivateInputField() {
     MoveTextEnd();
     if (!focused_) {
         focused_ = true;
+        focusFrame_ = world().time().frameCount;
         // Tell the IME where the box is so its candidate list opens beside it.
         if (auto* rt = GetComponent<RectTransform>(); rt && rt->canvas()) {
             Vec2 p = rt->ScreenPosition();
@@ -126,7 +127,9 @@ void InputField::Submit() {
 }
 
 void InputField::Update() {
-    if (focused_) {
+    // The frame's press and keys came before the field took the focus (the click on the button
+    // that opened its dialog, the Return that showed an error): they are not the field's.
+    if (focused_ && focusFrame_ != world().time().frameCount) {
         Input* in = Input::Instance();
         if (!in) return;
         // A press outside the field takes the focus away.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -62,6 +63,7 @@ private:
     int caret_ = 0;
     bool interactable_ = true;
     bool focused_ = false;
+    uint64_t focusFrame_ = 0;  // the frame in which the field last took the focus
     Ref<Text> textComponent_;
     Ref<GameObject> placeholder_;
 };

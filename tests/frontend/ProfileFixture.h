@@ -7,6 +7,8 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/GameScene.h"
+#include "engine/input/Input.h"
+#include "engine/io/JsonRecord.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -74,6 +76,21 @@ protected:
         eng::GameObject* obj = path.empty() ? root : root->FindChild(path);
         ASSERT_NE(obj, nullptr) << path;
         h.Click(obj->GetComponent<eng::RectTransform>()->ScreenPosition());
+    }
+    // A click whose press and release fall in one frame (as quick taps and scripted clicks do).
+    void TapUi(eng::GameObject* root, const std::string& path) {
+        eng::GameObject* obj = root->FindChild(path);
+        ASSERT_NE(obj, nullptr) << path;
+        const eng::Vec2 p = obj->GetComponent<eng::RectTransform>()->ScreenPosition();
+        h.PointerMove(p);
+        h.PointerDown(p);
+        h.PointerUp(p);
+        h.StepFrames(1);
+    }
+    // The profile folder the settings file names ("<unreadable>" when it cannot be read).
+    std::string SettingsName() {
+        auto setting = eng::Json::Load<SettingSave>(gm()->SettingFilePath());
+        return setting ? setting->lastLoadSavePath : std::string("<unreadable>");
     }
     void TypeName(eng::GameObject* dialog, const std::string& text) {
         ClickUi(dialog, "InputField");

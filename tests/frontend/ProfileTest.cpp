@@ -36,9 +36,12 @@ TEST_F(ProfileFixture, FirstStartCreatesTheFirstProfile) {
     EXPECT_TRUE(add()->IsOpen());
     EXPECT_EQ(Buzzes(), 1);
 
-    ClickUi(add()->gameObject(), "ConfirmButton");  // empty name
+    h.KeyDown(SDLK_RETURN);  // empty name, the field lost the keys to the cancel click
+    h.StepFrames(1);
     EXPECT_TRUE(add()->IsOpen());
-    EXPECT_FALSE(add()->ErrorShown());
+    EXPECT_TRUE(add()->ErrorShown());
+    EXPECT_EQ(add()->ErrortextLabel->text(), add()->Lines.empty);
+    EXPECT_TRUE(add()->inputField->isFocused());
     EXPECT_TRUE(FolderNames(Saves()).empty());
 
     TypeName(add()->gameObject(), "小明");
@@ -100,23 +103,42 @@ TEST_F(ProfileFixture, NewProfileAvoidsFoldersKeptByRenamedProfiles) {
     EXPECT_FALSE(chooser->IsOpen());
 }
 
-// Typed names never act as paths: each is refused with the error line and nothing is made.
-TEST_F(ProfileFixture, UnsafeNamesAreRefusedAndCreateNothing) {
+// Creating and renaming refuse the same typed names with the same error lines: the dialog stays
+// open with the field taking the keys, and nothing changes on disk.
+TEST_F(ProfileFixture, CreatingAndRenamingRefuseTheSameNames) {
     WriteProfile("Ann", "Ann");
+    WriteProfile("Bob", "Bob");
     Start();
     const auto dataBefore = FolderNames(h.dataDir().string());
     const auto rootBefore = FolderNames(fs::path(Saves()).parent_path().string());
-    for (const char* name : {"../x", "a/b", "a\\b", "..", ".", "CON", "lpt1", "Nul.txt", "com9", " a", "a ", "a:b"}) {
-        SCOPED_TRACE(name);
-        add()->Display(true);
-        add()->inputField->SetText(name);
-        add()->Confirm();
-        EXPECT_TRUE(add()->IsOpen());
-        EXPECT_TRUE(add()->ErrorShown());
-        EXPECT_EQ(add()->ErrortextLabel->text(), add()->BadNameLog);
-        add()->Cancel();
+    const NameLines lines;
+    const std::pair<const char*, std::string> cases[] = {
+        {"", lines.empty},           {"Bob", lines.listed},        {"../x", lines.badCharacter},
+        {"a/b", lines.badCharacter}, {"a\\b", lines.badCharacter}, {"a:b", lines.badCharacter},
+        {"CON", lines.reserved},     {"lpt1", lines.reserved},     {"Nul.txt", lines.reserved},
+        {"com9", lines.reserved},    {"..", lines.reserved},       {".", lines.reserved},
+        {" a", lines.badEdge},       {"a ", lines.badEdge},        {"a.", lines.badEdge},
+    };
+    OpenChooserBySign();
+    for (bool renaming : {false, true}) {
+        NameDialog* dialog = renaming ? static_cast<NameDialog*>(edit()) : add();
+        for (const auto& [name, line] : cases) {
+            SCOPED_TRACE(std::string(renaming ? "rename to " : "create ") + "'" + name + "'");
+            ClickUi(chooser->gameObject(), renaming ? "EditButton" : "AddButton");
+            dialog->inputField->SetText(name);
+            h.KeyDown(SDLK_RETURN);
+            h.StepFrames(1);
+            EXPECT_TRUE(dialog->IsOpen());
+            EXPECT_TRUE(dialog->ErrorShown());
+            EXPECT_EQ(dialog->ErrortextLabel->text(), line);
+            EXPECT_TRUE(dialog->inputField->isFocused());
+            ClickUi(dialog->gameObject(), "CancelButton");
+            EXPECT_FALSE(dialog->IsOpen());
+        }
     }
-    EXPECT_EQ(FolderNames(Saves()), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(FolderNames(Saves()), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(NameInFolder("Ann"), "Ann");
+    EXPECT_EQ(NameInFolder("Bob"), "Bob");
     EXPECT_EQ(FolderNames(h.dataDir().string()), dataBefore);
     EXPECT_EQ(FolderNames(fs::path(Saves()).parent_path().string()), rootBefore);
     EXPECT_EQ(Current(), "Ann");
@@ -124,8 +146,8 @@ TEST_F(ProfileFixture, UnsafeNamesAreRefusedAndCreateNothing) {
     EXPECT_TRUE(ProfileFiles::IsUsableName("com10"));
     EXPECT_TRUE(ProfileFiles::IsUsableName("玩家 一号"));
     EXPECT_TRUE(ProfileFiles::IsUsableName(std::string(20, 'a')));
-    EXPECT_FALSE(ProfileFiles::IsUsableName(std::string(21, 'a')));
-    EXPECT_FALSE(ProfileFiles::IsUsableName("a\tb"));
+    EXPECT_EQ(ProfileFiles::CheckName(std::string(21, 'a')), ProfileFiles::NameFault::TooLong);
+    EXPECT_EQ(ProfileFiles::CheckName("a\tb"), ProfileFiles::NameFault::BadCharacter);
 }
 
 // The chooser opens with the current profile first and selected, the others in listing order;
@@ -177,27 +199,23 @@ TEST_F(ProfileFixture, DamagedProfileFileIsNotListed) {
     EXPECT_TRUE(fs::exists(Saves() + "/Broken/Pinfo.kvd"));
 }
 
-// Rename: a listed name, the same name or an empty one change nothing; the list is rebuilt and
-// the dialog closes either way. A good name changes only the name inside the file.
-TEST_F(ProfileFixture, RenameRefusesListedNamesAndKeepsTheFolder) {
+// Rename: the same name changes nothing and closes the dialog; a good name changes only the name
+// inside the file, and the list is rebuilt.
+TEST_F(ProfileFixture, RenameKeepsTheFolder) {
     WriteProfile("A", "A");
     WriteProfile("B", "B");
     Start();
     OpenChooserBySign();
-    for (const char* name : {"A", "B", ""}) {
-        SCOPED_TRACE(name);
-        ClickUi(Row("B")->gameObject(), "");
-        ClickUi(chooser->gameObject(), "EditButton");
-        ASSERT_TRUE(edit()->IsOpen());
-        EXPECT_EQ(edit()->inputField->text(), "B");
-        edit()->inputField->SetText(name);
-        ClickUi(edit()->gameObject(), "RenameButton");
-        EXPECT_FALSE(edit()->IsOpen());
-        EXPECT_TRUE(chooser->IsOpen());
-        EXPECT_TRUE(ui()->IsFocused(chooser->gameObject()));
-        EXPECT_EQ(NameInFolder("B"), "B");
-        EXPECT_EQ(NameInFolder("A"), "A");
-    }
+    ClickUi(Row("B")->gameObject(), "");
+    ClickUi(chooser->gameObject(), "EditButton");
+    ASSERT_TRUE(edit()->IsOpen());
+    EXPECT_EQ(edit()->inputField->text(), "B");
+    ClickUi(edit()->gameObject(), "RenameButton");
+    EXPECT_FALSE(edit()->IsOpen());
+    EXPECT_FALSE(edit()->ErrorShown());
+    EXPECT_TRUE(chooser->IsOpen());
+    EXPECT_TRUE(ui()->IsFocused(chooser->gameObject()));
+    EXPECT_EQ(NameInFolder("B"), "B");
     ClickUi(Row("B")->gameObject(), "");
     ClickUi(chooser->gameObject(), "EditButton");
     edit()->inputField->SetText("Bee");
@@ -293,6 +311,7 @@ TEST_F(ProfileFixture, DeletingTheCurrentProfileLoadsTheFirstListed) {
     ClickUi(ui()->ConfirmPanel->gameObject(), "YesButton");
     EXPECT_EQ(Current(), "A");
     EXPECT_EQ(gm()->lastSavePath, Saves() + "/A");
+    EXPECT_EQ(SettingsName(), Saves() + "/A");
     EXPECT_FALSE(chooser->IsOpen());
     EXPECT_FALSE(ui()->ModalBackground->activeSelf());
 }
@@ -377,4 +396,78 @@ TEST_F(ProfileFixture, LongListsScroll) {
     EXPECT_EQ(shown(), "CDEFGH");
     ClickUi(chooser->gameObject(), "ScrollUp");
     EXPECT_EQ(shown(), "BCDEFG");
+}
+
+// Deleting another player's profile leaves the chooser open and still modal; answering no to the
+// question leaves the edit dialog modal with its field taking the keys again.
+TEST_F(ProfileFixture, DialogsStayModalUntilTheyClose) {
+    WriteProfile("A", "A");
+    WriteProfile("B", "B");
+    WriteProfile("C", "C");
+    Start();
+    OpenChooserBySign();
+    ClickUi(Row("B")->gameObject(), "");
+    ClickUi(chooser->gameObject(), "EditButton");
+    ClickUi(edit()->gameObject(), "DeleteButton");
+    ConfirmPanel* confirm = ui()->ConfirmPanel.Get();
+
+    ClickUi(confirm->gameObject(), "NoButton");
+    EXPECT_TRUE(ui()->IsFocused(edit()->gameObject()));
+    EXPECT_TRUE(edit()->inputField->isFocused());
+
+    ClickUi(edit()->gameObject(), "DeleteButton");
+    ClickUi(confirm->gameObject(), "YesButton");
+    h.StepFrames(1);
+    ASSERT_TRUE(chooser->IsOpen());
+    EXPECT_EQ(RowNamesInOrder(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_TRUE(ui()->IsFocused(chooser->gameObject()));
+    h.PointerMove({5, 5});  // a corner of the window, far from the chooser
+    h.StepFrames(1);
+    EXPECT_TRUE(eng::Input::Instance()->IsPointerOverUI()) << "the scene behind takes no click";
+}
+
+// The name field has the keys whenever its dialog opens, also from a click whose press and
+// release fall in one frame, and again after every error line.
+TEST_F(ProfileFixture, NameFieldsHaveTheKeysWhenOpenedAndAfterErrors) {
+    WriteProfile("A", "A");
+    Start();
+    OpenChooserBySign();
+    TapUi(chooser->gameObject(), "AddButton");
+    ASSERT_TRUE(add()->IsOpen());
+    EXPECT_TRUE(add()->inputField->isFocused());
+    h.Type("A");
+    h.StepFrames(1);
+    h.KeyDown(SDLK_RETURN);
+    h.StepFrames(1);
+    EXPECT_TRUE(add()->ErrorShown());
+    EXPECT_EQ(Buzzes(), 1) << "one Return, one refusal";
+    EXPECT_TRUE(add()->inputField->isFocused());
+    h.Type("x");
+    h.StepFrames(1);
+    h.KeyDown(SDLK_RETURN);
+    h.StepFrames(1);
+    EXPECT_FALSE(add()->IsOpen());
+    EXPECT_EQ(Current(), "Ax");
+
+    OpenChooserBySign();
+    TapUi(chooser->gameObject(), "EditButton");
+    ASSERT_TRUE(edit()->IsOpen());
+    EXPECT_TRUE(edit()->inputField->isFocused());
+}
+
+// After a delete the sign and the settings file name the profile that is now current, or none.
+TEST_F(ProfileFixture, DeletingTheLastProfileForgetsIt) {
+    WriteProfile("A", "A");
+    Start();
+    h.StepFrames(1);
+    ASSERT_EQ(sign->NameText->text(), "A!");
+    OpenChooserBySign();
+    ClickUi(chooser->gameObject(), "EditButton");
+    ClickUi(edit()->gameObject(), "DeleteButton");
+    ClickUi(ui()->ConfirmPanel->gameObject(), "YesButton");
+    ASSERT_TRUE(add()->IsOpen());
+    h.StepFrames(1);
+    EXPECT_EQ(sign->NameText->text(), "");
+    EXPECT_EQ(Current(), "<none>");
+    EXPECT_EQ(SettingsName(), "");
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/ConfirmPanel.h"
@@ -57,11 +58,49 @@ TEST_F(DialogTest, ModalBackgroundSitsDirectlyBehindTheFocusedPanel) {
     EXPECT_EQ(panelA->transform()->localScale().x, 1.0f) << "the panel's scale is left alone";
     // Anything drawn behind the background takes no click.
     EXPECT_FALSE(ui->IsFocused(panelA));
+    panelA->SetActive(false);
+    panelB->SetActive(false);
     ui->CloseUI();
     EXPECT_FALSE(bg()->activeSelf());
     EXPECT_EQ(Index(bg()), 0);
     ui->OpenAndFocusUI(nullptr);
     EXPECT_TRUE(bg()->activeSelf());
+}
+
+// Each panel focused over another stays modal until it closes: closing the top one (however it
+// closes) puts the background behind the nearest open one below, and its field gets the keys back.
+TEST_F(DialogTest, FocusFallsBackToTheOpenPanelBelow) {
+    auto* field = h.world().CreateObject("Field", panelA->transform())->AddComponent<eng::InputField>();
+    field->gameObject()->AddComponent<eng::RectTransform>();
+    ui->OpenAndFocusUI(panelA);
+    field->ActivateInputField();
+    ui->OpenAndFocusUI(panelB);
+    EXPECT_FALSE(field->isFocused()) << "no keys for a panel behind the background";
+
+    panelB->SetActive(false);
+    ui->CloseUI();
+    EXPECT_TRUE(ui->IsFocused(panelA));
+    EXPECT_TRUE(field->isFocused());
+
+    // Closed without a word: the background does not stay behind nothing.
+    ui->OpenAndFocusUI(panelB);
+    panelB->transform()->SetLocalScale({0, 0});
+    h.StepFrames(1);
+    EXPECT_TRUE(ui->IsFocused(panelA));
+    panelA->SetActive(false);
+    h.StepFrames(1);
+    EXPECT_FALSE(bg()->activeSelf());
+
+    // A question with no panel to refocus, over an open panel: yes and no both leave it modal.
+    ConfirmPanel* confirm = ui->ConfirmPanel.Get();
+    ui->OpenAndFocusUI(panelA);
+    for (const char* answer : {"NoButton", "YesButton"}) {
+        SCOPED_TRACE(answer);
+        confirm->InitEvent([] {}, "t", "c", "w", nullptr);
+        Click(confirm->gameObject(), answer);
+        EXPECT_FALSE(confirm->IsShown());
+        EXPECT_TRUE(ui->IsFocused(panelA));
+    }
 }
 
 TEST_F(DialogTest, ConfirmPanelYesRunsTheActionAndNoRefocuses) {
@@ -82,6 +121,7 @@ TEST_F(DialogTest, ConfirmPanelYesRunsTheActionAndNoRefocuses) {
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(confirm->IsShown());
     EXPECT_TRUE(ui->IsFocused(panelA));
+    panelA->SetActive(false);
 
     confirm->InitEvent([&] { ++runs; }, "t", "c", "w", nullptr);
     Click(confirm->gameObject(), "NoButton");
