@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -50,11 +51,16 @@ bool Application::Init(const AppConfig& config) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) {
-        Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), using software");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    std::string warning;
+    RendererMode mode =
+        ResolveRendererMode(config.renderer, std::getenv("LAWN_RENDERER"), SDL_GetHint(SDL_HINT_RENDER_DRIVER), warning);
+    if (!warning.empty()) Log::Warning(warning);
+    Uint64 probeStart = SDL_GetTicks64();
+    RendererResult made = CreateRenderer(window_, mode);
+    renderer_ = made.renderer;
+    software_ = made.software;
+    vsync_ = made.vsync;
+    if (renderer_) Log::Debug(made.description + ", chosen in " + std::to_string(SDL_GetTicks64() - probeStart) + " ms");
     if (!renderer_) {
         error_ = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
@@ -75,8 +81,15 @@ void Application::Shutdown() {
 void Application::PumpEvents(World& world) {
     Input& input = world.Service<Input>();
     SDL_Event e;
+    RenderSystem& rs = world.Service<RenderSystem>();
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
+        // The window's contents may be gone: the next frame is drawn even if nothing changed.
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) rs.InvalidateFrame();
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+             e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            rs.InvalidateFrame();
         input.HandleEvent(e);
     }
 }
@@ -101,10 +114,9 @@ int Application::Run(World& world, int maxFrames) {
         last = now;
         world.Step(dt);
 
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        // The backend clears and draws; an unchanged frame is left as it is on screen.
         world.Draw();
-        SDL_RenderPresent(renderer_);
+        if (rs.frameDrawn()) SDL_RenderPresent(renderer_);
         ++frames_;
 
         // Sleep to the next 10 ms slot; after a long frame start counting from now.
@@ -113,6 +125,8 @@ int Application::Run(World& world, int maxFrames) {
         nextSlot = std::max(nextSlot, now) + frameMs_;
         if (nextSlot > now + 2 * frameMs_) nextSlot = now + frameMs_;
     }
+    Log::Debug("frames: " + std::to_string(rs.framesDrawn()) + " drawn, " + std::to_string(rs.framesSkipped()) +
+               " unchanged and not drawn");
     rs.UseSdlRenderer(nullptr);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Vec2.h"
+#include "engine/platform/RendererChoice.h"
 
 namespace eng {
 
@@ -15,10 +16,14 @@ struct AppConfig {
     int width = 1280;   // 1280x720 and 1920x1080 are the game's windowed modes
     int height = 720;
     bool fullScreen = false;
+    // Which renderer (see RendererChoice.h); the LAWN_RENDERER environment variable overrides it.
+    RendererMode renderer = RendererMode::Auto;
 };
 
 // The platform side of a run: SDL, the window and its renderer, and the live loop that feeds
 // events to the World's Input, steps and draws the World, and caps the frame rate at 100.
+// Frames present with vertical sync where the renderer has it (the cap still holds); a frame
+// that shows nothing new is neither drawn nor presented (RenderSystem::frameDrawn).
 // The game keeps running while the window is in the background. There is one per process
 // (it owns the window); Instance() reaches it from game code.
 class Application {
@@ -33,8 +38,9 @@ public:
 
     static Application* Instance();
 
-    // Opens SDL (video, audio, events), the window and a renderer (accelerated, software when
-    // that fails). False with a readable reason in error() when no display can be opened.
+    // Opens SDL (video, audio, events), the window and a renderer chosen by what the machine has
+    // (RendererChoice.h: software when the GL renderer runs on the CPU or no accelerated one can
+    // be made), logged once. False with a readable reason in error() when no display can be opened.
     bool Init(const AppConfig& config);
     const std::string& error() const { return error_; }
 
@@ -60,6 +66,8 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    bool softwareRenderer() const { return software_; }
+    bool vsync() const { return vsync_; }
 
 private:
     void PumpEvents(World& world);
@@ -67,6 +75,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    bool vsync_ = false;
     std::string error_;
     bool sdlUp_ = false;
     bool quit_ = false;

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/RendererChoice.h"
+
+namespace {
+
+using eng::RendererMode;
+
+TEST(RendererChoiceTest, SoftwareRasterisersAreKnownByTheirGlRendererString) {
+    struct Case {
+        const char* gl;
+        bool cpu;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa X11 swrast", true},
+        {"Google SwiftShader", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+        {"GDI Generic", true},
+        {"LLVMPIPE", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},  // LLVM alone is no sign
+        {"Adreno (TM) 640", false},
+        {"Mali-G78", false},
+        {"virgl (ANGLE)", false},
+        {"", false},  // no GL at all (another renderer kind): keep it
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::IsSoftwareRasteriser(c.gl), c.cpu) << c.gl;
+}
+
+TEST(RendererChoiceTest, ModeComesFromTheEnvironmentThenTheConfigThenSdlsOwnChoice) {
+    struct Case {
+        RendererMode configured;
+        const char* lawnEnv;
+        const char* sdlDriver;
+        RendererMode want;
+        bool warns;
+    };
+    const Case cases[] = {
+        {RendererMode::Auto, nullptr, nullptr, RendererMode::Auto, false},
+        {RendererMode::Auto, "software", nullptr, RendererMode::Software, false},
+        {RendererMode::Software, " Accelerated ", nullptr, RendererMode::Accelerated, false},
+        {RendererMode::Accelerated, "auto", nullptr, RendererMode::Auto, false},
+        {RendererMode::Accelerated, "", nullptr, RendererMode::Accelerated, false},
+        {RendererMode::Software, "gpu please", nullptr, RendererMode::Software, true},
+        // In auto, an explicit SDL driver is obeyed; a forced mode is not overruled by it.
+        {RendererMode::Auto, nullptr, "software", RendererMode::Software, false},
+        {RendererMode::Auto, nullptr, "opengles2", RendererMode::Accelerated, false},
+        {RendererMode::Auto, "accelerated", "software", RendererMode::Accelerated, false},
+        {RendererMode::Auto, "bogus", "SOFTWARE", RendererMode::Software, true},
+    };
+    for (const Case& c : cases) {
+        std::string warning;
+        EXPECT_EQ(eng::ResolveRendererMode(c.configured, c.lawnEnv, c.sdlDriver, warning), c.want)
+            << (c.lawnEnv ? c.lawnEnv : "-") << " / " << (c.sdlDriver ? c.sdlDriver : "-");
+        EXPECT_EQ(!warning.empty(), c.warns) << warning;
+    }
+}
+
+}  // namespace
