@@ -1,8 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/FrameHash.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
@@ -24,7 +29,7 @@ void RemoveAll(std::vector<T*>& v, T* p) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem() = default;
+RenderSystem::RenderSystem() : damage_(std::make_unique<FrameDamage>()) {}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }
@@ -74,13 +79,92 @@ std::vector<const DrawItem*> RenderSystem::ItemsOf(const void* source) const {
 
 void RenderSystem::OnDraw(World& world) {
     BuildDrawList(world);
-    if (backend_) backend_->Draw(drawList_, *this);
+    frameDrawn_ = false;
+    if (!backend_) return;
+    uint64_t scene = SceneDigest();
+    FrameHash h;
+    h.Add(scene);
+    h.Add(static_cast<uint64_t>(drawList_.items().size()));
+    itemDigests_.clear();
+    for (const DrawItem& it : drawList_.items()) {
+        FrameHash ih;
+        ih.Add(it);
+        itemDigests_.push_back(ih.value());
+        h.Add(ih.value());
+    }
+    uint64_t digest = h.value();
+    if (skipUnchanged_ && haveDrawn_ && digest == lastDigest_) {
+        ++framesSkipped_;
+        return;
+    }
+    if (!haveDrawn_ || !partialRedraw_) damage_->Reset();
+    damage_->SetScene(scene, &itemDigests_);
+    backend_->Draw(drawList_, *this, damage_.get());
+    lastDigest_ = digest;
+    haveDrawn_ = true;
+    frameDrawn_ = true;
+    ++framesDrawn_;
+}
+
+uint64_t RenderSystem::FrameDigest() const {
+    FrameHash h;
+    h.Add(SceneDigest());
+    h.Add(static_cast<uint64_t>(drawList_.items().size()));
+    for (const DrawItem& it : drawList_.items()) {
+        FrameHash ih;
+        ih.Add(it);
+        h.Add(ih.value());
+    }
+    return h.value();
+}
+
+uint64_t RenderSystem::SceneDigest() const {
+    FrameHash h;
+    // Where the frame goes: the renderer, its target and the output size.
+    h.Add(static_cast<const void*>(sdl_));
+    if (sdl_) {
+        SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+        int w = 0, h2 = 0;
+        if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h2);
+        else SDL_GetRendererOutputSize(sdl_, &w, &h2);
+        h.Add(static_cast<const void*>(target));
+        h.Add(w);
+        h.Add(h2);
+    }
+    if (const Camera* cam = Camera::Main()) {
+        h.Add(cam->transform()->position());
+        h.Add(cam->orthographicSize());
+    } else {
+        h.Add(false);
+    }
+    h.Add(clearColor_);
+    h.Add(fogColor_);
+    h.Add(static_cast<uint64_t>(masks_.size()));
+    for (const SpriteMask* m : masks_) {
+        h.Add(std::string_view(m->sprite().path));
+        h.Add(m->sprite().size);
+        h.Add(m->sprite().pivot);
+        h.Add(m->transform()->localToWorld());
+        h.Add(m->backOrder());
+        h.Add(m->frontOrder());
+    }
+    h.Add(static_cast<uint64_t>(lights_.size()));
+    for (const Light2D* l : lights_) {
+        h.Add(static_cast<int>(l->kind()));
+        h.Add(l->intensity());
+        h.Add(l->color());
+        h.Add(l->innerRadius());
+        h.Add(l->outerRadius());
+        h.Add(l->position());
+    }
+    return h.value();
 }
 
 void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer) {
     if (renderer == sdl_) return;
     backend_.reset();  // frees the old renderer's textures while it still exists
     sdl_ = renderer;
+    haveDrawn_ = false;
     if (renderer) backend_ = std::make_unique<SdlBackend>(renderer);
 }
 

@@ -16,6 +16,7 @@ class Renderer;
 class SpriteMask;
 class Light2D;
 class SdlBackend;
+class FrameDamage;
 
 // Adds screen-space items after the world's renderers each frame (the UI canvases).
 class IScreenOverlay {
@@ -26,7 +27,9 @@ public:
 
 // The World's drawing: keeps the live renderers, masks and lights, gathers the draw list each
 // frame and hands it to the backend (the null backend in headless runs, which still builds the
-// list). Presenting the frame is the window owner's job.
+// list). Presenting the frame is the window owner's job: it presents only frames that were drawn.
+// A frame that would show exactly what the last drawn frame shows is not drawn again (see
+// frameDrawn); the scene goes on simulating, and anything that moves is drawn every frame.
 class RenderSystem : public WorldService {
 public:
     RenderSystem();
@@ -52,7 +55,29 @@ public:
     // The items of one renderer in the last list, in draw order (empty: not drawn).
     std::vector<const DrawItem*> ItemsOf(const void* source) const;
 
+    // Builds the list and, through an SDL renderer, draws it unless it shows what the last drawn
+    // frame showed: same items in the same order (pictures, texts, matrices, colours, material
+    // values, fills, masking and lighting flags), same camera, masks, lights, clear and fog
+    // colours, renderer, target and output size.
     void OnDraw(World& world) override;
+    // Whether the last OnDraw drew the frame (false: skipped as unchanged, or no SDL renderer).
+    bool frameDrawn() const { return frameDrawn_; }
+    // The next OnDraw draws whatever it finds (the window was exposed, resized or lost its
+    // contents).
+    void InvalidateFrame() { haveDrawn_ = false; }  // and the whole of it
+    // Off: every frame is drawn (for comparisons and measurements).
+    void SetSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    bool skipUnchangedFrames() const { return skipUnchanged_; }
+    // On the software renderer drawing into its window or surface, a changed frame redraws only
+    // the box where items changed (FrameDamage); off: whole frames.
+    void SetPartialRedraw(bool on) { partialRedraw_ = on; }
+    bool partialRedraw() const { return partialRedraw_; }
+    unsigned long framesDrawn() const { return framesDrawn_; }
+    unsigned long framesSkipped() const { return framesSkipped_; }
+    // Digest of what the current list and state would show (see OnDraw); SceneDigest leaves the
+    // items out.
+    uint64_t FrameDigest() const;
+    uint64_t SceneDigest() const;
 
     // Size of the screen (window) in pixels; 1920x1080 until a window says otherwise. The SDL
     // backend keeps it equal to the renderer's output size.
@@ -86,6 +111,14 @@ private:
     Color fogColor_{0.78f, 0.82f, 0.88f, 1};
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlBackend> backend_;
+    bool skipUnchanged_ = true;
+    bool partialRedraw_ = true;
+    std::unique_ptr<FrameDamage> damage_;
+    std::vector<uint64_t> itemDigests_;
+    bool haveDrawn_ = false;   // lastDigest_ holds the last frame drawn by the current backend
+    bool frameDrawn_ = false;
+    uint64_t lastDigest_ = 0;
+    unsigned long framesDrawn_ = 0, framesSkipped_ = 0;
 };
 
 }  // namespace eng

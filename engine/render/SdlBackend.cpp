@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteMask.h"
@@ -901,7 +902,7 @@ void SdlBackend::ApplyLight(SDL_Texture* dst, const SDL_Rect& rect) {
     for (const SDL_Rect& r : copies) Compose(dst, lm, r, SDL_BLENDMODE_MOD);
 }
 
-void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
+void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damage) {
     ++frame_;
     output_ = SDL_GetRenderTarget(renderer_);
     int w = 0, h = 0;
@@ -927,10 +928,6 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
     batchCount_ = 0;
     SDL_SetRenderTarget(renderer_, output_);
     target_ = output_;
-    Color cc = rs.clearColor();
-    SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
-    SDL_RenderClear(renderer_);
-
     // The prepared items live on across frames (with their mask lists' capacity).
     size_t nWorld = 0, nUi = 0;
     maskBox_ = {};
@@ -951,6 +948,28 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
         }
     }
     const std::vector<Prepared>& world = world_;
+
+    // The software renderer's window keeps last frame's pixels: only what changed is drawn again.
+    SDL_Rect redraw{0, 0, w, h};
+    bool partial = false;
+    if (damage && software_ && !output_) {
+        damage->Begin(w, h);
+        for (size_t i = 0; i < nWorld; ++i)
+            damage->Add(damage->itemDigest(world_[i].item - list.items().data()), world_[i].bounds);
+        for (size_t i = 0; i < nUi; ++i) damage->Add(damage->itemDigest(ui_[i].item - list.items().data()), ui_[i].bounds);
+        partial = damage->Finish(redraw);
+    } else if (damage) {
+        damage->Reset();
+    }
+    Color cc = rs.clearColor();
+    SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
+    if (partial) {
+        SDL_RenderSetClipRect(renderer_, &redraw);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &redraw);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
 
     bool lighting = rs.LightingActive() && anyLit && BuildLightMap(rs);
     if (!lighting) {
@@ -989,6 +1008,7 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs) {
     DrawRun(ui_, 0, nUi, false, rs);
     SetTarget(output_);
     Flush();
+    if (partial) SDL_RenderSetClipRect(renderer_, nullptr);
 
     // Text pictures not shown for a while are let go, with what was baked from them.
     for (auto it = text_.begin(); it != text_.end();) {

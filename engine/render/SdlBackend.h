@@ -20,6 +20,7 @@ namespace eng {
 
 class RenderSystem;
 class SpriteMask;
+class FrameDamage;
 
 // Draws a sorted DrawList through an SDL_Renderer (hardware, or the software one). World items
 // go through Camera::Main(); screen-space items are mapped from 1920x1080 reference pixels.
@@ -33,8 +34,10 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Clears and draws one frame into the renderer's current target (does not present).
-    void Draw(const DrawList& list, RenderSystem& rs);
+    // Clears and draws one frame into the renderer's current target (does not present). With
+    // damage, the software renderer drawing into its window (or surface) redraws only the box
+    // that changed since the frame before, clipped; the picture is the same as a whole frame's.
+    void Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damage = nullptr);
     TextureCache& textures() { return textures_; }
 
     struct Prepared;
