@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 namespace eng {
 
@@ -103,6 +104,19 @@ RendererMode ResolveRendererMode(RendererMode configured, const char* lawnRender
     return mode;
 }
 
+bool HasGpuDevice(const std::string& devRoot) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // NVIDIA's driver, the GPU of a Windows host under WSL, ARM's Mali driver.
+    for (const char* node : {"nvidiactl", "dxg", "mali0"})
+        if (fs::exists(fs::path(devRoot) / node, ec)) return true;
+    for (const auto& entry : fs::directory_iterator(fs::path(devRoot) / "dri", ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
 std::string CurrentGlRenderer() {
     if (!SDL_GL_GetCurrentContext()) return {};
     using GetString = const unsigned char* (*)(unsigned int);
@@ -116,6 +130,13 @@ std::string CurrentGlRenderer() {
 RendererResult CreateRenderer(SDL_Window* window, RendererMode mode) {
     RendererResult out;
     std::string why;
+    const RendererMode asked = mode;
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (mode == RendererMode::Auto && !HasGpuDevice("/dev")) {
+        mode = RendererMode::Software;
+        why = "no GPU device in /dev";
+    }
+#endif
     if (mode != RendererMode::Software) {
         out.renderer = CreateAccelerated(window);
         if (out.renderer) {
@@ -131,18 +152,18 @@ RendererResult CreateRenderer(SDL_Window* window, RendererMode mode) {
                 out.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
                 out.description = std::string("renderer: ") + info.name + (out.vsync ? " with vsync" : " without vsync") +
                                   (gl.empty() ? std::string() : " on \"" + gl + "\"") + " (" +
-                                  RendererModeName(mode) + ")";
+                                  RendererModeName(asked) + ")";
                 return out;
             }
         } else {
             why = std::string("no accelerated renderer: ") + SDL_GetError();
         }
-    } else {
+    } else if (why.empty()) {
         why = "asked for";
     }
     out.renderer = CreateSoftware(window);
     out.software = out.renderer != nullptr;
-    out.description = "renderer: software, framebuffer acceleration off (" + std::string(RendererModeName(mode)) +
+    out.description = "renderer: software, framebuffer acceleration off (" + std::string(RendererModeName(asked)) +
                       ": " + why + ")";
     return out;
 }

@@ -27,6 +27,10 @@ bool IsSoftwareRasteriser(std::string_view glRenderer);
 RendererMode ResolveRendererMode(RendererMode configured, const char* lawnRendererEnv, const char* sdlRenderDriver,
                                  std::string& warning);
 
+// Whether a Linux machine shows a GPU device under devRoot ("/dev"): a DRM node in dri/,
+// nvidiactl, dxg or mali0. Without one, GL can only be a CPU rasteriser and is not even asked.
+bool HasGpuDevice(const std::string& devRoot);
+
 // The renderer for a window, and one line saying what was chosen and why (logged once).
 struct RendererResult {
     SDL_Renderer* renderer = nullptr;
@@ -37,7 +41,9 @@ struct RendererResult {
 
 // Makes the window's renderer for mode: software without GL framebuffer acceleration; or
 // accelerated with vertical sync where the display offers it (software when none can be made);
-// in auto, accelerated first, replaced by software when its GL renderer is a software rasteriser.
+// in auto, accelerated first, replaced by software when its GL renderer is a software rasteriser
+// (on desktop Linux without a GPU device, software at once: making a GL context on the CPU
+// rasteriser only to drop it costs a fifth of a second).
 // renderer is null (SDL_GetError says why) when nothing can be made.
 RendererResult CreateRenderer(SDL_Window* window, RendererMode mode);
 

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
 #include "engine/platform/RendererChoice.h"
 
 namespace {
@@ -58,6 +65,36 @@ TEST(RendererChoiceTest, ModeComesFromTheEnvironmentThenTheConfigThenSdlsOwnChoi
             << (c.lawnEnv ? c.lawnEnv : "-") << " / " << (c.sdlDriver ? c.sdlDriver : "-");
         EXPECT_EQ(!warning.empty(), c.warns) << warning;
     }
+}
+
+TEST(RendererChoiceTest, GpuDevicesAreDrmNodesOrVendorNodes) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::vector<const char*> files;
+        bool gpu;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"null", "dri/by-path/platform-simple-framebuffer"}, false},
+        {{"dri/card0"}, true},
+        {{"dri/renderD128"}, true},
+        {{"nvidiactl"}, true},
+        {{"dxg"}, true},
+    };
+    fs::path root = fs::temp_directory_path() / ("lawn_dev_" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        std::string listed;
+        for (const char* f : c.files) {
+            fs::create_directories((root / f).parent_path());
+            std::ofstream(root / f).put('\n');
+            listed += std::string(f) + " ";
+        }
+        EXPECT_EQ(eng::HasGpuDevice(root.string()), c.gpu) << listed;
+    }
+    fs::remove_all(root);
+    EXPECT_FALSE(eng::HasGpuDevice(root.string())) << "a missing folder";
 }
 
 }  // namespace
