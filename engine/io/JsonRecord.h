@@ -7,10 +7,12 @@
 // Place ENG_RECORD after the struct, in the struct's namespace. It gives to_json/from_json, so
 // `ordered_json j = slot;` and `j.get<Slot>()` work, and Json::Parse / Json::Load / Json::Save.
 // Field types: bool, integers, enumerations (as integers), float, double, std::string, eng::Vec2
-// ({"x","y"}), std::vector of any of these, and other records.
+// ({"x","y"}), std::vector and std::array of any of these, and other records. A std::array reads
+// only from a JSON array of exactly its length, so code indexing it never reads past the end.
 // Reading starts from the object as constructed: missing keys (and null values) keep their
 // defaults, unknown keys are ignored, a value of the wrong type throws eng::JsonError naming the
 // key. Json::Parse and Json::Load catch it and return an Error value instead.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -51,6 +53,11 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
 void Write(Value& j, const T& v);
 template <class T>
 void Read(const Value& j, T& v);
@@ -78,7 +85,7 @@ void Write(Value& j, const T& v) {
         j = Value::object();
         j["x"] = FloatValue(v.x);
         j["y"] = FloatValue(v.y);
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
         j = Value::array();
         for (const auto& item : v) {
             Value e;
@@ -159,6 +166,19 @@ void Read(const Value& j, T& v) {
             out.push_back(std::move(item));
         }
         v = std::move(out);
+    } else if constexpr (IsStdArray<T>::value) {
+        if (!j.is_array()) TypeMismatch("an array", j);
+        if (j.size() != v.size())
+            throw JsonError("", "expected " + std::to_string(v.size()) + " entries, got " + std::to_string(j.size()));
+        T out{};
+        for (size_t i = 0; i < out.size(); ++i) {
+            try {
+                Read(j[i], out[i]);
+            } catch (const JsonError& e) {
+                throw JsonError(JoinKey("[" + std::to_string(i) + "]", e.key()), e.detail());
+            }
+        }
+        v = out;
     } else {
         static_assert(sizeof(T) == 0, "type not supported in a JSON record");
     }
