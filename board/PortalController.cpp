@@ -3,6 +3,6 @@
 #include "net/NetRecords.h"
 
 void PortalController::ClientInit(const PortalSpawn& spawn) {
-    num = spawn.Num;
-    type = spawn.Type;
+    num = static_cast<int>(spawn.Pos.size());
+    type = spawn.type;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
+#include "net/NetCapture.h"
 
 using test::YardFixture;
 
@@ -74,19 +75,21 @@ TEST(Grid, HostSendsEveryGravestoneSetAndAGoneStoneReadsAsIndexZero) {
     auto* server = f.h.Make<SocketServer>("SocketServer");
     gm->isOnline = true;
     server->isServerOpen = true;
+    test::NetCapture net(f.h.world());
+    auto sent = [&] { return net.Sent<net::HostMsg::GraveStone>(); };
     Grid* g = f.Cell(7, 0);
     g->HaveGraveStone(true);
     g->HaveGraveStone(true);  // changes nothing, still sent
-    ASSERT_EQ(server->sentGraveStones.size(), 2u);
-    EXPECT_EQ(server->sentGraveStones[1].Type, 3);
-    EXPECT_TRUE(server->sentGraveStones[1].isHave);
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent()[1].Type, 3);
+    EXPECT_TRUE(sent()[1].isHave);
     eng::GameObject* stone = g->GraveStone->gameObject();
     g->HaveGraveStone(false);
-    EXPECT_EQ(server->sentGraveStones[2].Type, 3) << "sent before the stone is removed";
+    EXPECT_EQ(sent()[2].Type, 3) << "sent before the stone is removed";
     EXPECT_FALSE(g->GraveStone) << "removed at once";
     (void)stone;
     g->HaveGraveStone(false);
-    EXPECT_EQ(server->sentGraveStones[3].Type, 0);
+    EXPECT_EQ(sent()[3].Type, 0);
 }
 
 TEST(Grid, LaddersStandBesideTheCellAndGoWhenNothingTallRemains) {

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/LevelFixture.h"
 #include "net/SocketServer.h"
+#include "net/NetCapture.h"
 
 using test::LevelFixture;
 
@@ -138,16 +139,18 @@ TEST(SkyManager, OnlineRoles) {
     auto* gm = f.h.Make<GameManager>("GameManager");
     auto* server = f.h.Make<SocketServer>("SocketServer");
     gm->isOnline = true;
+    test::NetCapture net(f.h.world());
 
     server->isServerOpen = false;  // guest: only the host's record moves the clock
     f.sky->DirectSetTime(700, false);
     EXPECT_EQ(f.sky->time, 0);
     f.sky->DirectSetTime(700, true);
     EXPECT_EQ(f.sky->time, 700);
-    EXPECT_TRUE(server->sentTimeCmds.empty());
+    EXPECT_TRUE(net.all().empty());
 
     server->isServerOpen = true;  // host: a direct set goes out as minute + 10000
     f.sky->DirectSetTime(1500, false);
-    ASSERT_EQ(server->sentTimeCmds.size(), 1u);
-    EXPECT_EQ(server->sentTimeCmds[0].time, 10060);
+    auto sent = net.Sent<net::HostMsg::Time>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].time, 10060);
 }

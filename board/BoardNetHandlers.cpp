@@ -1,0 +1,32 @@
+#include "board/BoardNetHandlers.h"
+
+#include "board/MapBase.h"
+#include "board/Puddle.h"
+#include "core/GameConf.h"
+#include "core/MapManager.h"
+#include "engine/scene/World.h"
+#include "net/NetService.h"
+
+void RegisterBoardNetHandlers(eng::World& world) {
+    net::NetService& svc = net::NetService::Of(world);
+    svc.On<net::HostMsg::MapSyn>([](net::ConnId, const ::SynMap& r) {
+        MapManager* maps = MapManager::Instance();
+        if (MapBase* map = maps ? maps->GetCurrMap(r.pos) : nullptr) map->SynMap(r);
+    });
+    svc.On<net::HostMsg::Puddle>([](net::ConnId, const PuddleSpawn& r) {
+        MapManager* maps = MapManager::Instance();
+        if (!maps) return;
+        std::vector<Grid*> covered;
+        for (eng::Vec2 at : r.MapPos)
+            if (Grid* g = maps->GetGridByWorldPos(at)) covered.push_back(g);
+        // A record naming no cell of this board (or too many) makes no puddle.
+        if (covered.empty() || covered.size() > 3) return;
+        static const GameConf conf;
+        eng::GameObject* obj = conf.Puddle.Instantiate();
+        Puddle* puddle = obj ? obj->GetComponent<Puddle>() : nullptr;
+        if (!puddle) return;
+        puddle->CreateInit(covered, r.InitPos, r.OnlineId);
+        if (MapBase* map = maps->GetCurrMap(r.InitPos)) obj->transform()->SetParent(map->transform());
+        maps->puddles.push_back(puddle);
+    });
+}

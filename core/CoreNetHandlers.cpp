@@ -1,0 +1,52 @@
+#include "core/CoreNetHandlers.h"
+
+#include "core/Grid.h"
+#include "core/LV.h"
+#include "core/MapManager.h"
+#include "core/SkyManager.h"
+#include "engine/scene/World.h"
+#include "net/NetService.h"
+#include "net/PvPSelector.h"
+
+namespace {
+using net::HostMsg;
+
+// In a player-versus-player battle a guest outside the host's team sees the yard mirrored.
+bool HostMirrored() {
+    LV* lv = LV::Instance();
+    if (!lv || lv->CurrLVType != LVType::PvP) return false;
+    PvPSelector* lobby = PvPSelector::Instance();
+    return lobby && !lobby->IsSameTeam(lobby->hostName);
+}
+
+Grid* CellAt(eng::Vec2 pos) {
+    MapManager* maps = MapManager::Instance();
+    return maps ? maps->GetGridByWorldPos(pos) : nullptr;
+}
+}  // namespace
+
+void RegisterCoreNetHandlers(eng::World& world) {
+    net::NetService& svc = net::NetService::Of(world);
+    svc.On<HostMsg::GraveStone>([](net::ConnId, const GraveStoneSpawn& r) {
+        if (Grid* g = CellAt(r.MapPos)) g->ClientSynGrave(r.Type, r.isHave);
+    });
+    svc.On<HostMsg::GridState>([](net::ConnId, const SynGrid& r) {
+        SynGrid syn = r;
+        if (HostMirrored()) syn.GridPos.x = -syn.GridPos.x;
+        if (Grid* g = CellAt(syn.GridPos)) g->ClientSynState(syn);
+    });
+    svc.On<HostMsg::Portal>([](net::ConnId, const PortalSpawn& r) {
+        if (MapManager* maps = MapManager::Instance()) maps->ClientCreatePortal(r);
+    });
+    svc.On<HostMsg::Weather>([](net::ConnId, const WeatherChange& r) {
+        SkyManager* sky = SkyManager::Instance();
+        if (!sky) return;
+        // The gradual change (isFade) lands at once until the sky has fading setters.
+        sky->DirectSetRainScale(r.RnSc, true);
+        sky->DirectSetSnowScale(r.SnSc, true);
+        sky->SetIsThunder(r.isTud);
+    });
+    svc.On<HostMsg::Time>([](net::ConnId, const TimeCmd& r) {
+        if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetTime(r.time - 10000, true);
+    });
+}

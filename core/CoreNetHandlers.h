@@ -1,0 +1,10 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+// Registers, on the World's net service, what a guest does with the host's records that the
+// battle core applies: gravestones (3/1), cell states (3/7), portal groups (3/6), weather (4/4)
+// and the clock (4/5).
+void RegisterCoreNetHandlers(eng::World& world);
