@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
-#include "frontend/GameSceneBuilder.h"
+#include "game/GameRoot.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/FixedInfo.h"
 #include "core/GameConfig.h"
+#include "core/GameHooks.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
 #include "core/PlayerManager.h"
@@ -16,11 +17,6 @@
 #include "engine/io/File.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/platform/Application.h"
-#include "frontend/AddUser.h"
-#include "frontend/LevelSelector.h"
-#include "frontend/SelectMap.h"
-#include "frontend/StartSceneManager.h"
-#include "hud/SetPanel.h"
 #include "net/ChatInput.h"
 #include "net/SocketServer.h"
 
@@ -85,8 +81,9 @@ void GameManager::Start() {
     }
     if (!loaded) {
         // The add-profile dialog creates the profile and makes it current through LoadSave.
-        if (AddUser* add = AddUser::Instance()) add->Display(false);
-        else eng::Log::Error("no profile and no add-profile dialog");
+        GameHooks* hooks = GameHooks::Find();
+        if (!hooks || !hooks->showAddProfile || !hooks->showAddProfile(false))
+            eng::Log::Error("no profile and no add-profile dialog");
         return;
     }
     FirstLoadLvSeries();
@@ -98,10 +95,7 @@ bool GameManager::isServer() const { return isOnline && ServerOpen(); }
 
 bool GameManager::isClient() const { return isOnline && !ServerOpen(); }
 
-MapStoneBase* GameManager::SelectedStone() const {
-    SelectMap* map = SelectMap::Instance();
-    return map ? map->SelectedStone.Get() : nullptr;
-}
+int GameManager::SelectedWorld() const { return GameHooks::Ask(&GameHooks::selectedWorld, 0); }
 
 // --- the scramble ----------------------------------------------------------------------------
 
@@ -202,7 +196,7 @@ void GameManager::LoadSetting() {
         return;
     }
     loadedSetting_ = *save;
-    if (SetPanel* panel = SetPanel::Instance()) panel->VolumeInit(*save);
+    GameHooks::Call(&GameHooks::volumeInit, *save);
     if (AudioManager* audio = AudioManager::Instance())
         audio->SetVolume(std::clamp(save->soundVolume, 0.0f, 1.0f), std::clamp(save->bgmVolume, 0.0f, 1.0f));
     if (IsProfileFolder(save->lastLoadSavePath)) lastSavePath = save->lastLoadSavePath;
@@ -220,7 +214,7 @@ void GameManager::SaveSetting() {
         save.soundVolume = audio->SoundVolume;
     }
     if (eng::Application* app = eng::Application::Instance()) save.isFullScreen = app->IsFullScreen();
-    if (SetPanel* panel = SetPanel::Instance()) save.isF1080P = panel->is1080P;
+    if (auto is1080P = GameHooks::Ask(&GameHooks::is1080P, std::optional<bool>())) save.isF1080P = *is1080P;
     loadedSetting_ = save;
     if (auto made = eng::File::CreateFolder(SavePath); !made) {
         eng::Log::Error("settings not written: " + made.error());
@@ -253,10 +247,10 @@ void GameManager::LoadSave(const UserSave& saveUser, const std::string& loadingP
     if (save.MoreOptions.empty()) save.MoreOptions.assign(10, false);
 
     if (PlayerManager* pm = PlayerManager::Instance()) pm->Money(save.MoneyNum);
-    if (StartSceneManager* scene = StartSceneManager::Instance()) scene->SetUserName(save.playerName + "!");
-    if (SetPanel* panel = SetPanel::Instance()) panel->MoreOptionRead(save.MoreOptions);
+    GameHooks::Call(&GameHooks::setUserName, save.playerName + "!");
+    GameHooks::Call(&GameHooks::moreOptionRead, save.MoreOptions);
     SaveUserInfo();
-    if (StartSceneManager* scene = StartSceneManager::Instance()) scene->LoadStartScence(false);
+    GameHooks::Call(&GameHooks::loadStartScene, false);
     FirstLoadLvSeries();
 }
 
@@ -265,10 +259,8 @@ void GameManager::UnloadSave() {
     LocalPlayerSave.reset();
     lastSavePath.clear();
     SaveSetting();
-    if (StartSceneManager* scene = StartSceneManager::Instance()) {
-        scene->SetUserName("");
-        scene->LoadStartScence(false);
-    }
+    GameHooks::Call(&GameHooks::setUserName, std::string());
+    GameHooks::Call(&GameHooks::loadStartScene, false);
 }
 
 void GameManager::SaveUserInfo() {
@@ -276,7 +268,8 @@ void GameManager::SaveUserInfo() {
     UserSave& save = *LocalPlayerSave;
     if (PlayerManager* pm = PlayerManager::Instance()) save.MoneyNum = pm->money;
     save.VersionCode = VersionCode;
-    if (SetPanel* panel = SetPanel::Instance()) save.MoreOptions = panel->MoreOptionWrite();
+    if (auto options = GameHooks::Ask(&GameHooks::moreOptionWrite, std::optional<std::vector<bool>>()))
+        save.MoreOptions = std::move(*options);
     save.MoreOptions.resize(5, false);
     WriteScrambled(ProfileFilePath(lastSavePath), eng::Json::Dump(save, false), "profile");
 }
@@ -291,23 +284,24 @@ void GameManager::AddNewPlant(PlantType plantType) {
 
 // --- world progress --------------------------------------------------------------------------
 
-MapStoneBase* GameManager::StoneOfWorld(int world) const {
-    SelectMap* map = SelectMap::Instance();
-    if (!map) return nullptr;
-    for (const auto& ref : map->Stones)
-        if (MapStoneBase* stone = ref.Get(); stone && stone->SeriesId == world) return stone;
-    return nullptr;
+std::optional<int> GameManager::StoneOfWorld(int world) const {
+    auto stones = GameHooks::Ask(&GameHooks::worldStones, std::optional<std::vector<GameHooks::WorldStone>>());
+    if (!stones) return std::nullopt;
+    for (const auto& stone : *stones)
+        if (stone.world == world) return stone.levelCount;
+    return std::nullopt;
 }
 
 bool GameManager::WorldExists(int world) const {
     // With the adventure map in the scene its stones say which worlds exist; without it
     // (headless tools) the configuration does.
-    if (SelectMap::Instance()) return StoneOfWorld(world) != nullptr;
+    if (GameHooks::Ask(&GameHooks::worldStones, std::optional<std::vector<GameHooks::WorldStone>>()))
+        return StoneOfWorld(world).has_value();
     return GameConfig::Get().LevelCount(world) > 0;
 }
 
 int GameManager::LevelCountOf(int world) const {
-    if (MapStoneBase* stone = StoneOfWorld(world); stone && stone->AdventureLvNum > 0) return stone->AdventureLvNum;
+    if (auto levels = StoneOfWorld(world); levels && *levels > 0) return *levels;
     return GameConfig::Get().LevelCount(world);
 }
 
@@ -316,9 +310,9 @@ void GameManager::FirstLoadLvSeries() {
     int id = LocalPlayerSave->LastAdventureId;
     int series = 1;
     if (id > 9999 && WorldExists(id / 10000)) series = id / 10000;
-    if (MapStoneBase* stone = StoneOfWorld(series)) stone->SelectThis();
+    if (StoneOfWorld(series)) GameHooks::Call(&GameHooks::selectWorldStone, series);
     LoadLvInfo(series);
-    if (LevelSelector* selector = LevelSelector::Instance()) selector->LoadLastAdventure();
+    GameHooks::Call(&GameHooks::loadLastAdventure);
 }
 
 void GameManager::LoadLvInfo(int SeriesId) {

@@ -12,8 +12,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 
-class MapStoneBase;
-
 // The application root. Holds the template and clip tables, knows the save folder and the
 // current profile, reads and writes the save files, and answers the online role tests.
 // The first copy in a World is the only one: a later copy destroys its own object.
@@ -52,8 +50,8 @@ public:
     bool isServer() const;
     // This machine joined a host: online and its LAN server is not open.
     bool isClient() const;
-    // The world stone selected on the adventure map (null without one).
-    MapStoneBase* SelectedStone() const;
+    // The world of the stone selected on the adventure map (0 without one).
+    int SelectedWorld() const;
 
     // --- the scramble ---------------------------------------------------------------------
     // Unit i XOR key[i mod key length]; applying it twice gives the text back.
@@ -113,7 +111,9 @@ private:
     void SetAsideIfDamaged(const std::string& path);
     // lastLoadSavePath is accepted only as a direct sub-folder of SavePath.
     bool IsProfileFolder(const std::string& path) const;
-    MapStoneBase* StoneOfWorld(int world) const;
+    // The level count on the adventure map's stone of that world; nothing when the map is not in
+    // the scene or has no such stone.
+    std::optional<int> StoneOfWorld(int world) const;
     bool WorldExists(int world) const;
 
     bool discarded_ = false;

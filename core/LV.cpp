@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/GameHooks.h"
 #include "core/MapManager.h"
 #include "core/GameConf.h"
 #include "core/GameConfig.h"
@@ -11,7 +12,6 @@
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
 #include "engine/base/Log.h"
-#include "hud/AwardScence.h"
 #include "net/PvPSelector.h"
 
 namespace {
@@ -99,7 +99,7 @@ void LV::ResetData() {
     WeightForAction.clear();
     WeightAction.clear();
     TimeAction.clear();
-    if (AwardScence* award = AwardScence::Instance()) award->LoadText("你获得了一个新的道具!", "???", "???");
+    GameHooks::Call(&GameHooks::awardText, "你获得了一个新的道具!", "???", "???");
 }
 
 void LV::LoadLV(int LVId, bool isEasy, bool onlyInfo) {
@@ -168,8 +168,7 @@ void LV::LVTest() {
     dayBgm = Clips().SwampDay;
     nightBgm = Clips().SwampNight;
     BootySprite = SharedSprite(&NormalSprite::MoneyBag);
-    if (AwardScence* award = AwardScence::Instance())
-        award->LoadText("你获得了一些钱!", "金币袋", "袋中的钱币已存入你的手中");
+    GameHooks::Call(&GameHooks::awardText, "你获得了一些钱!", "金币袋", "袋中的钱币已存入你的手中");
     FirstBootyEvent = [] {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->Money(pm->Money() + 500);
     };

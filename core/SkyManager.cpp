@@ -6,11 +6,11 @@
 #include "board/GobalLight.h"
 #include "board/MapBase.h"
 #include "core/AudioManager.h"
+#include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
 #include "core/MapManager.h"
-#include "hud/Timetable.h"
 #include "net/SocketServer.h"
 
 namespace {
@@ -72,7 +72,7 @@ void SkyManager::SetTime(int v) {
     if (v >= kMinutesPerDay || v < 0) v = 0;
     time = v;
 
-    if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(time);
+    GameHooks::Call(&GameHooks::showTime, time);
 
     if (DayLightCycle && lv) {
         auto it = lv->TimeAction.find(time);

@@ -4,7 +4,6 @@
 
 #include "core/CameraControl.h"
 #include "core/GameConfig.h"
-#include "core/GameScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -294,20 +293,4 @@ eng::GameObject* BuildStartScene(eng::World& world) {
     manager->changeUser = BuildChangeUserSign(world);
     if (!LevelSelector::Instance()) world.CreateObject("LevelSelector")->AddComponent<LevelSelector>();
     return root;
-}
-
-void BuildGameScene(eng::World& world) {
-    world.MakeCurrent();
-    eng::GameObject* cam = world.CreateObject("Main Camera");
-    cam->AddComponent<eng::Camera>();
-    cam->AddComponent<CameraControl>();
-    cam->transform()->SetPosition(StartSceneAreas::kMenu);
-    cam->transform()->SetZ(-10.0f);
-
-    CreateCoreManagers(world);
-    BuildStartScene(world);
-
-    eng::GameObject* canvasObj = world.CreateObject("Canvas");
-    canvasObj->AddComponent<eng::Canvas>();
-    BuildProfileUi(world, canvasObj);
 }

@@ -16,7 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/scene/GameObject.h"
 #include "frontend/Adventure.h"
-#include "frontend/GameSceneBuilder.h"
+#include "game/GameRoot.h"
 
 int main(int argc, char** argv) {
     std::string out = argc > 1 ? argv[1] : "start-scene.png";

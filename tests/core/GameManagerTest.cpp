@@ -17,9 +17,11 @@
 #include "engine/io/File.h"
 #include "engine/io/JsonRecord.h"
 #include "frontend/AddUser.h"
+#include "frontend/FrontendHooks.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/SelectMap.h"
 #include "frontend/StartSceneManager.h"
+#include "hud/HudHooks.h"
 #include "hud/SetPanel.h"
 #include "net/ChatInput.h"
 #include "net/SocketServer.h"
@@ -51,6 +53,8 @@ struct RecordingSelector : LevelSelector {
 // GameManager is made by the test (its first frame runs the start-up load).
 struct StartupFixture {
     test::Harness h;
+    // The core reaches these screens through the hooks their folders register.
+    bool hooks = (RegisterFrontendHooks(h.world()), RegisterHudHooks(h.world()), true);
     RecordingScene* scene = h.Make<RecordingScene>("StartSceneManager");
     RecordingAddUser* addUser = h.Make<RecordingAddUser>("AddUser");
     RecordingChat* chat = h.Make<RecordingChat>("ChatInput");
@@ -395,8 +399,7 @@ TEST(GameManagerProgress, FirstLoadPicksTheLastAdventureWorldWhenItsStoneExists)
         }
         f.gm->LocalPlayerSave->LastAdventureId = c.lastAdventureId;
         f.gm->FirstLoadLvSeries();
-        ASSERT_NE(f.gm->SelectedStone(), nullptr);
-        EXPECT_EQ(f.gm->SelectedStone()->SeriesId, c.world) << c.lastAdventureId << " with " << c.stones;
+        EXPECT_EQ(f.gm->SelectedWorld(), c.world) << c.lastAdventureId << " with " << c.stones;
         EXPECT_EQ(f.gm->CurrLvSeries.LvSaves.front().LvId / 10000, c.world);
     }
 }

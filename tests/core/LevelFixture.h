@@ -11,6 +11,7 @@
 #include "core/SkyManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "hud/AwardScence.h"
+#include "hud/HudHooks.h"
 #include "support/Harness.h"
 
 namespace test {
@@ -40,6 +41,7 @@ public:
 // yard templates ("FrontYard", "PvPYard") build recording yards.
 struct LevelFixture {
     Harness h;
+    bool hooks = (RegisterHudHooks(h.world()), true);
     LV* lv = h.Make<LV>("LV");
     SkyManager* sky = h.Make<SkyManager>("SkyManager");
     GobalLight* light = h.Make<GobalLight>("GobalLight");

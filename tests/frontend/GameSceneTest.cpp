@@ -12,7 +12,7 @@
 #include "frontend/Adventure.h"
 #include "frontend/AddUser.h"
 #include "frontend/ChangeUser.h"
-#include "frontend/GameSceneBuilder.h"
+#include "game/GameRoot.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/MenuButton.h"
 #include "frontend/StartSceneManager.h"

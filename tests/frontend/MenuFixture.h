@@ -6,7 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
-#include "core/GameScene.h"
+#include "game/GameRoot.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "frontend/GameSceneBuilder.h"

@@ -6,9 +6,9 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
-#include "core/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
+#include "game/GameRoot.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameScene.h"
+#include "game/GameRoot.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

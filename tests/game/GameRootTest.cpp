@@ -4,7 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/EFAudio.h"
 #include "core/GameManager.h"
-#include "core/GameScene.h"
+#include "game/GameRoot.h"
 #include "core/NormalSprite.h"
 #include "core/PlayerManager.h"
 #include "core/PoolManager.h"

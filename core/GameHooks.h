@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/SaveRecords.h"
+#include "engine/scene/World.h"
+#include "engine/scene/WorldService.h"
+
+// What the battle core asks of the start scene and the HUD, which are built after it and so are
+// not known to it: each slot is set by the folder that owns the screen when the game registers
+// (frontend/FrontendHooks, hud/HudHooks). An empty slot means the screen is not in this World,
+// and the core goes on as it does without it.
+struct GameHooks : eng::WorldService {
+    // The current World's hooks, or null when nothing registered any.
+    static GameHooks* Find() {
+        eng::World* w = eng::World::Current();
+        return w ? w->FindService<GameHooks>() : nullptr;
+    }
+    static GameHooks& Of(eng::World& world) { return world.Service<GameHooks>(); }
+
+    // Calls the slot of the current World if it is set; returns whether it was.
+    template <class Slot, class... Args>
+    static bool Call(Slot GameHooks::*slot, Args&&... args) {
+        GameHooks* h = Find();
+        if (!h || !(h->*slot)) return false;
+        (h->*slot)(std::forward<Args>(args)...);
+        return true;
+    }
+    // The slot's answer, or `fallback` when it is not set.
+    template <class R, class Slot>
+    static R Ask(Slot GameHooks::*slot, R fallback) {
+        GameHooks* h = Find();
+        if (!h || !(h->*slot)) return fallback;
+        return (h->*slot)();
+    }
+
+    // --- start scene (frontend) -----------------------------------------------------------
+    // Opens the add-profile dialog; false when there is none.
+    std::function<bool(bool canCancel)> showAddProfile;
+    std::function<void(const std::string& text)> setUserName;
+    std::function<void(bool playAnim)> loadStartScene;
+    std::function<void()> loadLastAdventure;
+
+    // One stone of the adventure map.
+    struct WorldStone {
+        int world = 0;
+        int levelCount = 0;
+    };
+    // The stones of the adventure map, or nothing when the map is not in the scene.
+    std::function<std::optional<std::vector<WorldStone>>()> worldStones;
+    std::function<void(int world)> selectWorldStone;
+    // The world of the selected stone; 0 for none.
+    std::function<int()> selectedWorld;
+
+    // --- HUD ------------------------------------------------------------------------------
+    std::function<void(const SettingSave& save)> volumeInit;
+    // The settings panel's 1080p switch; nothing without the panel.
+    std::function<std::optional<bool>()> is1080P;
+    std::function<void(const std::vector<bool>& options)> moreOptionRead;
+    // The extra options; nothing without the panel.
+    std::function<std::optional<std::vector<bool>>()> moreOptionWrite;
+    std::function<void(const std::string& title, const std::string& name, const std::string& desc)> awardText;
+    std::function<void(int minute)> showTime;
+};

@@ -1,0 +1,100 @@
+#include "game/GameRoot.h"
+
+#include "board/BoardNetHandlers.h"
+#include "board/FrontYard.h"
+#include "board/GobalLight.h"
+#include "core/AudioManager.h"
+#include "core/CameraControl.h"
+#include "core/CoreNetHandlers.h"
+#include "core/EFAudio.h"
+#include "core/EFObj.h"
+#include "core/GameManager.h"
+#include "core/LV.h"
+#include "core/LVManager.h"
+#include "core/MapManager.h"
+#include "core/NormalSprite.h"
+#include "core/PlayerManager.h"
+#include "core/SkyManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "frontend/FrontendHooks.h"
+#include "frontend/GameSceneBuilder.h"
+#include "frontend/ProfileScene.h"
+#include "frontend/StartSceneAreas.h"
+#include "hud/HudHooks.h"
+#include "hud/SetPanel.h"
+#include "net/ChatInput.h"
+#include "net/SocketClient.h"
+#include "net/SocketServer.h"
+
+namespace {
+template <class T>
+T* Ensure(eng::World& world, const char* name) {
+    if (T* existing = T::Instance()) return existing;
+    return world.CreateObject(name)->AddComponent<T>();
+}
+
+// What the host's senders read from the game.
+void WireHost(SocketServer* server) {
+    server->LocalName = [] {
+        GameManager* gm = GameManager::Instance();
+        return gm && gm->LocalPlayerSave ? gm->LocalPlayerSave->playerName : std::string();
+    };
+    server->CurrentRules = [] {
+        CommandBag bag;
+        if (SkyManager* sky = SkyManager::Instance()) bag.DLiCy = sky->DayLightCycle;
+        return bag;
+    };
+}
+}  // namespace
+
+void RegisterGame(eng::World& world) {
+    world.MakeCurrent();
+    EFObj::RegisterTemplate(world);
+    EFAudio::RegisterTemplate(world);
+    NormalSprite::RegisterTemplates(world);
+    FrontYard::RegisterTemplate(world);
+
+    RegisterFrontendHooks(world);
+    RegisterHudHooks(world);
+
+    RegisterCoreNetHandlers(world);
+    RegisterBoardNetHandlers(world);
+}
+
+void CreateCoreManagers(eng::World& world) {
+    RegisterGame(world);
+
+    Ensure<GameManager>(world, "GameManager");
+    Ensure<AudioManager>(world, "AudioManager");
+    if (!NormalSprite::Instance()) Ensure<NormalSprite>(world, "NormalSprite")->LoadDefaults();
+    Ensure<PlayerManager>(world, "PlayerManager");
+    Ensure<LV>(world, "LV");
+    Ensure<LVManager>(world, "LVManager");
+    Ensure<MapManager>(world, "MapManager");
+    Ensure<SkyManager>(world, "SkyManager");
+    // The scene-wide light that the clock, the weather and thunder darken.
+    Ensure<GobalLight>(world, "GobalLight");
+    Ensure<SetPanel>(world, "SetPanel");
+    Ensure<ChatInput>(world, "ChatInput");
+    WireHost(Ensure<SocketServer>(world, "SocketServer"));
+    Ensure<SocketClient>(world, "SocketClient");
+}
+
+void BuildGameScene(eng::World& world) {
+    world.MakeCurrent();
+    eng::GameObject* cam = world.CreateObject("Main Camera");
+    cam->AddComponent<eng::Camera>();
+    cam->AddComponent<CameraControl>();
+    cam->transform()->SetPosition(StartSceneAreas::kMenu);
+    cam->transform()->SetZ(-10.0f);
+
+    CreateCoreManagers(world);
+    BuildStartScene(world);
+
+    eng::GameObject* canvasObj = world.CreateObject("Canvas");
+    canvasObj->AddComponent<eng::Canvas>();
+    BuildProfileUi(world, canvasObj);
+}

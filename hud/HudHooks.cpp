@@ -1,0 +1,30 @@
+#include "hud/HudHooks.h"
+
+#include "core/GameHooks.h"
+#include "hud/AwardScence.h"
+#include "hud/SetPanel.h"
+#include "hud/Timetable.h"
+
+void RegisterHudHooks(eng::World& world) {
+    GameHooks& h = GameHooks::Of(world);
+    h.volumeInit = [](const SettingSave& save) {
+        if (SetPanel* panel = SetPanel::Instance()) panel->VolumeInit(save);
+    };
+    h.is1080P = []() -> std::optional<bool> {
+        if (SetPanel* panel = SetPanel::Instance()) return panel->is1080P;
+        return std::nullopt;
+    };
+    h.moreOptionRead = [](const std::vector<bool>& options) {
+        if (SetPanel* panel = SetPanel::Instance()) panel->MoreOptionRead(options);
+    };
+    h.moreOptionWrite = []() -> std::optional<std::vector<bool>> {
+        if (SetPanel* panel = SetPanel::Instance()) return panel->MoreOptionWrite();
+        return std::nullopt;
+    };
+    h.awardText = [](const std::string& title, const std::string& name, const std::string& desc) {
+        if (AwardScence* award = AwardScence::Instance()) award->LoadText(title, name, desc);
+    };
+    h.showTime = [](int minute) {
+        if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(minute);
+    };
+}
