@@ -10,7 +10,8 @@
 // fields in declaration order. Plant, zombie and lobby-mode kinds are carried as their integer
 // values (the game casts them to PlantType, ZombieType and PvPMode), so this layer needs no game
 // header. Four-entry codes are std::array: a record whose array has another length does not
-// decode, so handlers may index them freely.
+// decode, so handlers may index them freely. A record with a NetCheck(record) overload decodes only
+// when it returns "".
 
 // --- connection and lobby ----------------------------------------------------------------
 
@@ -89,6 +90,10 @@ struct LoadLVBag {
     bool isEasy = false;
 };
 ENG_RECORD(LoadLVBag, LoadType, LvNum, LvSeed, CardNumList, NameList, isEasy)
+// A record whose lists are not one entry per player does not decode.
+inline std::string NetCheck(const LoadLVBag& r) {
+    return r.CardNumList.size() == r.NameList.size() ? std::string() : "CardNumList and NameList differ in length";
+}
 
 struct GameOver {
     eng::Vec2 pos{};  // host's view

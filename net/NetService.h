@@ -141,6 +141,10 @@ public:
             if (!record) return Reject(what, from, record.error());
             std::string shape = ShapeMismatch(*value, eng::Json::ToValue(*record));
             if (!shape.empty()) return Reject(what, from, shape);
+            if constexpr (requires { NetCheck(*record); }) {
+                std::string bad = NetCheck(*record);
+                if (!bad.empty()) return Reject(what, from, bad);
+            }
             return std::move(*record);
         }
     }

@@ -165,4 +165,11 @@ TEST(NetReceive, AMalformedRecordIsDroppedWithALogLine) {
     const std::string roster = R"({"HostPlayer":{"CheckId":"","Name":"h","CmdEnable":false,"Heartbeat":false},"players":[{"Name":"g"}]})";
     EXPECT_EQ(svc.DeliverFromHost(0, FrameOf(net::HostMsg::PlayerList, roster)), net::Delivery::Malformed);
     EXPECT_EQ(rosters, 0);
+    // The start of a level names one seed-slot count per player.
+    int loads = 0;
+    svc.On<net::HostMsg::LoadLv>([&](net::ConnId, const LoadLVBag&) { ++loads; });
+    const std::string start = R"({"LoadType":0,"LvNum":1,"LvSeed":1234567,"CardNumList":[8,8],"NameList":["h"],"isEasy":true})";
+    EXPECT_EQ(svc.DeliverFromHost(0, FrameOf(net::HostMsg::LoadLv, start)), net::Delivery::Malformed);
+    EXPECT_TRUE(h.world().log().Contains("differ in length"));
+    EXPECT_EQ(loads, 0);
 }
