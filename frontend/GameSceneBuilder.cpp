@@ -2,18 +2,15 @@
 
 #include <string>
 
-#include "core/CameraControl.h"
 #include "core/GameConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "frontend/Adventure.h"
 #include "frontend/AdventureHand.h"
 #include "frontend/ChangeUser.h"

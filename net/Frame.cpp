@@ -26,7 +26,8 @@ bool IsValidUtf8(std::string_view s) {
         }
         int len = 0;
         uint8_t lo = 0x80, hi = 0xBF;
-        if (b0 >= 0xC2 && b0 <= 0xDF) len = 2;
+        if (b0 >= 0xC2 && b0 <= 0xDF)
+            len = 2;
         else if (b0 >= 0xE0 && b0 <= 0xEF) {
             len = 3;
             if (b0 == 0xE0) lo = 0xA0;
@@ -65,7 +66,8 @@ bool FrameReader::Feed(std::string_view chunk, std::vector<Frame>& out) {
         const auto n = static_cast<int32_t>(raw);
         if (n < 2 || n > kMaxFrameLength) {
             ended_ = true;
-            error_ = "frame length " + std::to_string(n) + (n < 2 ? " is below 2" : " is over the 4 MiB limit");
+            error_ =
+                "frame length " + std::to_string(n) + (n < 2 ? " is below 2" : " is over the 4 MiB limit");
             buffer_.clear();
             buffer_.shrink_to_fit();
             start_ = 0;

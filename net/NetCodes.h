@@ -20,43 +20,43 @@ struct Text {
 struct Empty {};
 
 // Host to guests: X(name, type, subtype, payload)
-#define LAWN_HOST_MSGS(X)                  \
-    X(Refuse, 0, 1, Text)                  \
+#define LAWN_HOST_MSGS(X)                   \
+    X(Refuse, 0, 1, Text)                   \
     X(PlayerList, 0, 2, ::OnlinePlayerInfo) \
-    X(Heartbeat, 0, 255, Empty)            \
-    X(LoadLv, 1, 0, ::LoadLVBag)           \
-    X(StartRunLv, 1, 1, Empty)             \
-    X(BigWave, 1, 2, ::WaveComing)         \
-    X(SunNum, 1, 3, ::SunNumBag)           \
-    X(SynBag, 1, 4, ::SynItem)             \
-    X(ChangeMap, 1, 5, ::PlayerMap)        \
-    X(SelectCard, 1, 6, ::SelectCard)      \
+    X(Heartbeat, 0, 255, Empty)             \
+    X(LoadLv, 1, 0, ::LoadLVBag)            \
+    X(StartRunLv, 1, 1, Empty)              \
+    X(BigWave, 1, 2, ::WaveComing)          \
+    X(SunNum, 1, 3, ::SunNumBag)            \
+    X(SynBag, 1, 4, ::SynItem)              \
+    X(ChangeMap, 1, 5, ::PlayerMap)         \
+    X(SelectCard, 1, 6, ::SelectCard)       \
     X(SelectPrepare, 1, 7, ::SelectPrepare) \
-    X(GameOver, 1, 8, ::GameOver)          \
-    X(TeamList, 1, 9, ::PvPTeamList)       \
-    X(PvPMode, 1, 10, ::PvPModeSyn)        \
-    X(SpectList, 1, 11, ::SpectList)       \
-    X(SpawnPlant, 2, 0, ::PlantSpawn)      \
-    X(SpawnSun, 2, 1, ::SunSpawn)          \
-    X(ClickedSun, 2, 2, ::ClickedSun)      \
-    X(PlantPreview, 2, 3, ::PlantPreview)  \
-    X(CardCD, 2, 4, ::UpdateCardCD)        \
+    X(GameOver, 1, 8, ::GameOver)           \
+    X(TeamList, 1, 9, ::PvPTeamList)        \
+    X(PvPMode, 1, 10, ::PvPModeSyn)         \
+    X(SpectList, 1, 11, ::SpectList)        \
+    X(SpawnPlant, 2, 0, ::PlantSpawn)       \
+    X(SpawnSun, 2, 1, ::SunSpawn)           \
+    X(ClickedSun, 2, 2, ::ClickedSun)       \
+    X(PlantPreview, 2, 3, ::PlantPreview)   \
+    X(CardCD, 2, 4, ::UpdateCardCD)         \
     X(ShovelPreview, 2, 5, ::ShovelPreview) \
-    X(ShovelAnim, 2, 6, ::ShovelApply)     \
-    X(SpawnZombie, 3, 0, ::ZombieSpawn)    \
-    X(GraveStone, 3, 1, ::GraveStoneSpawn) \
-    X(Puddle, 3, 2, ::PuddleSpawn)         \
-    X(Lightning, 3, 3, ::LightingSpawn)    \
-    X(MapSyn, 3, 4, ::SynMap)              \
+    X(ShovelAnim, 2, 6, ::ShovelApply)      \
+    X(SpawnZombie, 3, 0, ::ZombieSpawn)     \
+    X(GraveStone, 3, 1, ::GraveStoneSpawn)  \
+    X(Puddle, 3, 2, ::PuddleSpawn)          \
+    X(Lightning, 3, 3, ::LightingSpawn)     \
+    X(MapSyn, 3, 4, ::SynMap)               \
     X(ZombiePreview, 3, 5, ::ZombiePreview) \
-    X(Portal, 3, 6, ::PortalSpawn)         \
-    X(GridState, 3, 7, ::SynGrid)          \
-    X(Booty, 3, 8, ::SynBooty)             \
-    X(Chat, 4, 0, Text)                    \
-    X(SystemLine, 4, 1, Text)              \
-    X(PrivateChat, 4, 2, ::PrivateChatMsg) \
-    X(Commands, 4, 3, ::CommandBag)        \
-    X(Weather, 4, 4, ::WeatherChange)      \
+    X(Portal, 3, 6, ::PortalSpawn)          \
+    X(GridState, 3, 7, ::SynGrid)           \
+    X(Booty, 3, 8, ::SynBooty)              \
+    X(Chat, 4, 0, Text)                     \
+    X(SystemLine, 4, 1, Text)               \
+    X(PrivateChat, 4, 2, ::PrivateChatMsg)  \
+    X(Commands, 4, 3, ::CommandBag)         \
+    X(Weather, 4, 4, ::WeatherChange)       \
     X(Time, 4, 5, ::TimeCmd)
 
 // Guest to host.
@@ -80,7 +80,7 @@ struct Empty {};
     X(Chat, 2, 0, Text)                       \
     X(PrivateChat, 2, 1, ::PrivateChatMsg)
 
-#define LAWN_NET_CODE_VALUE(name, type, sub, payload) name = (type) * 256 + (sub),
+#define LAWN_NET_CODE_VALUE(name, type, sub, payload) name = (type)*256 + (sub),
 enum class HostMsg : uint16_t { LAWN_HOST_MSGS(LAWN_NET_CODE_VALUE) };
 enum class GuestMsg : uint16_t { LAWN_GUEST_MSGS(LAWN_NET_CODE_VALUE) };
 #undef LAWN_NET_CODE_VALUE
@@ -96,7 +96,9 @@ template <MsgCode Code>
 constexpr uint8_t SubtypeOf(Code c) {
     return static_cast<uint8_t>(static_cast<uint16_t>(c) & 0xFF);
 }
-constexpr uint16_t CodeValue(uint8_t type, uint8_t subtype) { return static_cast<uint16_t>(type * 256 + subtype); }
+constexpr uint16_t CodeValue(uint8_t type, uint8_t subtype) {
+    return static_cast<uint16_t>(type * 256 + subtype);
+}
 
 // Whether a type and subtype is a code of that direction's table.
 bool IsHostMsg(uint8_t type, uint8_t subtype);

@@ -92,7 +92,8 @@ struct LoadLVBag {
 ENG_RECORD(LoadLVBag, LoadType, LvNum, LvSeed, CardNumList, NameList, isEasy)
 // A record whose lists are not one entry per player does not decode.
 inline std::string NetCheck(const LoadLVBag& r) {
-    return r.CardNumList.size() == r.NameList.size() ? std::string() : "CardNumList and NameList differ in length";
+    return r.CardNumList.size() == r.NameList.size() ? std::string()
+                                                     : "CardNumList and NameList differ in length";
 }
 
 struct GameOver {

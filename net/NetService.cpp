@@ -25,7 +25,8 @@ Delivery NetService::DeliverFromGuest(ConnId from, const Frame& frame) {
     return Deliver(fromGuest_, IsGuestMsg(frame.type, frame.subtype), from, frame);
 }
 
-Delivery NetService::Deliver(std::unordered_map<uint16_t, Entry>& table, bool known, ConnId from, const Frame& frame) {
+Delivery NetService::Deliver(std::unordered_map<uint16_t, Entry>& table, bool known, ConnId from,
+                             const Frame& frame) {
     if (!known) return Delivery::UnknownCode;
     auto it = table.find(CodeValue(frame.type, frame.subtype));
     if (it == table.end()) return Delivery::NoHandler;
@@ -35,7 +36,8 @@ Delivery NetService::Deliver(std::unordered_map<uint16_t, Entry>& table, bool kn
 eng::Result<eng::Json::Value> NetService::ParseRecordText(const std::string& text) {
     auto value = eng::Json::ParseText(text);
     if (!value) return eng::Error{value.error()};
-    if (!value->is_object()) return eng::Error{std::string("expected an object, got ") + eng::Json::TypeName(*value)};
+    if (!value->is_object())
+        return eng::Error{std::string("expected an object, got ") + eng::Json::TypeName(*value)};
     return value;
 }
 
@@ -62,7 +64,8 @@ std::string NetService::ShapeMismatch(const eng::Json::Value& in, const eng::Jso
 }
 
 std::nullopt_t NetService::Reject(const std::string& what, ConnId from, const std::string& why) {
-    eng::Log::Warning("net: dropped a malformed " + what + " from connection " + std::to_string(from) + ": " + why);
+    eng::Log::Warning("net: dropped a malformed " + what + " from connection " + std::to_string(from) + ": " +
+                      why);
     return std::nullopt;
 }
 

@@ -102,9 +102,10 @@ public:
     // Registers what applies a code; a later registration for the same code replaces it.
     // Host codes are applied on a guest, guest codes on the host.
     template <auto C>
-        requires MsgCode<decltype(C)>
+    requires MsgCode<decltype(C)>
     void On(Handler<C> handler) {
-        Table<decltype(C)>()[static_cast<uint16_t>(C)] = [h = std::move(handler)](ConnId from, const Frame& f) {
+        Table<decltype(C)>()[static_cast<uint16_t>(C)] = [h = std::move(handler)](ConnId from,
+                                                                                  const Frame& f) {
             std::optional<PayloadOf<C>> value = Decode<PayloadOf<C>>(f.payload, from, NameOf(C));
             if (!value) return Delivery::Malformed;
             h(from, *value);
@@ -153,8 +154,10 @@ private:
     using Entry = std::function<Delivery(ConnId, const Frame&)>;
     template <class Code>
     std::unordered_map<uint16_t, Entry>& Table() {
-        if constexpr (std::is_same_v<Code, HostMsg>) return fromHost_;
-        else return fromGuest_;
+        if constexpr (std::is_same_v<Code, HostMsg>)
+            return fromHost_;
+        else
+            return fromGuest_;
     }
     static eng::Result<eng::Json::Value> ParseRecordText(const std::string& text);
     // "" when `in` has exactly the keys (and array lengths) of the record read from it.

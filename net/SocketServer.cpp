@@ -1,6 +1,8 @@
 #include "net/SocketServer.h"
 
-void SocketServer::SendHostCD(int CardID, bool isOK) { SendMsg<net::HostMsg::CardCD>(UpdateCardCD{Name(), CardID, isOK}); }
+void SocketServer::SendHostCD(int CardID, bool isOK) {
+    SendMsg<net::HostMsg::CardCD>(UpdateCardCD{Name(), CardID, isOK});
+}
 
 void SocketServer::ChangeMap(PlayerMap map) {
     map.PlayerName = Name();
