@@ -14,15 +14,12 @@
 #include "core/SkyManager.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Light2D.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
 #include "net/SocketServer.h"
 
 namespace {
-const GameConf& Conf() {
-    static const GameConf conf;
-    return conf;
-}
 SkyManager* Sky() { return SkyManager::Instance(); }
 int Minute() { return Sky() ? Sky()->time : 0; }
 
@@ -122,7 +119,7 @@ void FrontYard::NewPuddle() {
             id = server->ItemId();
             server->SpawnPuddle(PuddleSpawn{id, pos, centres});
         }
-    eng::GameObject* obj = Conf().Puddle.Instantiate();
+    eng::GameObject* obj = GameConf::Get().Puddle.Instantiate();
     Puddle* puddle = obj ? obj->GetComponent<Puddle>() : nullptr;
     if (!puddle) return;
     puddle->CreateInit(covered, pos, id);
@@ -139,7 +136,7 @@ eng::Routine FrontYard::RenewRain() {
             eng::Random& rnd = world().random();
             int k = rnd.Range(std::max(r, 5) - 5, r) * 3;
             for (int j = 0; j < k; ++j) {
-                eng::GameObject* splash = PoolManager::Instance().GetObj(Conf().Rain_splash);
+                eng::GameObject* splash = PoolManager::Instance().GetObj(GameConf::Get().Rain_splash);
                 if (!splash) break;
                 splash->transform()->SetParent(transform());
                 eng::Vec2 at = Position();
@@ -175,7 +172,7 @@ eng::Routine FrontYard::SnowScenceSt() {
 void FrontYard::SpawnSnow(int Fade) {
     if (!SnowsList.empty()) return;
     for (Grid* g : gridList) {
-        eng::GameObject* obj = Conf().Snow.Instantiate();
+        eng::GameObject* obj = GameConf::Get().Snow.Instantiate();
         Snow* snow = obj ? obj->GetComponent<Snow>() : nullptr;
         if (!snow) {
             if (obj) world().DestroyImmediate(obj);
@@ -229,7 +226,7 @@ void FrontYard::SpMower() {
     for (int lane = 0; lane < MapGridNum().y; ++lane) {
         Grid* cell = mm->GetFarestGrid(Position(), true, lane);
         if (!cell) continue;
-        eng::GameObject* obj = PoolManager::Instance().GetObj(Conf().LawnMover);
+        eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().LawnMover);
         LawnMower* mower = obj ? obj->GetComponent<LawnMower>() : nullptr;
         if (!mower) return;
         mower->Init(cell, {cell->Position.x - 1.2f, cell->Position.y - 0.2f});
@@ -268,95 +265,19 @@ void FrontYard::SpawnAllGraveStone() {
     GraveStoneNum -= placed;
 }
 
-// --- template -------------------------------------------------------------------------------
-
-namespace {
-eng::SpriteRenderer* AddSprite(eng::World& w, eng::Transform* parent, const char* name, eng::Sprite sprite,
-                               eng::Vec2 local, int layer, int order) {
-    eng::GameObject* obj = w.CreateObject(name, parent);
-    obj->transform()->SetLocalPosition(local);
-    auto* r = obj->AddComponent<eng::SpriteRenderer>();
-    r->SetSprite(sprite);
-    r->SetSortingLayer(layer);
-    r->SetSortingOrder(order);
-    return r;
-}
-
-// A street lamp with its feet at `feet` (yard-local), drawn in the lane band `order`. Returns the
-// lit part ("Light": lit head, glow and point light), switched by the yard's lamp rule.
-eng::GameObject* AddLamp(eng::World& w, eng::Transform* yard, eng::Vec2 feet, int order) {
-    eng::GameObject* lamp = w.CreateObject("Lamp", yard);
-    lamp->transform()->SetLocalPosition(feet);
-    constexpr float kHeadY = 2.64f + 0.45f;  // head centre: its bottom sits at the pole top
-    AddSprite(w, lamp->transform(), "Post", {"art/yard/LampPost.svg", {0.6f, 3.0f}, {0.5f, 6.0f / 300.0f}}, {0, 0},
-              eng::kLayerDefault, order);
-    AddSprite(w, lamp->transform(), "HeadOff", {"art/yard/LampHeadOff.svg", {0.8f, 0.9f}, {0.5f, 0.5f}}, {0, kHeadY},
-              eng::kLayerDefault, order + 1);
-    eng::GameObject* lit = w.CreateObject("Light", lamp->transform());
-    lit->transform()->SetLocalPosition({0, kHeadY});
-    auto* head = AddSprite(w, lit->transform(), "HeadOn", {"art/yard/LampHeadOn.svg", {0.8f, 0.9f}, {0.5f, 0.5f}},
-                           {0, 0}, eng::kLayerDefault, order + 2);
-    head->SetReceivesLight(false);
-    auto* glow = AddSprite(w, lit->transform(), "Glow", {"art/yard/LampGlow.svg", {4.0f, 4.0f}, {0.5f, 0.5f}},
-                           {0, 0}, eng::kLayerDefault, order + 3);
-    glow->SetReceivesLight(false);
-    glow->SetColor({1, 1, 1, 0.8f});
-    auto* point = lit->AddComponent<eng::Light2D>();
-    point->SetKind(eng::Light2D::Kind::Point);
-    point->SetColor({1.0f, 0.85f, 0.55f, 1});
-    point->SetIntensity(0.6f);
-    point->SetInnerRadius(0.6f);
-    point->SetOuterRadius(3.2f);
-    lit->SetActive(false);
-    return lit;
-}
-}  // namespace
-
-void FrontYard::RegisterTemplate(eng::World& world) {
-    world.templates().Register("FrontYard", [](eng::World& w) {
-        eng::GameObject* root = w.CreateObject("FrontYard");
-        const eng::Vec2 size{28.6f, 12.4f};
-        auto* base = root->AddComponent<eng::SpriteRenderer>();
-        base->SetSortingLayer(eng::kLayerBackground);
-        base->SetSortingOrder(0);
-        FrontYard* yard = root->AddComponent<FrontYard>();
-        yard->Day = {"art/yard/FrontYardDay.svg", size, {0.5f, 0.5f}};
-        yard->Sunset = {"art/yard/FrontYardSunset.svg", size, {0.5f, 0.5f}};
-        yard->Night = {"art/yard/FrontYardNight.svg", size, {0.5f, 0.5f}};
-        yard->GotoSprite = {"art/yard/FrontYardGoto.svg", {1.4f, 1.0f}, {0.5f, 0.5f}};
-        base->SetSprite(yard->Day);
-        yard->ChangeSprite =
-            AddSprite(w, root->transform(), "ChangeSprite", yard->Day, {0, 0}, eng::kLayerBackground, 1);
-        auto* snow = AddSprite(w, root->transform(), "SnowScence",
-                               {"art/yard/FrontYardSnowOverlay.svg", size, {0.5f, 0.5f}}, {0, 0},
-                               eng::kLayerBackground, 2);
-        snow->SetColor({1, 1, 1, 0});
-        yard->SnowScence = snow;
-        // Sidewalk lamps right of the lawn (feet in lanes 0 and 3) and one beside the back door.
-        yard->MapLights.push_back(AddLamp(w, root->transform(), {7.0f, 2.4f}, 0 * 200 + 150));
-        yard->MapLights.push_back(AddLamp(w, root->transform(), {7.0f, -3.4f}, 3 * 200 + 150));
-        yard->MapLights.push_back(AddLamp(w, root->transform(), {-8.8f, 0.5f}, 1 * 200 + 150));
-
-        eng::GameObject* grass = w.CreateObject("FlyGrass", root->transform());
-        grass->transform()->SetLocalPosition({-14.0f, 0.0f});
-        auto* ps = grass->AddComponent<eng::ParticleSystem>();
-        ps->settings.sheet = {{"art/yard/FlyGrass.svg", {0.4f, 0.2f}, {0.5f, 0.5f}}};
-        ps->settings.lifetimeMin = 4.0f;
-        ps->settings.lifetimeMax = 6.0f;
-        ps->settings.speedMin = 4.0f;
-        ps->settings.speedMax = 7.0f;
-        ps->settings.sizeMin = 1.0f;
-        ps->settings.sizeMax = 1.4f;
-        ps->settings.direction = 0.0f;
-        ps->settings.spread = 20.0f;
-        ps->settings.shapeRadius = 6.0f;
-        ps->settings.angularVelocityMin = -180.0f;
-        ps->settings.angularVelocityMax = 180.0f;
-        ps->settings.emissionRate = 6.0f;
-        ps->SetSortingLayer(eng::kLayerFront);
-        yard->FlyGrass = grass;
-        return root;
-    });
-    Snow::RegisterTemplate(world);
-    LawnMower::RegisterTemplate(world);
+void FrontYard::RegisterClass(eng::World& world) {
+    world.templates()
+        .RegisterBehaviour<FrontYard>("FrontYard")
+        .Field("Day", &FrontYard::Day)
+        .Field("Sunset", &FrontYard::Sunset)
+        .Field("Night", &FrontYard::Night)
+        .Field("GotoSprite", &FrontYard::GotoSprite)
+        .Field("ChangeSprite", &FrontYard::ChangeSprite)
+        .Field("MapLights", &FrontYard::MapLights)
+        .Field("GraveStoneNum", &FrontYard::GraveStoneNum)
+        .Field("GraveStoneLine", &FrontYard::GraveStoneLine)
+        .Field("SnowScence", &FrontYard::SnowScence)
+        .Field("FlyGrass", &FrontYard::FlyGrass);
+    Snow::RegisterClass(world);
+    LawnMower::RegisterClass(world);
 }

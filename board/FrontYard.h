@@ -45,8 +45,8 @@ public:
     eng::Routine RenewRain();
     eng::Routine SnowScenceSt();
 
-    // The "FrontYard" template: the three looks, the overlays, the lamps and the grass.
-    static void RegisterTemplate(eng::World& world);
+    // Lets template files name FrontYard (and the snow tile and mower it lays) and set its fields.
+    static void RegisterClass(eng::World& world);
 
 private:
     void HostWeather();

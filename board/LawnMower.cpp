@@ -2,6 +2,7 @@
 
 #include "core/Grid.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
 
 void LawnMower::Init(Grid* cell, eng::Vec2 pos) {
@@ -17,16 +18,6 @@ void LawnMower::Init(Grid* cell, eng::Vec2 pos) {
 
 void LawnMower::Launch(bool /*synClient*/) { launched = true; }
 
-void LawnMower::RegisterTemplate(eng::World& world) {
-    world.templates().Register("LawnMover", [](eng::World& w) {
-        eng::GameObject* root = w.CreateObject("LawnMower");
-        root->AddComponent<LawnMower>();
-        eng::GameObject* shadow = w.CreateObject("Shadow", root->transform());
-        shadow->AddComponent<eng::SpriteRenderer>()->SetSprite(
-            {"art/yard/LawnMowerShadow.svg", {1.3f, 0.3f}, {0.5f, 0.5f}});
-        eng::GameObject* body = w.CreateObject("Animation", root->transform());
-        body->AddComponent<eng::SpriteRenderer>()->SetSprite(
-            {"art/yard/LawnMower.svg", {1.3f, 1.0f}, {70.0f / 130.0f, 0.02f}});
-        return root;
-    });
+void LawnMower::RegisterClass(eng::World& world) {
+    world.templates().RegisterBehaviour<LawnMower>("LawnMower").Field("OnlineID", &LawnMower::OnlineID);
 }

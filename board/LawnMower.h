@@ -19,6 +19,7 @@ public:
     void Init(Grid* cell, eng::Vec2 pos);
     void Launch(bool synClient);
 
-    // The "LawnMover" template: children "Animation" (the mower) and "Shadow".
-    static void RegisterTemplate(eng::World& world);
+    // Lets template files name LawnMower (template "LawnMover": children "Animation", the mower,
+    // and "Shadow").
+    static void RegisterClass(eng::World& world);
 };

@@ -1,6 +1,7 @@
 #include "board/Snow.h"
 
 #include "core/Grid.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
 
 void Snow::CreateInit(Grid* cell, int /*Fade*/) {
@@ -21,15 +22,6 @@ void Snow::DirctClear(int lvl, bool /*synClient*/) {
     if (auto* r = BigSnow.Get()) r->SetEnabled(snowLvl > 0);
 }
 
-void Snow::RegisterTemplate(eng::World& world) {
-    world.templates().Register("Snow", [](eng::World& w) {
-        eng::GameObject* root = w.CreateObject("Snow");
-        Snow* snow = root->AddComponent<Snow>();
-        eng::GameObject* big = w.CreateObject("BigSnow", root->transform());
-        auto* r = big->AddComponent<eng::SpriteRenderer>();
-        r->SetSprite({"art/yard/SnowTile.svg", {1.36f, 1.63f}, {0.5f, 0.5f}});
-        r->SetEnabled(false);
-        snow->BigSnow = r;
-        return root;
-    });
+void Snow::RegisterClass(eng::World& world) {
+    world.templates().RegisterBehaviour<Snow>("Snow").Field("BigSnow", &Snow::BigSnow);
 }

@@ -22,6 +22,7 @@ public:
     void ChangeColor(eng::Color c);
     void DirctClear(int lvl, bool synClient);
 
-    // The "Snow" template: the tile with its BigSnow picture, hidden while the level is 0.
-    static void RegisterTemplate(eng::World& world);
+    // Lets template files name Snow ("Snow": the tile with its BigSnow picture, hidden while the
+    // level is 0).
+    static void RegisterClass(eng::World& world);
 };

@@ -1,5 +1,13 @@
 #include "core/AudioConf.h"
 
+#include "engine/scene/World.h"
+
+const AudioConf& AudioConf::Get() {
+    if (eng::World* w = eng::World::Current()) return w->Service<AudioConf>();
+    static const AudioConf outside;
+    return outside;
+}
+
 const std::vector<std::string>& AudioConf::ClipNames() {
     static const std::vector<std::string> names = {
 #define LAWN_AUDIOCONF_NAME(n) #n,

@@ -13,13 +13,6 @@
 #include "engine/scene/Transform.h"
 
 namespace {
-// The clip table: the GameManager's, or the default names when it is not in the scene.
-const AudioConf& Clips() {
-    if (GameManager* gm = GameManager::Instance()) return gm->AudioConf;
-    static const AudioConf defaults;
-    return defaults;
-}
-
 int RainLevel() {
     SkyManager* sky = SkyManager::Instance();
     return sky ? sky->rainScale : 0;
@@ -45,7 +38,7 @@ void AudioManager::Awake() {
     world().SetInstance(this);
     // The music source comes with the menu music, playing from the start; battles swap it.
     src->SetLoop(true);
-    if (src->clip().empty()) src->SetClip(Clips().Nor.name);
+    if (src->clip().empty()) src->SetClip(AudioConf::Get().Nor.name);
     src->Play();
     windAudio = eng::Ref<eng::AudioSource>(MakeLoop(world(), "WindAudio", transform()));
     wetherAudio = eng::Ref<eng::AudioSource>(MakeLoop(world(), "WeatherAudio", transform()));
@@ -120,7 +113,7 @@ void AudioManager::SwitchLoop(eng::Ref<eng::AudioSource>& source, eng::RoutineHa
     if (!needFade || loop->enabled()) loop->SetVolume(isStart ? SoundVolume : 0.0f);
     else routine = StartRoutine(wind ? ChangeWind(isStart) : ChangeWeather(isStart));
 
-    const AudioConf& clips = Clips();
+    const AudioConf& clips = AudioConf::Get();
     int rain = RainLevel();
     const AudioClipRef* clip = nullptr;
     if (wind) {
@@ -187,7 +180,7 @@ EFAudio* AudioManager::PlayEFAudio(const AudioClipRef& clip, float x, float y, b
         }
     }
 
-    eng::GameObject* obj = PoolManager::Instance().GetObj(Clips().EFAudio);
+    eng::GameObject* obj = PoolManager::Instance().GetObj(AudioConf::Get().EFAudio);
     EFAudio* ef = obj ? obj->GetComponent<EFAudio>() : nullptr;
     if (!ef) {
         LowerCount(clip.name);

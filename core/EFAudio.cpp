@@ -1,9 +1,9 @@
 #include "core/EFAudio.h"
 
 #include "core/AudioManager.h"
-#include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
 
 void EFAudio::Init(const AudioClipRef& clip, float Volume) {
@@ -22,9 +22,7 @@ void EFAudio::Close() {
     if (!live_) return;  // already back in the pool
     live_ = false;
     if (AudioManager* am = AudioManager::Instance()) am->RemoveEFAudio(this, PlayClipName);
-    GameManager* gm = GameManager::Instance();
-    static const TemplateRef fallback{"EFAudio"};
-    PoolManager::Instance().PushObj(gm ? gm->AudioConf.EFAudio : fallback, gameObject());
+    PoolManager::Instance().PushObj(AudioConf::Get().EFAudio, gameObject());
 }
 
 void EFAudio::Update() {
@@ -32,11 +30,4 @@ void EFAudio::Update() {
     if (live_ && (!src || !src->isPlaying())) Close();
 }
 
-void EFAudio::RegisterTemplate(eng::World& world) {
-    world.templates().Register("EFAudio", [](eng::World& w) {
-        eng::GameObject* obj = w.CreateObject("EFAudio");
-        obj->AddComponent<eng::AudioSource>();
-        obj->AddComponent<EFAudio>();
-        return obj;
-    });
-}
+void EFAudio::RegisterClass(eng::World& world) { world.templates().RegisterBehaviour<EFAudio>("EFAudio"); }

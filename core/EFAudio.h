@@ -21,8 +21,8 @@ public:
     void Init(const AudioClipRef& clip, float Volume);
     // Leaves the audio manager's lists and goes back to the pool (which silences it).
     void Close();
-    // Registers the template builder "EFAudio".
-    static void RegisterTemplate(eng::World& world);
+    // Lets template files name EFAudio.
+    static void RegisterClass(eng::World& world);
 
     void Update() override;
 

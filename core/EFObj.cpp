@@ -2,10 +2,11 @@
 
 #include "board/MapBase.h"
 #include "core/MapManager.h"
-#include "core/GameManager.h"
+#include "core/GameConf.h"
 #include "core/PoolManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
 
 void EFObj::CreateInit(float x, float y, int Type, eng::Color color, int sort) {
@@ -55,19 +56,13 @@ void EFObj::Park() {
     parkDue_ = false;
     if (!live_) return;
     live_ = false;
-    GameManager* gm = GameManager::Instance();
-    static const TemplateRef fallback{"EFObj"};
-    PoolManager::Instance().PushObj(gm ? gm->GameConf.EFObj : fallback, gameObject());
+    PoolManager::Instance().PushObj(GameConf::Get().EFObj, gameObject());
 }
 
-void EFObj::RegisterTemplate(eng::World& world) {
-    world.templates().Register("EFObj", [](eng::World& w) {
-        eng::GameObject* obj = w.CreateObject("EFObj");
-        auto* player = obj->AddComponent<eng::ClipPlayer>();
-        player->SetClip("DoomCloud");
-        player->SetLoop(false);
-        player->Stop();
-        obj->AddComponent<EFObj>();
-        return obj;
-    });
+void EFObj::RegisterClass(eng::World& world) {
+    world.templates()
+        .RegisterBehaviour<EFObj>("EFObj")
+        .Field("DoomCloud", &EFObj::DoomCloud)
+        .Field("Fire", &EFObj::Fire)
+        .Field("Spalsh", &EFObj::Spalsh);
 }

@@ -26,8 +26,8 @@ public:
     void CreateInit(float x, float y, int Type, eng::Color color, int sort);
     // The clip's frame handler: the last frame hands the effect back to the pool.
     void FrameChangeEvent(eng::ClipPlayer& clip);
-    // Registers the template builder "EFObj".
-    static void RegisterTemplate(eng::World& world);
+    // Lets template files name EFObj and set its clip names.
+    static void RegisterClass(eng::World& world);
 
     void LateUpdate() override;
 

@@ -18,7 +18,7 @@ const eng::Template* TemplateRef::Resolve() const {
     if (!w || name_.empty()) return nullptr;
     if (const eng::Template* t = w->templates().Find(name_)) return t;
     if (w->Service<MissingTemplates>().reported.insert(name_).second)
-        eng::Log::Error("no builder for template \"" + name_ + "\"");
+        eng::Log::Error("no template \"" + name_ + "\" (no file templates/" + name_ + ".json)");
     return nullptr;
 }
 
@@ -30,6 +30,12 @@ bool TemplateRef::HasBuilder() const {
 eng::GameObject* TemplateRef::Instantiate() const {
     const eng::Template* t = Resolve();
     return t ? eng::World::Current()->Instantiate(*t) : nullptr;
+}
+
+const GameConf& GameConf::Get() {
+    if (eng::World* w = eng::World::Current()) return w->Service<GameConf>();
+    static const GameConf outside;
+    return outside;
 }
 
 const std::vector<std::string>& GameConf::Names() {

@@ -12,7 +12,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 
-// The application root. Holds the template and clip tables, knows the save folder and the
+// The application root. Knows the save folder and the
 // current profile, reads and writes the save files, and answers the online role tests.
 // The first copy in a World is the only one: a later copy destroys its own object.
 //
@@ -27,8 +27,6 @@ class GameManager : public eng::Behaviour {
     ENG_SINGLETON(GameManager)
 public:
     // --- tables and state ---------------------------------------------------------------
-    ::GameConf GameConf;
-    ::AudioConf AudioConf;
     // The data folder + "/saves"; empty when the data folder cannot be had (logged).
     std::string SavePath;
     // Folder of the current profile; empty until known.

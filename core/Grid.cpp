@@ -15,10 +15,6 @@
 #include "plants/PlantBase.h"
 
 namespace {
-const GameConf& Conf() {
-    static const GameConf conf;
-    return conf;
-}
 
 void KillStack(PlantBase* main, bool synClient, bool deathrattle) {
     if (PlantBase* protect = main->ProtectPlant.Get()) protect->Dead(false, 0.0f, synClient, deathrattle);
@@ -94,7 +90,7 @@ void Grid::SetLadderSide(bool isLeft, bool v) {
     bool& have = isLeft ? haveLeftLadder : haveRightLadder;
     eng::Ref<eng::GameObject>& ladder = isLeft ? LeftLadder : RightLadder;
     if (v && !have) {
-        if (eng::GameObject* obj = Conf().Ladder.Instantiate()) {
+        if (eng::GameObject* obj = GameConf::Get().Ladder.Instantiate()) {
             eng::Vec2 at{Position.x + (isLeft ? -0.3f : 0.3f), Position.y};
             if (isNoIceWater()) at.y -= 0.4f;
             obj->transform()->SetPosition(at);

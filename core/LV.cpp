@@ -15,14 +15,6 @@
 #include "net/PvPSelector.h"
 
 namespace {
-const GameConf& Templates() {
-    static const GameConf conf;
-    return conf;
-}
-const AudioConf& Clips() {
-    static const AudioConf conf;
-    return conf;
-}
 eng::Sprite SharedSprite(eng::Sprite NormalSprite::*field) {
     NormalSprite* ns = NormalSprite::Instance();
     return ns ? ns->*field : eng::Sprite{};
@@ -145,7 +137,7 @@ void LV::LVPvP() {
     CurrLVType = LVType::PvP;
     PvPSelector* lobby = PvPSelector::Instance();
     CurrSeedBankType = lobby ? lobby->GetSeedBankType() : SeedBankType::SunBank;
-    LoadMapPrefabs = {Templates().PvPYard};
+    LoadMapPrefabs = {GameConf::Get().PvPYard};
     if (OnlyInfo) return;
     StartTime = ParseIntOr(lobby ? lobby->StartTime : std::string(), 480);
     LvNormalSunNum = ParseIntOr(lobby ? lobby->StartSunNum : std::string(), 50);
@@ -158,15 +150,15 @@ void LV::LVTest() {
     SeedBankRat = false;
     StartTime = 480;
     CurrSeedBankType = SeedBankType::SunAndMoonBank;
-    LoadMapPrefabs = {Templates().FrontYard};
+    LoadMapPrefabs = {GameConf::Get().FrontYard};
     if (OnlyInfo) return;
 
     WaterZombieNum = 4;
     WaterZombie = {ZombieType::SwampNormal, ZombieType::SwampBucket, ZombieType::StoolZombie};
     BigWaveFixedZombie = {ZombieType::FlagSwampZombie, ZombieType::SwampNormal, ZombieType::SwampNormal,
                           ZombieType::SwampNormal, ZombieType::SwampNormal};
-    dayBgm = Clips().SwampDay;
-    nightBgm = Clips().SwampNight;
+    dayBgm = AudioConf::Get().SwampDay;
+    nightBgm = AudioConf::Get().SwampNight;
     BootySprite = SharedSprite(&NormalSprite::MoneyBag);
     GameHooks::Call(&GameHooks::awardText, "你获得了一些钱!", "金币袋", "袋中的钱币已存入你的手中");
     FirstBootyEvent = [] {
@@ -197,6 +189,6 @@ eng::Sprite LV::GetLvSprite() const {
     return SharedSprite(&NormalSprite::YardDay);
 }
 
-AudioClipRef LV::DayBgm() const { return dayBgm ? dayBgm : Clips().LawnDayTune; }
+AudioClipRef LV::DayBgm() const { return dayBgm ? dayBgm : AudioConf::Get().LawnDayTune; }
 
-AudioClipRef LV::NightBgm() const { return nightBgm ? nightBgm : Clips().LawnNightTune; }
+AudioClipRef LV::NightBgm() const { return nightBgm ? nightBgm : AudioConf::Get().LawnNightTune; }

@@ -16,13 +16,6 @@
 #include "engine/input/Input.h"
 #include "plants/PlantBase.h"
 
-namespace {
-const GameConf& Conf() {
-    static const GameConf conf;
-    return conf;
-}
-}  // namespace
-
 // --- life cycle -------------------------------------------------------------------------------
 
 void MapManager::CreateMap(const std::vector<TemplateRef>& templates) {
@@ -78,7 +71,7 @@ void MapManager::GameOverPause() {
 
 void MapManager::CreatePortal(int num, int type) {
     if (Role::IsClient()) return;
-    eng::GameObject* obj = Conf().PortalController.Instantiate();
+    eng::GameObject* obj = GameConf::Get().PortalController.Instantiate();
     PortalController* pc = obj ? obj->GetComponent<PortalController>() : nullptr;
     if (!pc) return;
     pc->InitThis(num, type);
@@ -88,7 +81,7 @@ void MapManager::CreatePortal(int num, int type) {
 }
 
 void MapManager::ClientCreatePortal(const PortalSpawn& spawn) {
-    eng::GameObject* obj = Conf().PortalController.Instantiate();
+    eng::GameObject* obj = GameConf::Get().PortalController.Instantiate();
     PortalController* pc = obj ? obj->GetComponent<PortalController>() : nullptr;
     if (!pc) return;
     pc->ClientInit(spawn);
@@ -98,7 +91,7 @@ void MapManager::ClientCreatePortal(const PortalSpawn& spawn) {
 }
 
 GraveStone* MapManager::GraveStoneUp(Grid* grid) {
-    eng::GameObject* obj = Conf().GraveStone.Instantiate();
+    eng::GameObject* obj = GameConf::Get().GraveStone.Instantiate();
     GraveStone* stone = obj ? obj->GetComponent<GraveStone>() : nullptr;
     if (!stone) return nullptr;
     stone->CreateInit(grid);
@@ -107,7 +100,7 @@ GraveStone* MapManager::GraveStoneUp(Grid* grid) {
 }
 
 eng::GameObject* MapManager::CreateCrater(Grid* grid) {
-    eng::GameObject* obj = Conf().Crater.Instantiate();
+    eng::GameObject* obj = GameConf::Get().Crater.Instantiate();
     if (!obj) return nullptr;
     obj->transform()->SetPosition({grid->Position.x, grid->Position.y - 0.3f});
     obj->transform()->SetZ(0.0f);

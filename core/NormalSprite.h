@@ -6,8 +6,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 
-// The shared sprite table. Its pictures are configured with the scene (LoadDefaults gives the
-// game's own art under assets/art/sprites/). A later copy replaces the reference.
+// The shared sprite table. Its pictures come with its template (assets/templates/NormalSprite.json,
+// the game's own art under assets/art/sprites/). A later copy replaces the reference.
 class NormalSprite : public eng::Behaviour {
     ENG_SINGLETON(NormalSprite)
 public:
@@ -29,10 +29,8 @@ public:
     eng::Sprite Taco;
     std::vector<eng::Sprite> SeaweedSprites;
 
-    // Fills the table with the game's art.
-    void LoadDefaults();
-    // Registers the template builder "SpriteDisplay".
-    static void RegisterTemplates(eng::World& world);
+    // Lets template files name NormalSprite and set its pictures.
+    static void RegisterClass(eng::World& world);
 
 protected:
     void Awake() override { world().SetInstance(this); }

@@ -18,16 +18,16 @@ void Adventure::Press() {
     isSparkle = true;
     isToDark = true;
     sequence_ = StartRoutine(PlayZombieHand());
-    PlayClip(Clips().GraveButton);
+    PlayClip(AudioConf::Get().GraveButton);
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBgAudio();
 }
 
 eng::Routine Adventure::PlayZombieHand() {
     if (AdventureHand* hand = AdventureHand::Instance()) hand->StartPlay();
-    PlayClip(Clips().DirtRise);
-    PlayClip(Clips().GameOver);
+    PlayClip(AudioConf::Get().DirtRise);
+    PlayClip(AudioConf::Get().GameOver);
     co_await eng::Wait(kLaughDelay);
-    PlayClip(Clips().EvilLaugh);
+    PlayClip(AudioConf::Get().EvilLaugh);
     co_await eng::Wait(kStartDelay);
     if (LevelSelector* selector = LevelSelector::Instance()) selector->StartGame();
     isSparkle = false;

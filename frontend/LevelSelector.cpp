@@ -7,8 +7,7 @@
 
 void LevelSelector::StartGame() {
     if (AudioManager* audio = AudioManager::Instance()) {
-        GameManager* gm = GameManager::Instance();
-        audio->PlayEFAudio(gm ? gm->AudioConf.Buzzer : AudioClipRef{"Buzzer"}, 0.0f, 0.0f, true);
+        audio->PlayEFAudio(AudioConf::Get().Buzzer, 0.0f, 0.0f, true);
     }
     // A moment later, so that whoever started the level has closed its own modal background.
     Invoke("ShowNotOpen", 0.0f, [] {

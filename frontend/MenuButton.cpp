@@ -7,12 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
-const AudioConf& MenuButton::Clips() {
-    static const AudioConf fallback;
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->AudioConf : fallback;
-}
-
 void MenuButton::Awake() {
     if (!REnderer) REnderer = gameObject()->GetComponent<eng::SpriteRenderer>();
 }
@@ -49,7 +43,7 @@ void MenuButton::Highlight() {
 
 void MenuButton::Unhighlight() { SetBrightness(1.0f); }
 
-const AudioClipRef* MenuButton::HoverClip() const { return &Clips().Bleep; }
+const AudioClipRef* MenuButton::HoverClip() const { return &AudioConf::Get().Bleep; }
 
 void MenuButton::SetBrightness(float value) {
     if (REnderer) REnderer->SetFloat("_Brightness", value);
@@ -62,11 +56,11 @@ void MenuButton::PlayClip(const AudioClipRef& clip) const {
     audio->PlayEFAudio(clip, at.x, at.y, true);
 }
 
-void MenuButton::Buzz() const { PlayClip(Clips().Buzzer); }
+void MenuButton::Buzz() const { PlayClip(AudioConf::Get().Buzzer); }
 
 void MenuButton::PlayTap() const {
     if (world().random().Range(0, 2) == 1)
-        PlayClip(Clips().Tap);
+        PlayClip(AudioConf::Get().Tap);
     else
-        PlayClip(Clips().Tap2);
+        PlayClip(AudioConf::Get().Tap2);
 }

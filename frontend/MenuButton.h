@@ -27,8 +27,6 @@ public:
     void Buzz() const;
     // "Tap" or "Tap2" with equal chance: a random 1 plays Tap, 0 plays Tap2.
     void PlayTap() const;
-    // The clip table of the World's GameManager (a default table without one).
-    static const AudioConf& Clips();
 
 protected:
     void Awake() override;

@@ -14,5 +14,5 @@ void MoreGameBackButton::Unhighlight() {
 
 void MoreGameBackButton::Press() {
     if (CameraControl* cam = CameraControl::Instance()) cam->MoveTo(StartSceneAreas::kMenu.x, StartSceneAreas::kMenu.y);
-    PlayClip(Clips().GraveButton);
+    PlayClip(AudioConf::Get().GraveButton);
 }

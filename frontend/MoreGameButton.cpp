@@ -5,5 +5,5 @@
 
 void MoreGameButton::Press() {
     if (CameraControl* cam = CameraControl::Instance()) cam->MoveTo(StartSceneAreas::kMoreGames.x, StartSceneAreas::kMoreGames.y);
-    PlayClip(Clips().GraveButton);
+    PlayClip(AudioConf::Get().GraveButton);
 }

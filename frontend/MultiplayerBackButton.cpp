@@ -5,5 +5,5 @@
 
 void MultiplayerBackButton::Press() {
     if (CameraControl* cam = CameraControl::Instance()) cam->MoveTo(StartSceneAreas::kMenu.x, StartSceneAreas::kMenu.y);
-    PlayClip(Clips().ButtonClick);
+    PlayClip(AudioConf::Get().ButtonClick);
 }

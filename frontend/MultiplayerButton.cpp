@@ -6,5 +6,5 @@
 void MultiplayerButton::Press() {
     if (CameraControl* cam = CameraControl::Instance())
         cam->MoveTo(StartSceneAreas::kMultiplayer.x, StartSceneAreas::kMultiplayer.y);
-    PlayClip(Clips().GraveButton);
+    PlayClip(AudioConf::Get().GraveButton);
 }

@@ -4,6 +4,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TextMesh.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,17 +33,6 @@ std::function<void()> Clicked(std::function<void()> fn) {
         PlayUiClip("GraveButton");
         fn();
     };
-}
-
-eng::GameObject* BuildRow(eng::World& world) {
-    eng::Image* bg = UiKit::MakeImage(world, nullptr, "SaveOption", "art/ui/ListRow.svg", {}, {540, 58},
-                                      SaveOption::kRowColor);
-    eng::GameObject* obj = bg->gameObject();
-    auto* row = obj->AddComponent<SaveOption>();
-    row->BackGround = bg;
-    eng::Text* name = UiKit::MakeText(world, obj, "SaveNameText", "", {}, {500, 58}, 30, SaveOption::kNameColor);
-    row->SaveNameText = name;
-    return obj;
 }
 
 void BuildChooser(eng::World& world, eng::GameObject* canvas, ChooseSave* chooser) {
@@ -136,14 +126,21 @@ EditUser* BuildEditUser(eng::World& world, eng::GameObject* canvas) {
 
 }  // namespace
 
+void RegisterProfileClasses(eng::World& world) {
+    world.templates()
+        .RegisterBehaviour<SaveOption>("SaveOption")
+        .Field("SaveNameText", &SaveOption::SaveNameText)
+        .Field("BackGround", &SaveOption::BackGround);
+}
+
 ChooseSave* BuildProfileUi(eng::World& world, eng::GameObject* canvas) {
     BuildSharedDialogs(world, canvas);
-    world.templates().Register("SaveOption", [](eng::World& w) { return BuildRow(w); });
+    RegisterProfileClasses(world);
 
     const Vec2 svg{820, 720};
     eng::Image* face = UiKit::MakeImage(world, canvas, "ChooseSave", "art/ui/ChooseSavePanel.svg", {}, SvgSize(svg));
     auto* chooser = face->gameObject()->AddComponent<ChooseSave>();
-    chooser->SaveOption = *world.templates().Find("SaveOption");
+    if (const eng::Template* row = world.templates().Find("SaveOption")) chooser->SaveOption = *row;
     BuildChooser(world, canvas, chooser);
     AddUser* add = BuildAddUser(world, canvas);
     EditUser* edit = BuildEditUser(world, canvas);

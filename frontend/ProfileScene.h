@@ -15,9 +15,12 @@ inline constexpr eng::Vec2 kChangeUserSignPosition{-6.9f, -24.0f};
 
 // Builds the profile screens under a UI canvas: the shared interface shell (UIManager with the
 // modal background, the confirmation panel and the message box, unless the World has them
-// already), the profile chooser (scale 0), the new-profile and edit dialogs (inactive), and the
-// row template "SaveOption". Returns the chooser.
+// already), the profile chooser (scale 0) with its row template "SaveOption", and the
+// new-profile and edit dialogs (inactive). Returns the chooser.
 ChooseSave* BuildProfileUi(eng::World& world, eng::GameObject* canvas);
+
+// Lets template files name the profile screens' behaviour classes (SaveOption).
+void RegisterProfileClasses(eng::World& world);
 
 // Builds the change-user wood sign in the world (clip "WoodSign", animator "WoodSign").
 ChangeUser* BuildChangeUserSign(eng::World& world, eng::Vec2 position = kChangeUserSignPosition);

@@ -52,10 +52,12 @@ void WireHost(SocketServer* server) {
 
 void RegisterGame(eng::World& world) {
     world.MakeCurrent();
-    EFObj::RegisterTemplate(world);
-    EFAudio::RegisterTemplate(world);
-    NormalSprite::RegisterTemplates(world);
-    FrontYard::RegisterTemplate(world);
+    // The behaviour classes (and their fields) that assets/templates/ may name.
+    EFObj::RegisterClass(world);
+    EFAudio::RegisterClass(world);
+    NormalSprite::RegisterClass(world);
+    FrontYard::RegisterClass(world);
+    RegisterProfileClasses(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);
@@ -69,7 +71,7 @@ void CreateCoreManagers(eng::World& world) {
 
     Ensure<GameManager>(world, "GameManager");
     Ensure<AudioManager>(world, "AudioManager");
-    if (!NormalSprite::Instance()) Ensure<NormalSprite>(world, "NormalSprite")->LoadDefaults();
+    if (!NormalSprite::Instance()) TemplateRef("NormalSprite").Instantiate();
     Ensure<PlayerManager>(world, "PlayerManager");
     Ensure<LV>(world, "LV");
     Ensure<LVManager>(world, "LVManager");

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     }
     eng::World world;
     world.MakeCurrent();
-    FrontYard::RegisterTemplate(world);
+    FrontYard::RegisterClass(world);
     world.CreateObject("SkyManager")->AddComponent<SkyManager>();
     world.CreateObject("GobalLight")->AddComponent<GobalLight>();
     world.CreateObject("LVManager")->AddComponent<LVManager>();

@@ -20,7 +20,7 @@ struct YardFixture {
     CameraControl* cam = h.Make<CameraControl>("Main Camera");
 
     YardFixture() {
-        FrontYard::RegisterTemplate(h.world());
+        FrontYard::RegisterClass(h.world());
         h.StepFrames(1);  // first frame: the clock's cycle switches on
     }
 

@@ -21,7 +21,7 @@ struct AudioFixture {
     AudioClipRef tap{"Tap"};
     AudioFixture() {
         h.world().Service<eng::AudioSystem>().Open({"dummy"});
-        EFAudio::RegisterTemplate(h.world());
+        EFAudio::RegisterClass(h.world());
         am = h.Make<AudioManager>("AudioManager");
     }
     int Count(const std::string& name) const {
@@ -30,7 +30,7 @@ struct AudioFixture {
     }
     // Two front yards stacked at y 0 and y 30; the camera shows the lower one.
     void TwoYards() {
-        FrontYard::RegisterTemplate(h.world());
+        FrontYard::RegisterClass(h.world());
         auto* maps = h.Make<MapManager>("MapManager");
         maps->CreateMap({TemplateRef("FrontYard"), TemplateRef("FrontYard")});
         auto* cam = h.Make<CameraControl>("Main Camera");

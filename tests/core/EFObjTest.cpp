@@ -18,9 +18,9 @@ namespace {
 struct EffectFixture {
     test::Harness h{1.0f / 60.0f};
     GameManager* gm = h.Make<GameManager>("GameManager");
-    EffectFixture() { EFObj::RegisterTemplate(h.world()); }
+    EffectFixture() { EFObj::RegisterClass(h.world()); }
     EFObj* Take() {
-        eng::GameObject* obj = PoolManager::Instance().GetObj(gm->GameConf.EFObj);
+        eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().EFObj);
         return obj ? obj->GetComponent<EFObj>() : nullptr;
     }
 };
@@ -51,12 +51,12 @@ TEST(EFObj, PlaysItsClipOnceAndParksOnTheLastFrame) {
         EXPECT_FALSE(ef->gameObject()->activeSelf()) << expected << " parked";
         EXPECT_EQ(clip->currentFrame(), last) << "parked in the frame that entered the last one";
         EXPECT_EQ(ef->transform()->parent()->gameObject()->name(), "EFObj");
-        EXPECT_EQ(PoolManager::Instance().ParkedCount(f.gm->GameConf.EFObj.Resolve()), 1u);
+        EXPECT_EQ(PoolManager::Instance().ParkedCount(GameConf::Get().EFObj.Resolve()), 1u);
         // The next take reuses it, and its frame handler is not subscribed twice.
         EXPECT_EQ(f.Take(), ef);
         EXPECT_EQ(clip->onFrameChanged.Count(), 1u);
         ef->CreateInit(0, 0, 1, eng::Color{1, 1, 1, 1}, 0);
-        PoolManager::Instance().PushObj(f.gm->GameConf.EFObj, ef->gameObject());
+        PoolManager::Instance().PushObj(GameConf::Get().EFObj, ef->gameObject());
     }
 }
 
@@ -110,6 +110,6 @@ TEST(EFObj, EffectsDrawSomethingMidway) {
             eng::Screenshot::SavePng(shot, std::string(dir) + "/efobj" + std::to_string(type) + ".png");
         SDL_FreeSurface(shot);
         EXPECT_GT(painted, 40) << "effect " << type << " is visible";
-        PoolManager::Instance().PushObj(f.gm->GameConf.EFObj, ef->gameObject());
+        PoolManager::Instance().PushObj(GameConf::Get().EFObj, ef->gameObject());
     }
 }

@@ -316,8 +316,6 @@ TEST(GameManagerLife, LaterCopyDestroysItselfAndTheFirstKeepsItsProfile) {
     EXPECT_EQ(GameManager::Instance(), first);
     EXPECT_EQ(first->LocalPlayerSave->playerName, "dan");
     EXPECT_EQ(first->VersionCode, "0.5");
-    EXPECT_EQ(first->GameConf.EFObj.name(), "EFObj");
-    EXPECT_EQ(first->AudioConf.Nor.name, "Nor");
     EXPECT_EQ(first->SavePath, f.saves);
     EXPECT_FALSE(first->isAndroid);
 }

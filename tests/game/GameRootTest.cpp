@@ -39,9 +39,11 @@ TEST(GameRoot, CoreManagersAreMadeOnceAndTheirTemplatesRegistered) {
     EXPECT_EQ(NormalSprite::Instance()->SeaweedSprites.size(), 3u);
     EXPECT_TRUE(eng::File::Exists(std::string(LAWN_SOURCE_ASSETS) + "/" + NormalSprite::Instance()->Trophy.path));
 
-    for (const TemplateRef* t : {&gm->GameConf.EFObj, &gm->AudioConf.EFAudio, &NormalSprite::Instance()->SpriteDisplay})
+    const TemplateRef* refs[] = {&GameConf::Get().EFObj, &AudioConf::Get().EFAudio,
+                                 &NormalSprite::Instance()->SpriteDisplay};
+    for (const TemplateRef* t : refs)
         EXPECT_TRUE(t->HasBuilder()) << t->name();
-    eng::GameObject* sound = PoolManager::Instance().GetObj(gm->AudioConf.EFAudio);
+    eng::GameObject* sound = PoolManager::Instance().GetObj(AudioConf::Get().EFAudio);
     ASSERT_NE(sound, nullptr);
     EXPECT_NE(sound->GetComponent<EFAudio>(), nullptr);
     EXPECT_NE(sound->GetComponent<eng::AudioSource>(), nullptr);
