@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/TemplateLoader.h"
+#include "support/Harness.h"
+
+namespace {
+
+// A behaviour with a field of every kind a template may set.
+class Probe : public eng::Behaviour {
+public:
+    int count = 0;
+    float speed = 0.0f;
+    bool armed = false;
+    std::string label;
+    eng::Vec2 offset;
+    eng::Color tint;
+    eng::Sprite face;
+    eng::Ref<eng::SpriteRenderer> body;
+    eng::Ref<eng::GameObject> target;
+    eng::Ref<Probe> self;
+    std::vector<eng::Ref<eng::GameObject>> lights;
+    std::vector<eng::Sprite> frames;
+};
+
+struct TemplateFixture {
+    test::Harness h;
+    std::filesystem::path dir = h.dataDir() / "templates";
+
+    TemplateFixture() {
+        std::filesystem::create_directories(dir);
+        h.world()
+            .templates()
+            .RegisterBehaviour<Probe>("Probe")
+            .Field("count", &Probe::count)
+            .Field("speed", &Probe::speed)
+            .Field("armed", &Probe::armed)
+            .Field("label", &Probe::label)
+            .Field("offset", &Probe::offset)
+            .Field("tint", &Probe::tint)
+            .Field("face", &Probe::face)
+            .Field("body", &Probe::body)
+            .Field("target", &Probe::target)
+            .Field("self", &Probe::self)
+            .Field("lights", &Probe::lights)
+            .Field("frames", &Probe::frames);
+        h.world().templates().SetFolder(dir);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / (name + ".json"), std::ios::binary) << text;
+    }
+    eng::TemplateLoad Load(const std::string& name) { return h.world().templates().LoadFile(dir / (name + ".json")); }
+};
+
+constexpr const char* kTurret = R"({
+  "tag": "Zombie",
+  "sprite": {"art": "yard/LampPost", "size": [0.6, 3], "order": 5},
+  "behaviours": {"Probe": {
+    "count": 3, "speed": 1.5, "armed": true, "label": "名字", "offset": [1, -2], "tint": "#FF800080",
+    "face": "yard/LampGlow", "body": "Head", "target": "Lamp[1]/Light", "self": ".",
+    "lights": ["Lamp[0]/Light", "Lamp[1]/Light"],
+    "frames": [{"art": "yard/FlyGrass", "size": [0.4, 0.2], "pivot": [0.5, 0]}]
+  }},
+  "children": [
+    {"name": "Head", "pos": [0, 3], "scale": 2, "sprite": {"art": "yard/LampHeadOn", "lit": false}},
+    {"name": "Lamp", "children": [{"name": "Light", "light": {"outer": 3}}]},
+    {"name": "Lamp", "children": [{"name": "Light", "active": false}]},
+    {"name": "Effect", "clip": {"name": "Fire", "loop": false, "playing": false}}
+  ]
+})";
+
+}  // namespace
+
+TEST(TemplateLoader, BuildsTheTreeWithItsComponentsFieldsAndRefsPerCopy) {
+    TemplateFixture f;
+    f.Write("Turret", kTurret);
+    const eng::Template* t = f.h.world().templates().Find("Turret");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t, f.h.world().templates().Find("Turret")) << "one template per name: the pool key";
+
+    eng::GameObject* a = f.h.world().Instantiate(*t);
+    eng::GameObject* b = f.h.world().Instantiate(*t);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->name(), "Turret");
+    EXPECT_EQ(a->templateName(), "Turret");
+    EXPECT_EQ(a->tag(), "Zombie");
+
+    auto* sprite = a->GetComponent<eng::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->sprite(), (eng::Sprite{"art/yard/LampPost.svg", {0.6f, 3.0f}, {0.5f, 0.5f}}));
+    EXPECT_EQ(sprite->sortingOrder(), 5);
+    eng::GameObject* head = a->FindChild("Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->transform()->localPosition(), (eng::Vec2{0, 3}));
+    EXPECT_EQ(head->transform()->localScale(), (eng::Vec2{2, 2}));
+    EXPECT_EQ(head->GetComponent<eng::SpriteRenderer>()->sprite().size, (eng::Vec2{0, 0})) << "own size by default";
+    EXPECT_FALSE(head->GetComponent<eng::SpriteRenderer>()->receivesLight());
+    auto* clip = a->FindChild("Effect")->GetComponent<eng::ClipPlayer>();
+    EXPECT_EQ(clip->clipName(), "Fire");
+    EXPECT_FALSE(clip->loop());
+    EXPECT_FALSE(clip->isPlaying());
+    // Children come in file order, each made before the next sibling's subtree.
+    ASSERT_EQ(a->transform()->children().size(), 4u);
+    EXPECT_LT(head->serial(), a->transform()->children()[1]->gameObject()->serial());
+
+    auto* p = a->GetComponent<Probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->count, 3);
+    EXPECT_FLOAT_EQ(p->speed, 1.5f);
+    EXPECT_TRUE(p->armed);
+    EXPECT_EQ(p->label, "名字");
+    EXPECT_EQ(p->offset, (eng::Vec2{1, -2}));
+    EXPECT_EQ(p->tint, (eng::Color{1.0f, 128 / 255.0f, 0.0f, 128 / 255.0f}));
+    EXPECT_EQ(p->face.path, "art/yard/LampGlow.svg");
+    ASSERT_EQ(p->frames.size(), 1u);
+    EXPECT_EQ(p->frames[0].pivot, (eng::Vec2{0.5f, 0.0f}));
+
+    // Refs point into their own copy, and "Lamp[1]" is the second Lamp.
+    auto* q = b->GetComponent<Probe>();
+    eng::GameObject* secondLight = a->transform()->children()[2]->gameObject()->FindChild("Light");
+    EXPECT_EQ(p->body.Get(), head->GetComponent<eng::SpriteRenderer>());
+    EXPECT_EQ(p->target.Get(), secondLight);
+    EXPECT_EQ(p->self.Get(), p);
+    EXPECT_EQ(q->self.Get(), q);
+    EXPECT_NE(q->target.Get(), secondLight);
+    ASSERT_EQ(p->lights.size(), 2u);
+    EXPECT_EQ(p->lights[0].Get(), a->FindChild("Lamp/Light"));
+    EXPECT_NE(p->lights[0].Get()->GetComponent<eng::Light2D>(), nullptr);
+    EXPECT_FALSE(secondLight->activeSelf());
+    EXPECT_TRUE(p->lights[0]->activeSelf());
+}
+
+TEST(TemplateLoader, DamagedFilesNameTheFileAndThePlace) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"sprite": {"art": )", "Bad.json: not valid JSON"},
+        {R"([1, 2])", "Bad.json: expected an object, got array"},
+        {R"({"sprte": {}})", "Bad.json: sprte: unknown key"},
+        {R"({"children": [{"sprite": {"art": "yard/LampPost", "colour": "#FFFFFF"}}]})",
+         "Bad.json: children[0].sprite.colour: unknown key"},
+        {R"({"pos": "1, 2"})", "Bad.json: pos: expected [x, y], got string"},
+        {R"({"children": {"name": "A"}})", "Bad.json: children: expected a list, got object"},
+        {R"({"sprite": {"order": 1.5}})", "Bad.json: sprite.order: expected a whole number, got number"},
+        {R"({"sprite": {"color": "#12345"}})", "Bad.json: sprite.color: expected a colour"},
+        {R"({"sprite": {"layer": "middle"}})", "Bad.json: sprite.layer: expected background, default, main"},
+        {R"({"children": [{}, {}, {"sprite": {"art": "yard/lamp"}}]})",
+         "Bad.json: children[2].sprite.art: no file art/yard/lamp.svg"},
+        {R"({"clip": "NoSuchClip"})", "Bad.json: clip: no clip clips/NoSuchClip.json"},
+        {R"({"clip": "WoodSign", "animator": {"controller": "Nope"}})",
+         "Bad.json: animator.controller: no animator animators/Nope.json"},
+        {R"({"animator": "WoodSign"})", "Bad.json: animator: no clip on this object"},
+        {R"({"behaviours": {"Nope": {}}})", "Bad.json: behaviours.Nope: unknown behaviour class"},
+        {R"({"behaviours": {"Probe": {"nope": 1}}})", "Bad.json: behaviours.Probe.nope: unknown field of Probe"},
+        {R"({"behaviours": {"Probe": {"count": "three"}}})",
+         "Bad.json: behaviours.Probe.count: expected a whole number, got string"},
+        {R"({"behaviours": {"Probe": {"frames": [{"art": "yard/FlyGrass"}, {"art": "nope"}]}}})",
+         "Bad.json: behaviours.Probe.frames[1].art: no file art/nope.svg"},
+        {R"({"behaviours": {"Probe": {"target": "Lamp/Light"}}})",
+         "Bad.json: behaviours.Probe.target: no object \"Lamp/Light\" in this template"},
+        {R"({"children": [{"name": "A"}], "behaviours": {"Probe": {"lights": ["A", "A[1]"]}}})",
+         "Bad.json: behaviours.Probe.lights[1]: no object \"A[1]\""},
+        {R"({"children": [{"name": "A"}], "behaviours": {"Probe": {"body": "A"}}})",
+         "Bad.json: behaviours.Probe.body: object \"A\" has no eng::SpriteRenderer"},
+    };
+    for (const Case& c : cases) {
+        TemplateFixture f;
+        f.Write("Bad", c.text);
+        eng::TemplateLoad load = f.Load("Bad");
+        EXPECT_FALSE(load.ok()) << c.text;
+        ASSERT_FALSE(load.errors.empty()) << c.text;
+        EXPECT_EQ(load.errors[0].rfind(c.error, 0), 0u) << c.text << "\n got: " << load.errors[0];
+    }
+}
+
+TEST(TemplateLoader, EveryFaultOfAFileIsReportedAndTheNameResolvesToNull) {
+    TemplateFixture f;
+    f.Write("Broken", R"({"sprte": 1, "children": [{"sprite": {"art": "nope"}}], "behaviours": {"Nope": {}}})");
+    eng::TemplateLoad load = f.Load("Broken");
+    EXPECT_EQ(load.errors.size(), 3u);
+
+    eng::TemplateRegistry& reg = f.h.world().templates();
+    EXPECT_EQ(reg.Find("Broken"), nullptr);
+    EXPECT_TRUE(f.h.world().log().Contains("Broken.json: children[0].sprite.art: no file art/nope.svg"));
+    size_t lines = f.h.world().log().Lines().size();
+    EXPECT_EQ(reg.Find("Broken"), nullptr);
+    EXPECT_EQ(f.h.world().log().Lines().size(), lines) << "a failed file is reported once";
+    // Names never reach outside the folder; a name without a file is simply absent.
+    f.Write("Fine", "{}");
+    EXPECT_EQ(reg.Find("../templates/Fine"), nullptr);
+    EXPECT_EQ(reg.Find("Missing"), nullptr);
+    EXPECT_NE(reg.Find("Fine"), nullptr);
+}
