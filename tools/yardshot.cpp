@@ -10,6 +10,7 @@
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
 #include "core/CameraControl.h"
+#include "core/GameConf.h"
 #include "core/LVManager.h"
 #include "core/MapManager.h"
 #include "core/SkyManager.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     camObj->AddComponent<eng::Camera>();
     auto* cam = camObj->AddComponent<CameraControl>();
     world.Step(0.01f);  // first frame: the clock's cycle switches on
-    maps->CreateMap({TemplateRef("FrontYard")});
+    maps->CreateMap({GameConf::Get().FrontYard});
     cam->SetPosition(0, 0);
     bool ok = Shoot(world, 720, dir + "/front-yard-noon.png", w, h);
     ok = Shoot(world, 0, dir + "/front-yard-night.png", w, h) && ok;
