@@ -43,6 +43,10 @@ const Template* TemplateRegistry::Find(const std::string& name) {
 
 void TemplateRegistry::SetFolder(std::filesystem::path folder) {
     folder_ = std::move(folder);
+    ForgetFailures();
+}
+
+void TemplateRegistry::ForgetFailures() {
     for (auto it = templates_.begin(); it != templates_.end();)
         it = it->second ? std::next(it) : templates_.erase(it);
 }
@@ -59,6 +63,7 @@ BehaviourClass& TemplateRegistry::AddBehaviourClass(const std::string& name, std
     auto& slot = behaviours_[name];
     // Registering again (a second World set-up call) keeps the fields already bound.
     if (!slot) slot = std::make_unique<BehaviourClass>(name, std::move(add), thrower);
+    ForgetFailures();  // a file that named this class before it was known may load now
     return *slot;
 }
 

@@ -48,7 +48,8 @@ public:
     const Template* Find(const std::string& name);
     bool Has(const std::string& name) { return Find(name) != nullptr; }
 
-    // Where the template files are (default: assets/templates). Forgets what failed to load.
+    // Where the template files are (default: assets/templates). Forgets what failed to load, as
+    // registering a behaviour class does.
     void SetFolder(std::filesystem::path folder);
     const std::filesystem::path& folder() const { return folder_; }
     // Reads and checks one file against the registered behaviour classes (nothing is kept).
@@ -63,6 +64,8 @@ public:
 private:
     BehaviourClass& AddBehaviourClass(const std::string& name, std::function<Behaviour*(GameObject&)> add,
                                       void (*thrower)());
+    // Names that were looked for and not usable are looked for again at their next use.
+    void ForgetFailures();
 
     std::map<std::string, std::unique_ptr<Template>> templates_;  // null: looked for, not usable
     std::map<std::string, std::unique_ptr<BehaviourClass>> behaviours_;

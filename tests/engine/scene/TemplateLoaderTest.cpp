@@ -196,4 +196,9 @@ TEST(TemplateLoader, EveryFaultOfAFileIsReportedAndTheNameResolvesToNull) {
     EXPECT_EQ(reg.Find("../templates/Fine"), nullptr);
     EXPECT_EQ(reg.Find("Missing"), nullptr);
     EXPECT_NE(reg.Find("Fine"), nullptr);
+    // A file that named a class before it was registered loads once it is.
+    f.Write("Early", R"({"behaviours": {"Late": {}}})");
+    EXPECT_EQ(reg.Find("Early"), nullptr);
+    reg.RegisterBehaviour<Probe>("Late");
+    EXPECT_NE(reg.Find("Early"), nullptr);
 }
