@@ -16,7 +16,8 @@ bool PlainName(const std::string& name) {
 TemplateRegistry::TemplateRegistry() : folder_(AssetPath("templates")) {}
 TemplateRegistry::~TemplateRegistry() = default;
 
-const Template& TemplateRegistry::Register(const std::string& name, std::function<GameObject*(World&)> build) {
+const Template& TemplateRegistry::Register(const std::string& name,
+                                           std::function<GameObject*(World&)> build) {
     auto& slot = templates_[name];
     if (!slot) slot = std::make_unique<Template>();
     slot->name = name;
@@ -51,14 +52,17 @@ void TemplateRegistry::ForgetFailures() {
         it = it->second ? std::next(it) : templates_.erase(it);
 }
 
-TemplateLoad TemplateRegistry::LoadFile(const std::filesystem::path& file) const { return LoadTemplate(file, *this); }
+TemplateLoad TemplateRegistry::LoadFile(const std::filesystem::path& file) const {
+    return LoadTemplate(file, *this);
+}
 
 const BehaviourClass* TemplateRegistry::FindBehaviour(const std::string& name) const {
     auto it = behaviours_.find(name);
     return it == behaviours_.end() ? nullptr : it->second.get();
 }
 
-BehaviourClass& TemplateRegistry::AddBehaviourClass(const std::string& name, std::function<Behaviour*(GameObject&)> add,
+BehaviourClass& TemplateRegistry::AddBehaviourClass(const std::string& name,
+                                                    std::function<Behaviour*(GameObject&)> add,
                                                     void (*thrower)()) {
     auto& slot = behaviours_[name];
     // Registering again (a second World set-up call) keeps the fields already bound.

@@ -154,7 +154,9 @@ using tmpl::FieldContext;
 using tmpl::KindThrower;
 using tmpl::ThrowKind;
 
-std::string Join(const std::string& place, const std::string& key) { return place.empty() ? key : place + "." + key; }
+std::string Join(const std::string& place, const std::string& key) {
+    return place.empty() ? key : place + "." + key;
+}
 
 std::string Demangle(const char* name) {
     int status = 0;
@@ -243,8 +245,10 @@ void ReadLayer(Keys& k, int& layer) {
         layer = v->get<int>();
         return;
     }
-    static const std::map<std::string, int> names = {
-        {"background", kLayerBackground}, {"default", kLayerDefault}, {"main", kLayerMain}, {"front", kLayerFront}};
+    static const std::map<std::string, int> names = {{"background", kLayerBackground},
+                                                     {"default", kLayerDefault},
+                                                     {"main", kLayerMain},
+                                                     {"front", kLayerFront}};
     if (v->is_string())
         if (auto it = names.find(v->get<std::string>()); it != names.end()) {
             layer = it->second;
@@ -334,7 +338,8 @@ struct PendingRef {
 
 class Compiler final : public FieldContext {
 public:
-    Compiler(std::string file, const TemplateRegistry& registry) : file_(std::move(file)), registry_(registry) {}
+    Compiler(std::string file, const TemplateRegistry& registry)
+        : file_(std::move(file)), registry_(registry) {}
 
     void Error(const std::string& what) override {
         errors.push_back(file_ + ": " + (place().empty() ? "" : place() + ": ") + what);
@@ -384,13 +389,17 @@ void Compiler::CompileNode(const J& j, int parent, const std::string& place, con
         k.Get("z", n.z);
         k.Get("rot", n.rot);
         if (const J* s = k.Take("scale")) {
-            if (s->is_number()) n.scale = {s->get<float>(), s->get<float>()};
-            else tmpl::Read(*s, n.scale, *this);
+            if (s->is_number())
+                n.scale = {s->get<float>(), s->get<float>()};
+            else
+                tmpl::Read(*s, n.scale, *this);
         }
         Components(k, n);
         if (const J* b = k.Take("behaviours")) Behaviours(*b, n, Join(place, "behaviours"));
     }
-    if (parent >= 0) nodes[static_cast<size_t>(parent)].children.push_back({nodes[static_cast<size_t>(index)].name, index});
+    if (parent >= 0)
+        nodes[static_cast<size_t>(parent)].children.push_back(
+            {nodes[static_cast<size_t>(index)].name, index});
     if (const J* kids = k.Take("children")) {
         const std::string base = Join(place, "children");
         if (!kids->is_array()) {
@@ -448,8 +457,10 @@ void Compiler::Components(Keys& k, Node& n) {
             c.Done();
             SetPlace(Join(at, "clip.name"));
         }
-        if (name.empty()) Error("a clip needs a name");
-        else if (!AssetExists("clips/" + name + ".json")) Error("no clip clips/" + name + ".json");
+        if (name.empty())
+            Error("a clip needs a name");
+        else if (!AssetExists("clips/" + name + ".json"))
+            Error("no clip clips/" + name + ".json");
         hasClip = true;
         n.kinds.push_back(&ThrowKind<ClipPlayer>);
         n.parts.push_back([=](GameObject& o) {
@@ -475,7 +486,8 @@ void Compiler::Components(Keys& k, Node& n) {
             a.Done();
             SetPlace(Join(at, "animator.controller"));
         }
-        if (controller.empty()) Error("an animator needs a controller");
+        if (controller.empty())
+            Error("an animator needs a controller");
         else if (!AssetExists("animators/" + controller + ".json"))
             Error("no animator animators/" + controller + ".json");
         if (player.empty() && !hasClip) {
@@ -486,8 +498,10 @@ void Compiler::Components(Keys& k, Node& n) {
         n.parts.push_back([=](GameObject& o) {
             auto* a = o.AddComponent<Animator>();
             a->SetController(controller);
-            if (player.empty()) a->SetPlayer(o.GetComponent<ClipPlayer>());
-            else a->SetPlayerPath(player);
+            if (player.empty())
+                a->SetPlayer(o.GetComponent<ClipPlayer>());
+            else
+                a->SetPlayerPath(player);
             a->SetSpeed(speed);
         });
     }
@@ -544,8 +558,9 @@ void Compiler::Components(Keys& k, Node& n) {
         t.Get("size", size);
         t.Get("color", color);
         t.Get("raycast", raycast);
-        ReadChoice<TextAlign>(t, "align", align,
-                              {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
+        ReadChoice<TextAlign>(
+            t, "align", align,
+            {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
         t.Done();
         n.kinds.push_back(&ThrowKind<Text>);
         n.kinds.push_back(&ThrowKind<RectTransform>);
@@ -574,8 +589,10 @@ void Compiler::Components(Keys& k, Node& n) {
         n.parts.push_back([=](GameObject& o) {
             auto* rt = o.GetComponent<RectTransform>();
             if (!rt) rt = o.AddComponent<RectTransform>();
-            if (stretch) rt->Stretch();
-            else if (anchorMin == anchorMax) rt->Set(anchorMin, pivot, pos, size);
+            if (stretch)
+                rt->Stretch();
+            else if (anchorMin == anchorMax)
+                rt->Set(anchorMin, pivot, pos, size);
             else {
                 rt->SetAnchors(anchorMin, anchorMax);
                 rt->SetPivot(pivot);
@@ -702,7 +719,8 @@ void Compiler::Components(Keys& k, Node& n) {
         Color color = Color::White();
         float intensity = 1.0f, inner = 0.0f, outer = 1.0f;
         bool enabled = true;
-        ReadChoice<Light2D::Kind>(l, "kind", kind, {{"point", Light2D::Kind::Point}, {"global", Light2D::Kind::Global}});
+        ReadChoice<Light2D::Kind>(l, "kind", kind,
+                                  {{"point", Light2D::Kind::Point}, {"global", Light2D::Kind::Global}});
         l.Get("color", color);
         l.Get("intensity", intensity);
         l.Get("inner", inner);

@@ -76,9 +76,12 @@ bool ReadArray(const TemplateJson& j, FieldContext& cx, const std::function<bool
 template <class T>
 T* Pick(GameObject* obj) {
     if (!obj) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>) return obj;
-    else if constexpr (std::is_same_v<T, Transform>) return obj->transform();
-    else return obj->GetComponent<T>();
+    if constexpr (std::is_same_v<T, GameObject>)
+        return obj;
+    else if constexpr (std::is_same_v<T, Transform>)
+        return obj->transform();
+    else
+        return obj->GetComponent<T>();
 }
 
 // A field value compiled from JSON: makes the C++ value for a built copy.

@@ -30,8 +30,8 @@ TEST(TemplateFiles, EveryFileLoadsAndBuilds) {
         EXPECT_EQ(copy->templateName(), name);
     }
     // The tables' names that have landed, and the shared sprite table.
-    for (const char* name : {"FrontYard", "LawnMover", "Snow", "EFObj", "EFAudio", "SpriteDisplay", "SaveOption",
-                             "NormalSprite"})
+    for (const char* name : {"FrontYard", "LawnMover", "Snow", "EFObj", "EFAudio", "SpriteDisplay",
+                             "SaveOption", "NormalSprite"})
         EXPECT_TRUE(names.count(name)) << name;
     EXPECT_TRUE(GameConf::Get().LawnMover.HasBuilder());
     EXPECT_TRUE(AudioConf::Get().EFAudio.HasBuilder());

@@ -53,7 +53,9 @@ struct TemplateFixture {
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / (name + ".json"), std::ios::binary) << text;
     }
-    eng::TemplateLoad Load(const std::string& name) { return h.world().templates().LoadFile(dir / (name + ".json")); }
+    eng::TemplateLoad Load(const std::string& name) {
+        return h.world().templates().LoadFile(dir / (name + ".json"));
+    }
 };
 
 constexpr const char* kTurret = R"({
@@ -97,7 +99,8 @@ TEST(TemplateLoader, BuildsTheTreeWithItsComponentsFieldsAndRefsPerCopy) {
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->transform()->localPosition(), (eng::Vec2{0, 3}));
     EXPECT_EQ(head->transform()->localScale(), (eng::Vec2{2, 2}));
-    EXPECT_EQ(head->GetComponent<eng::SpriteRenderer>()->sprite().size, (eng::Vec2{0, 0})) << "own size by default";
+    EXPECT_EQ(head->GetComponent<eng::SpriteRenderer>()->sprite().size, (eng::Vec2{0, 0}))
+        << "own size by default";
     EXPECT_FALSE(head->GetComponent<eng::SpriteRenderer>()->receivesLight());
     auto* clip = a->FindChild("Effect")->GetComponent<eng::ClipPlayer>();
     EXPECT_EQ(clip->clipName(), "Fire");
@@ -157,7 +160,8 @@ TEST(TemplateLoader, DamagedFilesNameTheFileAndThePlace) {
          "Bad.json: animator.controller: no animator animators/Nope.json"},
         {R"({"animator": "WoodSign"})", "Bad.json: animator: no clip on this object"},
         {R"({"behaviours": {"Nope": {}}})", "Bad.json: behaviours.Nope: unknown behaviour class"},
-        {R"({"behaviours": {"Probe": {"nope": 1}}})", "Bad.json: behaviours.Probe.nope: unknown field of Probe"},
+        {R"({"behaviours": {"Probe": {"nope": 1}}})",
+         "Bad.json: behaviours.Probe.nope: unknown field of Probe"},
         {R"({"behaviours": {"Probe": {"count": "three"}}})",
          "Bad.json: behaviours.Probe.count: expected a whole number, got string"},
         {R"({"behaviours": {"Probe": {"frames": [{"art": "yard/FlyGrass"}, {"art": "nope"}]}}})",
@@ -181,7 +185,8 @@ TEST(TemplateLoader, DamagedFilesNameTheFileAndThePlace) {
 
 TEST(TemplateLoader, EveryFaultOfAFileIsReportedAndTheNameResolvesToNull) {
     TemplateFixture f;
-    f.Write("Broken", R"({"sprte": 1, "children": [{"sprite": {"art": "nope"}}], "behaviours": {"Nope": {}}})");
+    f.Write("Broken",
+            R"({"sprte": 1, "children": [{"sprite": {"art": "nope"}}], "behaviours": {"Nope": {}}})");
     eng::TemplateLoad load = f.Load("Broken");
     EXPECT_EQ(load.errors.size(), 3u);
 
