@@ -4,18 +4,16 @@
 
 #include "core/AudioConf.h"
 #include "core/GameConf.h"
-#include "core/GameScene.h"
 #include "engine/base/AssetPath.h"
 #include "engine/scene/TemplateLoader.h"
-#include "frontend/ProfileScene.h"
+#include "game/GameRoot.h"
 #include "support/Harness.h"
 
 // Every template file of the game passes its check (each art file, clip and animator it names
 // exists, every class and field is known) and builds a copy of itself.
 TEST(TemplateFiles, EveryFileLoadsAndBuilds) {
     test::Harness h;
-    RegisterTemplateClasses(h.world());
-    RegisterProfileClasses(h.world());
+    RegisterGame(h.world());
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(eng::AssetPath("templates"))) {
         if (entry.path().extension() != ".json") continue;
