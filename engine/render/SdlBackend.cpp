@@ -679,7 +679,8 @@ void SdlBackend::BuildMaskTextures(const std::vector<const SpriteMask*>& set) {
             float y0 = -item.sprite.pivot.y * size.y, y1 = (1 - item.sprite.pivot.y) * size.y;
             Affine2 m = view * item.matrix * Affine2{x1 - x0, 0, 0, -(y1 - y0), x0, y1};
             float pw = std::sqrt(m.a * m.a + m.b * m.b), ph = std::sqrt(m.c * m.c + m.d * m.d);
-            SDL_Texture* tex = textures_.Get(item.sprite.path, pw, ph);
+            // A mask is its shape alone: its picture's colours must not reach the mask targets.
+            SDL_Texture* tex = textures_.Get(item.sprite.path, pw, ph, TextureCache::Variant::Silhouette);
             if (!tex) continue;
             Quad(tex, m, 0, 0, 1, 1, {ink, ink, ink, 255}, SDL_BLENDMODE_BLEND);
             if (pass == 0) {
