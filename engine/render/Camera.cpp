@@ -37,11 +37,20 @@ Vec2 Camera::screenSize() const {
     return rs ? rs->screenSize() : Vec2{kReferenceWidth, kReferenceHeight};
 }
 
+float Camera::ViewHalfHeight(float orthographicSize, Vec2 s) {
+    if (s.x <= 0 || s.y <= 0) return orthographicSize;
+    float aspect = s.x / s.y;
+    return aspect >= kDesignAspect ? orthographicSize : orthographicSize * kDesignAspect / aspect;
+}
+
 Vec2 Camera::halfExtents() const {
     Vec2 s = screenSize();
-    float aspect = s.y > 0 ? s.x / s.y : 16.0f / 9.0f;
-    return {orthographicSize_ * aspect, orthographicSize_};
+    float aspect = s.y > 0 ? s.x / s.y : kDesignAspect;
+    float half = ViewHalfHeight(orthographicSize_, s);
+    return {half * aspect, half};
 }
+
+Vec2 Camera::designHalfExtents() const { return {orthographicSize_ * kDesignAspect, orthographicSize_}; }
 
 Vec2 Camera::ScreenToWorld(Vec2 p) const {
     Vec2 s = screenSize();

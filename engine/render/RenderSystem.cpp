@@ -78,6 +78,14 @@ std::vector<const DrawItem*> RenderSystem::ItemsOf(const void* source) const {
 }
 
 void RenderSystem::OnDraw(World& world) {
+    // Layout read while the list is built (canvases, the camera's view, fitted text) needs the
+    // size this frame is drawn at, also on the first frame after a resize.
+    if (sdl_) {
+        int w = 0, h = 0;
+        if (SDL_Texture* target = SDL_GetRenderTarget(sdl_)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+        else SDL_GetRendererOutputSize(sdl_, &w, &h);
+        if (w > 0 && h > 0) screenSize_ = {static_cast<float>(w), static_cast<float>(h)};
+    }
     BuildDrawList(world);
     frameDrawn_ = false;
     if (!backend_) return;

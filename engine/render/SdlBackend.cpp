@@ -45,10 +45,10 @@ View MakeView(int w, int h) {
         cy = c.y;
         ortho = cam->orthographicSize();
     }
-    float ppu = h / (2.0f * ortho);
+    float ppu = h / (2.0f * Camera::ViewHalfHeight(ortho, {static_cast<float>(w), static_cast<float>(h)}));
     v.world = {ppu, 0, 0, -ppu, w * 0.5f - cx * ppu, h * 0.5f + cy * ppu};
-    // Interface items scale with the window height (the canvas matches height), like hit tests.
-    float sy = h / Camera::kReferenceHeight, sx = sy;
+    // Interface items scale like the canvas (fit: the smaller factor), like hit tests.
+    float sy = std::min(w / Camera::kReferenceWidth, h / Camera::kReferenceHeight), sx = sy;
     v.screen = {sx, 0, 0, -sy, 0, static_cast<float>(h)};
     v.worldPx = ppu;
     v.refPx = sy;

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -25,9 +27,17 @@ Vec2 Canvas::screenSize() const {
 
 float Canvas::scaleFactor() const { return ScaleFactor(screenSize()); }
 
-Vec2 Canvas::size() const {
-    Vec2 s = screenSize();
-    return {s.x / ScaleFactor(s), kReferenceHeight};
+Vec2 Canvas::size() const { return SizeFor(screenSize()); }
+
+float Canvas::ScaleFactor(Vec2 s) {
+    if (s.x <= 0 || s.y <= 0) return 1.0f;
+    return std::min(s.x / kReferenceWidth, s.y / kReferenceHeight);
+}
+
+Vec2 Canvas::SizeFor(Vec2 s) {
+    if (s.x <= 0 || s.y <= 0) return {kReferenceWidth, kReferenceHeight};
+    float k = ScaleFactor(s);
+    return {s.x / k, s.y / k};
 }
 
 Vec2 Canvas::ReferenceToScreen(Vec2 ref, Vec2 screen) {

@@ -5,8 +5,10 @@
 namespace eng {
 
 // Root of a UI tree. Lays its children out in reference pixels (1920x1080, origin bottom-left,
-// y up) and is scaled to the window by matching height: one uniform factor windowHeight/1080, so
-// a wider window shows a wider canvas (its width is windowWidth/factor reference pixels).
+// y up) and is scaled to the window to fit ("expand"): one uniform factor, the smaller of
+// windowWidth/1920 and windowHeight/1080, so the whole reference layout is always on screen and
+// the canvas grows in the other direction (a wider window shows a wider canvas, a narrower one a
+// taller canvas: windowSize/factor reference pixels).
 // Canvases draw after the world, lower sortingOrder first (creation order breaks ties).
 class Canvas : public Component {
 public:
@@ -21,7 +23,8 @@ public:
     Vec2 size() const;          // the canvas in reference pixels
 
     // Reference pixels (y up) <-> window pixels (y down) for a window of screenSize.
-    static float ScaleFactor(Vec2 screenSize) { return screenSize.y > 0 ? screenSize.y / kReferenceHeight : 1.0f; }
+    static float ScaleFactor(Vec2 screenSize);
+    static Vec2 SizeFor(Vec2 screenSize);  // the canvas in reference pixels on that screen
     static Vec2 ReferenceToScreen(Vec2 ref, Vec2 screenSize);
     static Vec2 ScreenToReference(Vec2 screen, Vec2 screenSize);
 

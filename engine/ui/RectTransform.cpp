@@ -50,7 +50,7 @@ void RectTransform::ParentFrame(UIRect& rect, Affine2& toCanvas) const {
     }
     // No UI parent: lay out against the reference screen.
     Vec2 screen = ScreenSize();
-    rect = {{0, 0}, {screen.x / Canvas::ScaleFactor(screen), Canvas::kReferenceHeight}};
+    rect = {{0, 0}, Canvas::SizeFor(screen)};
     toCanvas = Affine2{};
 }
 
