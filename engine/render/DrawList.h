@@ -47,6 +47,9 @@ struct DrawItem {
     std::string text;
     int fontSize = 0;
     int textAlign = 0;         // -1 left, 0 centre, 1 right
+    // The text shrinks (from fontSize down) until it fits the middle TextMesh::kFitWidth x
+    // kFitHeight of its box, at the pixel size it is drawn; never below TextMesh::kFitMinPixels.
+    bool fitText = false;
     Affine2 matrix;            // world (or reference-screen) matrix of the sprite's pivot
     Color color{1, 1, 1, 1};
     MaterialValues material;

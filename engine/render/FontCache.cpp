@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
@@ -90,6 +91,7 @@ struct FontCache::Impl {
     bool warned = false;
     std::string path;
     std::map<int, TTF_Font*> fonts;
+    std::unordered_map<std::string, int> fits;  // FitPixelSize answers
 
     Impl() {
         path = AssetPath(kFontAsset).string();
@@ -296,6 +298,34 @@ TextLayout FontCache::Layout(const std::string& text, int pixelSize, float wrapW
     }
     layout.size = {widest, layout.lineHeight * static_cast<float>(layout.lines.size())};
     return layout;
+}
+
+int FontCache::FitPixelSize(const std::string& text, int maxPixelSize, int minPixelSize, Vec2 box) {
+    minPixelSize = std::max(1, minPixelSize);
+    if (maxPixelSize <= minPixelSize) return std::max(1, maxPixelSize);
+    std::string key = text + '\x1f' + std::to_string(maxPixelSize) + ',' + std::to_string(minPixelSize) + ',' +
+                      std::to_string(std::lround(box.x * 4)) + ',' + std::to_string(std::lround(box.y * 4));
+    auto& fits = impl_->fits;
+    if (auto it = fits.find(key); it != fits.end()) return it->second;
+    auto fitsIn = [&](int px) {
+        Vec2 size = Layout(text, px, 0.0f, {1, 1, 1, 1}).size;
+        return size.x <= box.x && size.y <= box.y;
+    };
+    int best = minPixelSize;
+    if (fitsIn(maxPixelSize)) {
+        best = maxPixelSize;
+    } else {
+        // Fits at lo (or lo is the floor), not at hi.
+        int lo = minPixelSize, hi = maxPixelSize;
+        while (hi - lo > 1) {
+            int mid = (lo + hi) / 2;
+            (fitsIn(mid) ? lo : hi) = mid;
+        }
+        best = lo;
+    }
+    if (fits.size() > 4096) fits.clear();  // texts that change often (names, counters) stay bounded
+    fits.emplace(std::move(key), best);
+    return best;
 }
 
 SDL_Surface* FontCache::Render(const TextLayout& layout, int pixelSize, int align) {

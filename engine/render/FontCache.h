@@ -32,6 +32,9 @@ public:
     static std::vector<TextRun> ParseRichText(const std::string& text, Color baseColor);
     // Lays text out at pixel size; wrapWidth <= 0 means no wrapping (only '\n' breaks lines).
     TextLayout Layout(const std::string& text, int pixelSize, float wrapWidth, Color baseColor);
+    // The largest pixel size, at most maxPixelSize and never below minPixelSize, at which the text
+    // (broken only at '\n') fits within box (pixels). Remembered per text, sizes and box.
+    int FitPixelSize(const std::string& text, int maxPixelSize, int minPixelSize, Vec2 box);
     // Renders a layout to a new ARGB surface (caller frees); align -1 left, 0 centre, 1 right.
     SDL_Surface* Render(const TextLayout& layout, int pixelSize, int align);
     bool available() const;

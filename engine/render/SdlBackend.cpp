@@ -13,6 +13,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
@@ -264,6 +265,11 @@ SDL_Texture* SdlBackend::TextTexture(const DrawItem& item, float pxPerRef, float
     if (!fonts.available()) return nullptr;
     int px = std::max(1, static_cast<int>(std::lround(item.fontSize * pxPerRef)));
     float wrapRef = item.screenSpace ? item.sprite.size.x : item.sprite.size.x * 90.0f;
+    if (item.fitText) {
+        float boxRefY = item.screenSpace ? item.sprite.size.y : item.sprite.size.y * 90.0f;
+        Vec2 fit{wrapRef * pxPerRef * TextMesh::kFitWidth, boxRefY * pxPerRef * TextMesh::kFitHeight};
+        px = fonts.FitPixelSize(item.text, px, TextMesh::kFitMinPixels, fit);
+    }
     int wrap = wrapRef > 0 ? static_cast<int>(std::lround(wrapRef * pxPerRef)) : 0;
     Color c = item.color;
     std::string key = item.text + '\x1f' + std::to_string(px) + ',' + std::to_string(wrap) + ',' +

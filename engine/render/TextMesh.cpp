@@ -10,6 +10,7 @@ void TextMesh::CollectDraws(DrawList& list, int layer, int order) const {
     item.textAlign = alignment_;
     item.sprite.size = box_;
     item.sprite.pivot = pivot_;
+    item.fitText = fit_ && box_.x > 0 && box_.y > 0;
     item.receivesLight = false;
     list.Add(std::move(item));
 }
