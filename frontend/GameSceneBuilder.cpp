@@ -74,14 +74,17 @@ void AddBox(eng::GameObject* obj, const eng::Sprite& sprite, Vec2 shrink = {1.0f
     box->SetOffset({(0.5f - sprite.pivot.x) * sprite.size.x, (0.5f - sprite.pivot.y) * sprite.size.y});
 }
 
-// A sign label: world text drawn on the sign, a child so it scales and hides with it.
-eng::TextMesh* AddLabel(eng::World& world, eng::GameObject* sign, const std::string& text, Vec2 localPos, int fontSize,
-                        eng::Color color, int order = kLabels) {
+// A sign label: world text on a board of the sign's picture (the free face beside its icon, in
+// the sign's local units, centred at localPos), a child so it scales and hides with it. The
+// text takes the largest size up to maxFontSize that fits the board.
+eng::TextMesh* AddLabel(eng::World& world, eng::GameObject* sign, const std::string& text, Vec2 localPos, Vec2 board,
+                        int maxFontSize, eng::Color color, int order = kLabels) {
     eng::GameObject* obj = world.CreateObject("Label", sign->transform());
     obj->transform()->SetLocalPosition(localPos);
     auto* mesh = obj->AddComponent<eng::TextMesh>();
     mesh->SetText(text);
-    mesh->SetFontSize(fontSize);
+    mesh->SetFontSize(maxFontSize);
+    mesh->SetBoard(board);
     mesh->SetColor(color);
     mesh->SetSortingOrder(order);
     return mesh;
@@ -91,6 +94,12 @@ const eng::Color kWoodText{0.30f, 0.16f, 0.05f, 1.0f};
 const eng::Color kStoneText{0.20f, 0.24f, 0.22f, 1.0f};
 const eng::Color kParchmentText{0.28f, 0.16f, 0.06f, 1.0f};
 const eng::Color kNightText{1.0f, 0.95f, 0.80f, 1.0f};
+
+// Board of the arrow signposts (3 x 1.8, pivot at the foot): the face beside the icon, which
+// sits at the point or at the square end.
+constexpr Vec2 kArrowFace{1.72f, 0.84f};
+// Area titles across the top of the design view.
+constexpr Vec2 kTitleBoard{9.0f, 1.8f};
 
 template <class T>
 T* WorldButton(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position, const eng::Sprite& sprite,
@@ -138,7 +147,7 @@ void MakeCloud(eng::World& world, eng::Transform* parent, int index, float y, fl
     for (int i = 1; i <= 4; ++i) cloud->cloudSprites.push_back(Art("Cloud" + std::to_string(i), {3.4f, 1.7f}, {0.5f, 0.5f}));
 }
 
-void BuildMenuArea(eng::World& world, eng::Transform* root, StartSceneManager* manager) {
+eng::Transform* BuildMenuArea(eng::World& world, eng::Transform* root, StartSceneManager* manager) {
     const Vec2 c = StartSceneAreas::kMenu;
     eng::GameObject* area = Object(world, "MenuArea", root, c);
     eng::Transform* t = area->transform();
@@ -155,7 +164,7 @@ void BuildMenuArea(eng::World& world, eng::Transform* root, StartSceneManager* m
     // The adventure sign, with the hand that rises in front of it.
     eng::Sprite slab = Art("Adventure", {5.2f, 3.0f}, {0.5f, 0.0f});
     auto* adventure = WorldButton<Adventure>(world, "Adventure", t, {c.x + 2.4f, c.y - 1.1f}, slab);
-    AddLabel(world, adventure->gameObject(), "冒险模式", {0.0f, 1.55f}, 96, kStoneText);
+    AddLabel(world, adventure->gameObject(), "冒险模式", {0.0f, 1.55f}, {4.0f, 1.8f}, 96, kStoneText);
 
     eng::GameObject* handObj = Object(world, "AdventureHand", t, {c.x + 0.1f, c.y - 1.35f});
     handObj->transform()->SetLocalScale({0.0f, 0.0f});
@@ -177,89 +186,98 @@ void BuildMenuArea(eng::World& world, eng::Transform* root, StartSceneManager* m
 
     // Help, options and quit planks along the bottom right.
     auto* helps = Sign<Helps>(world, "Helps", t, {c.x + 3.3f, c.y - 5.6f}, "Helps");
-    AddLabel(world, helps->gameObject(), "帮助", {0.3f, 0.95f}, 50, kWoodText);
+    // The plank's face right of its round icon.
+    const Vec2 plankFace{1.62f, 0.72f};
+    AddLabel(world, helps->gameObject(), "帮助", {0.33f, 0.92f}, plankFace, 50, kWoodText);
     auto* options = Sign<Options>(world, "Options", t, {c.x + 6.0f, c.y - 5.3f}, "Options");
-    AddLabel(world, options->gameObject(), "选项", {0.3f, 0.95f}, 50, kWoodText);
+    AddLabel(world, options->gameObject(), "选项", {0.33f, 0.92f}, plankFace, 50, kWoodText);
     auto* quit = Sign<Quit>(world, "Quit", t, {c.x + 8.7f, c.y - 5.6f}, "Quit");
-    AddLabel(world, quit->gameObject(), "退出", {0.3f, 0.95f}, 50, kWoodText);
+    AddLabel(world, quit->gameObject(), "退出", {0.33f, 0.92f}, plankFace, 50, kWoodText);
 
-    // Signposts to the neighbouring areas.
+    // Signposts to the neighbouring areas; their boards leave the arrow's icon free.
     auto* more = WorldButton<MoreGameButton>(world, "MoreGameButton", t, {c.x + 8.9f, c.y - 3.4f},
                                              Art("MoreGameButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
-    AddLabel(world, more->gameObject(), "更多游戏", {0.2f, 1.32f}, 42, kWoodText);
+    AddLabel(world, more->gameObject(), "更多游戏", {0.15f, 1.26f}, kArrowFace, 48, kWoodText);
     auto* multi = WorldButton<MultiplayerButton>(world, "MultiplayerButton", t, {c.x - 8.6f, c.y - 3.6f},
                                                  Art("MultiplayerButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
-    AddLabel(world, multi->gameObject(), "多人游戏", {-0.2f, 1.32f}, 42, kWoodText);
+    AddLabel(world, multi->gameObject(), "多人游戏", {-0.16f, 1.26f}, kArrowFace, 48, kWoodText);
 
     // Store and almanac entrances: shown by LoadStartScence for profiles that have them.
     auto* store = WorldButton<ClosedEntrance>(world, "Store", t, {c.x - 3.55f, c.y - 5.75f},
                                               Art("../sprites/Store", {2.0f, 1.8f}, {0.5f, 0.0f}), kProps);
-    AddLabel(world, store->gameObject(), "商店", {0.0f, 2.05f}, 60, kWoodText);
+    AddLabel(world, store->gameObject(), "商店", {0.0f, 2.15f}, {1.8f, 0.8f}, 60, kWoodText);
     auto* almanac = WorldButton<ClosedEntrance>(world, "Almanac", t, {c.x - 0.3f, c.y - 5.4f},
                                                 Art("../sprites/Almanac", {1.6f, 1.4f}, {0.5f, 0.0f}), kProps);
-    AddLabel(world, almanac->gameObject(), "图鉴", {0.0f, 1.7f}, 60, kWoodText);
+    AddLabel(world, almanac->gameObject(), "图鉴", {0.0f, 1.8f}, {1.6f, 0.8f}, 60, kWoodText);
     manager->StoreTransform = store->transform();
     manager->AlmanacTransform = almanac->transform();
+    return t;
 }
 
-void BuildMoreGamesArea(eng::World& world, eng::Transform* root) {
+eng::Transform* BuildMoreGamesArea(eng::World& world, eng::Transform* root) {
     const Vec2 c = StartSceneAreas::kMoreGames;
     eng::GameObject* area = Object(world, "MoreGamesArea", root, c);
     eng::Transform* t = area->transform();
     AddSprite(Object(world, "Backdrop", t, c), Art("MoreGamesArea", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
-    auto* title = AddLabel(world, area, "更多游戏", {0.0f, 4.9f}, 110, kStoneText);
+    auto* title = AddLabel(world, area, "更多游戏", {0.0f, 4.9f}, kTitleBoard, 110, kStoneText);
     title->SetSortingOrder(kLabels);
 
     auto* link = WorldButton<EdgeJump>(world, "EdgeJump", t, {c.x + 0.0f, c.y + 2.4f},
                                        Art("EdgeJump", {2.4f, 1.7f}, {0.5f, 1.0f}));
     link->url = GameConfig::Get().edgeJumpUrl;
     link->transform()->SetLocalScale({1.4f, 1.4f});
-    AddLabel(world, link->gameObject(), "访问网站", {0.0f, -1.15f}, 34, kParchmentText);
-    AddLabel(world, area, "敬请期待", {5.0f, 1.7f}, 70, kParchmentText);
-    AddLabel(world, area, "精彩内容", {-5.0f, 1.7f}, 70, kParchmentText);
+    AddLabel(world, link->gameObject(), "访问网站", {0.0f, -1.1f}, {1.8f, 0.46f}, 34, kParchmentText);
+    // The parchment faces of the two boards painted in the backdrop.
+    AddLabel(world, area, "敬请期待", {3.665f, 1.6f}, {3.7f, 2.1f}, 70, kParchmentText);
+    AddLabel(world, area, "精彩内容", {-3.665f, 1.6f}, {3.7f, 2.1f}, 70, kParchmentText);
 
     auto* back = WorldButton<MoreGameBackButton>(world, "MoreGameBackButton", t, {c.x - 8.6f, c.y - 5.5f},
                                                  Art("MoreGameBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
     back->Normal = back->REnderer->sprite();
     back->Light = Art("MoreGameBackButtonLight", {3.0f, 1.8f}, {0.5f, 0.0f});
-    AddLabel(world, back->gameObject(), "返回", {0.15f, 1.32f}, 50, kWoodText);
+    AddLabel(world, back->gameObject(), "返回", {-0.16f, 1.26f}, kArrowFace, 50, kWoodText);
+    return t;
 }
 
-void BuildMultiplayerArea(eng::World& world, eng::Transform* root) {
+eng::Transform* BuildMultiplayerArea(eng::World& world, eng::Transform* root) {
     const Vec2 c = StartSceneAreas::kMultiplayer;
     eng::GameObject* area = Object(world, "MultiplayerArea", root, c);
     eng::Transform* t = area->transform();
     AddSprite(Object(world, "Backdrop", t, c), Art("MultiplayerArea", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
-    AddLabel(world, area, "多人游戏", {0.0f, 4.9f}, 110, kNightText);
+    AddLabel(world, area, "多人游戏", {0.0f, 4.9f}, kTitleBoard, 110, kNightText);
 
     eng::Sprite slab{std::string(kArt) + "HostButton.svg", {3.2f, 1.36f}, {0.5f, 0.0f}};
     auto* host = WorldButton<HostButton>(world, "HostButton", t, {c.x - 5.6f, c.y + 0.6f}, slab);
-    AddLabel(world, host->gameObject(), "创建房间", {0.42f, 0.68f}, 44, kStoneText);
+    // The slabs' face right of their icon.
+    const Vec2 slabFace{2.04f, 0.78f};
+    AddLabel(world, host->gameObject(), "创建房间", {0.34f, 0.72f}, slabFace, 44, kStoneText);
     auto* join = WorldButton<JoinButton>(world, "JoinButton", t, {c.x - 5.6f, c.y - 1.3f},
                                          Art("JoinButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
-    AddLabel(world, join->gameObject(), "加入房间", {0.42f, 0.68f}, 44, kStoneText);
+    AddLabel(world, join->gameObject(), "加入房间", {0.34f, 0.72f}, slabFace, 44, kStoneText);
     auto* pvp = WorldButton<ClosedEntrance>(world, "PvPButton", t, {c.x - 5.6f, c.y - 3.2f},
                                             Art("PvPButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
-    AddLabel(world, pvp->gameObject(), "对战大厅", {0.42f, 0.68f}, 44, kStoneText);
+    AddLabel(world, pvp->gameObject(), "对战大厅", {0.34f, 0.72f}, slabFace, 44, kStoneText);
 
     eng::GameObject* panel = Object(world, "PlayerListPanel", t, {c.x + 3.4f, c.y + 0.2f});
     AddSprite(panel, Art("PlayerListPanel", {5.2f, 5.6f}, {0.5f, 0.5f}), kProps);
-    AddLabel(world, panel, "未加入房间", {0.0f, 2.05f}, 44, kParchmentText);
+    AddLabel(world, panel, "未加入房间", {-0.06f, 2.21f}, {4.3f, 0.7f}, 44, kParchmentText);
 
     auto* quit = WorldButton<MultiplayerQuit>(world, "MultiplayerQuit", t, {c.x + 3.4f, c.y - 3.5f},
                                               Art("MultiplayerQuit", {2.2f, 0.9f}, {0.5f, 0.5f}));
-    AddLabel(world, quit->gameObject(), "退出联机", {0.25f, 0.0f}, 32, kNightText);
+    AddLabel(world, quit->gameObject(), "退出联机", {0.28f, 0.0f}, {1.44f, 0.7f}, 32, kNightText);
     auto* back = WorldButton<MultiplayerBackButton>(world, "MultiplayerBackButton", t, {c.x + 8.6f, c.y - 5.5f},
                                                     Art("MultiplayerBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
-    AddLabel(world, back->gameObject(), "返回", {-0.15f, 1.32f}, 50, kWoodText);
+    AddLabel(world, back->gameObject(), "返回", {0.13f, 1.26f}, kArrowFace, 50, kWoodText);
+    return t;
 }
 
-void BuildHelpArea(eng::World& world, eng::Transform* root) {
+eng::Transform* BuildHelpArea(eng::World& world, eng::Transform* root) {
     const Vec2 c = StartSceneAreas::kHelp;
     eng::GameObject* area = Object(world, "HelpArea", root, c);
     eng::Transform* t = area->transform();
     AddSprite(Object(world, "HelpBoard", t, c), Art("HelpBoard", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
-    AddLabel(world, area, "游戏帮助", {0.0f, 4.1f}, 100, kParchmentText);
+    // The title sits in the parchment's head, clear of the frame and of the first strip.
+    AddLabel(world, area, "游戏帮助", {0.0f, 3.8f}, {8.0f, 1.3f}, 100, kParchmentText);
     const char* lines[] = {
         "僵尸会从右边沿着各行走来，别让它们走进你的房子！",
         "点击卡片，再点击草坪上的格子，就能种下植物。",
@@ -269,12 +287,13 @@ void BuildHelpArea(eng::World& world, eng::Transform* root) {
     };
     float y = 2.72f;
     for (const char* line : lines) {
-        AddLabel(world, area, line, {1.42f, y}, 38, kParchmentText);
+        AddLabel(world, area, line, {1.435f, y}, {11.0f, 0.9f}, 38, kParchmentText);
         y -= 1.1f;
     }
     auto* mailbox = WorldButton<MailboxTable>(world, "MailboxTable", t, {c.x + 9.45f, c.y - 5.7f},
                                               Art("MailboxTable", {1.6f, 2.3f}, {0.5f, 0.0f}));
-    AddLabel(world, mailbox->gameObject(), "返回", {0.0f, 2.6f}, 40, kNightText);
+    AddLabel(world, mailbox->gameObject(), "返回", {0.0f, 2.65f}, {1.4f, 0.7f}, 40, kNightText);
+    return t;
 }
 
 }  // namespace
@@ -283,11 +302,14 @@ eng::GameObject* BuildStartScene(eng::World& world) {
     world.MakeCurrent();
     eng::GameObject* root = world.CreateObject("StartScene");
     auto* manager = root->AddComponent<StartSceneManager>();
-    BuildMenuArea(world, root->transform(), manager);
-    BuildMoreGamesArea(world, root->transform());
-    BuildMultiplayerArea(world, root->transform());
-    BuildHelpArea(world, root->transform());
-    manager->changeUser = BuildChangeUserSign(world);
+    eng::Transform* menu = BuildMenuArea(world, root->transform(), manager);
+    manager->Areas = {menu, BuildMoreGamesArea(world, root->transform()), BuildMultiplayerArea(world, root->transform()),
+                      BuildHelpArea(world, root->transform())};
+    ChangeUser* sign = BuildChangeUserSign(world);
+    // The sign hangs in the menu area and comes and goes with it; the name fits its plate.
+    sign->transform()->SetParent(menu, true);
+    if (sign->NameText) sign->NameText->SetBoard({3.5f, 1.1f});
+    manager->changeUser = sign;
     if (!LevelSelector::Instance()) world.CreateObject("LevelSelector")->AddComponent<LevelSelector>();
     return root;
 }

@@ -1,13 +1,34 @@
 #include "frontend/StartSceneManager.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "frontend/ChangeUser.h"
 
 void StartSceneManager::Start() { LoadStartScence(true); }
 
+void StartSceneManager::ShowAreasInView() {
+    eng::Camera* cam = eng::Camera::Main();
+    if (!cam) return;
+    constexpr float kSliver = 0.1f;
+    const eng::Vec2 half = cam->designHalfExtents();
+    const eng::Vec2 at = cam->transform()->position();
+    for (auto& area : Areas) {
+        eng::Transform* t = area.Get();
+        if (!t) continue;
+        eng::Vec2 d = t->position() - at;
+        bool inView = 2 * half.x - std::fabs(d.x) > kSliver && 2 * half.y - std::fabs(d.y) > kSliver;
+        if (t->gameObject()->activeSelf() != inView) t->gameObject()->SetActive(inView);
+    }
+}
+
 void StartSceneManager::LoadStartScence(bool PlayAnim) {
+    // Callers have just brought the camera back to the menu: its area is live again first.
+    ShowAreasInView();
     GameManager* gm = GameManager::Instance();
     const UserSave* save = gm && gm->LocalPlayerSave ? &*gm->LocalPlayerSave : nullptr;
     const eng::Vec2 shown{kEntranceScale, kEntranceScale};

@@ -1,8 +1,9 @@
 // Start-scene screenshot: builds the game scene with a sample profile in a temporary data folder,
 // lets it run a few seconds (the sign rolls in, the clouds drift) and writes what the software
 // renderer draws.
-//   start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height] [hand]
-// With "hand" the adventure sign is pressed and the picture taken 2 s into the zombie hand.
+//   start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height] [hand [hand seconds]]
+// With "hand" the adventure sign is pressed and the picture taken 2 s (or hand seconds) into the
+// zombie hand.
 #include <SDL.h>
 
 #include <cstdio>
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(camX, camY);
         if (argc > 7 && std::string(argv[7]) == "hand") {
             if (eng::GameObject* sign = world.Find("Adventure")) sign->GetComponent<Adventure>()->OnPointerDown();
-            for (int i = 0; i < 200; ++i) world.Step(0.01f);
+            float handSeconds = argc > 8 ? static_cast<float>(std::atof(argv[8])) : 2.0f;
+            for (int i = 0; i < static_cast<int>(handSeconds * 100); ++i) world.Step(0.01f);
         }
         world.Step(0.01f);
         SDL_Surface* shot = eng::Screenshot::RenderWorld(world, w, h);

@@ -218,7 +218,8 @@ TEST_F(HandFixture, GuestCannotStartTheAdventure) {
 TEST(CloudTest, EachPassDrawsANewSpeedAndTwoDifferentPictures) {
     test::Harness h(0.05f);
     h.world().MakeCurrent();
-    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    // At the menu: areas out of the camera's view are put to sleep.
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>()->transform()->SetPosition(StartSceneAreas::kMenu);
     BuildStartScene(h.world());
     auto* cloud = h.Find("Cloud1")->GetComponent<Cloud>();
     ASSERT_NE(cloud, nullptr);
