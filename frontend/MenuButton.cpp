@@ -26,6 +26,10 @@ void MenuButton::OnPointerEnter() {
     highlighted_ = true;
 }
 
+void MenuButton::OnDisable() {
+    if (highlighted_) OnPointerExit();
+}
+
 void MenuButton::OnPointerExit() {
     Unhighlight();
     highlighted_ = false;

@@ -30,6 +30,8 @@ public:
 
 protected:
     void Awake() override;
+    // A button that goes away (its area leaves the camera) is no longer under the pointer.
+    void OnDisable() override;
 
     // Hooks, called only when the guards let the pointer through.
     // Pointer entered: by default "_Brightness" 1.3 and HoverClip().

@@ -13,12 +13,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "frontend/Adventure.h"
 #include "frontend/AdventureHand.h"
 #include "frontend/ChangeUser.h"
 #include "frontend/GameSceneBuilder.h"
+#include "frontend/MenuButton.h"
 #include "frontend/StartSceneAreas.h"
 #include "frontend/StartSceneManager.h"
 #include "support/Harness.h"
@@ -153,6 +155,22 @@ TEST_F(StartScenePictureTest, OnlyTheAreaInViewIsLive) {
     }
     // The change-user sign belongs to the menu.
     EXPECT_FALSE(StartSceneManager::Instance()->changeUser->gameObject()->activeInHierarchy());
+
+    // On a wide phone the menu's edge still shows at the more-games area: a menu sign under the
+    // pointer when the menu goes to sleep is no longer lit when it comes back.
+    JumpTo(StartSceneAreas::kMenu);
+    world().Service<eng::RenderSystem>().SetScreenSize({2520, 1080});
+    eng::GameObject* more = world().Find("MoreGameButton");
+    Vec2 sign = more->transform()->position() + Vec2{0.0f, 0.9f};
+    h.PointerMove({(sign.x - StartSceneAreas::kMoreGames.x + 14.0f) * 90.0f, (StartSceneAreas::kMenu.y - sign.y + 6.0f) * 90.0f});
+    CameraControl::Instance()->MoveTo(StartSceneAreas::kMoreGames);
+    h.StepSeconds(3.0f);
+    ASSERT_EQ(cam()->transform()->position(), StartSceneAreas::kMoreGames);
+    h.PointerMove({1260, 100});
+    JumpTo(StartSceneAreas::kMenu);
+    EXPECT_FALSE(more->GetComponent<MenuButton>()->highlighted());
+    EXPECT_FLOAT_EQ(more->GetComponent<eng::SpriteRenderer>()->GetFloat("_Brightness"), 1.0f);
+    world().Service<eng::RenderSystem>().SetScreenSize({1920, 1080});
 
     JumpTo(StartSceneAreas::kMenu);
     CameraControl::Instance()->MoveTo(StartSceneAreas::kMoreGames);
