@@ -188,6 +188,8 @@ TEST_F(StartScenePictureTest, OnlyTheAreaInViewIsLive) {
 // supported resolutions: around each board (as far again on every side) every pixel the labels
 // change lies on that board or on another label's.
 TEST_F(StartScenePictureTest, EveryLabelFitsItsBoard) {
+    // A player with a long name: the sign's plate still holds it.
+    StartSceneManager::Instance()->SetUserName("春夏秋冬东南西北的园丁们!");
     struct Rect {
         float x0, y0, x1, y1;
         bool Holds(int x, int y) const { return x + 0.5f >= x0 && x + 0.5f <= x1 && y + 0.5f >= y0 && y + 0.5f <= y1; }
