@@ -19,6 +19,7 @@ void FrameHash::Add(const DrawItem& it) {
     Add(std::string_view(it.text));
     Add(it.fontSize);
     Add(it.textAlign);
+    Add(it.fitText);
     Add(it.matrix);
     Add(it.color);
     Add(it.material.brightness);
