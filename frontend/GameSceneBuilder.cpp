@@ -227,9 +227,11 @@ eng::Transform* BuildMoreGamesArea(eng::World& world, eng::Transform* root) {
     link->url = GameConfig::Get().edgeJumpUrl;
     link->transform()->SetLocalScale({1.4f, 1.4f});
     AddLabel(world, link->gameObject(), "访问网站", {0.0f, -1.1f}, {1.8f, 0.46f}, 34, kParchmentText);
-    // The parchment faces of the two boards painted in the backdrop.
-    AddLabel(world, area, "敬请期待", {3.665f, 1.6f}, {3.7f, 2.1f}, 70, kParchmentText);
-    AddLabel(world, area, "精彩内容", {-3.665f, 1.6f}, {3.7f, 2.1f}, 70, kParchmentText);
+    // The parchment faces of the two boards painted in the backdrop (MoreGamesArea.svg): their
+    // centres and size, which move with the painting.
+    const Vec2 paintedBoard{3.665f, 1.6f}, paintedFace{3.7f, 2.1f};
+    AddLabel(world, area, "敬请期待", paintedBoard, paintedFace, 70, kParchmentText);
+    AddLabel(world, area, "精彩内容", {-paintedBoard.x, paintedBoard.y}, paintedFace, 70, kParchmentText);
 
     auto* back = WorldButton<MoreGameBackButton>(world, "MoreGameBackButton", t, {c.x - 8.6f, c.y - 5.5f},
                                                  Art("MoreGameBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
