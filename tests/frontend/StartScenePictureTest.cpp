@@ -19,7 +19,7 @@
 #include "frontend/Adventure.h"
 #include "frontend/AdventureHand.h"
 #include "frontend/ChangeUser.h"
-#include "frontend/GameSceneBuilder.h"
+#include "game/GameRoot.h"
 #include "frontend/MenuButton.h"
 #include "frontend/StartSceneAreas.h"
 #include "frontend/StartSceneManager.h"
