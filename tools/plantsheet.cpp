@@ -1,0 +1,105 @@
+// Contact sheet of every plant kind: each kind's clip stands on its own tile of lawn, drawn by
+// the software renderer, with its name below and the shared pickups and overlays in the last row.
+//   plantsheet [out.png] [pixels-per-unit] [seconds-played] [sequence]
+// Kinds that have the sequence show it (default "idel"), so attacks can be checked frame by frame.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/GameTypes.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/World.h"
+
+namespace {
+constexpr int kColumns = 8;
+constexpr float kTileW = 2.1f, kTileH = 2.3f;
+
+eng::GameObject* Sprite(eng::World& world, const std::string& path, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 pivot,
+                        int order, eng::Color tint = {1, 1, 1, 1}) {
+    eng::GameObject* o = world.CreateObject(path);
+    o->transform()->SetPosition(pos);
+    auto* r = o->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite({path, size, pivot});
+    r->SetSortingOrder(order);
+    r->SetColor(tint);
+    return o;
+}
+
+void Label(eng::World& world, const std::string& text, eng::Vec2 pos) {
+    eng::GameObject* o = world.CreateObject("label");
+    o->transform()->SetPosition(pos);
+    auto* t = o->AddComponent<eng::TextMesh>();
+    t->SetText("<color=#3a2410>" + text + "</color>");
+    t->SetFontSize(20);
+    t->SetSortingOrder(500);
+}
+
+void Clip(eng::World& world, const std::string& clip, const std::string& seq, eng::Vec2 pos, int order) {
+    eng::GameObject* o = world.CreateObject(clip);
+    o->transform()->SetPosition(pos);
+    auto* p = o->AddComponent<eng::ClipPlayer>();
+    p->SetClip(clip);
+    if (p->HasSequence(seq)) p->SetSequence(seq);
+    p->SetSortingOrder(order);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out = argc > 1 ? argv[1] : "plants.png";
+    int ppu = argc > 2 ? std::atoi(argv[2]) : 90;
+    float time = argc > 3 ? static_cast<float>(std::atof(argv[3])) : 0.4f;
+    std::string seq = argc > 4 ? argv[4] : "idel";
+    if (ppu <= 0 || time < 0.0f) {
+        std::fprintf(stderr, "usage: plantsheet [out.png] [pixels-per-unit] [seconds-played] [sequence]\n");
+        return 2;
+    }
+    const int rows = (kPlantTypeCount + kColumns - 1) / kColumns + 1;
+    const float width = kColumns * kTileW, height = rows * kTileH;
+
+    eng::World world;
+    world.MakeCurrent();
+    eng::GameObject* camObj = world.CreateObject("Main Camera");
+    auto* cam = camObj->AddComponent<eng::Camera>();
+    cam->SetOrthographicSize(height / 2.0f);
+    Sprite(world, "art/ui/ListBox.svg", {0, 0}, {width + 0.4f, height + 0.4f}, {0.5f, 0.5f}, -200);
+
+    auto tileOrigin = [&](int i) {
+        float x = -width / 2 + kTileW * (static_cast<float>(i % kColumns) + 0.5f);
+        float y = height / 2 - kTileH * static_cast<float>(i / kColumns + 1);
+        return eng::Vec2{x, y};
+    };
+    for (int v = 1; v <= kPlantTypeCount; ++v) {
+        const std::string name = PlantTypeName(static_cast<PlantType>(v));
+        eng::Vec2 at = tileOrigin(v - 1);
+        bool dark = name.find("Shroom") != std::string::npos || name == "MoonTombStone";
+        Sprite(world, "art/ui/ListRow.svg", {at.x, at.y + 0.35f}, {kTileW - 0.08f, 0.9f}, {0.5f, 0.5f}, -100,
+               dark ? eng::Color{0.55f, 0.5f, 0.8f} : eng::Color{0.55f, 0.8f, 0.4f});
+        eng::Vec2 feet{at.x, at.y + 0.7f};
+        if (name == "Pumpkin") Clip(world, "PumpkinBack", seq, feet, 8);
+        Clip(world, name, seq, feet, 10);
+        Label(world, std::to_string(v) + " " + name, {at.x, at.y + 0.17f});
+    }
+    // shared pictures in the last row
+    const char* shared[] = {"Sun", "Moon", "IceTrap", "PlantShadow", "ZZZ"};
+    for (int i = 0; i < 5; ++i) {
+        eng::Vec2 at = tileOrigin((rows - 1) * kColumns + i);
+        Sprite(world, std::string("art/plants/shared/") + shared[i] + ".svg", {at.x, at.y + 1.2f}, {0, 0},
+               {0.5f, 0.5f}, 10);
+        Label(world, shared[i], {at.x, at.y + 0.17f});
+    }
+
+    // let every clip play a little way into its first sequence
+    for (float t = 0; t < time; t += 0.05f) world.Step(0.05f);
+    SDL_Surface* shot = eng::Screenshot::RenderWorld(world, static_cast<int>(width * static_cast<float>(ppu)),
+                                                     static_cast<int>(height * static_cast<float>(ppu)));
+    bool ok = eng::Screenshot::SavePng(shot, out);
+    if (shot) SDL_FreeSurface(shot);
+    std::printf("%s %s\n", ok ? "wrote" : "failed to write", out.c_str());
+    return ok ? 0 : 1;
+}
