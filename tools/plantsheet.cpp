@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/GameTypes.h"
+#include "engine/base/AssetPath.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
         Sprite(world, "art/ui/ListRow.svg", {at.x, at.y + 0.35f}, {kTileW - 0.08f, 0.9f}, {0.5f, 0.5f}, -100,
                dark ? eng::Color{0.55f, 0.5f, 0.8f} : eng::Color{0.55f, 0.8f, 0.4f});
         eng::Vec2 feet{at.x, at.y + 0.7f};
+        const std::string shadow = "art/plants/" + name + "/shadow.svg";
+        if (std::filesystem::exists(eng::AssetPath(shadow))) Sprite(world, shadow, feet, {0, 0}, {0.5f, 0.5f}, 5);
         if (name == "Pumpkin") Clip(world, "PumpkinBack", seq, feet, 8);
         Clip(world, name, seq, feet, 10);
         Label(world, std::to_string(v) + " " + name, {at.x, at.y + 0.17f});

@@ -20,6 +20,14 @@ def kind(name, what):
     return k
 
 
+def part_of(k, name):
+    return next(p for p, _, _, _ in k.parts if p.name == name)
+
+
+def insert_before(k, name, entry):
+    k.parts.insert([p.name for p, _, _, _ in k.parts].index(name), entry)
+
+
 def same_box(*parts):
     b = [min(p.box[0] for p in parts), min(p.box[1] for p in parts), max(p.box[2] for p in parts), max(p.box[3] for p in parts)]
     for p in parts:
@@ -45,7 +53,9 @@ def base_leaves(k, c=G, span=44, y=-4, parent=None, wid=14):
 
 
 def add_shadow(k, w=104, h=24):
-    k.add(shadow(w=w, h=h), None, 'none')
+    """the kind's own ground shadow, for the template's "Shadow" sprite (drawn apart from the clip
+    at the lane's shadow order and outside masks); kinds without a shadow have none."""
+    k.textures.append(('shadow', shadow(w=w, h=h)))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -54,17 +64,17 @@ def shooter(name, what, hc, variant='pea', need=51, shoot=60, accents=(50,)):
     k = kind(name, what)
     add_shadow(k)
     base_leaves(k)
-    heads = [(4, -84, 0)] if variant not in ('three',) else [(-30, -78, 1), (4, -104, 0), (36, -74, 2)]
+    heads = [(4, -84, 0)] if variant not in ('three',) else [(2, -112, 0), (-36, -68, 1), (38, -72, 2)]
     st = Part('stem', (0, 0))
     if variant == 'three':
-        stem(st, 0, -2, -26, -60, -4, 8, 5, GS); stem(st, 0, -2, 4, -84, 6, 8, 5, GS); stem(st, 0, -2, 32, -56, 4, 8, 5, GS)
+        stem(st, 0, -2, -34, -48, -4, 8, 5, GS); stem(st, 0, -2, 2, -90, 6, 8, 5, GS); stem(st, 0, -2, 36, -52, 4, 8, 5, GS)
     else:
         stem(st, 0, -2, 4, -60, 7, 8, 5, GS)
     k.add(st, None, 'root')
     for i, (hx, hy, idx) in enumerate(heads):
         nm = 'head' if i == 0 else 'head%d' % (i + 1)
         if variant == 'three':
-            nm = ('headL', 'head', 'headR')[i]
+            nm = ('head', 'headL', 'headR')[i]
         hd = Part(nm, (hx, hy + 24))
         r = 27 if variant != 'gatling' else 29
         # back tuft / crest first, then the snout, the head ball and the snout again without outline
@@ -216,7 +226,8 @@ k = nut('Garlic', 'garlic bulb with a green sprout and cloves; two bitten stages
 # mushrooms (night kinds, purples and blues)
 def shroom(name, what, cap, stalk, cw=40, ch=30, sh=26, sw=20, cap_style='dome', spots=True, seqs=(('idel', 36, 'idle', (), None),), eyes_on='stalk', low=0):
     k = kind(name, what)
-    add_shadow(k, 80 + cw * 0.5, 20)
+    if name != 'SeaShroom':
+        add_shadow(k, 80 + cw * 0.5, 20)
     st = Part('stalk', (0, 0))
     st.path(smooth_d([(-sw, -2), (-sw * 0.9, -sh * 0.7), (-sw * 0.6, -sh), (sw * 0.6, -sh), (sw * 0.9, -sh * 0.7), (sw, -2), (0, 4)]),
             st.s.lg(lighter(stalk, 0.35), darker(stalk, 0.85), 0, 0, 1, 0), darker(stalk, 0.55), 3)
@@ -225,13 +236,13 @@ def shroom(name, what, cap, stalk, cw=40, ch=30, sh=26, sw=20, cap_style='dome',
     cp = Part('cap', (0, -sh + 6))
     top = -sh - ch
     if cap_style == 'dome':
-        cp.path(smooth_d([(-cw, -sh + 4), (-cw * 1.05, top + ch * 0.4), (-cw * 0.6, top - 4), (cw * 0.6, top - 4), (cw * 1.05, top + ch * 0.4), (cw, -sh + 4), (0, -sh + 12)]),
+        cp.path(smooth_d([(-cw, -sh + 4), (-cw * 1.05, top + ch * 0.4), (-cw * 0.6, top - 4), (cw * 0.6, top - 4), (cw * 1.05, top + ch * 0.4), (cw, -sh + 4), (0, -sh + 1)]),
                 cp.s.rg(lighter(cap, 0.45), darker(cap, 0.85), 0.35, 0.25, 0.8), darker(cap, 0.55), 3)
     elif cap_style == 'tall':
-        cp.path(smooth_d([(-cw, -sh + 4), (-cw * 0.9, top + ch * 0.3), (-cw * 0.3, top - ch * 0.5), (cw * 0.3, top - ch * 0.5), (cw * 0.9, top + ch * 0.3), (cw, -sh + 4), (0, -sh + 12)]),
+        cp.path(smooth_d([(-cw, -sh + 4), (-cw * 0.9, top + ch * 0.3), (-cw * 0.3, top - ch * 0.5), (cw * 0.3, top - ch * 0.5), (cw * 0.9, top + ch * 0.3), (cw, -sh + 4), (0, -sh + 1)]),
                 cp.s.rg(lighter(cap, 0.45), darker(cap, 0.85), 0.35, 0.25, 0.8), darker(cap, 0.55), 3)
     elif cap_style == 'flat':
-        cp.path(smooth_d([(-cw * 1.15, -sh + 2), (-cw * 1.1, top + ch * 0.55), (-cw * 0.5, top + 2), (cw * 0.5, top + 2), (cw * 1.1, top + ch * 0.55), (cw * 1.15, -sh + 2), (0, -sh + 10)]),
+        cp.path(smooth_d([(-cw * 1.15, -sh + 2), (-cw * 1.1, top + ch * 0.55), (-cw * 0.5, top + 2), (cw * 0.5, top + 2), (cw * 1.1, top + ch * 0.55), (cw * 1.15, -sh + 2), (0, -sh - 1)]),
                 cp.s.rg(lighter(cap, 0.45), darker(cap, 0.85), 0.35, 0.25, 0.8), darker(cap, 0.55), 3)
     cp.s.path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cw * 0.45, top + 2, cw * 1.0, top + ch * 0.35, cw * 0.9, -sh + 2), None, lighter(cap, 0.6), 2.5, 'stroke-opacity="0.65"')
     if spots:
@@ -253,26 +264,26 @@ k = shroom('PuffShroom', 'small purple puff mushroom with a spout', '#b36fd6', '
 sp = Part('spout', (14, -12))
 sp.path('M10,-18 L26,-20 Q30,-13 26,-6 L10,-8 Z', sp.s.lg('#f4ecd8', '#c8bc9c', 0, 0, 0, 1), '#8a7c5a', 3)
 sp.s.ellipse(27, -13, 3, 6, '#4a3a2a')
-k.parts.insert(1, (sp, None, 'root', 0))
+insert_before(k, 'cap', (sp, None, 'root', 0))
 
 k = shroom('SunShroom', 'sun mushroom: warm yellow-orange cap that grows big', '#f0b43a', '#f2e6c8', 34, 28, 22, 16)
 k.seqs.clear()
-k.seq('idel', 36, 'idle', scale=0.7)
-k.seq('grow', 24, 'grow', need=2, **{'from': 0.7, 'to': 1.0})
+k.seq('idel', 36, 'idle', scale=0.8)
+k.seq('grow', 24, 'grow', need=2, **{'from': 0.8, 'to': 1.0})
 k.seq('bigidel', 36, 'idle')
 k.tex('_EyeTex', 'eyes', [('sleepEye', eye_set('eyes', 0, -12.1, 13.6, 5, 'closed'))])
 same_box(k.textures[-1][1], k.parts[-1][0])
 
-k = shroom('FumeShroom', 'fume mushroom: purple cap with a wide funnel mouth', '#9a55c8', '#c8b0d8', 40, 30, 36, 24,
+k = shroom('FumeShroom', 'fume mushroom: purple cap with a wide funnel mouth', '#9a55c8', '#c8b0d8', 44, 32, 38, 24,
            seqs=(('idel', 48, 'idle', (), 41), ('shoot', 110, 'multi', (50, 100), 101)))
 fn = Part('funnel', (20, -22))
 fn.path('M16,-32 L50,-44 Q58,-24 50,-4 L16,-14 Z', fn.s.lg('#cdb6e0', '#8a6aa8', 0, 0, 0, 1), '#5a3a78', 3)
 fn.ellipse(52, -24, 6, 19, '#3a2050', '#2a1038', 2.5)
-k.parts.insert(2, (fn, 'stalk', 'head', 0.3))
+insert_before(k, 'cap', (fn, 'stalk', 'head', 0.3))
 
-k = shroom('HypnoShroom', 'hypno mushroom: swirling pink and teal cap', '#e05aa8', '#e8dcc8', 36, 34, 30, 18, cap_style='tall', spots=False,
+k = shroom('HypnoShroom', 'hypno mushroom: swirling pink and teal cap', '#e05aa8', '#e8dcc8', 40, 36, 32, 19, cap_style='tall', spots=False,
            seqs=(('idel', 36, 'idle', (), None), ('sleep', 36, 'sleep', (), 1)))
-cp = k.parts[2][0]
+cp = part_of(k, 'cap')
 for i, c in enumerate(('#4ad0c0', '#ffe04a', '#4ad0c0')):
     cp.s.path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (-26 + i * 6, -42 - i * 8, 0, -90 + i * 12, 26 - i * 6, -42 - i * 8), None, c, 5, 'stroke-opacity="0.9"')
 
@@ -283,29 +294,29 @@ k.seqs[2] = ('scared', 12, 'stretch', (), {'from': 1.0, 'to': 0.45})
 k.seqs[3] = ('scaredidel', 24, 'tremble', (), {'scale': 1.0, 'amp': 0.4})
 k.seqs[4] = ('grow', 12, 'stretch', (), {'from': 0.45, 'to': 1.0})
 
-k = shroom('IceShroom', 'ice mushroom: frosty blue cap with icicles', '#7cc8ee', '#e2f2fa', 40, 30, 24, 18, spots=False,
+k = shroom('IceShroom', 'ice mushroom: frosty blue cap with icicles', '#7cc8ee', '#e2f2fa', 46, 34, 30, 20, spots=False,
            seqs=(('idel', 36, 'tremble', (), 1),))
-cp = k.parts[2][0]
-for x in (-30, -12, 8, 26):
-    cp.poly([(x - 5, -22), (x + 5, -22), (x, -8)], '#e8fbff', '#4a9cc4', 2)
-cp.s.path('M-30,-60 L-20,-50 M-24,-62 L-26,-48', None, '#ffffff', 2)
+cp = part_of(k, 'cap')
+for x in (-38, -26, 24, 36):
+    cp.poly([(x - 5, -28), (x + 5, -28), (x, -14)], '#e8fbff', '#4a9cc4', 2)
+cp.s.path('M-30,-64 L-20,-54 M-24,-66 L-26,-52', None, '#ffffff', 2)
 
-k = shroom('DoomShroom', 'doom mushroom: dark violet cap with glowing magenta veins', '#4e2e7a', '#6a5a80', 42, 34, 24, 18, spots=False,
+k = shroom('DoomShroom', 'doom mushroom: dark violet cap with glowing magenta veins', '#4e2e7a', '#6a5a80', 50, 40, 30, 22, spots=False,
            seqs=(('idel', 24, 'idle', (), 2), ('explode', 60, 'swell', (), 2)))
-cp = k.parts[2][0]
-for x0, x1 in ((-30, -12), (-4, 4), (14, 30)):
-    cp.s.path('M%d,-30 Q%d,-55 %d,-72' % (x0, (x0 + x1) // 2 - 6, x1), None, '#e04ad0', 3, 'stroke-opacity="0.85"')
+cp = part_of(k, 'cap')
+for x0, x1 in ((-36, -14), (-4, 4), (16, 36)):
+    cp.s.path('M%d,-34 Q%d,-60 %d,-80' % (x0, (x0 + x1) // 2 - 6, x1), None, '#e04ad0', 3, 'stroke-opacity="0.85"')
 
 k = shroom('SeaShroom', 'sea mushroom: teal cap over a seaweed skirt, stands in water', '#3ab0a8', '#d4ecd8', 26, 22, 22, 14,
            seqs=(('idel', 64, 'idle', (), 62), ('shoot', 48, 'strike', (36,), 37)))
 sk = Part('weed', (0, 0))
 for x, a in ((-14, 250), (-4, 265), (8, 280), (16, 295)):
     leaf(sk, x, 2, 26, 6, a, '#2e8a6a', vein=False)
-k.parts.insert(1, (sk, None, 'leaf', 0.4))
+insert_before(k, 'stalk', (sk, None, 'leaf', 0.4))
 
 k = shroom('GloomShroom', 'gloom mushroom: bulky dark purple cap ringed with fume vents', '#6a3a9a', '#b8a0c8', 48, 34, 30, 26, cap_style='flat',
            seqs=(('idel', 36, 'idle', (), None), ('shoot', 110, 'multi', (46, 65, 84, 106), 107)))
-cp = k.parts[2][0]
+cp = part_of(k, 'cap')
 for x in (-44, -20, 20, 44):
     cp.ellipse(x, -36, 7, 5, '#3a1a58', '#241038', 2)
 
@@ -315,9 +326,9 @@ mg = Part('magnet', (0, -66))
 mg.path('M-26,-66 L-26,-92 Q-26,-116 0,-116 Q26,-116 26,-92 L26,-66 L12,-66 L12,-92 Q12,-102 0,-102 Q-12,-102 -12,-92 L-12,-66 Z',
         mg.s.lg('#ff6a5a', '#b8221a', 0, 0, 1, 1), '#7a1410', 3)
 mg.rect(-26, -70, 14, 10, '#d8dde4', '#6a707a', 2.5); mg.rect(12, -70, 14, 10, '#d8dde4', '#6a707a', 2.5)
-k.parts.insert(3, (mg, 'cap', 'leaf', 0.6))
+insert_before(k, 'eyes', (mg, 'cap', 'leaf', 0.6))
 k.tex('_SpecialTex', 'eyes', [])
-k.textures += [('eye', k.parts[-1][0]), ('sleep_', k.textures[1][1])]
+k.textures += [('eye', part_of(k, 'eyes')), ('sleep_', dict(k.textures)['eye2'])]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -413,7 +424,6 @@ pt.path('M-34,-40 L34,-40 L26,0 L-26,0 Z', pt.s.lg('#e08a52', '#a8502a', 0, 0, 1
 pt.rect(-42, -54, 84, 16, pt.s.lg('#f0a06a', '#b85a30', 0, 0, 1, 0), '#6a2e14', 3, 4)
 pt.ellipse(0, -54, 36, 5, '#5a3a1e', '#3a2010', 2)
 pt.s.path('M22,-36 L16,-4', None, '#f8c090', 2.5, 'stroke-opacity="0.6"')
-k.add(shadow(w=80, h=18), None, 'none')
 k.add(pt, None, 'root')
 k.seq('idel', 24, 'idle', amp=0.4)
 
@@ -492,9 +502,6 @@ base_leaves(k, span=50, wid=16)
 st = Part('stem', (0, 0), skin=False)
 stem(st, 0, -2, -10, -66, 16, 9, 6, GS)
 k.add(st, None, 'root')
-k.parts[1] = (k.parts[1][0], None, 'leaf', 0)
-for p, _, _, _ in k.parts[1:3]:
-    p.skin = False
 
 
 def chomp_head(eat=False):
@@ -618,7 +625,7 @@ def starfruit(name, what, c, glow=False):
     if glow:
         gl = Part('glow', (0, -52), skin=False)
         gl.circle(0, -52, 60, gl.s.rg('#c8ff9a', '#7aff5a', 0.5, 0.5, 0.5, 0.45, 0))
-        k.parts.insert(1, (gl, None, 'flame', 0))
+        k.parts.insert(0, (gl, None, 'flame', 0))
     return k
 
 
@@ -730,19 +737,19 @@ k.seq('shoot', 132, 'throw', (126,), need=127, big=0.3)
 
 k = kind('Mint', 'mint: a bright sprig of pointed mint leaves with a cheeky face, floats over a cell')
 mt = Part('sprig', (0, 0))
-for a, l in ((-130, 40), (-50, 40), (-110, 46), (-70, 46), (-90, 50)):
+for a, l in ((-135, 48), (-45, 48), (-112, 58), (-68, 58), (-90, 64)):
     leaf(mt, 0, 0, l, 13, a, '#4ae0a0')
 k.add(mt, None, 'root')
-eyes3(k, 'sprig', 0, -30, 14, 4.5)
+eyes3(k, 'sprig', 0, -40, 16, 5.5)
 k.seq('idel', 24, 'idle')
 k.seq('twitch', 64, 'twitch', (58,), need=59)
 
 k = kind('Coffeebean', 'coffee bean: a glossy brown bean with a sleepy-eyed face, floats over a cell')
 cf = Part('bean', (0, 0))
-ball(cf, 0, -24, 18, 24, '#8a5a30')
-cf.s.path('M0,-46 Q-6,-24 0,-2', None, '#4a2a10', 3)
+ball(cf, 0, -30, 23, 30, '#8a5a30')
+cf.s.path('M0,-58 Q-8,-30 0,-2', None, '#4a2a10', 3)
 k.add(cf, None, 'root')
-eyes3(k, 'bean', 0, -28, 16, 4.5)
+eyes3(k, 'bean', 0, -36, 20, 5.5)
 k.seq('idel', 24, 'idle')
 k.seq('twitch', 64, 'twitch', (58,), need=59)
 
@@ -861,7 +868,7 @@ glow0.grow(-60, -140, 60, -30)
 glow1 = Part('glow', (0, -80))
 glow1.circle(0, -80, 52, glow1.s.rg('#fff4a0', '#ffd040', 0.5, 0.5, 0.5, 0.5, 0))
 same_box(glow0, glow1)
-k.parts.insert(1, (glow0, None, 'flame', 0))
+k.parts.insert(0, (glow0, None, 'flame', 0))
 eyes3(k, 'stem', 0, -22, 14, 4.5)
 k.tex('_SpecialTex', 'glow', [('Magnetism', glow1)])
 k.seq('idel', 36, 'idle')
