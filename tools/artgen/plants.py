@@ -504,27 +504,35 @@ stem(st, 0, -2, -10, -66, 16, 9, 6, GS)
 k.add(st, None, 'root')
 
 
-def chomp_head(eat=False):
-    p = Part('head', (-10, -66))
-    p.path(smooth_d([(-34, -84), (-20, -124), (30, -128), (58, -100), (36, -92), (4, -98), (-14, -78)]), p.s.rg('#c46ad8', '#7a2a9a', 0.3, 0.3, 0.8), '#4a1260', 3)
-    p.path(smooth_d([(-30, -78), (4, -88), (40, -86), (56, -74), (30, -58), (-16, -58)]), p.s.rg('#b45ac8', '#6a1a8a', 0.3, 0.3, 0.8), '#4a1260', 3)
+def chomp_jaws(eat=False):
+    """the lower jaw (the head part, on the stem) and the upper jaw hinged at the mouth's back."""
+    lo = Part('head', (-10, -66))
+    lo.path(smooth_d([(-30, -78), (4, -88), (40, -86), (56, -74), (30, -58), (-16, -58)]), lo.s.rg('#b45ac8', '#6a1a8a', 0.3, 0.3, 0.8), '#4a1260', 3)
+    lo.s.path('M-14,-62 Q20,-56 46,-70', None, '#d890e8', 2.5, 'stroke-opacity="0.6"')
     for i in range(6):
         x = -4 + i * 9
-        p.poly([(x, -94), (x + 7, -94), (x + 3, -85)], '#fffbe8', '#8a8070', 1.5)
-        p.poly([(x, -86), (x + 7, -86), (x + 3, -94)], '#fffbe8', '#8a8070', 1.5)
+        lo.poly([(x, -86), (x + 7, -86), (x + 3, -95)], '#fffbe8', '#8a8070', 1.5)
+    up = Part('lid', (-24, -84))
+    up.path(smooth_d([(-34, -84), (-20, -124), (30, -128), (58, -100), (36, -92), (4, -98), (-14, -80)]), up.s.rg('#c46ad8', '#7a2a9a', 0.3, 0.3, 0.8), '#4a1260', 3)
+    for i in range(6):
+        x = -4 + i * 9
+        up.poly([(x, -95), (x + 7, -95), (x + 3, -86)], '#fffbe8', '#8a8070', 1.5)
     for x, y in ((-6, -116), (16, -120), (34, -110)):
-        p.s.circle(x, y, 4, '#e8a8f0', extra='fill-opacity="0.8"')
-    if eat:
-        p.s.path('M-20,-70 Q10,-62 44,-70', None, '#7ad13f', 6)
-        leaf(p, 40, -70, 18, 6, 20, G, vein=False)
-    return p
+        up.s.circle(x, y, 4, '#e8a8f0', extra='fill-opacity="0.8"')
+    up.s.path('M30,-122 Q52,-112 54,-100', None, '#e8b0f4', 2.5, 'stroke-opacity="0.7"')
+    if eat:  # a plant's stalk hangs out of the mouth while it chews
+        lo.s.path('M-10,-80 Q20,-74 50,-86', None, '#5a9a2a', 7)
+        leaf(lo, 48, -86, 20, 7, -10, G, vein=False)
+        lo.s.ellipse(10, -70, 18, 8, '#d890e8', extra='fill-opacity="0.5"')
+    return lo, up
 
 
-ch = chomp_head()
-ce = chomp_head(True)
-same_box(ch, ce)
-k.add(ch, 'stem', 'head')
-k.skins.append(('EatPlant', [ce]))
+lo, up = chomp_jaws()
+lo2, up2 = chomp_jaws(True)
+same_box(lo, lo2); same_box(up, up2)
+k.add(lo, 'stem', 'head')
+k.add(up, 'head', 'jaw')
+k.skins.append(('EatPlant', [lo2, up2]))
 k.seq('idel', 64, 'idle', need=61)
 k.seq('bite', 90, 'bite', (80,), need=81)
 k.seq('chew', 24, 'chew')
@@ -733,7 +741,7 @@ k.hidden = {'cob': ('unarmedidel',)}
 k.seq('unarmedidel', 36, 'idle', need=1)
 k.seq('charge', 48, 'lift', need=35, dy0=-0.2, dy=0.0, who='arm')
 k.seq('idel', 36, 'idle')
-k.seq('shoot', 132, 'throw', (126,), need=127, big=0.3)
+k.seq('shoot', 132, 'throw', (126,), need=127, swing=-0.4)
 
 k = kind('Mint', 'mint: a bright sprig of pointed mint leaves with a cheeky face, floats over a cell')
 mt = Part('sprig', (0, 0))

@@ -62,7 +62,7 @@ def key_frames(style, n, acc):
         step = {'chew': 6, 'twitch': 3, 'tremble': 2, 'spin': 6}.get(style, max(1, n // 4))
         fs = list(range(0, n, step))
     elif style in ('strike', 'multi', 'bite', 'throw'):
-        fs = [0, n - 1]
+        fs = [0, n - 1] + ([max(0, acc[0] - 24), acc[0] - 2] if style == 'bite' and acc else [])
         for a in acc:
             fs += [max(0, a - 10), max(0, a - 3), a, min(n - 1, a + 4), min(n - 1, a + 12)]
     else:
@@ -72,8 +72,26 @@ def key_frames(style, n, acc):
     return sorted(set(f for f in fs if 0 <= f < n))
 
 
+def jaw(style, f, n, acc):
+    """an upper jaw hinged at the back of the mouth: opens before a bite, snaps shut on it."""
+    if style == 'bite':
+        a = acc[0]
+        if f < a - 24:
+            return (0, 0, 4 * math.sin(2 * math.pi * f / 24), 1, 1, 1)
+        if f < a - 2:
+            return (0, 0, 26 * (f - (a - 24)) / 22.0, 1, 1, 1)
+        return (0, 0, -2 if f < a + 6 else 0, 1, 1, 1)
+    if style == 'chew':
+        return (0, 0, 10 * abs(math.sin(math.pi * f / 6)), 1, 1, 1)
+    if style == 'idle':
+        return (0, 0, 3 + 3 * math.sin(2 * math.pi * f / n), 1, 1, 1)
+    return REST
+
+
 def motion(style, role, f, n, acc, ph, extra):
     """pose delta of one role at local frame f of a sequence."""
+    if role == 'jaw':
+        return jaw(style, f, n, acc)
     if style == 'idle':
         return _idle(role, f, n, ph, extra.get('amp', 1.0))
     if style == 'sleep':
@@ -101,7 +119,7 @@ def motion(style, role, f, n, acc, ph, extra):
         if role == 'root':
             return (0, 0, 0, 1 + 0.04 * max(-k, 0) - 0.02 * max(k, 0), 1 - 0.05 * max(-k, 0) + 0.03 * max(k, 0), 1)
         if role == 'arm':
-            return (0, 0, 18 * max(-k, 0) - 95 * max(k, 0), 1, 1, 1)
+            return (0, 0, (18 * max(-k, 0) - 95 * max(k, 0)) * extra.get('swing', 1.0), 1, 1, 1)
         return base
     if style == 'swell':
         u = f / max(1, n - 1)
