@@ -49,6 +49,8 @@ void Clip(eng::World& world, const std::string& clip, const std::string& seq, en
     p->SetClip(clip);
     if (p->HasSequence(seq)) p->SetSequence(seq);
     p->SetSortingOrder(order);
+    const std::string shut = "art/plants/" + clip + "/eye2.svg";
+    if (seq == "asleep" && std::filesystem::exists(eng::AssetPath(shut))) p->SetTexture("_EyeTex", {shut, {0, 0}, {0.5f, 0.5f}});
 }
 }  // namespace
 
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
         if (std::filesystem::exists(eng::AssetPath(shadow))) Sprite(world, shadow, feet, {0, 0}, {0.5f, 0.5f}, 5);
         if (name == "Pumpkin") Clip(world, "PumpkinBack", seq, feet, 8);
         Clip(world, name, seq, feet, 10);
+        if (seq == "asleep") Sprite(world, "art/plants/shared/ZZZ.svg", {feet.x + 0.35f, feet.y + 0.9f}, {0.42f, 0.58f}, {0, 0}, 20);
         Label(world, std::to_string(v) + " " + name, {at.x, at.y + 0.17f});
     }
     // shared pictures in the last row

@@ -745,8 +745,21 @@ k.seq('shoot', 132, 'throw', (126,), need=127, swing=-0.4)
 
 k = kind('Mint', 'mint: a bright sprig of pointed mint leaves with a cheeky face, floats over a cell')
 mt = Part('sprig', (0, 0))
-for a, l in ((-135, 48), (-45, 48), (-112, 58), (-68, 58), (-90, 64)):
-    leaf(mt, 0, 0, l, 13, a, '#4ae0a0')
+mt.path('M0,0 L0,-30', None, '#2e8a5a', 5)
+for a, l, y in ((-150, 40, -6), (-30, 40, -6), (-120, 46, -20), (-60, 46, -20), (-90, 44, -30)):
+    a_ = math.radians(a)
+    tip = (44 * 0 + l * math.cos(a_), y + l * math.sin(a_))
+    # a broad, toothed mint leaf: rounded sides with small serrations
+    pts = []
+    for i in range(13):
+        u = i / 12.0
+        w = 17 * math.sin(math.pi * u) * (1 + (0.12 if i % 2 else 0))
+        pts.append((u, w))
+    side = [(u * l, w) for u, w in pts] + [(u * l, -w) for u, w in reversed(pts)]
+    ca, sa = math.cos(a_), math.sin(a_)
+    pp = [(x * ca - v * sa, y + x * sa + v * ca) for x, v in side]
+    mt.path(poly_d(pp), mt.s.lg('#8af0c0', '#2eb878', 0, 0, 1, 1), '#1e7a4a', 2.5)
+    mt.s.path('M%.1f,%.1f L%.1f,%.1f' % (0, y, l * 0.85 * ca, y + l * 0.85 * sa), None, '#1e8a50', 2, 'stroke-opacity="0.7"')
 k.add(mt, None, 'root')
 eyes3(k, 'sprig', 0, -40, 16, 5.5)
 k.seq('idel', 24, 'idle')
@@ -986,7 +999,7 @@ def shared():
     svg, _, _ = sh.svg()
     lib.save(svg, D + 'PlantShadow.svg', 'soft oval ground shadow of a plant', 'centre', 'plant child "Shadow"')
     z = Part('zzz', (0, 0))
-    for i, (x, y, r) in enumerate(((0, -10, 10), (18, -34, 13), (40, -62, 16))):
+    for i, (x, y, r) in enumerate(((0, -10, 9), (26, -42, 12), (58, -82, 15))):
         z.path('M%d,%d L%d,%d L%d,%d L%d,%d' % (x - r, y - r, x + r, y - r, x - r, y + r, x + r, y + r), None, '#2a2a5a', 8)
         z.path('M%d,%d L%d,%d L%d,%d L%d,%d' % (x - r, y - r, x + r, y - r, x - r, y + r, x + r, y + r), None, '#e8ecff', 4.5)
     svg, _, _ = z.svg()

@@ -45,7 +45,7 @@ def _idle(role, f, n, ph, amp=1.0):
     t = 2 * math.pi * f / n
     s = math.sin(t)
     if role == 'root':
-        return (0, 0, 0, 1 + 0.025 * s * amp, 1 - 0.035 * s * amp, 1)
+        return (0, 0, 1.5 * math.sin(t + 0.3) * amp, 1 + 0.025 * s * amp, 1 - 0.035 * s * amp, 1)
     if role == 'head':
         return (0.01 * s * amp, 0.015 * math.sin(t + 0.8) * amp, 3.5 * math.sin(t + 0.6) * amp, 1 + 0.02 * s * amp, 1 - 0.02 * s * amp, 1)
     if role == 'leaf':
