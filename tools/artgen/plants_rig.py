@@ -59,7 +59,7 @@ def _idle(role, f, n, ph, amp=1.0):
 
 def key_frames(style, n, acc):
     if style in ('idle', 'sleep', 'hold', 'chew', 'flicker', 'twitch', 'spin', 'tremble'):
-        step = {'chew': 6, 'twitch': 3, 'tremble': 2, 'spin': 6}.get(style, max(1, n // 4))
+        step = {'chew': 6, 'twitch': 3, 'tremble': 3, 'spin': 6}.get(style, max(1, n // 4))
         fs = list(range(0, n, step))
     elif style in ('strike', 'multi', 'bite', 'throw'):
         fs = [0, n - 1] + ([max(0, acc[0] - 24), acc[0] - 2] if style == 'bite' and acc else [])
