@@ -49,8 +49,9 @@ void Clip(eng::World& world, const std::string& clip, const std::string& seq, en
     p->SetClip(clip);
     if (p->HasSequence(seq)) p->SetSequence(seq);
     p->SetSortingOrder(order);
-    const std::string shut = "art/plants/" + clip + "/eye2.svg";
-    if (seq == "asleep" && std::filesystem::exists(eng::AssetPath(shut))) p->SetTexture("_EyeTex", {shut, {0, 0}, {0.5f, 0.5f}});
+    const std::string eyes = "art/plants/" + clip + (seq == "blink" ? "/eye1.svg" : "/eye2.svg");
+    if ((seq == "asleep" || seq == "blink") && std::filesystem::exists(eng::AssetPath(eyes)))
+        p->SetTexture("_EyeTex", {eyes, {0, 0}, {0.5f, 0.5f}});
 }
 }  // namespace
 

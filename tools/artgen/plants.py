@@ -110,7 +110,7 @@ def shooter(name, what, hc, variant='pea', need=51, shoot=60, accents=(50,)):
         if i == 0 or variant == 'three':
             ex = hx + 6 if variant != 'split' else hx + 2
             if i == 0:
-                eyes3(k, nm, ex, hy - 6, 17, 7, brow=(3 if variant in ('repeater', 'gatling', 'snowrep') else None))
+                eyes3(k, nm, ex, hy - 6, 17, 7, brow=(3 if variant in ('repeater', 'gatling', 'snowrep') else None), lid=darker(hc, 0.7))
             else:
                 e = eye_set('eyes' + str(i + 1), ex, hy - 6, 17, 7, 'open')
                 k.add(e, nm, 'none')
@@ -157,7 +157,7 @@ def flower(name, what, pc, cc, n=14, twin=False, r=24, y=-92, face='#b86a1c', ma
         mouth(hd, cx, cy + rr * 0.35, rr * 0.7, 'smile')
         k.add(hd, 'stem', 'head', 0.8 * i)
         if i == 0:
-            eyes3(k, nm, cx, cy - rr * 0.18, rr * 0.7, rr * 0.26)
+            eyes3(k, nm, cx, cy - rr * 0.18, rr * 0.7, rr * 0.26, lid=darker(cc, 0.7))
         else:
             k.add(eye_set('eyes2', cx, cy - rr * 0.18, rr * 0.7, rr * 0.26), nm, 'none')
     k.seq('idel', 36, 'idle')
@@ -206,7 +206,7 @@ def nut(name, what, c, w, h, eyes_y, extra=None, seq=48):
     same_box(*b)
     k.add(b[0], None, 'root')
     k.skins += [('State2', [b[1]]), ('State3', [b[2]])]
-    eyes3(k, 'body', 4, eyes_y, w * 0.5, w * 0.16)
+    eyes3(k, 'body', 4, eyes_y, w * 0.5, w * 0.16, lid=darker(c, 0.75))
     k.seq('idel', seq, 'idle')
     return k
 
@@ -251,9 +251,9 @@ def shroom(name, what, cap, stalk, cw=40, ch=30, sh=26, sw=20, cap_style='dome',
     cp.s.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#ffffff" fill-opacity="0.4"/>' % (-cw * 0.5, top + ch * 0.15, cw * 0.2, ch * 0.12))
     k.add(cp, 'stalk', 'head')
     if eyes_on == 'stalk':
-        eyes3(k, 'stalk', 0, -sh * 0.55, sw * 0.85, max(5, sw * 0.28))
+        eyes3(k, 'stalk', 0, -sh * 0.55, sw * 0.85, max(5, sw * 0.28), lid=darker(stalk, 0.75))
     else:
-        eyes3(k, 'cap', 0, top + ch * 0.75, cw * 0.6, max(6, cw * 0.18))
+        eyes3(k, 'cap', 0, top + ch * 0.75, cw * 0.6, max(6, cw * 0.18), lid=darker(cap, 0.75))
     for nm, n, style, acc, need in seqs:
         k.seq(nm, n, style, acc, need=need)
     return k
@@ -343,7 +343,7 @@ for nm, cx, cy in (('cherryL', -26, -34), ('cherryR', 26, -38)):
     p = Part(nm, (cx, 0))
     ball(p, cx, cy, 30, 29, '#e0262a')
     k.add(p, None, 'root' if nm == 'cherryL' else 'head', 0.5)
-eyes3(k, 'cherryR', 28, -44, 20, 7, brow=4)
+eyes3(k, 'cherryR', 28, -44, 20, 7, brow=4, lid='#a81a1e')
 k.slots['_SpecialTex'] = 'eyes'
 k.seq('idel', 24, 'idle', need=2)
 k.seq('attack', 30, 'swell', need=2)
@@ -358,7 +358,7 @@ b.s.add('<ellipse cx="-8" cy="-80" rx="5" ry="14" fill="#ffffff" fill-opacity="0
 b.path('M-18,-96 Q0,-112 18,-96 Q0,-102 -18,-96 Z', '#4a9a2a', '#2a5a16', 3)
 b.path('M0,-104 Q4,-120 12,-124', None, '#3a7a1e', 5)
 k.add(b, None, 'root')
-eyes3(k, 'body', 1, -70, 18, 6.5, brow=4)
+eyes3(k, 'body', 1, -70, 18, 6.5, brow=4, lid='#b8301a')
 k.slots['_SpecialTex'] = 'eyes'
 k.seq('idel', 24, 'idle', need=2)
 k.seq('explode', 30, 'swell', need=2)
@@ -377,7 +377,7 @@ pb.path('M4,-50 L6,-74', None, '#6a6a70', 3)
 pb.circle(6, -78, 6, '#ff3a2a', '#8a1410', 2.5)
 k.add(pb, None, 'root')
 k.add(dirt, None, 'none')
-eyes3(k, 'body', 0, -30, 24, 6.5)
+eyes3(k, 'body', 0, -30, 24, 6.5, lid='#9a7440')
 k.seq('grow', 24, 'lift', need=2, dy0=-0.3, dy=0.0)
 k.seq('idel', 36, 'idle')
 
@@ -493,7 +493,7 @@ same_box(fl, nf)
 k.add(fl, 'stump', 'flame')
 k.skins += [('Fire', [flame('flame')]), ('NoFire', [nf])]
 same_box(k.skins[0][1][0], fl)
-eyes3(k, 'stump', 0, -44, 26, 7)
+eyes3(k, 'stump', 0, -44, 26, 7, lid='#5a341a')
 k.seq('idel', 24, 'idle')
 
 k = kind('Chomper', 'chomper: a violet snapping head with teeth on a curling stem')
@@ -590,7 +590,7 @@ ln.s.circle(10, -66, 18, '#fff8c0', extra='fill-opacity="0.6"')
 for x in (-8, 10, 28):
     ln.s.path('M%d,-94 Q%d,-66 %d,-38' % (x - 2, x - 8 if x < 10 else x + 8 if x > 10 else x, x - 2), None, '#d88a1a', 2, 'stroke-opacity="0.6"')
 k.add(ln, 'stem', 'head')
-e = eyes3(k, 'lantern', 10, -68, 20, 6)
+e = eyes3(k, 'lantern', 10, -68, 20, 6, lid='#c8901a')
 lo = eye_set('eyes', 10, -68, 20, 6, 'closed', iris='#5a3a10')
 same_box(e, lo)
 k.textures.append(('lightOut', lo))
@@ -629,7 +629,7 @@ def starfruit(name, what, c, glow=False):
     sb.s.path(poly_d(star_pts(0, -52, 12, 28, 5, -90)), lighter(c, 0.3), extra='fill-opacity="0.5"')
     sb.s.add('<ellipse cx="-12" cy="-70" rx="8" ry="5" fill="#ffffff" fill-opacity="0.5"/>')
     k.add(sb, None, 'root')
-    eyes3(k, 'star', 0, -54, 20, 6)
+    eyes3(k, 'star', 0, -54, 20, 6, lid=darker(c, 0.75))
     if glow:
         gl = Part('glow', (0, -52), skin=False)
         gl.circle(0, -52, 60, gl.s.rg('#c8ff9a', '#7aff5a', 0.5, 0.5, 0.5, 0.45, 0))
@@ -715,7 +715,7 @@ tail = Part('tail', (0, -66))
 tail.path('M-2,-66 L0,-96', None, '#4a7a22', 4)
 tail.rect(-7, -124, 14, 30, tail.s.lg('#a8743a', '#5a3410', 0, 0, 1, 0), '#3a1e08', 3, 7)
 k.add(tail, 'body', 'head')
-eyes3(k, 'body', 0, -38, 20, 6)
+eyes3(k, 'body', 0, -38, 20, 6, lid='#c05a8a')
 k.seq('idel', 36, 'idle')
 k.seq('shoot', 52, 'strike', (48,), need=49)
 
@@ -770,7 +770,7 @@ cf = Part('bean', (0, 0))
 ball(cf, 0, -30, 23, 30, '#8a5a30')
 cf.s.path('M0,-58 Q-8,-30 0,-2', None, '#4a2a10', 3)
 k.add(cf, None, 'root')
-eyes3(k, 'bean', 0, -36, 20, 5.5)
+eyes3(k, 'bean', 0, -36, 20, 5.5, lid='#5a3a1a')
 k.seq('idel', 24, 'idle')
 k.seq('twitch', 64, 'twitch', (58,), need=59)
 
@@ -803,7 +803,7 @@ k.add(hd, 'stem', 'head')
 cone = Part('cone', (0, -92))
 cone.poly([(-10, -92), (10, -92), (0, -126)], cone.s.lg('#ffffff', '#7ac8f0', 0, 0, 1, 1), '#3a8ab8', 3)
 k.add(cone, 'head', 'none')
-eyes3(k, 'head', 0, -80, 14, 4.5)
+eyes3(k, 'head', 0, -80, 14, 4.5, lid='#b8bcd0')
 k.hidden = {'cone': ('nochargeidel',)}
 k.seq('nochargeidel', 36, 'idle', need=1)
 k.seq('charge', 24, 'grow', need=1, **{'from': 1.0, 'to': 1.0})
@@ -820,7 +820,7 @@ hd = Part('head', (0, -56))
 ball(hd, 0, -80, 26, 25, '#e8ece4')
 hd.path('M-4,-104 Q-10,-126 10,-128 Q26,-126 20,-112 Q14,-104 6,-112', None, '#8a8e86', 4)
 k.add(hd, 'stem', 'head')
-eyes3(k, 'head', 0, -82, 18, 6)
+eyes3(k, 'head', 0, -82, 18, 6, lid='#a8aca4')
 k.seq('idel', 36, 'idle')
 k.seq('turn', 72, 'twitch', (65,), need=66, amp=1.6)
 
@@ -858,7 +858,7 @@ hd = Part('head', (0, -100))
 petals(hd, 0, -110, 6, 10, 34, 12, '#9a5ae0')
 ball(hd, 0, -110, 14, 14, '#ffe88a')
 k.add(hd, 'vine', 'head')
-eyes3(k, 'head', 0, -112, 12, 4)
+eyes3(k, 'head', 0, -112, 12, 4, lid='#c8a84a')
 chg = Part('charge', (0, -110), skin=False)
 chg.grow(-40, -150, 40, -70)
 one1, one2, two = Part('charge', (0, -110)), Part('charge', (0, -110)), Part('charge', (0, -110))
@@ -931,7 +931,7 @@ def pult(name, what, fruit, need_fire, shoot, idle=36, idle_need=None):
         for x in (-14, 0, 14):
             hd.s.path('M%d,-86 Q%d,-64 %d,-42' % (x, x * 1.6 + 4, x + 4), None, darker(c, 0.6), 3, 'stroke-opacity="0.7"')
     k.add(hd, 'stem', 'head')
-    eyes3(k, 'head', 6, -66, 16, 5)
+    eyes3(k, 'head', 6, -66, 16, 5, lid=darker('#9ae06a' if name == 'Cabbagepult' else '#e0b020' if name == 'Cornpult' else '#5ab83a' if name == 'Melonpult' else '#6ab8c8', 0.7))
     k.seq('idel', idle, 'idle', need=idle_need)
     k.seq('shoot', shoot, 'throw', (need_fire,), need=need_fire + 1)
     return k
