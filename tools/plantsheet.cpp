@@ -1,5 +1,6 @@
 // Contact sheet of every plant kind: each kind's clip stands on its own tile of lawn, drawn by
-// the software renderer, with its name below and the shared pickups and overlays in the last row.
+// the software renderer, with its name below; the shared pickups, overlays and the plants' effect
+// clips fill the last row.
 //   plantsheet [out.png] [pixels-per-unit] [seconds-played] [sequence]
 // Kinds that have the sequence show it (default "idel"), so attacks can be checked frame by frame.
 #include <SDL.h>
@@ -100,6 +101,13 @@ int main(int argc, char** argv) {
         Sprite(world, std::string("art/plants/shared/") + shared[i] + ".svg", {at.x, at.y + 1.2f}, {0, 0},
                {0.5f, 0.5f}, 10);
         Label(world, shared[i], {at.x, at.y + 0.17f});
+    }
+
+    const char* effects[] = {"TanglekelpGrab", "JalapenoFire"};
+    for (int i = 0; i < 2; ++i) {
+        eng::Vec2 at = tileOrigin((rows - 1) * kColumns + 5 + i);
+        Clip(world, effects[i], effects[i], {at.x, at.y + 0.5f}, 10);
+        Label(world, effects[i], {at.x, at.y + 0.17f});
     }
 
     // let every clip play a little way into its first sequence

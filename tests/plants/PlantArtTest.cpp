@@ -1,5 +1,5 @@
 // Every plant kind's clip and pictures, as the plant code will bind them: the clip named after
-// the kind with an "idel" sequence, every part and texture drawn from an SVG that rasterises to
+// the kind with an "idel" sequence (and the plants' effect clips), every part and texture drawn from an SVG that rasterises to
 // something, and every replacement look (damage stages, fire, eating) covering each skin part.
 #include <SDL.h>
 
@@ -39,7 +39,8 @@ double Coverage(const std::string& path) {
 std::vector<std::string> PlantClips() {
     std::vector<std::string> names;
     for (int v = 1; v <= kPlantTypeCount; ++v) names.push_back(PlantTypeName(static_cast<PlantType>(v)));
-    names.push_back("PumpkinBack");  // the pumpkin's second clip
+    // the pumpkin's second clip, the kelp's grab and the jalapeno's flames
+    for (const char* extra : {"PumpkinBack", "TanglekelpGrab", "JalapenoFire"}) names.push_back(extra);
     return names;
 }
 
@@ -50,7 +51,9 @@ TEST(PlantArtTest, EveryKindHasAClipWhosePartsAreDrawn) {
         SCOPED_TRACE(name);
         auto clip = library.GetClip(name);
         ASSERT_TRUE(clip && !clip->empty()) << "clip " << name << " is missing or broken";
-        EXPECT_NE(clip->FindSequence("idel"), nullptr);
+        if (PlantTypeFromName(name) != PlantType::Nope) {
+            EXPECT_NE(clip->FindSequence("idel"), nullptr);
+        }
         std::set<int> slotParts;
         for (const auto& [slot, part] : clip->textureSlots()) slotParts.insert(part);
         for (size_t i = 0; i < clip->parts().size(); ++i) {

@@ -897,6 +897,31 @@ k.seq('attract', 130, 'tremble', (65, 125), need=126, amp=0.4)
 
 
 # ---------------------------------------------------------------------------------------------
+# clips of plant effects: the kelp's grab and the jalapeno's lane flames
+k = kind('TanglekelpGrab', 'tangle kelp grab: dark seaweed tendrils curling up round a zombie in the water')
+for i, (x, h, bend) in enumerate(((-40, 110, 16), (-16, 140, -14), (14, 150, 18), (40, 120, -16))):
+    t = Part('tendril%d' % (i + 1), (x, 0))
+    t.path('M%d,0 Q%d,%d %d,%d Q%d,%d %d,%d Q%d,%d %d,%d L%d,0 Z' % (
+        x - 8, x - 8 + bend, -h * 0.45, x + bend * 0.4, -h * 0.8, x + bend * 1.3, -h, x + bend * 0.9, -h * 0.82,
+        x + bend * 0.6, -h * 0.7, x + 8 + bend * 0.5, -h * 0.4, x + 8),
+        t.s.lg('#4a9a5a', '#1e5a34', 0, 0, 1, 0), '#123a22', 3)
+    for y in (0.25, 0.5):
+        t.s.path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (x - 2, -h * y, x + 6, -h * y - 6, x + 2 + bend * 0.4, -h * y - 14), None, '#7ac88a', 2, 'stroke-opacity="0.6"')
+    k.add(t, None, 'root', 1.3 * i)
+k.seq('grab', 48, 'seize', need=1)
+
+k = kind('JalapenoFire', 'jalapeno flame: one tall lane flame that burns, then dies down')
+fl = Part('flame', (0, 0))
+fl.path(smooth_d([(-44, 0), (-50, -60), (-26, -120), (-10, -96), (4, -176), (24, -110), (42, -130), (50, -60), (44, 0), (0, 8)]),
+        fl.s.lg('#ffe45a', '#ff4a14', 0, 0, 0, 1), '#c8300e', 3)
+k.add(fl, None, 'root', 0)
+co = Part('core', (0, 0))
+co.path(smooth_d([(-24, -2), (-28, -50), (-8, -96), (12, -70), (26, -44), (24, -2)]), co.s.lg('#fff8d0', '#ffc83a', 0, 0, 0, 1))
+k.add(co, None, 'root', 1.1)
+k.seq('fire', 28, 'burn', need=17)
+
+
+# ---------------------------------------------------------------------------------------------
 # pults: a head on a stem, a throwing arm with a basket behind
 def pult(name, what, fruit, need_fire, shoot, idle=36, idle_need=None):
     k = kind(name, what)
@@ -1022,7 +1047,7 @@ def sun_clip():
 
 def run():
     shared()
-    assert len([k for k in KINDS if k.name != 'PumpkinBack']) == 56, len(KINDS)
+    assert len([k for k in KINDS if k.name not in ('PumpkinBack', 'TanglekelpGrab', 'JalapenoFire')]) == 56, len(KINDS)
     write(KINDS)
     sun_clip()
 

@@ -58,6 +58,10 @@ def _idle(role, f, n, ph, amp=1.0):
 
 
 def key_frames(style, n, acc):
+    if style == 'burn':
+        return sorted(set([0, 3, 6, 9, 12, 14, 15, 16, 19, 22, n - 1]) & set(range(n)))
+    if style == 'seize':
+        return sorted(set([0, 3, 6, 9] + list(range(12, n, 6)) + [n - 1]))
     if style in ('idle', 'sleep', 'hold', 'chew', 'flicker', 'twitch', 'spin', 'tremble'):
         step = {'chew': 6, 'twitch': 3, 'tremble': 3, 'spin': 6}.get(style, max(1, n // 4))
         fs = list(range(0, n, step))
@@ -94,6 +98,18 @@ def motion(style, role, f, n, acc, ph, extra):
         return jaw(style, f, n, acc)
     if style == 'idle':
         return _idle(role, f, n, ph, extra.get('amp', 1.0))
+    if style == 'burn':  # a burning loop on frames 0..14 (15 matches 0), then dying out to the end
+        if f <= 15:
+            t = 2 * math.pi * (f % 15) / 15
+            return (0, 0, 4 * math.sin(t + ph), 1 + 0.06 * math.sin(2 * t + ph), 1 + 0.12 * math.sin(t + ph), 1)
+        u = (f - 16) / max(1, n - 17)
+        return (0, 0, 0, 1 - 0.3 * u, 1 - 0.8 * u, 1 - u)
+    if style == 'seize':  # tendrils shoot up, then writhe round what they hold
+        if f < 9:
+            g = 0.15 + 0.85 * f / 9
+            return (0, 0, 0, g, g, 1)
+        t = 2 * math.pi * f / 24
+        return (0, 0, 8 * math.sin(t + ph), 1, 1 + 0.05 * math.sin(t * 2 + ph), 1)
     if style == 'sleep':
         d = _idle(role, f, n, ph, 0.5)
         return d if role != 'head' else (d[0], d[1] - 0.03, d[2] - 4, d[3], d[4], 1)
