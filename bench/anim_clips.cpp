@@ -25,7 +25,7 @@ void BM_AdvanceClips(benchmark::State& state) {
         auto* p = h.world().CreateObject("u")->AddComponent<eng::ClipPlayer>();
         p->SetClip("crowd");
         p->SetPlayRate(1.0f + static_cast<float>(i % 4));
-        p->onFrameChanged.Add([&frames](eng::ClipPlayer&) { ++frames; });
+        p->onFrameChanged.Add(p, [&frames](eng::ClipPlayer&) { ++frames; });
     }
     for (auto _ : state) h.world().Step(0.01f);
     benchmark::DoNotOptimize(frames);

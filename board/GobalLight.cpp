@@ -15,7 +15,6 @@ int CurrentMinute() {
 }  // namespace
 
 void GobalLight::Awake() {
-    world().SetInstance(this);
     eng::Light2D* light = gameObject()->GetComponent<eng::Light2D>();
     if (!light) {
         light = gameObject()->AddComponent<eng::Light2D>();

@@ -30,12 +30,6 @@ void AudioManager::Awake() {
     auto* src = GetComponent<eng::AudioSource>();
     if (!src) src = gameObject()->AddComponent<eng::AudioSource>();
     audioSource = eng::Ref<eng::AudioSource>(src);
-    if (AudioManager* first = Instance(); first && first != this) {
-        discarded_ = true;
-        world().Destroy(gameObject());
-        return;
-    }
-    world().SetInstance(this);
     // The music source comes with the menu music, playing from the start; battles swap it.
     src->SetLoop(true);
     if (src->clip().empty()) src->SetClip(AudioConf::Get().Nor.name);

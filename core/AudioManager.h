@@ -57,8 +57,6 @@ public:
     // Closes every sound bound to the shown yard (yard switch, battle reset).
     void ChangeMapReset();
 
-    bool discarded() const { return discarded_; }
-
 protected:
     void Awake() override;
 
@@ -68,6 +66,4 @@ private:
     eng::Routine FadeLoop(eng::Ref<eng::AudioSource> source, bool isStart);
     void SwitchLoop(eng::Ref<eng::AudioSource>& source, eng::RoutineHandle& routine, bool isStart, bool needFade, bool wind);
     void LowerCount(const std::string& name);
-
-    bool discarded_ = false;
 };

@@ -48,7 +48,6 @@ public:
     eng::Routine Shake();
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 
 private:
     void StopMoves();

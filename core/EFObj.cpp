@@ -12,16 +12,13 @@
 void EFObj::CreateInit(float x, float y, int Type, eng::Color color, int sort) {
     transform()->SetPosition({x, y});
     transform()->SetZ(0.0f);
-    // Handles read empty after a pool round trip, so they are taken again; the frame handler
-    // lives on the same player and is subscribed once.
+    // The frame handler belongs to this life of the effect: a pool round trip ended the last one.
     auto* player = GetComponent<eng::ClipPlayer>();
     if (!player) player = gameObject()->AddComponent<eng::ClipPlayer>();
     clipController = eng::Ref<eng::ClipPlayer>(player);
     REnderer = eng::Ref<eng::Renderer>(player);
-    if (!subscribed_) {
-        player->onFrameChanged.Add([this](eng::ClipPlayer& clip) { FrameChangeEvent(clip); });
-        subscribed_ = true;
-    }
+    player->onFrameChanged.Remove(frameListener_);
+    frameListener_ = player->onFrameChanged.Add(this, [this](eng::ClipPlayer& clip) { FrameChangeEvent(clip); });
 
     switch (Type) {
         case 1: player->SetClip(DoomCloud); break;

@@ -33,7 +33,7 @@ public:
 
 private:
     void Park();
-    bool subscribed_ = false;
+    eng::Signal<eng::ClipPlayer&>::Id frameListener_ = 0;
     bool live_ = false;
     bool parkDue_ = false;
 };

@@ -32,13 +32,6 @@ bool ServerOpen() {
 // --- creation and the first frame --------------------------------------------------------
 
 void GameManager::Awake() {
-    if (GameManager* first = Instance(); first && first != this) {
-        // The first copy stays the only one.
-        discarded_ = true;
-        world().Destroy(gameObject());
-        return;
-    }
-    world().SetInstance(this);
     if (eng::Application* app = eng::Application::Instance()) app->SetFrameRateCap(100);
     isAndroid = GameConfig::Get().isAndroid;
     if (auto saves = eng::DataFolder::Saves()) SavePath = *saves;
@@ -47,7 +40,6 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (discarded_) return;
     if (isAndroid) {
         if (eng::Application* app = eng::Application::Instance()) {
             app->SetFullScreen(false);

@@ -95,8 +95,6 @@ public:
     eng::Result<UserSave> ReadProfile(const std::string& folder) const;
     // Number of levels of a world: its stone on the adventure map, else the configuration.
     int LevelCountOf(int world) const;
-    // Whether this copy lost to an earlier GameManager and is going away.
-    bool discarded() const { return discarded_; }
 
 protected:
     void Awake() override;
@@ -114,7 +112,6 @@ private:
     std::optional<int> StoneOfWorld(int world) const;
     bool WorldExists(int world) const;
 
-    bool discarded_ = false;
     SettingSave loadedSetting_;       // what the settings file said (kept where nothing live replaces it)
     std::set<std::string> damaged_;   // files found damaged this run
 };

@@ -21,8 +21,6 @@ eng::Sprite SharedSprite(eng::Sprite NormalSprite::*field) {
 }
 }  // namespace
 
-void LV::Awake() { world().SetInstance(this); }
-
 std::string LV::LevelName(int LVId) {
     int number = LVId % 10000;
     if (number >= 1000) return {};

@@ -98,7 +98,6 @@ public:
     static Script FindScript(int LVId);
 
 protected:
-    void Awake() override;
 
 private:
     void RunScript(int LVId);

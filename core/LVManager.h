@@ -18,5 +18,4 @@ public:
     bool GameIsStart() const { return currLVState == LVState::Fighting; }
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 };

@@ -87,7 +87,6 @@ public:
     static PlantBase* Target(const Grid* g, bool hypno);
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 
 private:
     template <class F>

@@ -33,5 +33,4 @@ public:
     static void RegisterClass(eng::World& world);
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 };

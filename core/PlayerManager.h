@@ -17,5 +17,4 @@ public:
     void Money(int value);
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 };

@@ -32,8 +32,6 @@ constexpr int kLightDayFirst = 341;  // GetIsDay(minute) and the music window
 constexpr int kDayLast = 1109;
 }  // namespace
 
-void SkyManager::Awake() { world().SetInstance(this); }
-
 void SkyManager::Start() {
     DayLightCycle = true;
     canLightning = true;

@@ -81,7 +81,6 @@ public:
     void ThunderRoll();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

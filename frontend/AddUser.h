@@ -24,6 +24,5 @@ public:
     bool CanCancel = false;
 
 protected:
-    void Awake() override { world().SetInstance(this); }
     void Submit() override { Confirm(); }
 };

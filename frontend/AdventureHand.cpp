@@ -3,12 +3,11 @@
 #include "engine/scene/GameObject.h"
 
 void AdventureHand::Awake() {
-    world().SetInstance(this);
     if (!clip) clip = gameObject()->GetComponent<eng::ClipPlayer>();
 }
 
 void AdventureHand::Start() {
-    if (clip && listener_ == 0) listener_ = clip->onFrameChanged.Add([this](eng::ClipPlayer& p) { OnFrame(p); });
+    if (clip && listener_ == 0) listener_ = clip->onFrameChanged.Add(this, [this](eng::ClipPlayer& p) { OnFrame(p); });
 }
 
 void AdventureHand::OnDestroy() {

@@ -29,5 +29,5 @@ protected:
 
 private:
     void OnFrame(eng::ClipPlayer& player);
-    eng::FrameEvent::Id listener_ = 0;
+    eng::Signal<eng::ClipPlayer&>::Id listener_ = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/anim/FrameEvent.h"
 #include "engine/base/Object.h"
+#include "engine/base/Signal.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
@@ -45,10 +45,9 @@ public:
     std::string BoardPart = "board";
 
 protected:
-    void Awake() override { world().SetInstance(this); }
     void OnDestroy() override;
 
 private:
     void OnClipFrame(eng::ClipPlayer& clip);
-    eng::FrameEvent::Id frameListener_ = 0;
+    eng::Signal<eng::ClipPlayer&>::Id frameListener_ = 0;
 };

@@ -58,7 +58,6 @@ public:
     std::vector<eng::Ref<::SaveOption>> saveOptions;
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 
 private:
     void LayoutRows();

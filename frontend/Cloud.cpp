@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 
 void Cloud::Start() {
-    if (animator) animator->RegisterEvent("PlayOver", [this] { PlayOver(); });
+    if (animator) animator->RegisterEvent(this, "PlayOver", [this] { PlayOver(); });
     PlayOver();
     LateUpdate();
 }

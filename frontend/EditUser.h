@@ -32,6 +32,5 @@ public:
     eng::Ref<eng::GameObject> ConfirmDelete;
 
 protected:
-    void Awake() override { world().SetInstance(this); }
     void Submit() override { EditConfirm(); }
 };

@@ -9,7 +9,6 @@ class LevelSelector : public eng::Behaviour {
 public:
     static constexpr const char* kNotOpenText = "冒险模式尚未开放";
 
-    void Awake() override { world().SetInstance(this); }
     // Selects the profile's level to continue.
     virtual void LoadLastAdventure() {}
     // Starts the selected level with the selected difficulty. Until the battle exists it refuses

@@ -13,7 +13,7 @@ void NameDialog::BindField(eng::InputField* field) {
     inputField = field;
     if (!field) return;
     eng::Ref<NameDialog> self(this);
-    field->onSubmit.AddListener([self](const std::string&) {
+    field->onSubmit.Add(this, [self](const std::string&) {
         if (self && self->IsOpen()) self->Submit();
     });
 }

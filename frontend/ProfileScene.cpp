@@ -46,17 +46,17 @@ void BuildChooser(eng::World& world, eng::GameObject* canvas, ChooseSave* choose
     chooser->Content = box->gameObject();
     const Vec2 button = SvgSize({160, 76});
     UiKit::MakeButton(world, obj, "AddButton", "art/ui/Button.svg", "新建", SvgCentre(svg, {60, 580}, {160, 76}), button,
-                      Clicked([ref] { if (ref) ref->ShowAddUser(); }));
+                      ref.Get(), Clicked([ref] { if (ref) ref->ShowAddUser(); }));
     UiKit::MakeButton(world, obj, "EditButton", "art/ui/Button.svg", "编辑", SvgCentre(svg, {240, 580}, {160, 76}),
-                      button, Clicked([ref] { if (ref) ref->ShowEditUser(); }));
+                      button, ref.Get(), Clicked([ref] { if (ref) ref->ShowEditUser(); }));
     UiKit::MakeButton(world, obj, "ConfirmButton", "art/ui/ButtonGreen.svg", "确定",
-                      SvgCentre(svg, {420, 580}, {160, 76}), button, Clicked([ref] { if (ref) ref->Confirm(); }));
+                      SvgCentre(svg, {420, 580}, {160, 76}), button, ref.Get(), Clicked([ref] { if (ref) ref->Confirm(); }));
     UiKit::MakeButton(world, obj, "CancelButton", "art/ui/ButtonRed.svg", "取消", SvgCentre(svg, {600, 580}, {160, 76}),
-                      button, Clicked([ref] { if (ref) ref->Cancel(); }));
+                      button, ref.Get(), Clicked([ref] { if (ref) ref->Cancel(); }));
     UiKit::MakeButton(world, obj, "ScrollUp", "art/ui/ScrollUp.svg", "", SvgCentre(svg, {740, 110}, {60, 60}),
-                      SvgSize({60, 60}), [ref] { if (ref) ref->Scroll(-1); });
+                      SvgSize({60, 60}), ref.Get(), [ref] { if (ref) ref->Scroll(-1); });
     UiKit::MakeButton(world, obj, "ScrollDown", "art/ui/ScrollDown.svg", "", SvgCentre(svg, {740, 470}, {60, 60}),
-                      SvgSize({60, 60}), [ref] { if (ref) ref->Scroll(1); });
+                      SvgSize({60, 60}), ref.Get(), [ref] { if (ref) ref->Scroll(1); });
     (void)canvas;
 }
 
@@ -82,10 +82,10 @@ AddUser* BuildAddUser(eng::World& world, eng::GameObject* canvas) {
                                             SvgSize({540, 70}), ProfileFiles::kNameLimit));
     AddErrorLine(world, dialog, SvgCentre(svg, {80, 228}, {540, 64}), SvgSize({540, 64}));
     UiKit::MakeButton(world, obj, "ConfirmButton", "art/ui/ButtonGreen.svg", "确定",
-                      SvgCentre(svg, {90, 300}, {220, 80}), SvgSize({220, 80}), [ref] { if (ref) ref->Confirm(); });
+                      SvgCentre(svg, {90, 300}, {220, 80}), SvgSize({220, 80}), ref.Get(), [ref] { if (ref) ref->Confirm(); });
     // Cancel sounds for itself: the buzzer while cancelling is refused.
     UiKit::MakeButton(world, obj, "CancelButton", "art/ui/ButtonRed.svg", "取消",
-                      SvgCentre(svg, {390, 300}, {220, 80}), SvgSize({220, 80}), [ref] {
+                      SvgCentre(svg, {390, 300}, {220, 80}), SvgSize({220, 80}), ref.Get(), [ref] {
                           if (!ref) return;
                           if (ref->CanCancel) PlayUiClip("GraveButton");
                           ref->Cancel();
@@ -106,19 +106,19 @@ EditUser* BuildEditUser(eng::World& world, eng::GameObject* canvas) {
     AddErrorLine(world, dialog, SvgCentre(svg, {80, 218}, {540, 64}), SvgSize({540, 64}));
     const Vec2 button = SvgSize({170, 80});
     UiKit::MakeButton(world, obj, "RenameButton", "art/ui/ButtonGreen.svg", "重命名",
-                      SvgCentre(svg, {70, 320}, {170, 80}), button, Clicked([ref] { if (ref) ref->EditConfirm(); }));
+                      SvgCentre(svg, {70, 320}, {170, 80}), button, ref.Get(), Clicked([ref] { if (ref) ref->EditConfirm(); }));
     UiKit::MakeButton(world, obj, "DeleteButton", "art/ui/ButtonRed.svg", "删除", SvgCentre(svg, {265, 320}, {170, 80}),
-                      button, Clicked([ref] { if (ref) ref->OpenDelete(); }));
+                      button, ref.Get(), Clicked([ref] { if (ref) ref->OpenDelete(); }));
     UiKit::MakeButton(world, obj, "CancelButton", "art/ui/Button.svg", "取消", SvgCentre(svg, {460, 320}, {170, 80}),
-                      button, Clicked([ref] { if (ref) ref->EditCancel(); }));
+                      button, ref.Get(), Clicked([ref] { if (ref) ref->EditCancel(); }));
 
     // The dialog's own delete confirmation, kept hidden: deleting asks on the shared panel.
     eng::Image* confirm = UiKit::MakeImage(world, obj, "ConfirmDelete", "art/ui/PanelPlain.svg", {}, SvgSize({600, 400}));
     UiKit::MakeText(world, confirm->gameObject(), "Text", "确定删除该玩家？", {0, 60}, {500, 60}, 30);
     UiKit::MakeButton(world, confirm->gameObject(), "YesButton", "art/ui/ButtonRed.svg", "删除", {-110, -100},
-                      SvgSize({220, 80}), Clicked([ref] { if (ref) ref->DeleteConfirm(); }));
+                      SvgSize({220, 80}), ref.Get(), Clicked([ref] { if (ref) ref->DeleteConfirm(); }));
     UiKit::MakeButton(world, confirm->gameObject(), "NoButton", "art/ui/Button.svg", "取消", {110, -100},
-                      SvgSize({220, 80}), Clicked([ref] { if (ref) ref->DeleteCancel(); }));
+                      SvgSize({220, 80}), ref.Get(), Clicked([ref] { if (ref) ref->DeleteCancel(); }));
     confirm->gameObject()->transform()->SetLocalScale({0, 0});
     dialog->ConfirmDelete = confirm->gameObject();
     return dialog;

@@ -11,7 +11,6 @@ class MapStoneBase;
 class SelectMap : public eng::Behaviour {
     ENG_SINGLETON(SelectMap)
 public:
-    void Awake() override { world().SetInstance(this); }
     std::vector<eng::Ref<MapStoneBase>> Stones;
     eng::Ref<MapStoneBase> SelectedStone;
 };

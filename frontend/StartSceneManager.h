@@ -46,7 +46,6 @@ public:
     void LateUpdate() override { ShowAreasInView(); }
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 
 private:
     std::string userName_;

@@ -27,11 +27,11 @@ void BuildConfirmPanel(eng::World& world, eng::GameObject* canvas, UIManager* ui
                                       UiKit::SvgSize({540, 50}), 24, UiKit::kWarn);
     eng::Ref<ConfirmPanel> ref(panel);
     UiKit::MakeButton(world, obj, "YesButton", "art/ui/ButtonGreen.svg", "确定",
-                      UiKit::SvgCentre(svg, {90, 310}, {220, 80}), UiKit::SvgSize({220, 80}), [ref] {
+                      UiKit::SvgCentre(svg, {90, 310}, {220, 80}), UiKit::SvgSize({220, 80}), ref.Get(), [ref] {
                           if (ref) ref->Yes();
                       });
     UiKit::MakeButton(world, obj, "NoButton", "art/ui/ButtonRed.svg", "取消",
-                      UiKit::SvgCentre(svg, {390, 310}, {220, 80}), UiKit::SvgSize({220, 80}), [ref] {
+                      UiKit::SvgCentre(svg, {390, 310}, {220, 80}), UiKit::SvgSize({220, 80}), ref.Get(), [ref] {
                           if (ref) ref->No();
                       });
     obj->transform()->SetLocalScale({0, 0});
@@ -48,7 +48,7 @@ void BuildLogPanel(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
     eng::Ref<LogPanel> ref(panel);
     eng::Button* button = UiKit::MakeButton(world, obj, "ConfirmButton", "art/ui/Button.svg", "确定",
                                             UiKit::SvgCentre(svg, {190, 280}, {220, 80}), UiKit::SvgSize({220, 80}),
-                                            [ref] {
+                                            ref.Get(), [ref] {
                                                 if (ref) ref->Confirm();
                                             });
     panel->ConfirmButton = button->gameObject();

@@ -14,7 +14,6 @@ struct SettingSave;
 class SetPanel : public eng::Behaviour {
     ENG_SINGLETON(SetPanel)
 public:
-    void Awake() override { world().SetInstance(this); }
     // Sliders and check boxes from the settings file.
     virtual void VolumeInit(const SettingSave& save);
     // Copies entries 0..4 (where present) into the live options.

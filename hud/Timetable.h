@@ -11,5 +11,4 @@ public:
     void UpdateTime(int time) { shownTime = time; }
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 };

@@ -42,9 +42,6 @@ public:
     eng::Ref<::ConfirmPanel> ConfirmPanel;
     eng::Ref<::LogPanel> LogPanel;
 
-protected:
-    void Awake() override { world().SetInstance(this); }
-
 private:
     struct Focus {
         eng::Ref<eng::GameObject> panel;

@@ -42,10 +42,11 @@ eng::Text* MakeText(eng::World& world, eng::GameObject* parent, const std::strin
 }
 
 eng::Button* MakeButton(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& sprite,
-                        const std::string& label, eng::Vec2 centre, eng::Vec2 size, std::function<void()> onClick) {
+                        const std::string& label, eng::Vec2 centre, eng::Vec2 size, const eng::Object* owner,
+                        std::function<void()> onClick) {
     eng::Image* img = MakeImage(world, parent, name, sprite, centre, size);
     auto* button = img->gameObject()->AddComponent<eng::Button>();
-    if (onClick) button->onClick.AddListener(std::move(onClick));
+    if (onClick) button->onClick.Add(owner, std::move(onClick));
     eng::Text* text = MakeText(world, img->gameObject(), "Text", label, {}, size, static_cast<int>(size.y * 0.45f));
     text->rectTransform()->Stretch();
     return button;

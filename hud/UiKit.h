@@ -9,6 +9,7 @@ namespace eng {
 class Button;
 class GameObject;
 class Image;
+class Object;
 class InputField;
 class Text;
 class World;
@@ -32,9 +33,11 @@ eng::Image* MakeImage(eng::World& world, eng::GameObject* parent, const std::str
                       eng::Vec2 centre, eng::Vec2 size, eng::Color color = eng::Color::White());
 eng::Text* MakeText(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& text,
                     eng::Vec2 centre, eng::Vec2 size, int fontSize, eng::Color color = kInk);
-// A button with a centred label (the label object is named "Text").
+// A button with a centred label (the label object is named "Text"). The click listener belongs
+// to owner (the object it acts on): it ends when the owner is destroyed or pooled.
 eng::Button* MakeButton(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& sprite,
-                        const std::string& label, eng::Vec2 centre, eng::Vec2 size, std::function<void()> onClick);
+                        const std::string& label, eng::Vec2 centre, eng::Vec2 size, const eng::Object* owner,
+                        std::function<void()> onClick);
 // The sunken input strip with its text and a grey placeholder.
 eng::InputField* MakeInputField(eng::World& world, eng::GameObject* parent, const std::string& name,
                                 const std::string& placeholder, eng::Vec2 centre, eng::Vec2 size, int characterLimit);

@@ -6,7 +6,6 @@
 class ChatInput : public eng::Behaviour {
     ENG_SINGLETON(ChatInput)
 public:
-    void Awake() override { world().SetInstance(this); }
     // Turns the console's game rules back to their defaults (at every profile load).
     virtual void ResetAllCmd() {}
 };

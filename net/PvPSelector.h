@@ -29,5 +29,4 @@ public:
     std::string hostName;
 
 protected:
-    void Awake() override { world().SetInstance(this); }
 };

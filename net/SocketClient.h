@@ -11,8 +11,6 @@
 class SocketClient : public eng::Behaviour {
     ENG_SINGLETON(SocketClient)
 public:
-    void Awake() override { world().SetInstance(this); }
-
     template <net::GuestMsg C>
     void SendMsg(const net::PayloadOf<C>& payload) {
         if (net::NetService* svc = net::NetService::Current()) svc->Send<C>(payload);

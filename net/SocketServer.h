@@ -13,7 +13,6 @@
 class SocketServer : public eng::Behaviour {
     ENG_SINGLETON(SocketServer)
 public:
-    void Awake() override { world().SetInstance(this); }
     bool isServerOpen = false;
 
     // Filled in by the game: the host's profile name, and the current game-rule switches.

@@ -29,21 +29,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::SetPlayer(ClipPlayer* p) {
     if (p == player_) return;
-    if (player_) {
-        player_->onFrameChanged.Remove(listener_);
-        player_->driver_ = nullptr;
-    }
+    if (player_) player_->driver_ = nullptr;
     if (p && p->driver_) p->driver_->PlayerGone(p);  // one driver per player
     player_ = p;
     if (!p) return;
+    // The player calls back through driver_, which the side destroyed first clears; the link
+    // is part of one object tree, so it survives a pool round trip.
     p->driver_ = this;
-    // Removed in OnDestroy, so the listener never outlives the animator.
-    listener_ = p->onFrameChanged.Add([this](ClipPlayer& clip) { OnClipFrame(clip); });
 }
 
 void Animator::PlayerGone(ClipPlayer* p) {
     if (p != player_) return;
-    p->onFrameChanged.Remove(listener_);
     p->driver_ = nullptr;
     player_ = nullptr;
     state_ = nullptr;
@@ -127,7 +123,15 @@ int Animator::GetInteger(const std::string& name) const {
     return it == params_.end() ? 0 : it->second;
 }
 
-void Animator::RegisterEvent(const std::string& method, std::function<void()> fn) { events_[method] = std::move(fn); }
+void Animator::RegisterEvent(const Object* owner, const std::string& method, std::function<void()> fn) {
+    Signal<>& slot = events_[method];
+    slot.Clear();
+    slot.Add(owner, std::move(fn));
+}
+
+void Animator::UnregisterEvent(const std::string& method) {
+    if (auto it = events_.find(method); it != events_.end()) it->second.Clear();
+}
 
 void Animator::TakeTransition() {
     auto holds = [&](const AnimTransition& t) {
@@ -155,13 +159,12 @@ void Animator::OnClipFrame(ClipPlayer& clip) {
     for (const auto& e : st->events) {
         if (e.frame != frame) continue;
         auto it = events_.find(e.method);
-        if (it == events_.end() || !it->second) {
+        if (it == events_.end() || it->second.Empty()) {
             WarnOnce("event:" + e.method, "animator '" + controller_->name() + "' on '" + gameObject()->name() +
                                               "': no method '" + e.method + "' for the event of state '" + st->name + "'");
             continue;
         }
-        auto fn = it->second;  // the method may unregister itself
-        fn();
+        it->second.Fire();  // the method may unregister itself: the entry stays
         if (state_ != st) break;
     }
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/FrameEvent.h"
 #include "engine/base/Object.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -46,9 +46,11 @@ public:
     void SetSpeed(float s) { speed_ = s > 0.0f ? s : 0.0f; }  // 0 freezes (transitions still run)
 
     // --- events ------------------------------------------------------------------
-    // The method an event of the controller calls by name; an unregistered name is logged once.
-    void RegisterEvent(const std::string& method, std::function<void()> fn);
-    void UnregisterEvent(const std::string& method) { events_.erase(method); }
+    // The method an event of the controller calls by name, owned by owner (see Signal): it ends
+    // when the owner is destroyed or pooled. Registering a name again replaces its method. An
+    // event with no live method is logged once.
+    void RegisterEvent(const Object* owner, const std::string& method, std::function<void()> fn);
+    void UnregisterEvent(const std::string& method);
 
     // Takes a due transition and moves the player by dt seconds of scaled time.
     void Advance(float dt);
@@ -70,10 +72,10 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::string playerPath_;
     ClipPlayer* player_ = nullptr;  // see ClipPlayer::driver_
-    FrameEvent::Id listener_ = 0;
     const AnimState* state_ = nullptr;
     std::map<std::string, int> params_;
-    std::map<std::string, std::function<void()>> events_;
+    // Entries are cleared, never erased: a method may unregister itself while it runs.
+    std::map<std::string, Signal<>> events_;
     std::set<std::string> warned_;
     float speed_ = 1.0f;
 };

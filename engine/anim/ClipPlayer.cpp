@@ -75,6 +75,7 @@ void ClipPlayer::Enter(int frame) {
     frame_ = frame;
     ++dispatching_;
     onFrameChanged.Fire(*this);
+    if (driver_) driver_->OnClipFrame(*this);
     --dispatching_;
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/anim/Clip.h"
-#include "engine/anim/FrameEvent.h"
 #include "engine/base/Object.h"
+#include "engine/base/Signal.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -60,7 +60,10 @@ public:
     void SetNewSprite(const Sprite& sprite) { newSprite_ = sprite; }
     void ClearNewSprite() { newSprite_ = Sprite{}; }
 
-    FrameEvent onFrameChanged;
+    // Fires with this player for each frame entered. Listeners belong to their owner (see
+    // Signal): a pooled or destroyed owner's listener never fires again. The animator driving
+    // the player hears each frame after the listeners.
+    Signal<ClipPlayer&> onFrameChanged;
 
     // Moves time by dt seconds (times the play rate) and fires the frames entered.
     void Advance(float dt);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -40,6 +41,10 @@ public:
     uint32_t Slot() const { return slot_; }
     uint32_t Generation() const { return gen_; }
     ObjectTable* Table() const { return table_; }
+    // Life counter of the object tree this belongs to: moves on when the tree goes back to a
+    // pool; 0 once it is destroyed (from the Destroy call on). Subscriptions remember it, so
+    // what a tree subscribed to ends with its life while handles to its own parts stay valid.
+    virtual uint32_t Life() const { return table_ ? 1u : 0u; }
 
 private:
     friend class ObjectTable;
@@ -62,8 +67,16 @@ public:
             gen_ = o->Generation();
         }
     }
+    // Upcasts only; a downcast goes through As<U>(), which checks the type.
     template <class U>
+        requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+    // Checked cast: empty when the object is gone or is not a U.
+    template <class U>
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(Get()));
+    }
 
     T* Get() const {
         if (!table_) return nullptr;

@@ -175,7 +175,7 @@ void ParticleSystem::Simulate(float dt) {
 
     if (!announced_ && state_ == State::Stopped && particles_.empty()) {
         announced_ = true;
-        if (onStopped) onStopped();
+        onStopped.Fire();
     }
 }
 

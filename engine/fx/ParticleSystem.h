@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/base/Signal.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/Renderer.h"
 
@@ -72,8 +73,8 @@ class ParticleSystem : public Renderer {
 public:
     ParticleSettings settings;
     // Fires once when emission has ended (Stop, or the end of a non-looping run) and the last
-    // particle has died. Runs inside the service's step.
-    std::function<void()> onStopped;
+    // particle has died. Runs inside the service's step. Listeners belong to their owner (Signal).
+    Signal<> onStopped;
 
     // Starts from time 0 when stopped; resumes when paused; nothing when already playing.
     void Play();

@@ -267,7 +267,8 @@ void PhysicsWorld::UpdateContacts() {
     events_.clear();
     found_.clear();  // becomes the new contact list, in pair order
     auto push = [this](Event k, const Pair& p) {
-        events_.push_back({k, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), p.a->epoch_, p.b->epoch_});
+        events_.push_back({k, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), p.a->epoch_, p.b->epoch_, p.a->Life(),
+                           p.b->Life()});
     };
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < entered_.size()) {
@@ -304,23 +305,26 @@ void PhysicsWorld::UpdateContacts() {
         if (e.kind != Event::Exit &&
             (a->sweepIndex_ < 0 || b->sweepIndex_ < 0 || a->epoch_ != e.ea || b->epoch_ != e.eb))
             continue;
-        Dispatch(e.kind, e.a, e.b);
+        Dispatch(e.kind, e.a, e.b, e.la, e.lb);
     }
     if (events_.empty()) events_.swap(events);  // keep the capacity
 }
 
-void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b) {
-    if (Collider2D* ca = a.Get()) Deliver(ca->gameObject(), kind, b);
-    if (Collider2D* cb = b.Get()) Deliver(cb->gameObject(), kind, a);
+// la and lb (0: now) are the lives the event belongs to; a side living another life is skipped.
+void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la, uint32_t lb) {
+    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la)) Deliver(ca->gameObject(), kind, b);
+    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb)) Deliver(cb->gameObject(), kind, a);
 }
 
 void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other) {
     Ref<GameObject> self(obj);
-    // By index, re-reading both handles: a callback may add components or destroy either object.
+    const uint32_t life = obj->Life();
+    // By index, re-reading both handles: a callback may add components, destroy either object or
+    // send this one back to the pool.
     for (size_t i = 0;; ++i) {
         GameObject* o = self.Get();
         Collider2D* oc = other.Get();
-        if (!o || !oc || i >= o->components().size()) return;
+        if (!o || !oc || o->Life() != life || i >= o->components().size()) return;
         Component* comp = o->components()[i].get();
         if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
         auto* b = static_cast<Behaviour*>(comp);

@@ -22,7 +22,8 @@ class Rigidbody2D;
 // Any two usable colliders on different objects pair, unless one object is an ancestor of the
 // other; no body is needed. A collider that stops being active and enabled ends its contacts at
 // once: the exits are delivered from inside SetEnabled / SetActive / destruction, while both
-// colliders still exist.
+// colliders still exist. A unit that goes back to the pool and is taken again while a pass
+// dispatches is a new life: it hears none of the events the pass found for its old one.
 class PhysicsWorld final : public WorldService {
 public:
     // The current World's physics (made on first use); null when no World is current.
@@ -80,6 +81,7 @@ private:
         Event kind;
         Ref<Collider2D> a, b;
         uint32_t ea = 0, eb = 0;
+        uint32_t la = 0, lb = 0;  // lives of the two trees when the pass found the event
     };
 
     static bool Usable(const Collider2D* c);
@@ -89,7 +91,7 @@ private:
     void TestPair(const Entry& x, const Entry& y);
     void RefreshSweepList();
     void FindPairs();
-    void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b);
+    void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la = 0, uint32_t lb = 0);
     static void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other);
     std::vector<Collider2D*> Query(const Shape2D& probe, std::string_view tag) const;
 

@@ -10,12 +10,14 @@ Transform* Component::transform() const { return gameObject_->transform(); }
 
 World& Component::world() const { return gameObject_->world(); }
 
+uint32_t Component::Life() const { return gameObject_ && Table() ? gameObject_->Life() : 0u; }
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isDestroyed();
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled || discarded_) return;
     enabled_ = enabled;
     if (!gameObject_) return;
     bool shouldLive = enabled_ && gameObject_->activeInHierarchy();

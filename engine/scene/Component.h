@@ -1,4 +1,6 @@
 #pragma once
+#include <typeinfo>
+
 #include "engine/base/Object.h"
 
 namespace eng {
@@ -23,6 +25,13 @@ public:
     bool isActiveAndEnabled() const;
     // Whether this is a Behaviour: lets hot loops (trigger dispatch) skip a dynamic_cast.
     bool isBehaviour() const { return isBehaviour_; }
+    // A later copy of a singleton: never woken, its object destroyed at the end of the frame.
+    bool discarded() const { return discarded_; }
+    // The life of the object it sits on (see Object::Life).
+    uint32_t Life() const override;
+    // The singleton type this component registers as when it is added (ENG_SINGLETON); null for
+    // ordinary components.
+    virtual const std::type_info* SingletonKey() const { return nullptr; }
 
     template <class T>
     T* GetComponent() const;
@@ -44,6 +53,7 @@ private:
     bool enabled_ = true;
     bool live_ = false;  // OnEnable has run and OnDisable has not since
     bool isBehaviour_ = false;
+    bool discarded_ = false;
 };
 
 }  // namespace eng

@@ -45,6 +45,15 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
     c->gameObject_ = this;
     world_->table().Register(c);
     components_.push_back(std::move(comp));
+    if (const std::type_info* key = c->SingletonKey(); key && !world_->ClaimSingleton(*key, c)) {
+        // The first copy stays the only one: this one never wakes and goes with its object.
+        c->discarded_ = true;
+        c->enabled_ = false;
+        Log::Warning(std::string("a second singleton ") + key->name() + " on \"" + name_ +
+                     "\" is discarded; the first copy stays");
+        world_->Destroy(this);
+        return;
+    }
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         c->isBehaviour_ = true;
         world_->RegisterBehaviour(b);

@@ -37,6 +37,8 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool isDestroyed() const { return destroyPending_; }
+    // See Object::Life: moved on for the whole tree by World::Regenerate, 0 once destroyed.
+    uint32_t Life() const override { return gone_ ? 0u : life_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -113,6 +115,8 @@ private:
     bool activeSelf_ = true;
     bool destroyPending_ = false;
     bool dying_ = false;  // inside World::DestroyNow: a callback asking again is a no-op
+    bool gone_ = false;   // this or an ancestor was destroyed: what the tree subscribed to has ended
+    uint32_t life_ = 1;
 };
 
 template <class T>

@@ -77,11 +77,17 @@ GameObject* World::Instantiate(const Template& tmpl, Transform* parent) {
 void World::Destroy(GameObject* obj, float delay) {
     if (!obj || obj->destroyPending_) return;
     if (delay > 0.0f) {
-        timedDestroy_.push_back({Ref<GameObject>(obj), time_.time + delay});
+        timedDestroy_.push_back({Ref<GameObject>(obj), obj->life_, time_.time + delay});
         return;
     }
     obj->destroyPending_ = true;
+    MarkGone(obj);
     pendingDestroy_.push_back({obj, obj->serial_});
+}
+
+void World::MarkGone(GameObject* obj) {
+    obj->gone_ = true;
+    for (Transform* child : obj->transform_->children()) MarkGone(child->gameObject());
 }
 
 void World::DestroyImmediate(GameObject* obj) {
@@ -92,6 +98,7 @@ void World::DestroyNow(GameObject* obj) {
     if (!objects_.count(obj) || obj->dying_) return;
     obj->dying_ = true;
     obj->destroyPending_ = true;
+    obj->gone_ = true;
     std::vector<Transform*> kids = obj->transform_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyNow((*it)->gameObject());
 
@@ -106,7 +113,7 @@ void World::DestroyNow(GameObject* obj) {
     }
     for (size_t i = 0; i < obj->components_.size(); ++i) {
         Component* c = obj->components_[i].get();
-        c->OnDestroy();
+        if (!c->discarded_) c->OnDestroy();
         if (c->isBehaviour_) {
             auto* b = static_cast<Behaviour*>(c);
             scheduler_.StopAll(b);
@@ -128,17 +135,35 @@ void World::DestroyNow(GameObject* obj) {
 }
 
 void World::Regenerate(GameObject* obj) {
-    if (!obj) return;
+    if (!obj || !objects_.count(obj)) return;
+    // Outside holders reach a unit through its root or its behaviours: those get new handles.
+    // Its renderers, clip players, colliders and children keep theirs, so the references the
+    // unit took to its own parts at set-up survive reuse.
     table_.Regenerate(obj);
-    for (auto& c : obj->components_) {
-        table_.Regenerate(c.get());
-        if (c->isBehaviour_) {
-            auto* b = static_cast<Behaviour*>(c.get());
-            scheduler_.StopAll(b);
-            scheduler_.CancelInvokes(b);
-        }
+    for (auto& c : obj->components_)
+        if (c->isBehaviour_) table_.Regenerate(c.get());
+    EndLife(obj);
+}
+
+void World::EndLife(GameObject* obj) {
+    // What the tree subscribed to remembers the old life and reads dead from here on.
+    ++obj->life_;
+    for (size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        if (!c->isBehaviour_) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        scheduler_.StopAll(b);
+        scheduler_.CancelInvokes(b);
     }
-    for (Transform* child : obj->transform_->children()) Regenerate(child->gameObject());
+    std::vector<Transform*> kids = obj->transform_->children();
+    for (Transform* child : kids) EndLife(child->gameObject());
+}
+
+bool World::ClaimSingleton(const std::type_info& key, Component* c) {
+    Ref<Object>& slot = instances_[std::type_index(key)];
+    if (Object* first = slot.Get(); first && first != c && first->Life() != 0) return false;
+    slot = Ref<Object>(static_cast<Object*>(c));
+    return true;
 }
 
 namespace {
@@ -238,7 +263,7 @@ void World::Step(float dt) {
     if (!timedDestroy_.empty()) {
         std::vector<TimedDestroy> keep;
         for (auto& td : timedDestroy_) {
-            if (!td.obj) continue;
+            if (!td.obj || td.obj->life_ != td.life) continue;
             if (time_.time + 1e-7 >= td.due) Destroy(td.obj.Get());
             else keep.push_back(td);
         }

@@ -38,7 +38,9 @@ public:
     // Destroyed at the end of the frame (or after delay seconds of scaled time).
     void Destroy(GameObject* obj, float delay = 0.0f);
     void DestroyImmediate(GameObject* obj);
-    // A pooled copy starts a new life: handles to it read empty, its routines and delayed calls end.
+    // A pooled copy starts a new life: handles to the object and to its behaviours read empty;
+    // everything the tree owns (routines, delayed calls, listeners) ends. Handles to its children
+    // and its other components stay valid, so what it found at set-up still works after reuse.
     void Regenerate(GameObject* obj);
     // First object in the hierarchy with this name (depth-first over roots in creation order).
     GameObject* Find(const std::string& name) const;
@@ -82,16 +84,13 @@ public:
     }
     TemplateRegistry& templates() { return Service<TemplateRegistry>(); }
 
-    // Singletons are objects of the scene: the entry reads null once its object is gone.
+    // Singletons are objects of the scene: the entry reads null once its object is gone. A
+    // component declared with ENG_SINGLETON registers as it is added; see ClaimSingleton.
     template <class T>
     T* GetInstance() const {
         auto it = instances_.find(std::type_index(typeid(T)));
         if (it == instances_.end()) return nullptr;
         return static_cast<T*>(it->second.Get());
-    }
-    template <class T>
-    void SetInstance(T* obj) {
-        instances_[std::type_index(typeid(T))] = Ref<Object>(static_cast<Object*>(obj));
     }
 
 private:
@@ -100,6 +99,10 @@ private:
     friend class Component;
     friend class Transform;
 
+    // Makes c the singleton of its kind unless a live one is there already (false: c is a later copy).
+    bool ClaimSingleton(const std::type_info& key, Component* c);
+    void MarkGone(GameObject* obj);
+    void EndLife(GameObject* obj);
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
     void DestroyNow(GameObject* obj);
@@ -125,6 +128,7 @@ private:
     std::vector<PendingDestroy> pendingDestroy_;
     struct TimedDestroy {
         Ref<GameObject> obj;
+        uint32_t life;  // a pooled object's pending destroy belongs to its old life
         double due;
     };
     std::vector<TimedDestroy> timedDestroy_;
@@ -136,13 +140,16 @@ private:
     bool tearingDown_ = false;
 };
 
-// Declares T::Instance() over the current World's singleton registry.
+// Makes component T the World's singleton of its kind: T::Instance() reads the current World's
+// copy. The copy registers as it is added (so Instance() works in its own Awake); a later copy
+// while the first lives is discarded: never woken, its object destroyed at the end of the frame.
 #define ENG_SINGLETON(T)                                                              \
 public:                                                                               \
     static T* Instance() {                                                            \
         ::eng::World* w__ = ::eng::World::Current();                                  \
         return w__ ? w__->GetInstance<T>() : nullptr;                                 \
     }                                                                                 \
+    const std::type_info* SingletonKey() const override { return &typeid(T); }        \
                                                                                       \
 private:
 

@@ -30,7 +30,7 @@ void Button::OnPointerExit() {
 }
 
 void Button::OnPointerClick() {
-    if (interactable_) onClick.Invoke();
+    if (interactable_) onClick.Fire();
 }
 
 void Button::OnDisable() {

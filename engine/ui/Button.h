@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/base/Object.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
-
-class Graphic;
 
 // Calls onClick when clicked while interactable. Hovering sets the target graphic's
 // "_Brightness" to 1.3, leaving (or becoming non-interactable, or disabled) sets it back to 1.
@@ -14,7 +13,7 @@ class Button : public Behaviour {
 public:
     static constexpr float kHoverBrightness = 1.3f;
 
-    UIEvent<> onClick;
+    Signal<> onClick;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);

@@ -44,7 +44,7 @@ void InputField::SetTextWithoutNotify(const std::string& t) {
 void InputField::SetText(const std::string& t) {
     std::string before = text_;
     SetTextWithoutNotify(t);
-    if (text_ != before) onValueChanged.Invoke(text_);
+    if (text_ != before) onValueChanged.Fire(text_);
 }
 
 void InputField::SetCharacterLimit(int n) {
@@ -123,7 +123,7 @@ void InputField::Backspace() {
 void InputField::Submit() {
     std::string submitted = text_;
     DeactivateInputField();
-    onSubmit.Invoke(submitted);
+    onSubmit.Fire(submitted);
 }
 
 void InputField::Update() {
@@ -155,7 +155,7 @@ void InputField::Update() {
             }
             if (text_ != before) {
                 MoveTextEnd();
-                onValueChanged.Invoke(text_);
+                onValueChanged.Fire(text_);
             }
         }
     }

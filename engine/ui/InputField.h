@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/base/Object.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/UIEvent.h"
 
 namespace eng {
 
@@ -19,8 +19,8 @@ class Text;
 // placeholder object is active only while the text is empty.
 class InputField : public Behaviour {
 public:
-    UIEvent<const std::string&> onValueChanged;
-    UIEvent<const std::string&> onSubmit;
+    Signal<const std::string&> onValueChanged;
+    Signal<const std::string&> onSubmit;
 
     const std::string& text() const { return text_; }
     void SetText(const std::string& t);  // cut to the limit; onValueChanged when it changes

@@ -13,7 +13,7 @@ void Slider::SetValue(float v) {
     if (v == value_) return;
     value_ = v;
     UpdateVisuals();
-    onValueChanged.Invoke(value_);
+    onValueChanged.Fire(value_);
 }
 
 void Slider::SetValueWithoutNotify(float v) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Object.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/UIEvent.h"
 
 namespace eng {
 
@@ -12,7 +12,7 @@ class RectTransform;
 // is stretched to the value (its anchorMax.x); the optional handle sits at it (both anchors' x).
 class Slider : public Behaviour {
 public:
-    UIEvent<float> onValueChanged;
+    Signal<float> onValueChanged;
 
     float value() const { return value_; }
     void SetValue(float v);               // clamped; calls onValueChanged when it changes

@@ -8,7 +8,7 @@ void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
     UpdateVisuals();
-    onValueChanged.Invoke(isOn_);
+    onValueChanged.Fire(isOn_);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

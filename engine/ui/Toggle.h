@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Object.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/UIEvent.h"
 
 namespace eng {
 
@@ -11,7 +11,7 @@ class GameObject;
 // active exactly while the toggle is on.
 class Toggle : public Behaviour {
 public:
-    UIEvent<bool> onValueChanged;
+    Signal<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);  // calls onValueChanged when it changes

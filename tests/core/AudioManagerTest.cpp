@@ -92,7 +92,7 @@ TEST(AudioManager, LaterCopyDestroysItselfAndTheFirstStays) {
     AudioFixture f;
     eng::Ref<AudioManager> second(f.h.Make<AudioManager>("AudioManager2"));
     EXPECT_TRUE(second->discarded());
-    EXPECT_TRUE(second->audioSource) << "either way it takes its own source";
+    EXPECT_FALSE(second->audioSource) << "never woken";
     f.h.StepFrames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(AudioManager::Instance(), f.am);

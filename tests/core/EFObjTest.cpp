@@ -52,10 +52,13 @@ TEST(EFObj, PlaysItsClipOnceAndParksOnTheLastFrame) {
         EXPECT_EQ(clip->currentFrame(), last) << "parked in the frame that entered the last one";
         EXPECT_EQ(ef->transform()->parent()->gameObject()->name(), "EFObj");
         EXPECT_EQ(PoolManager::Instance().ParkedCount(GameConf::Get().EFObj.Resolve()), 1u);
-        // The next take reuses it, and its frame handler is not subscribed twice.
+        // The next take reuses it: the old life's frame handler has ended, and the new one is
+        // subscribed once.
         EXPECT_EQ(f.Take(), ef);
-        EXPECT_EQ(clip->onFrameChanged.Count(), 1u);
+        EXPECT_EQ(clip->onFrameChanged.Count(), 0u);
         ef->CreateInit(0, 0, 1, eng::Color{1, 1, 1, 1}, 0);
+        ef->CreateInit(0, 0, 1, eng::Color{1, 1, 1, 1}, 0);
+        EXPECT_EQ(clip->onFrameChanged.Count(), 1u);
         PoolManager::Instance().PushObj(GameConf::Get().EFObj, ef->gameObject());
     }
 }

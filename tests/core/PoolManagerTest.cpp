@@ -1,13 +1,60 @@
 #include <gtest/gtest.h>
 
 #include "core/PoolManager.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "support/Harness.h"
 
 namespace {
 const eng::Template& Box(eng::World& w) {
     return w.templates().Register("Box", [](eng::World& world) { return world.CreateObject("Box"); });
 }
+
+// A unit that finds its parts once, when it is built, as the game's units do.
+struct Walker : eng::Behaviour {
+    eng::Ref<eng::GameObject> animation;
+    eng::Ref<eng::ClipPlayer> clip;
+    eng::Ref<eng::Collider2D> collider;
+    void Awake() override {
+        animation = gameObject()->FindChild("Animation");
+        clip = animation->GetComponent<eng::ClipPlayer>();
+        collider = GetComponent<eng::Collider2D>();
+    }
+};
+
+const eng::Template& WalkerTemplate(eng::World& w) {
+    return w.templates().Register("Walker", [](eng::World& world) {
+        eng::GameObject* root = world.CreateObject("Walker");
+        root->AddComponent<eng::BoxCollider2D>();
+        world.CreateObject("Animation", root->transform())->AddComponent<eng::ClipPlayer>();
+        root->AddComponent<Walker>();
+        return root;
+    });
+}
 }  // namespace
+
+TEST(PoolManager, AReusedUnitKeepsItsOwnPartsWhileOutsideHandlesReadEmpty) {
+    test::Harness h;
+    const eng::Template& tmpl = WalkerTemplate(h.world());
+    auto& pool = PoolManager::Instance();
+    eng::GameObject* obj = pool.GetObj(&tmpl);
+    auto* unit = obj->GetComponent<Walker>();
+    eng::GameObject* animation = obj->FindChild("Animation");
+    eng::Ref<eng::GameObject> outside = obj;
+    eng::Ref<Walker> outsideUnit = unit;
+    for (int trip = 1; trip <= 3; ++trip) {
+        SCOPED_TRACE("round trip " + std::to_string(trip));
+        pool.PushObj(&tmpl, obj);
+        EXPECT_FALSE(outside);
+        EXPECT_FALSE(outsideUnit);
+        ASSERT_EQ(pool.GetObj(&tmpl), obj);
+        h.StepFrames(1);
+        EXPECT_EQ(unit->animation.Get(), animation);
+        EXPECT_EQ(unit->clip.Get(), animation->GetComponent<eng::ClipPlayer>());
+        EXPECT_EQ(unit->collider.Get(), obj->GetComponent<eng::Collider2D>());
+    }
+    EXPECT_EQ(eng::Ref<eng::GameObject>(obj).Get(), obj) << "a handle taken in this life reaches it";
+}
 
 TEST(PoolManager, TakesParkedCopiesOldestFirstAndHandlesReadEmpty) {
     test::Harness h;

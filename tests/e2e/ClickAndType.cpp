@@ -71,7 +71,7 @@ int main() {
     buttonImg->SetColor({0.2f, 0.6f, 0.2f, 1});
     buttonImg->rectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {300, 250}, {360, 120});
     auto* button = buttonObj->AddComponent<eng::Button>();
-    button->onClick.AddListener([] { Say("button clicked"); });
+    button->onClick.Add(button, [] { Say("button clicked"); });
     auto* label = world.CreateObject("Label", buttonObj->transform())->AddComponent<eng::Text>();
     label->rectTransform()->Stretch();
     label->SetText("确定");
@@ -85,7 +85,7 @@ int main() {
     fieldText->rectTransform()->Stretch();
     fieldText->SetColor(eng::Color::Black());
     field->SetTextComponent(fieldText);
-    field->onSubmit.AddListener([&app](const std::string& text) {
+    field->onSubmit.Add(field, [&app](const std::string& text) {
         Say("submitted: " + text);
         app.RequestQuit();
     });

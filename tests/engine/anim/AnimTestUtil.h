@@ -28,7 +28,7 @@ inline eng::Clip TwoSequenceClip() {
 struct FrameLog {
     std::vector<std::pair<std::string, int>> seen;
     void Attach(eng::ClipPlayer& p) {
-        p.onFrameChanged.Add([this](eng::ClipPlayer& c) { seen.emplace_back(c.sequenceName(), c.currentFrame()); });
+        p.onFrameChanged.Add(&p, [this](eng::ClipPlayer& c) { seen.emplace_back(c.sequenceName(), c.currentFrame()); });
     }
     std::vector<int> Frames() const {
         std::vector<int> out;

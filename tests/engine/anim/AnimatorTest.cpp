@@ -47,8 +47,11 @@ protected:
         anim = root->AddComponent<eng::Animator>();
         anim->SetPlayerPath("Animation");
         anim->SetController("Zombie");
+        RegisterEvents();
+    }
+    void RegisterEvents() {
         for (const char* m : {"Attack", "Dead", "Step"})
-            anim->RegisterEvent(m, [this, m] { calls.push_back(std::string(m) + "@" + std::to_string(clip->currentFrame())); });
+            anim->RegisterEvent(anim, m, [this, m] { calls.push_back(std::string(m) + "@" + std::to_string(clip->currentFrame())); });
     }
 };
 
@@ -98,8 +101,8 @@ TEST_F(AnimatorTest, TransitionsOnParametersAndOnFinishing) {
 TEST_F(AnimatorTest, EventsFireAtTheirFramesOnTheStateSpeedSchedule) {
     anim->Play("dead");
     std::vector<std::pair<std::string, double>> at;
-    anim->RegisterEvent("DropHead", [&] { at.emplace_back("DropHead", h.world().time().time); });
-    anim->RegisterEvent("Dead", [&] { at.emplace_back("Dead", h.world().time().time); });
+    anim->RegisterEvent(anim, "DropHead", [&] { at.emplace_back("DropHead", h.world().time().time); });
+    anim->RegisterEvent(anim, "Dead", [&] { at.emplace_back("Dead", h.world().time().time); });
     h.StepSeconds(2.0f);
     // Half speed: a frame lasts 1/6 s, so frame 1 is entered at 1/6 s and frame 3 at 1/2 s.
     ASSERT_EQ(at.size(), 2u);
@@ -221,6 +224,7 @@ TEST_F(AnimatorTest, KeepsDrivingAfterThePooledCopyIsReused) {
     root->SetActive(false);
     h.world().Regenerate(root);
     root->SetActive(true);
+    RegisterEvents();  // the events of the old life ended with it
     calls.clear();
     anim->Play("walk");
     h.StepSeconds(10.0f / 12.0f + 0.005f);  // one loop: frame 0, then 1..9, then 0 again

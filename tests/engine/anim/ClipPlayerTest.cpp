@@ -107,7 +107,7 @@ TEST(ClipPlayerTest, HandlerJumpReplaysFramesWithoutLosingTime) {
     test::FrameLog log;
     log.Attach(*p);
     int jumps = 0;
-    p->onFrameChanged.Add([&](eng::ClipPlayer& c) {
+    p->onFrameChanged.Add(p, [&](eng::ClipPlayer& c) {
         if (c.currentFrame() == 8 && jumps < 2) {
             ++jumps;
             c.SetCurrentFrame(5);
@@ -146,8 +146,8 @@ TEST(ClipPlayerTest, ListenersCanBeRemoved) {
     test::Harness h;
     auto* p = test::MakePlayer(h.world());
     int a = 0, b = 0;
-    auto idA = p->onFrameChanged.Add([&](eng::ClipPlayer&) { ++a; });
-    p->onFrameChanged.Add([&](eng::ClipPlayer&) { ++b; });
+    auto idA = p->onFrameChanged.Add(p, [&](eng::ClipPlayer&) { ++a; });
+    p->onFrameChanged.Add(p, [&](eng::ClipPlayer&) { ++b; });
     h.StepFrames(1);
     p->onFrameChanged.Remove(idA);
     h.StepSeconds(0.5f);
@@ -235,7 +235,7 @@ TEST(ClipPlayerTest, DrawnAndHeadlessRunsFireTheSameEvents) {
         auto* p = test::MakePlayer(h.world());
         p->SetPlayRate(3.0f);
         std::vector<std::pair<int, double>> seen;
-        p->onFrameChanged.Add([&](eng::ClipPlayer& c) { seen.emplace_back(c.currentFrame(), h.world().time().time); });
+        p->onFrameChanged.Add(p, [&](eng::ClipPlayer& c) { seen.emplace_back(c.currentFrame(), h.world().time().time); });
         for (int i = 0; i < 200; ++i) {
             h.world().Step(h.dt());
             if (draw) h.world().Draw();

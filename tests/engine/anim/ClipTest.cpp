@@ -60,7 +60,7 @@ TEST_P(BadClipTest, IsLoggedAndLoadsEmptyWithoutCrashing) {
     auto* p = h.world().CreateObject("o")->AddComponent<eng::ClipPlayer>();
     p->SetClip("broken");
     int fired = 0;
-    p->onFrameChanged.Add([&](eng::ClipPlayer&) { ++fired; });
+    p->onFrameChanged.Add(p, [&](eng::ClipPlayer&) { ++fired; });
     p->SetSequence("a");
     h.StepFrames(20);
     eng::DrawList list;

@@ -60,7 +60,7 @@ TEST(ParticleSystem, StopLetsParticlesFinishThenReportsOnce) {
     test::Harness h;
     auto* ps = MakeSystem(h, 100, 0.5f);
     int stopped = 0;
-    ps->onStopped = [&] { ++stopped; };
+    ps->onStopped.Add(ps, [&] { ++stopped; });
     h.StepSeconds(0.3f);
     ps->Stop();
     EXPECT_FALSE(ps->isEmitting());
@@ -91,7 +91,7 @@ TEST(ParticleSystem, NonLoopingRunEndsAfterItsDuration) {
     ps->settings.looping = false;
     ps->settings.duration = 0.5f;
     int stopped = 0;
-    ps->onStopped = [&] { ++stopped; };
+    ps->onStopped.Add(ps, [&] { ++stopped; });
     h.StepSeconds(0.6f);
     EXPECT_FALSE(ps->isEmitting());
     EXPECT_EQ(stopped, 0);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -212,6 +213,26 @@ TEST_F(PhysicsWorldTest, CallbacksMayDestroyAndDisableMidDispatch) {
                       }));
     EXPECT_EQ(Step(), Calls{});
     EXPECT_EQ(physics().contactCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, UnitPooledAndReusedInsideThePassHearsNothingOfItsOldLife) {
+    auto* pit = Make("pit", {5, 0});
+    auto* unit = Make("unit", {0, 0});
+    Make("wall", {0.5f, 0});
+    ASSERT_EQ(Step().size(), 2u);  // unit and wall touch
+    // The pit sends the unit to the pool and takes it again at once, as a spawner reusing the
+    // copy would; the pass still holds the unit's exit from the wall and its enter with the pit.
+    bool reused = false;
+    pit->GetComponent<Probe>()->hook = [&](const char* kind, Collider2D*) {
+        if (std::string(kind) != "enter" || std::exchange(reused, true)) return;
+        unit->SetActive(false);
+        h.world().Regenerate(unit);
+        unit->SetActive(true);
+    };
+    unit->transform()->SetPosition({5, 0});
+    EXPECT_EQ(Step(), (Calls{"pit>enter>unit", "pit>exit>unit", "wall>exit>unit"}))
+        << "the pit hears the unit leave for the pool, the wall hears its old contact end";
+    EXPECT_EQ(Step(), (Calls{"pit>enter>unit", "unit>enter>pit"})) << "the new life meets the pit afresh";
 }
 
 TEST_F(PhysicsWorldTest, BodyCarriesColliderIntoContact) {

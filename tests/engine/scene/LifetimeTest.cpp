@@ -1,9 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "support/Harness.h"
 
 namespace {
 struct Unit : eng::Behaviour {};
+struct Other : eng::Behaviour {};
+
+// Counts what it was woken for, so a discarded copy can show it never was.
+struct Manager : eng::Behaviour {
+    ENG_SINGLETON(Manager)
+public:
+    int awoken = 0, enabled = 0, started = 0;
+    Manager* instanceInAwake = nullptr;
+    void Awake() override {
+        ++awoken;
+        instanceInAwake = Instance();
+    }
+    void OnEnable() override { ++enabled; }
+    void Start() override { ++started; }
+};
 }  // namespace
 
 TEST(Lifetime, RefReadsEmptyAfterDestroyAtTheEndOfTheFrame) {
@@ -32,18 +49,20 @@ TEST(Lifetime, RefReadsEmptyAfterDestroyAtTheEndOfTheFrame) {
     EXPECT_TRUE(eng::Ref<eng::GameObject>(fresh));
 }
 
-TEST(Lifetime, RegenerateEmptiesOldRefsAndNewRefsAreLive) {
+TEST(Lifetime, RegenerateEmptiesRefsToTheUnitButNotToItsParts) {
     test::Harness h;
     auto* u = h.Make<Unit>("pooled");
     auto* child = h.world().CreateObject("Shadow", u->transform());
     eng::Ref<eng::GameObject> before = u->gameObject();
     eng::Ref<Unit> beforeComp = u;
     eng::Ref<eng::GameObject> beforeChild = child;
+    eng::Ref<eng::Transform> beforeTransform = u->transform();
 
     h.world().Regenerate(u->gameObject());
     EXPECT_FALSE(before);
     EXPECT_FALSE(beforeComp);
-    EXPECT_FALSE(beforeChild) << "the whole tree starts a new life";
+    EXPECT_EQ(beforeChild.Get(), child) << "its parts keep their handles";
+    EXPECT_EQ(beforeTransform.Get(), u->transform());
 
     eng::Ref<eng::GameObject> after = u->gameObject();
     eng::Ref<Unit> afterComp = u;
@@ -129,4 +148,47 @@ TEST(Lifetime, ObjectsMadeDuringWorldTeardownAreDestroyedProperly) {
         m->spawnOnDestroy = true;
     }
     EXPECT_EQ(destroyed, 2);
+}
+
+TEST(Lifetime, DowncastsAreCheckedAndUpcastsImplicit) {
+    test::Harness h;
+    auto* u = h.Make<Unit>("unit");
+    eng::Ref<eng::Behaviour> base = u;  // upcast: implicit
+    eng::Ref<eng::Object> any = base;
+    static_assert(!std::is_convertible_v<eng::Ref<eng::Behaviour>, eng::Ref<Unit>>, "downcasts are explicit");
+    EXPECT_EQ(base.As<Unit>().Get(), u);
+    EXPECT_EQ(any.As<Unit>().Get(), u);
+    EXPECT_FALSE(base.As<Other>()) << "the wrong type gives an empty handle";
+    EXPECT_FALSE(any.As<eng::GameObject>());
+    h.world().Destroy(u->gameObject());
+    h.StepFrames(1);
+    EXPECT_FALSE(base.As<Unit>()) << "a gone object gives an empty handle";
+}
+
+TEST(Lifetime, SingletonKeepsTheFirstCopyAndDiscardsLaterOnes) {
+    test::Harness h;
+    auto* first = h.Make<Manager>("first");
+    EXPECT_EQ(first->instanceInAwake, first) << "registered before its Awake";
+    auto* host = h.world().CreateObject("second");
+    eng::Ref<eng::GameObject> secondObj = host;
+    eng::Ref<Manager> second = host->AddComponent<Manager>();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->discarded());
+    EXPECT_EQ(Manager::Instance(), first);
+    EXPECT_TRUE(h.world().log().Contains("discarded"));
+    second->SetEnabled(true);
+    EXPECT_EQ(second->awoken + second->enabled, 0) << "never woken";
+    h.StepFrames(1);
+    EXPECT_FALSE(secondObj) << "the later copy's object goes at the end of the frame";
+    EXPECT_EQ(Manager::Instance(), first);
+    EXPECT_EQ(first->started, 1);
+    EXPECT_EQ(first->enabled, 1);
+
+    // Once the first is gone, the next copy takes its place.
+    h.world().Destroy(first->gameObject());
+    h.StepFrames(1);
+    EXPECT_EQ(Manager::Instance(), nullptr);
+    auto* next = h.Make<Manager>("next");
+    EXPECT_FALSE(next->discarded());
+    EXPECT_EQ(Manager::Instance(), next);
 }

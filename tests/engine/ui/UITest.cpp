@@ -113,7 +113,7 @@ TEST_F(UITest, ButtonHoverBrightensAndClickCallsListeners) {
     auto* img = MakeImage("Start", {960, 540}, {300, 100});
     auto* button = img->gameObject()->AddComponent<eng::Button>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick.Add(button, [&] { ++clicks; });
 
     h.PointerMove(At({960, 540}));
     h.StepFrames(1);
@@ -152,8 +152,8 @@ protected:
         label = h.world().CreateObject("Text", img->transform())->AddComponent<eng::Text>();
         label->rectTransform()->Stretch();
         field->SetTextComponent(label);
-        field->onSubmit.AddListener([this](const std::string& s) { submitted.push_back(s); });
-        field->onValueChanged.AddListener([this](const std::string&) { ++changes; });
+        field->onSubmit.Add(field, [this](const std::string& s) { submitted.push_back(s); });
+        field->onValueChanged.Add(field, [this](const std::string&) { ++changes; });
         h.Click(At({960, 540}));
     }
 };
@@ -216,7 +216,7 @@ TEST_F(UITest, SliderFollowsPressAndDrag) {
     fill->Stretch();
     slider->SetFillRect(fill);
     std::vector<float> values;
-    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    slider->onValueChanged.Add(slider, [&](float v) { values.push_back(v); });
 
     h.PointerMove(At({400, 500}));
     h.PointerDown(At({400, 500}));  // a quarter along
@@ -243,7 +243,7 @@ TEST_F(UITest, ToggleFlipsOnClickAndShowsItsCheckmark) {
     toggle->SetCheckmark(check);
     EXPECT_FALSE(check->activeSelf());
     std::vector<bool> seen;
-    toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+    toggle->onValueChanged.Add(toggle, [&](bool on) { seen.push_back(on); });
     h.Click(At({200, 200}));
     EXPECT_TRUE(toggle->isOn());
     EXPECT_TRUE(check->activeSelf());
