@@ -42,9 +42,10 @@ public:
     using Id = uint32_t;
 
     Signal() = default;
-    // Listeners belong to the object holding the signal: a copy starts empty.
-    Signal(const Signal&) {}
-    Signal& operator=(const Signal&) { return *this; }
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    Signal(Signal&&) noexcept = default;
+    Signal& operator=(Signal&&) noexcept = default;
 
     // The id to remove it by; 0 (refused) without a live owner or a callback.
     Id Add(const Object* owner, Listener fn) {
@@ -55,6 +56,10 @@ public:
         }
         entries_.push_back({++lastId_, stamp, std::move(fn)});
         return lastId_;
+    }
+    template <class T>
+    Id Add(const Ref<T>& owner, Listener fn) {
+        return Add(static_cast<const Object*>(owner.Get()), std::move(fn));
     }
     void Remove(Id id) {
         if (id == 0) return;

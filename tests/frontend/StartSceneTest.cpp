@@ -165,7 +165,7 @@ TEST_F(HandFixture, ZombieHandSequenceStartsTheLevelAfterThreePointEightSeconds)
 
     // Mask scale seen at each frame the clip announces.
     std::vector<std::pair<int, eng::Vec2>> seen;
-    hand->clip->onFrameChanged.Add(hand->clip.Get(), [&](eng::ClipPlayer& p) { seen.push_back({p.currentFrame(), mask->localScale()}); });
+    hand->clip->onFrameChanged.Add(hand->clip, [&](eng::ClipPlayer& p) { seen.push_back({p.currentFrame(), mask->localScale()}); });
 
     double pressedAt = world().time().time;
     adventure->OnPointerDown();
