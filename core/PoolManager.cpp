@@ -35,7 +35,7 @@ void PoolManager::PushObj(const eng::Template* tmpl, eng::GameObject* copy) {
     eng::GameObject* group = root->FindChild(tmpl->name);
     if (!group) group = world.CreateObject(tmpl->name, root->transform());
     copy->SetActive(false);
-    // A parked copy starts a new life: old handles to it read empty from here on.
+    // A parked copy starts a new life: outside handles to it read empty from here on.
     world.Regenerate(copy);
     copy->transform()->SetParent(group->transform(), true);
     poolDataDic_[tmpl].push_back(eng::Ref<eng::GameObject>(copy));

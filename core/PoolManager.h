@@ -9,8 +9,9 @@
 #include "engine/scene/WorldService.h"
 
 // Free lists of parked template copies, one per template (keyed by the template itself).
-// Parked copies are inactive and filed under "PoolObj"/<template name>; a parked copy's handles
-// read empty, and its routines and delayed calls have ended.
+// Parked copies are inactive and filed under "PoolObj"/<template name>. Parking starts a new life
+// (World::Regenerate): handles to the copy and to its behaviours read empty, and everything the
+// copy subscribed to has ended, while its own references to its parts stay valid.
 class PoolManager : public eng::WorldService {
 public:
     // The current World's pool, made on first use.
