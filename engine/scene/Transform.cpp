@@ -103,6 +103,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     else w.roots_.push_back(gameObject());
+    // Moved under a destroyed parent it goes with it; moved out of one it lives on.
+    w.RefreshGone(gameObject());
 
     if (worldPositionStays) {
         SetPosition(worldPos);

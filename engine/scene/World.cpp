@@ -90,6 +90,14 @@ void World::MarkGone(GameObject* obj) {
     for (Transform* child : obj->transform_->children()) MarkGone(child->gameObject());
 }
 
+void World::RefreshGone(GameObject* obj) {
+    Transform* parent = obj->transform_->parent();
+    bool gone = obj->destroyPending_ || (parent && parent->gameObject()->gone_);
+    if (gone == obj->gone_ || obj->dying_) return;
+    obj->gone_ = gone;
+    for (Transform* child : obj->transform_->children()) RefreshGone(child->gameObject());
+}
+
 void World::DestroyImmediate(GameObject* obj) {
     if (obj && objects_.count(obj)) DestroyNow(obj);
 }

@@ -102,6 +102,7 @@ private:
     // Makes c the singleton of its kind unless a live one is there already (false: c is a later copy).
     bool ClaimSingleton(const std::type_info& key, Component* c);
     void MarkGone(GameObject* obj);
+    void RefreshGone(GameObject* obj);  // after a re-parent: gone while it or an ancestor is destroyed
     void EndLife(GameObject* obj);
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);

@@ -119,4 +119,24 @@ TEST(OwnedListener, AddingWithoutALiveOwnerIsRefusedAndLogged) {
     EXPECT_EQ(signal.Count(), 0u);
 }
 
+TEST(OwnedListener, FollowsItsOwnerOutOfAndIntoADestroyedParent) {
+    test::Harness h;
+    auto* doomed = h.world().CreateObject("doomed");
+    auto* keeper = h.world().CreateObject("keeper");
+    auto* saved = h.world().CreateObject("saved", doomed->transform())->AddComponent<Part>();
+    auto* lost = h.world().CreateObject("lost", keeper->transform())->AddComponent<Part>();
+    eng::Signal<> signal;
+    int savedHits = 0, lostHits = 0;
+    signal.Add(saved, [&] { ++savedHits; });
+    signal.Add(lost, [&] { ++lostHits; });
+    h.world().Destroy(doomed);
+    saved->transform()->SetParent(nullptr);
+    lost->transform()->SetParent(doomed->transform());
+    signal.Fire();
+    h.StepFrames(1);
+    signal.Fire();
+    EXPECT_EQ(savedHits, 2) << "taken out before the end of the frame, it lives on";
+    EXPECT_EQ(lostHits, 0) << "moved under the destroyed parent, it goes with it";
+}
+
 }  // namespace
