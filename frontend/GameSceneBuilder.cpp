@@ -1,6 +1,9 @@
 #include "frontend/GameSceneBuilder.h"
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameConfig.h"
 #include "engine/anim/Animator.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "frontend/Adventure.h"
 #include "frontend/AdventureHand.h"
+#include "frontend/CarvedText.h"
 #include "frontend/ChangeUser.h"
 #include "frontend/ClosedEntrance.h"
 #include "frontend/Cloud.h"
@@ -128,11 +132,23 @@ eng::Animator* Backdrop(eng::World& world, const std::string& name, eng::Transfo
     return animator;
 }
 
-void MakeCloud(eng::World& world, eng::Transform* parent, int index, float y, float startAt) {
+// How far away a cloud floats: the far ones are smaller, paler, slower and drawn behind.
+struct CloudDepth {
+    const char* clip;
+    const char* animator;
+    float scale;
+    eng::Color tint;
+    int order;
+};
+const CloudDepth kFarCloud{"CloudDriftFar", "CloudFar", 0.55f, {0.86f, 0.92f, 1.0f, 0.85f}, kClouds - 4};
+const CloudDepth kMidCloud{"CloudDrift", "Cloud", 0.85f, {1.0f, 1.0f, 1.0f, 1.0f}, kClouds};
+const CloudDepth kNearCloud{"CloudDriftNear", "CloudNear", 1.25f, {1.0f, 1.0f, 1.0f, 1.0f}, kClouds + 4};
+
+void MakeCloud(eng::World& world, eng::Transform* parent, int index, float y, float startAt, const CloudDepth& depth = kMidCloud) {
     eng::GameObject* obj = Object(world, "Cloud" + std::to_string(index), parent, {StartSceneAreas::kMenu.x, y});
-    obj->AddComponent<eng::ClipPlayer>()->SetClip("CloudDrift");
+    obj->AddComponent<eng::ClipPlayer>()->SetClip(depth.clip);
     auto* animator = obj->AddComponent<eng::Animator>();
-    animator->SetController("Cloud");
+    animator->SetController(depth.animator);
     animator->Play("drift", startAt);
     eng::GameObject* pictures = world.CreateObject("Pictures", obj->transform());
     eng::GameObject* a = world.CreateObject("Picture1", pictures->transform());
@@ -142,9 +158,27 @@ void MakeCloud(eng::World& world, eng::Transform* parent, int index, float y, fl
     auto* cloud = obj->AddComponent<Cloud>();
     cloud->animator = animator;
     cloud->Pictures = pictures->transform();
-    cloud->spriteRenderer = AddSprite(a, {}, kClouds + 1, eng::kLayerBackground);
-    cloud->spriteRenderer2 = AddSprite(b, {}, kClouds, eng::kLayerBackground);
+    pictures->transform()->SetLocalScale({depth.scale, depth.scale});
+    cloud->spriteRenderer = AddSprite(a, {}, depth.order + 1, eng::kLayerBackground);
+    cloud->spriteRenderer2 = AddSprite(b, {}, depth.order, eng::kLayerBackground);
+    cloud->spriteRenderer->SetColor(depth.tint);
+    cloud->spriteRenderer2->SetColor(depth.tint);
     for (int i = 1; i <= 4; ++i) cloud->cloudSprites.push_back(Art("Cloud" + std::to_string(i), {3.4f, 1.7f}, {0.5f, 0.5f}));
+}
+
+// Each area's own scene, 28.8 x 16.8 units around its centre, so windows wider or narrower than
+// 16:9 see more of the same place.
+void AddBackdrop(eng::World& world, eng::Transform* area, Vec2 centre, const std::string& file) {
+    AddSprite(Object(world, "Backdrop", area, centre), Art(file, {28.8f, 16.8f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+}
+
+// A light band that crosses the sign now and then; startFrame staggers the signs.
+void AddSheen(eng::World& world, eng::GameObject* sign, const std::string& kind, int startFrame) {
+    eng::GameObject* obj = world.CreateObject("Sheen", sign->transform());
+    auto* clip = obj->AddComponent<eng::ClipPlayer>();
+    clip->SetClip("Sheen" + kind);
+    clip->SetSortingOrder(kSigns + 1);
+    clip->SetCurrentFrame(startFrame);
 }
 
 eng::Transform* BuildMenuArea(eng::World& world, eng::Transform* root, StartSceneManager* manager) {
@@ -152,10 +186,11 @@ eng::Transform* BuildMenuArea(eng::World& world, eng::Transform* root, StartScen
     eng::GameObject* area = Object(world, "MenuArea", root, c);
     eng::Transform* t = area->transform();
 
-    AddSprite(Object(world, "MenuSky", t, c), Art("MenuSky", {24.0f, 13.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
-    MakeCloud(world, t, 1, c.y + 5.0f, 0.15f);
-    MakeCloud(world, t, 2, c.y + 3.6f, 0.55f);
-    MakeCloud(world, t, 3, c.y + 4.4f, 0.85f);
+    AddBackdrop(world, t, c, "MenuBackdrop");
+    MakeCloud(world, t, 1, c.y + 4.3f, 0.15f);
+    MakeCloud(world, t, 2, c.y + 3.4f, 0.55f, kNearCloud);
+    MakeCloud(world, t, 3, c.y + 5.1f, 0.3f, kFarCloud);
+    MakeCloud(world, t, 4, c.y + 4.7f, 0.8f, kFarCloud);
 
     manager->BackCenter = Backdrop(world, "BackCenter", t, {c.x, c.y - 6.0f}, kBackCenter);
     manager->BackLeft = Backdrop(world, "BackLeft", t, {c.x - 10.67f, c.y - 6.0f}, kBackSides);
@@ -218,7 +253,7 @@ eng::Transform* BuildMoreGamesArea(eng::World& world, eng::Transform* root) {
     const Vec2 c = StartSceneAreas::kMoreGames;
     eng::GameObject* area = Object(world, "MoreGamesArea", root, c);
     eng::Transform* t = area->transform();
-    AddSprite(Object(world, "Backdrop", t, c), Art("MoreGamesArea", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+    AddBackdrop(world, t, c, "MoreGamesArea");
     auto* title = AddLabel(world, area, "更多游戏", {0.0f, 4.9f}, kTitleBoard, 110, kStoneText);
     title->SetSortingOrder(kLabels);
 
@@ -245,7 +280,7 @@ eng::Transform* BuildMultiplayerArea(eng::World& world, eng::Transform* root) {
     const Vec2 c = StartSceneAreas::kMultiplayer;
     eng::GameObject* area = Object(world, "MultiplayerArea", root, c);
     eng::Transform* t = area->transform();
-    AddSprite(Object(world, "Backdrop", t, c), Art("MultiplayerArea", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+    AddBackdrop(world, t, c, "MultiplayerArea");
     AddLabel(world, area, "多人游戏", {0.0f, 4.9f}, kTitleBoard, 110, kNightText);
 
     eng::Sprite slab{std::string(kArt) + "HostButton.svg", {3.2f, 1.36f}, {0.5f, 0.0f}};
@@ -277,7 +312,7 @@ eng::Transform* BuildHelpArea(eng::World& world, eng::Transform* root) {
     const Vec2 c = StartSceneAreas::kHelp;
     eng::GameObject* area = Object(world, "HelpArea", root, c);
     eng::Transform* t = area->transform();
-    AddSprite(Object(world, "HelpBoard", t, c), Art("HelpBoard", {21.33f, 12.0f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+    AddBackdrop(world, t, c, "HelpBoard");
     // The title sits in the parchment's head, clear of the frame and of the first strip.
     AddLabel(world, area, "游戏帮助", {0.0f, 3.8f}, {8.0f, 1.3f}, 100, kParchmentText);
     const char* lines[] = {
@@ -298,6 +333,27 @@ eng::Transform* BuildHelpArea(eng::World& world, eng::Transform* root) {
     return t;
 }
 
+// Every sign's lettering is carved (or painted, for light text), and a sheen crosses the signs.
+void AddSignMotion(eng::World& world, eng::GameObject* root) {
+    const std::pair<const char*, const char*> sheens[] = {
+        {"Adventure", "Stone"},          {"Helps", "Plank"},         {"Options", "Plank"},
+        {"Quit", "Plank"},               {"MoreGameButton", "ArrowRight"}, {"MultiplayerButton", "ArrowLeft"},
+        {"MoreGameBackButton", "ArrowLeft"}, {"MultiplayerBackButton", "ArrowRight"}, {"HostButton", "Slab"},
+        {"JoinButton", "Slab"},          {"PvPButton", "Slab"},      {"MultiplayerQuit", "Quit"},
+    };
+    std::map<std::string, eng::GameObject*> byName;
+    for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>(true)) byName.emplace(t->gameObject()->name(), t->gameObject());
+    int turn = 0;
+    for (const auto& [name, kind] : sheens) {
+        auto it = byName.find(name);
+        // Signs take turns: each starts a little further into the loop, so the sheens never cross together.
+        if (it != byName.end()) AddSheen(world, it->second, kind, (turn * 37) % 108);
+        ++turn;
+    }
+    // (the change-user sign hangs in the menu area, so its name is carved too)
+    for (eng::TextMesh* mesh : root->GetComponentsInChildren<eng::TextMesh>(true)) CarvedText::Carve(mesh);
+}
+
 }  // namespace
 
 eng::GameObject* BuildStartScene(eng::World& world) {
@@ -312,6 +368,7 @@ eng::GameObject* BuildStartScene(eng::World& world) {
     sign->transform()->SetParent(menu, true);
     if (sign->NameText) sign->NameText->SetBoard({3.5f, 1.1f});
     manager->changeUser = sign;
+    AddSignMotion(world, root);
     if (!LevelSelector::Instance()) world.CreateObject("LevelSelector")->AddComponent<LevelSelector>();
     return root;
 }

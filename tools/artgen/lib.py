@@ -71,3 +71,21 @@ def blob(cx, cy, rx, ry, n=9, jit=0.18, seed=1):
         mx, my = (p[0]+q[0])/2, (p[1]+q[1])/2
         d += 'Q%g,%g %g,%g ' % (p[0] + (p[0]-cx)*0.25, p[1] + (p[1]-cy)*0.25, mx, my)
     return d + 'Z'
+
+def _stops(stops):
+    return ''.join('<stop offset="%g" stop-color="%s" stop-opacity="%g"/>' % (o, c, a) for o, c, a in stops)
+def _svg_lgs(self, stops, x1, y1, x2, y2):
+    """Linear gradient with several (offset, colour, opacity) stops, in user space."""
+    self.n += 1; gid = 'g%d' % self.n
+    self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%g" y1="%g" x2="%g" y2="%g">%s</linearGradient>' % (gid, x1, y1, x2, y2, _stops(stops)))
+    return 'url(#%s)' % gid
+def _svg_rgu(self, c1, c2, c3, cx, cy, r):
+    """Radial gradient in user space: c1 at the centre, c2 half way, c3 at the rim."""
+    self.n += 1; gid = 'g%d' % self.n
+    self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%g" cy="%g" r="%g" fx="%g" fy="%g">%s</radialGradient>' % (gid, cx, cy, r, cx, cy, _stops([(0, c1, 1), (0.5, c2, 1), (1, c3, 1)])))
+    return 'url(#%s)' % gid
+def _svg_rgus(self, stops, cx, cy, r):
+    self.n += 1; gid = 'g%d' % self.n
+    self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%g" cy="%g" r="%g" fx="%g" fy="%g">%s</radialGradient>' % (gid, cx, cy, r, cx, cy, _stops(stops)))
+    return 'url(#%s)' % gid
+SVG.lgs = _svg_lgs; SVG.rgu = _svg_rgu; SVG.rgus = _svg_rgus

@@ -1,0 +1,127 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/CameraControl.h"
+#include "core/GameManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/GameObject.h"
+#include "frontend/GameSceneBuilder.h"
+#include "frontend/StartSceneAreas.h"
+#include "support/Harness.h"
+
+namespace {
+
+struct Area {
+    const char* root;
+    eng::Vec2 camera;
+};
+const Area kAreas[] = {
+    {"MenuArea", StartSceneAreas::kMenu},
+    {"MoreGamesArea", StartSceneAreas::kMoreGames},
+    {"MultiplayerArea", StartSceneAreas::kMultiplayer},
+    {"HelpArea", StartSceneAreas::kHelp},
+};
+struct Shape {
+    int w, h;
+};
+// 16:9, a phone's 19.5:9, 4:3 and 21:9.
+const Shape kShapes[] = {{1920, 1080}, {1920, 886}, {1024, 768}, {2520, 1080}};
+
+int Diff(unsigned a, unsigned b) {
+    return std::abs(static_cast<int>((a >> 16) & 0xFF) - static_cast<int>((b >> 16) & 0xFF)) +
+           std::abs(static_cast<int>((a >> 8) & 0xFF) - static_cast<int>((b >> 8) & 0xFF)) +
+           std::abs(static_cast<int>(a & 0xFF) - static_cast<int>(b & 0xFF));
+}
+
+// Share of an edge along which its outermost two pixels differ sharply from the pixels a few
+// steps further in. A strip of something foreign along the edge (a neighbour's backdrop, the end
+// of a picture, a dark line) shows up over much of the edge; an outline that merely crosses it
+// does not.
+float StripShare(SDL_Surface* s, int edge) {
+    const int len = edge < 2 ? s->h : s->w;
+    int strip = 0;
+    for (int i = 0; i < len; ++i) {
+        auto px = [&](int depth) {
+            switch (edge) {
+                case 0: return eng::Screenshot::PixelAt(s, depth, i);
+                case 1: return eng::Screenshot::PixelAt(s, s->w - 1 - depth, i);
+                case 2: return eng::Screenshot::PixelAt(s, i, depth);
+                default: return eng::Screenshot::PixelAt(s, i, s->h - 1 - depth);
+            }
+        };
+        int worst = 0;
+        for (int d = 0; d < 2; ++d) worst = std::max(worst, Diff(px(d), px(d + 5)));
+        if (worst > 90) ++strip;
+    }
+    return static_cast<float>(strip) / static_cast<float>(len);
+}
+
+class StartSceneEdgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.world().MakeCurrent();
+        BuildGameScene(h.world());
+        UserSave save;
+        save.playerName = "tester";
+        save.StoreLvl = 1;
+        save.AlmanacUnLock = true;
+        GameManager* gm = GameManager::Instance();
+        gm->LoadSave(save, gm->SavePath + "/tester");
+        h.StepSeconds(1.0f);
+    }
+    // The camera rests on one area; the others are switched off, as they are while it is there.
+    void LookAt(const Area& area) {
+        for (const Area& other : kAreas) h.Find(other.root)->SetActive(&other == &area);
+        CameraControl::Instance()->SetPosition(area.camera.x, area.camera.y);
+        h.StepFrames(1);
+    }
+    // Whether the camera keeps the whole 16:9 design area on a window of this shape (a camera
+    // that only keeps the height crops narrow windows, and their edges cut the design itself).
+    bool KeepsDesignArea(const Shape& shape) {
+        auto* rs = h.world().FindService<eng::RenderSystem>();
+        if (!rs) return true;
+        eng::Vec2 before = rs->screenSize();
+        rs->SetScreenSize({static_cast<float>(shape.w), static_cast<float>(shape.h)});
+        eng::Vec2 half = eng::Camera::Main()->halfExtents();
+        rs->SetScreenSize(before);
+        return half.x >= 10.66f && half.y >= 5.99f;
+    }
+    test::Harness h;
+};
+
+TEST_F(StartSceneEdgeTest, EveryAreaReachesEveryScreenEdgeWithItsOwnScene) {
+    const char* edges[] = {"left", "right", "top", "bottom"};
+    for (const Area& area : kAreas) {
+        LookAt(area);
+        for (const Shape& shape : kShapes) {
+            if (!KeepsDesignArea(shape)) continue;
+            SDL_Surface* shot = eng::Screenshot::RenderWorld(h.world(), shape.w, shape.h);
+            ASSERT_NE(shot, nullptr);
+            for (int e = 0; e < 4; ++e) {
+                EXPECT_LT(StripShare(shot, e), 0.2f) << area.root << " at " << shape.w << "x" << shape.h << ", " << edges[e] << " edge";
+            }
+            SDL_FreeSurface(shot);
+        }
+    }
+}
+
+// The check itself: a two-pixel band of another colour down an edge is caught.
+TEST_F(StartSceneEdgeTest, ABandDownTheEdgeIsCaught) {
+    LookAt(kAreas[0]);
+    SDL_Surface* shot = eng::Screenshot::RenderWorld(h.world(), 480, 270);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_LT(StripShare(shot, 0), 0.2f);
+    SDL_Rect band{0, 0, 2, shot->h};
+    SDL_FillRect(shot, &band, SDL_MapRGB(shot->format, 150, 60, 200));
+    EXPECT_GT(StripShare(shot, 0), 0.9f);
+    SDL_FreeSurface(shot);
+}
+
+}  // namespace
