@@ -119,7 +119,7 @@ def back_left_trunk():
     rnd = random.Random(8)
     for i in range(9):  # bark furrows
         x = 82 + i * 15 + rnd.uniform(-4, 4)
-        s.path('M%g,790 Q%g,620 %g,440 Q%g,400 %g,%g' % (x, x - 14 + rnd.uniform(-6, 6), x - 6, x - 8, x - 10 + (i - 4) * 6, 380 - rnd.uniform(0, 60)),
+        s.path('M%g,790 Q%g,640 %g,%g' % (x, x - 12 + rnd.uniform(-5, 5), x - 6 - (i - 4) * 2, 470 + rnd.uniform(0, 40)),
                None, '#3a2210', rnd.uniform(2, 3.5), 'stroke-opacity="0.55"')
     s.ellipse(128, 560, 13, 20, '#2a1608', '#5a3a1e', 3)
     s.path('M200,800 Q162,620 170,430', None, '#f0d7a0', 5, 'stroke-opacity="0.45"')  # rim light
@@ -310,8 +310,8 @@ def wood_face(s, face, box, green=False, light=False, seed=1, outline=WOODO, gra
     s.path(d, s.lgs([(0, c0, 1), (0.45, c1, 1), (1, c2, 1)], x0, y0, x0 + (x1 - x0) * 0.25, y1))
     gx0, gx1 = grain_box or (x0 + 14, x1 - 14)
     grain(s, gx0, y0 + 10, gx1, y1 - 10, gr, n=max(4, int((y1 - y0) / 14)), seed=seed, op=0.32)
-    s.path('M%g,%g L%g,%g' % (x0 + 12, y0 + 6, x1 - 12, y0 + 6), None, '#fff0c8', 3, 'stroke-opacity="0.55"')
-    s.path('M%g,%g L%g,%g' % (x0 + 12, y1 - 5, x1 - 12, y1 - 5), None, '#2a1408', 3, 'stroke-opacity="0.35"')
+    s.path('M%g,%g L%g,%g' % (gx0 - 2, y0 + 6, gx1 + 2, y0 + 6), None, '#fff0c8', 3, 'stroke-opacity="0.55"')
+    s.path('M%g,%g L%g,%g' % (gx0 - 2, y1 - 5, gx1 + 2, y1 - 5), None, '#2a1408', 3, 'stroke-opacity="0.35"')
     s.path(d, None, ol, 4)
 
 def nail(s, x, y):
@@ -442,7 +442,7 @@ def edgejump():
     s.rect(10, 36, 220, 110, s.lg(PARCH, PARCHD), WOODD, 5, 12)
     s.rect(22, 48, 196, 86, None, PARCHO, 2.5, 8)
     emblem(s, 'link', 120, 76, '#5aa0e8')
-    s.rect(40, 100, 160, 26, '#ffffff', rx=8, extra='fill-opacity="0.3"')
+
     return s
 save(edgejump(), D + 'EdgeJump.svg', 'hanging parchment board with a chain-link emblem and label space: external link', 'top centre (hang point)', 'EdgeJump')
 
@@ -535,7 +535,6 @@ def area(kind):
         s.circle(ox + 490, oy + 580, 50, s.rgu('#b8f08a', '#6cc04a', '#2f7a2a', ox + 475, oy + 560, 70), '#24501a', 5)
         s.ellipse(ox + 530, oy + 580, 26, 18, '#2f6a1a', '#24501a', 4)
         s.ellipse(ox + 440, oy + 700, 50, 18, '#5aa03a', '#24501a', 4)
-        s.rect(ox + 660, oy + 300, 1100, 60, '#9a7440', rx=12, extra='fill-opacity="0.12"')
     else:
         more = kind == 'more'
         hz = by(-1.8)
@@ -560,8 +559,18 @@ def area(kind):
         top, bot = ('#8ad35a', '#3f8a2c') if more else ('#5a8a5a', '#26462c')
         s.path(lawn, s.lgs([(0, top, 1), (1, bot, 1)], 0, by(-1.4), 0, BH))
         s.path(lawn, None, '#2f5a1a' if more else '#1a2a1a', 5)
-        blades(s, 0, BW, 0, lighter(top, 0.25), n=240, hmin=8, hmax=18, seed=3, op=0.85,
-               yfn=lambda x: by(-1.55 - 0.3 * math.sin((x / BW) * 6.0 + 0.4)) + 6)
+        segs = [((-50, by(-2.2)), (bx(-9), by(-1.6)), (bx(-4), by(-1.4)), (bx(0), by(-1.8))),
+                ((bx(0), by(-1.8)), (bx(4), by(-2.2)), (bx(9), by(-1.5)), (BW + 50, by(-2.1)))]
+        crest = []
+        for p0, p1, p2, p3 in segs:
+            for k in range(41):
+                t = k / 40.0; u = 1 - t
+                crest.append(tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d for a, b, c, d in zip(p0, p1, p2, p3)))
+        def crest_y(x):
+            for (xa, ya), (xb, yb) in zip(crest, crest[1:]):
+                if xa <= x <= xb: return ya + (yb - ya) * (x - xa) / max(1e-6, xb - xa)
+            return crest[-1][1]
+        blades(s, 0, BW, 0, lighter(top, 0.25), n=240, hmin=8, hmax=18, seed=3, op=0.85, yfn=lambda x: crest_y(x) + 5)
         for k in range(60):
             x, y = rnd.uniform(0, BW), rnd.uniform(by(-2.6), BH - 10)
             blades(s, x - 14, x + 14, y, darker(bot, 0.8) if k % 2 else lighter(top, 0.3), n=5, hmin=8, hmax=18, seed=k, op=0.7)
