@@ -304,7 +304,7 @@ def wood_face(s, face, box, green=False, light=False, seed=1, outline=WOODO, gra
     x0, y0, x1, y1 = box
     if green: c0, c1, c2, gr, ol = '#c8f59a', '#6cc04a', '#3a8a2a', '#2f6a1a', '#24501a'
     elif light: c0, c1, c2, gr, ol = '#fff2c0', '#f0c070', '#c08840', '#9a6a30', '#6b3f1e'
-    else: c0, c1, c2, gr, ol = '#d49a62', WOOD, '#7a4a26', '#4a2a12', outline
+    else: c0, c1, c2, gr, ol = '#ecbc84', '#c88a54', '#9a643c', '#5a3418', outline  # light enough for dark lettering
     d = pd(face)
     s.path(d, '#000000', extra='fill-opacity="0.28" transform="translate(4,6)"')  # cast shadow
     s.path(d, s.lgs([(0, c0, 1), (0.45, c1, 1), (1, c2, 1)], x0, y0, x0 + (x1 - x0) * 0.25, y1))
@@ -474,7 +474,7 @@ def woodsign(green=False):
         s.path('M20,%g L432,%g' % (y + 3, y + 3), None, '#fff0c8', 2, 'stroke-opacity="0.4"')
     for cx, cy in ((100, 96), (352, 96), (100, 252), (352, 252)): nail(s, cx, cy)
     # The name is carved into the middle board: a recessed panel with a shaded top lip and a lit lower lip.
-    s.rect(60, 124, 332, 100, '#000000', rx=14, extra='fill-opacity="0.16"')
+    s.rect(60, 124, 332, 100, '#000000', rx=14, extra='fill-opacity="0.07"')
     s.path('M62,214 L62,138 Q62,126 74,126 L378,126 Q390,126 390,138', None, '#2a1408', 5, 'stroke-opacity="0.55"')
     s.path('M62,214 Q62,222 74,222 L378,222 Q390,222 390,214 L390,138', None, '#ffe8b8', 3, 'stroke-opacity="0.6"')
     merged(s, [(72, 102, 14), (86, 92, 10), (380, 104, 13), (366, 92, 9)], '#4fa040', '#24601f', '#9ae06a', LEAFO, LEAFRIM, sw=3, seed=3)
