@@ -63,6 +63,19 @@ float StripShare(SDL_Surface* s, int edge) {
     return static_cast<float>(strip) / static_cast<float>(len);
 }
 
+// Share of an edge's outermost pixels where nothing was drawn (the cleared black beyond a
+// backdrop that ends inside the view).
+float BlankShare(SDL_Surface* s, int edge) {
+    const int len = edge < 2 ? s->h : s->w;
+    int blank = 0;
+    for (int i = 0; i < len; ++i) {
+        int x = edge == 0 ? 0 : edge == 1 ? s->w - 1 : i;
+        int y = edge < 2 ? i : edge == 2 ? 0 : s->h - 1;
+        if ((eng::Screenshot::PixelAt(s, x, y) & 0xFFFFFF) == 0) ++blank;
+    }
+    return static_cast<float>(blank) / static_cast<float>(len);
+}
+
 class StartSceneEdgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,21 +119,27 @@ TEST_F(StartSceneEdgeTest, EveryAreaReachesEveryScreenEdgeWithItsOwnScene) {
             ASSERT_NE(shot, nullptr);
             for (int e = 0; e < 4; ++e) {
                 EXPECT_LT(StripShare(shot, e), 0.2f) << area.root << " at " << shape.w << "x" << shape.h << ", " << edges[e] << " edge";
+                EXPECT_LT(BlankShare(shot, e), 0.02f) << area.root << " at " << shape.w << "x" << shape.h << ", " << edges[e] << " edge blank";
             }
             SDL_FreeSurface(shot);
         }
     }
 }
 
-// The check itself: a two-pixel band of another colour down an edge is caught.
-TEST_F(StartSceneEdgeTest, ABandDownTheEdgeIsCaught) {
+// The checks themselves: a two-pixel band of another colour down an edge, and an edge where
+// nothing is drawn, are caught.
+TEST_F(StartSceneEdgeTest, ABandOrABlankAlongTheEdgeIsCaught) {
     LookAt(kAreas[0]);
     SDL_Surface* shot = eng::Screenshot::RenderWorld(h.world(), 480, 270);
     ASSERT_NE(shot, nullptr);
     EXPECT_LT(StripShare(shot, 0), 0.2f);
+    EXPECT_LT(BlankShare(shot, 3), 0.02f);
     SDL_Rect band{0, 0, 2, shot->h};
     SDL_FillRect(shot, &band, SDL_MapRGB(shot->format, 150, 60, 200));
     EXPECT_GT(StripShare(shot, 0), 0.9f);
+    SDL_Rect below{0, shot->h - 3, shot->w, 3};
+    SDL_FillRect(shot, &below, SDL_MapRGB(shot->format, 0, 0, 0));
+    EXPECT_GT(BlankShare(shot, 3), 0.9f);
     SDL_FreeSurface(shot);
 }
 
