@@ -427,14 +427,20 @@ save(dirt(), D + 'AdventureDirt.svg', 'dirt mound and flying clods where the han
 def mailbox():
     s = SVG(160, 230)
     s.ellipse(80, 222, 50, 8, '#000000', extra='fill-opacity="0.3"')
-    s.rect(68, 100, 24, 124, s.lg('#9a6a3a', '#5a3a1a', 0, 0, 1, 0), WOODO, 3, 3)
-    s.path('M14,110 L14,56 Q14,20 60,20 L110,20 Q146,20 146,56 L146,110 Z', s.lg('#5aa0e0', '#2a5a9a', 0, 0, 1, 1), '#1a3050', 4)
+    s.rect(68, 100, 24, 124, s.lgs([(0, '#4a2a12', 1), (0.35, '#a8743e', 1), (1, '#4a2a12', 1)], 68, 0, 92, 0), WOODO, 3, 3)
+    grain(s, 72, 110, 88, 218, '#3a200a', n=2, seed=5, op=0.4, sw=1.5)
+    body = 'M14,110 L14,56 Q14,20 60,20 L110,20 Q146,20 146,56 L146,110 Z'
+    s.path(body, s.lgs([(0, '#8ac8f4', 1), (0.35, '#4a94d8', 1), (1, '#1f4a84', 1)], 14, 20, 60, 110))
+    s.path('M26,100 L26,58 Q26,32 56,30', None, '#ffffff', 6, 'stroke-opacity="0.45"')  # highlight
+    s.path('M140,60 L140,104', None, '#c8e8ff', 4, 'stroke-opacity="0.55"')  # rim light
+    s.path(body, None, '#1a3050', 4)
     s.path('M60,20 Q100,20 100,56 L100,110', None, '#1a3050', 3)
-    s.rect(18, 60, 16, 34, '#e8e0c8', '#6a6250', 2, 4)
-    s.rect(118, 30, 8, 50, '#e84a3a', '#6e1410', 2); s.rect(118, 30, 28, 16, '#e84a3a', '#6e1410', 2, 3)
+    s.path('M64,24 Q96,26 96,56 L96,106', None, '#9ad0ff', 2, 'stroke-opacity="0.5"')
+    s.rect(18, 60, 16, 34, s.lg('#f6f0dc', '#c8c0a8'), '#6a6250', 2, 4)
+    s.rect(118, 30, 8, 50, s.lg('#ff7a60', '#b02a1a', 0, 0, 1, 0), '#6e1410', 2); s.rect(118, 30, 28, 16, s.lg('#ff8a70', '#c03020'), '#6e1410', 2, 3)
     s.path('M30,50 L60,66 L90,50', None, '#ffffff', 3, 'stroke-opacity="0.6"')
     return s
-save(mailbox(), D + 'MailboxTable.svg', 'blue mailbox with red flag on a wooden post', 'feet: bottom of post', 'MailboxTable')
+save(mailbox(), D + 'MailboxTable.svg', 'shaded blue mailbox with a highlight, rim light and red flag on a grained wooden post', 'feet: bottom of post', 'MailboxTable')
 
 def edgejump():
     s = SVG(240, 170)
@@ -551,9 +557,15 @@ def area(kind):
             for cx, cy, r in ((mx - 18, my - 10, 10), (mx + 20, my + 16, 7), (mx + 4, my - 28, 5)): s.circle(cx, cy, r, '#c8bca0', extra='fill-opacity="0.6"')
         # far hills, then the lawn with a lit crest, grass blades and tufts
         far = '#7aa8b0' if more else '#4a3a6a'
-        d = 'M-50,%g ' % BH
-        for i, x in enumerate(range(-50, BW + 300, 300)): d += 'Q%g,%g %g,%g ' % (x + 150, hz - 140 - 60 * ((i * 7) % 3), x + 300, hz - 40)
-        s.path(d + 'L%g,%g Z' % (BW + 300, BH), s.lgs([(0, far, 1), (1, lighter(far, 0.3), 1)], 0, hz - 200, 0, hz))
+        r2 = random.Random(17 if more else 18); pts = []; x = -100
+        while x < BW + 300:
+            pts.append((x, hz - 60 - 120 * r2.uniform(0.3, 1.0))); x += r2.uniform(280, 460)
+        d = 'M-100,%g L%g,%g ' % (BH, pts[0][0], pts[0][1])
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            d += 'C%g,%g %g,%g %g,%g ' % (x0 + (x1 - x0) * 0.4, y0 - 50, x1 - (x1 - x0) * 0.4, y1 - 50, x1, y1)
+        d += 'L%g,%g Z' % (BW + 300, BH)
+        s.path(d, s.lgs([(0, lighter(far, 0.12), 1), (1, lighter(far, 0.35), 1)], 0, hz - 240, 0, hz))
+        s.path(d, None, lighter(far, 0.45), 3, 'stroke-opacity="0.6"')
         lawn = 'M-50,%g L-50,%g C%g,%g %g,%g %g,%g C%g,%g %g,%g %g,%g L%g,%g Z' % (BH, by(-2.2), bx(-9), by(-1.6), bx(-4), by(-1.4), bx(0), by(-1.8),
                                                                                  bx(4), by(-2.2), bx(9), by(-1.5), BW + 50, by(-2.1), BW + 50, BH)
         top, bot = ('#8ad35a', '#3f8a2c') if more else ('#5a8a5a', '#26462c')
@@ -599,15 +611,27 @@ save(area('help'), D + 'HelpBoard.svg', 'help area: planked wooden wall with a b
 save(area('more'), D + 'MoreGamesArea.svg', 'more-games area backdrop: sky, hazy hills, lawn with blades, two leafy trees and two notice boards with pinned paper', '28.8 x 16.8 around camera (21.3, -30)', 'MoreGamesArea Backdrop')
 save(area('multi'), D + 'MultiplayerArea.svg', 'multiplayer area backdrop: dusk garden with stars and moon, hedges lit by the sunset, a picnic table and two glowing lamps', '28.8 x 16.8 around camera (-21.3, -30)', 'MultiplayerArea Backdrop')
 
+def slot(s, x0, y0, x1, y1, r=12):
+    """A slot routed into the board: a sanded floor, a shadow under the upper lip, light on the lower lip."""
+    s.rect(x0, y0, x1 - x0, y1 - y0, s.lgu('#e2b47c', '#f0cc98', x0, y0, x0, y1), rx=r)
+    grain(s, x0 + 10, y0 + 8, x1 - 10, y1 - 8, '#9a6a3a', n=3, seed=int(y0), op=0.2, sw=1.6)
+    s.path('M%g,%g L%g,%g Q%g,%g %g,%g L%g,%g Q%g,%g %g,%g' % (x0 + 1, y1 - r, x0 + 1, y0 + r, x0 + 1, y0 + 1, x0 + r, y0 + 1, x1 - r, y0 + 1, x1 - 1, y0 + 1, x1 - 1, y0 + r),
+           None, '#3a200a', 5, 'stroke-opacity="0.6"')
+    s.path('M%g,%g L%g,%g Q%g,%g %g,%g' % (x0 + r, y1 - 1, x1 - r, y1 - 1, x1 - 1, y1 - 1, x1 - 1, y1 - r), None, '#fff0d0', 3, 'stroke-opacity="0.7"')
+
 def playerlist():
     s = SVG(520, 560)
-    s.rect(10, 14, 500, 540, '#000000', rx=24, extra='fill-opacity="0.25"')
-    s.rect(4, 4, 500, 540, s.lg(WOODL, WOOD, 0, 0, 0.3, 1), WOODO, 5, 24)
-    s.rect(30, 24, 448, 70, s.lg('#fbf0cf', PARCHD), PARCHO, 3, 12)  # Tip line
+    face = rounded(4, 4, 508, 548, 24)
+    wood_face(s, face, (4, 4, 508, 548), seed=71)
+    for y in (112, 216, 320, 424):  # seams between the boards
+        s.path('M16,%g L496,%g' % (y - 6, y - 6), None, '#3a200a', 2.5, 'stroke-opacity="0.45"')
+    for cx, cy in ((18, 18), (494, 18), (18, 534), (494, 534)): nail(s, cx, cy)
+    slot(s, 30, 24, 482, 94)  # Tip line
     for i in range(4):
         y = 116 + i * 104
-        s.rect(30, y, 448, 84, s.lg('#fbf0cf', PARCHD), PARCHO, 3, 12)
-        s.circle(74, y + 42, 26, '#e8a040' if i == 0 else '#5ab0e8', darker('#5ab0e8', 0.5) if i else darker('#e8a040', 0.5), 3)
+        slot(s, 30, y, 482, y + 84)
+        col = '#e8a040' if i == 0 else '#5ab0e8'
+        s.circle(74, y + 42, 27, s.rgu(lighter(col, 0.4), col, darker(col, 0.7), 66, y + 34, 34), darker(col, 0.5), 3)
         s.circle(74, y + 34, 9, '#ffffff'); s.path('M58,%g q16,-20 32,0 Z' % (y + 60), '#ffffff')
     return s
-save(playerlist(), D + 'PlayerListPanel.svg', 'multiplayer panel: wood board with a status line and four name rows (host row marked orange)', 'centre', 'PlayerList panel (Tip, HostName, Name1..3)')
+save(playerlist(), D + 'PlayerListPanel.svg', 'multiplayer panel: grained wood board with a routed status slot and four name slots (host row marked orange)', 'centre', 'PlayerList panel (Tip, HostName, Name1..3)')
