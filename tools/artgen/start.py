@@ -365,6 +365,8 @@ def recess(s, x0, y0, x1, y1, r, col='#8c969c'):
            None, '#f4f8fa', 3, 'stroke-opacity="0.75"')
 
 def moss(s, circles, seed):
+    # each clump is three bumps, so it reads as a cushion of moss rather than a ball
+    circles = [c for x, y, r in circles for c in ((x - r * 0.5, y + r * 0.2, r * 0.7), (x + r * 0.45, y + r * 0.25, r * 0.65), (x, y - r * 0.2, r * 0.75))]
     merged(s, circles, '#5a9a3a', '#2f6a22', '#a8dc6a', '#24461a', '#e0f8a0', sw=3, seed=seed, leaves=len(circles) * 3,
            leaf_dark='#245018', leaf_light='#c8f08a')
 
@@ -390,6 +392,8 @@ def adventure():
     outline = [(22, 282), (18, 200), (26, 110), (34, 62), (60, 28), (120, 14), (250, 8), (400, 12), (462, 26), (490, 60), (500, 150), (504, 282)]
     d = 'M22,282 C16,220 20,120 34,62 C44,30 80,16 130,13 C220,6 330,8 400,12 C450,16 482,32 492,64 C504,130 506,220 504,282 Z'
     stone_body(s, d, (20, 8, 504, 282), seed=9, grain_n=160)
+    s.path(d, s.lgs([(0, '#000000', 0), (0.6, '#000000', 0), (1, '#1a2228', 0.35)], 0, 8, 0, 282))  # core shadow toward the ground
+    s.path('M44,64 C56,34 90,24 134,22 C220,16 330,18 398,22 C440,26 466,38 478,60', None, '#ffffff', 8, 'stroke-opacity="0.4"')  # lit bevel
     s.path('M470,40 C492,90 496,200 492,276', None, '#f0f6ff', 6, 'stroke-opacity="0.45"')  # rim light
     s.path('M40,270 C32,200 36,110 50,70', None, '#ffffff', 5, 'stroke-opacity="0.35"')
     s.path(d, None, STONEO, 5)
@@ -404,13 +408,20 @@ save(adventure(), D + 'Adventure.svg', 'adventure sign: big grained stone slab w
 def hand():
     s = SVG(90, 130)
     skin, skinO = '#9fb08a', '#4f5e42'
-    s.path('M30,130 L34,70 L58,70 L60,130 Z', s.lg('#6a5a8a', '#3f3560', 0, 0, 1, 0), '#2a2440', 3)
-    s.path('M28,76 Q22,56 26,46 L20,20 Q18,12 25,12 Q30,12 32,20 L36,40 L38,8 Q38,2 44,2 Q50,2 50,8 L50,38 L56,12 Q58,6 64,8 Q69,11 66,18 L60,44 L70,28 Q75,22 80,26 Q84,31 78,38 L64,62 Q62,74 58,76 Z',
-           s.lg(lighter(skin, 0.25), skin, 0, 0, 1, 1), skinO, 3)
-    s.path('M36,52 L54,54 M40,62 L56,62', None, skinO, 2)
-    s.path('M30,76 L62,76 L60,86 L32,86 Z', '#e0d8c0', '#6a6250', 2)
+    sleeve = 'M30,130 L34,70 L58,70 L60,130 Z'
+    s.path(sleeve, s.lgs([(0, '#3f3560', 1), (0.4, '#7a6a9a', 1), (1, '#2f2848', 1)], 30, 0, 60, 0), '#2a2440', 3)
+    for x in (40, 50): s.path('M%g,76 Q%g,100 %g,128' % (x, x - 3, x + 1), None, '#2a2440', 1.6, 'stroke-opacity="0.6"')
+    d = ('M28,76 Q22,56 26,46 L20,20 Q18,12 25,12 Q30,12 32,20 L36,40 L38,8 Q38,2 44,2 Q50,2 50,8 L50,38 L56,12 Q58,6 64,8 '
+         'Q69,11 66,18 L60,44 L70,28 Q75,22 80,26 Q84,31 78,38 L64,62 Q62,74 58,76 Z')
+    s.path(d, s.rgu('#d4e0bc', skin, '#6a7a58', 34, 30, 70))
+    s.path('M62,64 Q60,72 57,75 M48,8 L48,36 M64,14 L58,42 M78,32 L64,58', None, '#5f6e4e', 3, 'stroke-opacity="0.45"')  # core shadow
+    s.path('M80,28 Q83,32 78,38 M66,10 Q69,13 66,18 M50,6 L50,30', None, '#e8f4c8', 1.8, 'stroke-opacity="0.7"')  # rim light
+    s.path(d, None, skinO, 3)
+    for x, y in ((24, 15), (43, 5), (61, 10), (77, 27)): s.ellipse(x + 1, y + 2, 3, 2.2, '#c8c890', '#5f6040', 1)  # nails
+    s.path('M36,52 Q45,50 54,54 M40,62 Q48,60 56,62 M30,34 l4,-1 M41,24 l5,0 M54,28 l4,1', None, skinO, 1.8)
+    s.path('M30,76 L62,76 L60,84 L56,88 L52,84 L46,89 L41,84 L36,88 L32,84 Z', s.lg('#f0ead8', '#b8b098'), '#6a6250', 2)  # torn cuff
     return s
-save(hand(), D + 'AdventureHand.svg', 'grey-green zombie hand and sleeve reaching up out of the ground', 'feet: bottom centre (45, 130)', 'AdventureHand (scaled 2.2 by code)')
+save(hand(), D + 'AdventureHand.svg', 'shaded grey-green zombie hand (nails, creases, rim light) and a folded purple sleeve with a torn cuff, reaching up', 'feet: bottom centre (45, 130)', 'AdventureHand (scaled 2.2 by code)')
 def hmask():
     s = SVG(160, 80)
     s.path('M0,80 L0,20 L160,20 L160,80 Z', '#000000')
@@ -418,11 +429,20 @@ def hmask():
 save(hmask(), D + 'AdventureHandMask.svg', 'solid shape for the sprite mask that hides the hand below ground level', 'top centre (ground line)', 'AdventureHand.Masks')
 def dirt():
     s = SVG(180, 70)
-    s.path('M6,66 Q20,30 50,34 Q70,12 92,28 Q118,10 136,34 Q166,30 176,66 Z', s.lg('#9a7048', '#5a3a1e'), '#3a2410', 3)
-    for x, y, r in ((30, 20, 7), (150, 16, 6), (70, 8, 5), (118, 6, 6), (92, 22, 4)):
-        s.circle(x, y, r, '#8a6038', '#3a2410', 2)
+    s.ellipse(90, 64, 86, 6, '#000000', extra='fill-opacity="0.3"')
+    circ = [(40, 52, 20), (66, 38, 22), (98, 32, 26), (130, 42, 20), (152, 56, 14)]
+    merged(s, circ, '#8a6038', '#5a3a1e', '#c08a58', '#3a2410', '#e8c090', sw=3, seed=7, box=(8, 4, 172, 70), clumps=False,
+           body=[(8, 67), (24, 60), (40, 52), (66, 38), (98, 32), (130, 42), (152, 56), (168, 64), (174, 67)])
+    s.path('M30,60 Q60,44 96,46 Q130,46 160,62', None, '#4a2e16', 3, 'stroke-opacity="0.35"')  # a furrow of turned soil
+    rnd = random.Random(4)
+    for _ in range(14):  # crumbs and pebbles in the soil
+        x, y = rnd.uniform(30, 150), rnd.uniform(38, 62)
+        s.ellipse(x, y, rnd.uniform(1.5, 3.5), rnd.uniform(1, 2.2), '#3a2410' if rnd.random() < 0.6 else '#b8a890', extra='fill-opacity="0.8"')
+    for x, y, r in ((30, 16, 7), (150, 14, 6), (70, 8, 5), (118, 6, 6), (96, 16, 4)):  # flying clods
+        s.circle(x, y, r, s.rgu('#b88a58', '#8a6038', '#4a2e16', x - r * 0.4, y - r * 0.4, r * 1.3), '#3a2410', 1.8)
+        s.circle(x - r * 0.35, y - r * 0.35, r * 0.25, '#f0d0a0', extra='fill-opacity="0.7"')
     return s
-save(dirt(), D + 'AdventureDirt.svg', 'dirt mound and flying clods where the hand breaks through', 'feet: bottom centre', 'AdventureHand dirt (rises with the hand)')
+save(dirt(), D + 'AdventureDirt.svg', 'shaded dirt mound with crumbs and pebbles, lit flying clods where the hand breaks through', 'feet: bottom centre', 'AdventureHand dirt (rises with the hand)')
 
 def mailbox():
     s = SVG(160, 230)

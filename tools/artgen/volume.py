@@ -99,7 +99,7 @@ def _keep(arcs, ok, step=0.05):
 
 
 def merged(s, circles, base, shade, light, outline, rim, sw=6, seed=1, leaves=0, leaf_dark=None, leaf_light=None,
-           box=None, rim_opacity=0.7, body=None):
+           box=None, rim_opacity=0.7, body=None, clumps=True):
     """One silhouette from overlapping circles (and an optional body polygon that fills the inside),
     shaded as one volume lit from the top left."""
     xs = [c[0] - c[2] for c in circles] + [c[0] + c[2] for c in circles]
@@ -111,9 +111,9 @@ def merged(s, circles, base, shade, light, outline, rim, sw=6, seed=1, leaves=0,
     if body: s.poly(body, g)
     for cx, cy, r in circles: s.circle(cx, cy, r, g)
     # Clumps: a soft shadow under each lobe and a soft light on its top-left, no hard edges.
-    for cx, cy, r in circles:
+    for cx, cy, r in circles if clumps else []:
         s.circle(cx + r * 0.18, cy + r * 0.28, r * 0.72, s.rg(shade, shade, 0.5, 0.5, 0.5, 0.38, 0.0))
-    for cx, cy, r in circles:
+    for cx, cy, r in circles if clumps else []:
         s.circle(cx - r * 0.28, cy - r * 0.3, r * 0.55, s.rg(light, light, 0.5, 0.5, 0.5, 0.55, 0.0))
     rnd = random.Random(seed)
     if leaves:
