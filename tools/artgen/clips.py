@@ -78,7 +78,7 @@ SIGNS = {"Plank": ([2.6, 1.4], [0.5, 0]), "ArrowRight": ([3, 1.8], [0.5, 0]), "A
 for kind, (size, pivot) in SIGNS.items():
     tracks = {}
     for k in range(SHEEN_FRAMES):
-        tracks["s%d" % k] = [{"frame": 0, "alpha": 0}, {"frame": 2 * k + 1, "alpha": 0}, {"frame": 2 * k + 3, "alpha": 0.85},
+        tracks["s%d" % k] = [{"frame": 0, "alpha": 0}, {"frame": 2 * k + 1, "alpha": 0}, {"frame": 2 * k + 3, "alpha": 1.0},
                              {"frame": 2 * k + 5, "alpha": 0}]
     write("clips", "Sheen" + kind, {
         "frameRate": 12,

@@ -289,13 +289,13 @@ def sheens(kind, w, h, face):
     """A light band sweeping across the sign face, one picture per step (the clip fades between them)."""
     if kind in SHEENS: return
     SHEENS[kind] = (w, h, face)
-    xs = [p[0] for p in face]; x0, x1 = min(xs), max(xs); bw = 46; slant = 60
+    xs = [p[0] for p in face]; x0, x1 = min(xs), max(xs); bw = 58; slant = 60
     for k in range(SHEEN_FRAMES):
         s = SVG(w, h); x = x0 - slant + (x1 - x0 + slant + bw) * (k + 0.5) / SHEEN_FRAMES - bw
         band = [(x + slant, -10), (x + slant + bw, -10), (x + bw, h + 10), (x, h + 10)]
         part = clip_convex(band, face)
         if len(part) >= 3:
-            s.path(pd(part), s.lgs([(0, '#ffffff', 0), (0.5, '#fffbe8', 0.75), (1, '#ffffff', 0)], x + slant * 0.5, 0, x + slant * 0.5 + bw, 0))
+            s.path(pd(part), s.lgs([(0, '#ffffff', 0), (0.5, '#fffbe8', 0.9), (1, '#ffffff', 0)], x + slant * 0.5, 0, x + slant * 0.5 + bw, 0))
         save(s, D + 'sheen/%s%d.svg' % (kind, k), 'light band across the %s face, step %d of %d' % (kind, k + 1, SHEEN_FRAMES),
              'as the sign', 'clip Sheen%s' % kind)
 
