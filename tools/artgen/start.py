@@ -527,7 +527,7 @@ def notice_board(s, x, top, w, h, seed):
     face = rounded(x - w / 2, top, x + w / 2, top + h, 18)
     wood_face(s, face, (x - w / 2, top, x + w / 2, top + h), seed=seed)
     # a pinned sheet of paper with curled corners; the engine writes on it
-    px0, py0, px1, py1 = x - w / 2 + 30, top + 28, x + w / 2 - 30, top + h - 28
+    px0, py0, px1, py1 = x - w / 2 + 16, top + 24, x + w / 2 - 16, top + h - 24
     s.path('M%g,%g L%g,%g L%g,%g Q%g,%g %g,%g L%g,%g Z' % (px0 + 6, py0 + 8, px1 + 4, py0 + 4, px1 + 2, py1 - 6, px1 - 10, py1 + 6, px1 - 40, py1 + 6, px0 + 4, py1 + 2),
            '#000000', extra='fill-opacity="0.25"')
     s.path('M%g,%g L%g,%g L%g,%g Q%g,%g %g,%g L%g,%g Z' % (px0, py0, px1, py0, px1, py1 - 18, px1 - 8, py1 - 4, px1 - 30, py1, px0, py1),
@@ -607,8 +607,9 @@ def area(kind):
             x, y = rnd.uniform(0, BW), rnd.uniform(by(-2.6), BH - 10)
             blades(s, x - 14, x + 14, y, darker(bot, 0.8) if k % 2 else lighter(top, 0.3), n=5, hmin=8, hmax=18, seed=k, op=0.7)
         if more:
-            for x in (bx(-10.2), bx(10.2)): tree(s, x, by(-3.3), 1.3, int(x))
-            for x in (bx(-5.0), bx(5.0)): notice_board(s, x, by(3.2), 460, 290, int(x))
+            for x in (bx(-8.8), bx(8.8)): tree(s, x, by(-3.3), 1.3, int(x))
+            # the boards' paper (3.68 x 2.42 around (+-3.665, 1.55)) is where the engine writes
+            for x in (bx(-3.665), bx(3.665)): notice_board(s, x, by(3.0), 400, 290, int(x))
         else:
             # hedge bushes along the back, a picnic table and two lamps
             for i, x in enumerate(range(-100, BW + 100, 460)):
