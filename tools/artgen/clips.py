@@ -55,7 +55,9 @@ write("clips", "MenuBackCenter", {
     "frameRate": 12,
     "parts": [part("piece", "BackCenter", [14, 7.6], [0.5, 0.342])],
     "sequences": [{"name": "idel", "first": 0, "count": IDLE}],
-    "tracks": {"piece": [{"frame": 0, "scale": [1, 1]}, {"frame": 36, "scale": [1.004, 1.012]}, {"frame": 71, "scale": [1, 1.0005]}]}})
+    # The hill stands still: it fills a third of the screen, and redrawing it for a motion nobody
+    # sees would cost the idle menu most of a frame.
+    "tracks": {"piece": [{"frame": 0, "scale": [1, 1]}]}})
 
 # Clouds drift across 34 units (wider than the widest window) at three depths: the far ones take
 # longer, so they always lag the nearer ones whatever speed a pass draws (0.4 .. 1.0).
