@@ -12,7 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/GameObject.h"
-#include "frontend/GameSceneBuilder.h"
+#include "game/GameRoot.h"
 #include "frontend/StartSceneAreas.h"
 #include "support/Harness.h"
 
