@@ -424,7 +424,8 @@ def hand():
 save(hand(), D + 'AdventureHand.svg', 'shaded grey-green zombie hand (nails, creases, rim light) and a folded purple sleeve with a torn cuff, reaching up', 'feet: bottom centre (45, 130)', 'AdventureHand (scaled 2.2 by code)')
 def hmask():
     s = SVG(160, 80)
-    s.path('M0,80 L0,20 L160,20 L160,80 Z', '#000000')
+    s.add("<!-- What hides the hand: everything below the ground line (the picture's top edge). -->")
+    s.rect(0, 0, 160, 80, '#ffffff')
     return s
 save(hmask(), D + 'AdventureHandMask.svg', 'solid shape for the sprite mask that hides the hand below ground level', 'top centre (ground line)', 'AdventureHand.Masks')
 def dirt():
