@@ -8,8 +8,6 @@
 
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameRoot.h"
@@ -89,22 +87,10 @@ protected:
         gm->LoadSave(save, gm->SavePath + "/tester");
         h.StepSeconds(1.0f);
     }
-    // The camera rests on one area; the others are switched off, as they are while it is there.
+    // The camera rests on one area (the scene keeps only the areas in view live).
     void LookAt(const Area& area) {
-        for (const Area& other : kAreas) h.Find(other.root)->SetActive(&other == &area);
         CameraControl::Instance()->SetPosition(area.camera.x, area.camera.y);
-        h.StepFrames(1);
-    }
-    // Whether the camera keeps the whole 16:9 design area on a window of this shape (a camera
-    // that only keeps the height crops narrow windows, and their edges cut the design itself).
-    bool KeepsDesignArea(const Shape& shape) {
-        auto* rs = h.world().FindService<eng::RenderSystem>();
-        if (!rs) return true;
-        eng::Vec2 before = rs->screenSize();
-        rs->SetScreenSize({static_cast<float>(shape.w), static_cast<float>(shape.h)});
-        eng::Vec2 half = eng::Camera::Main()->halfExtents();
-        rs->SetScreenSize(before);
-        return half.x >= 10.66f && half.y >= 5.99f;
+        h.StepFrames(2);
     }
     test::Harness h;
 };
@@ -114,7 +100,6 @@ TEST_F(StartSceneEdgeTest, EveryAreaReachesEveryScreenEdgeWithItsOwnScene) {
     for (const Area& area : kAreas) {
         LookAt(area);
         for (const Shape& shape : kShapes) {
-            if (!KeepsDesignArea(shape)) continue;
             SDL_Surface* shot = eng::Screenshot::RenderWorld(h.world(), shape.w, shape.h);
             ASSERT_NE(shot, nullptr);
             for (int e = 0; e < 4; ++e) {
