@@ -89,6 +89,10 @@ for kind, (size, pivot) in SIGNS.items():
         "tracks": tracks})
 
 req_path = os.path.join(ROOT, "assets", "clips", "requirements.json")
-req = [r for r in json.load(open(req_path)) if not r["clip"].startswith("CloudDrift")] + REQUIRED
+req = json.load(open(req_path))
+for r in REQUIRED:  # replace in place, add what is missing
+    at = [i for i, q in enumerate(req) if q["clip"] == r["clip"] and q["sequence"] == r["sequence"]]
+    if at: req[at[0]] = r
+    else: req.append(r)
 with open(req_path, "w") as f:
     json.dump(req, f, indent=2); f.write("\n")
