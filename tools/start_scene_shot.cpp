@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
@@ -17,6 +18,8 @@
 #include "engine/scene/World.h"
 #include "engine/scene/GameObject.h"
 #include "frontend/Adventure.h"
+#include "frontend/ChooseSave.h"
+#include "frontend/EditUser.h"
 #include "game/GameRoot.h"
 
 int main(int argc, char** argv) {
@@ -39,15 +42,32 @@ int main(int argc, char** argv) {
     {
         eng::World world;
         BuildGameScene(world);
-        UserSave save;
-        save.playerName = "园丁";
-        save.StoreLvl = 1;
-        save.AlmanacUnLock = true;
         GameManager* gm = GameManager::Instance();
-        gm->LoadSave(save, gm->SavePath + "/园丁");
+        std::string mode = argc > 7 ? argv[7] : "";
+        bool dialogs = mode == "chooser" || mode == "new" || mode == "edit" || mode == "delete";
+        std::vector<std::string> names = {"园丁"};
+        if (dialogs) names = {"向日葵", "小明", "园丁"};
+        for (const std::string& name : names) {
+            UserSave save;
+            save.playerName = name;
+            save.StoreLvl = 1;
+            save.AlmanacUnLock = true;
+            gm->LoadSave(save, gm->SavePath + "/" + name);
+        }
         for (int i = 0; i < static_cast<int>(seconds * 100); ++i) world.Step(0.01f);
         if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(camX, camY);
-        if (argc > 7 && std::string(argv[7]) == "hand") {
+        if (dialogs) {
+            if (ChooseSave* chooser = ChooseSave::Instance()) {
+                chooser->Open();
+                for (int i = 0; i < 100; ++i) world.Step(0.01f);
+                if (mode == "new") chooser->ShowAddUser();
+                if (mode == "edit" || mode == "delete") chooser->ShowEditUser();
+                if (mode == "delete")
+                    if (EditUser* edit = EditUser::Instance()) edit->OpenDelete();
+                for (int i = 0; i < 100; ++i) world.Step(0.01f);
+            }
+        }
+        if (mode == "hand") {
             if (eng::GameObject* sign = world.Find("Adventure")) sign->GetComponent<Adventure>()->OnPointerDown();
             float handSeconds = argc > 8 ? static_cast<float>(std::atof(argv[8])) : 2.0f;
             for (int i = 0; i < static_cast<int>(handSeconds * 100); ++i) world.Step(0.01f);
