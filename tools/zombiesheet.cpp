@@ -1,0 +1,180 @@
+// Contact sheet of the zombie art: the nine basic sub-kinds dressed as their code dresses them
+// (equipment and arm sets shown or hidden through the clip's texture slots), every wear stage,
+// the arm stump and the disgusted head, the sequences of the shared clip, the burnt corpse, the
+// hand that rises out of the ground and the status-effect overlays.
+//   zombiesheet [out.png] [pixels-per-unit] [seconds-played]
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/base/AssetPath.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/World.h"
+
+namespace {
+constexpr int kColumns = 8;
+constexpr float kTileW = 2.1f, kTileH = 2.6f;
+const std::string kDir = "art/zombies/Zombie/";
+const std::string kNone = "art/zombies/shared/None.svg";
+
+eng::GameObject* Sprite(eng::World& world, const std::string& path, eng::Vec2 pos, eng::Vec2 pivot, int order,
+                        eng::Vec2 size = {0, 0}, eng::Color tint = {1, 1, 1, 1}) {
+    eng::GameObject* o = world.CreateObject(path);
+    o->transform()->SetPosition(pos);
+    auto* r = o->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite({path, size, pivot});
+    r->SetSortingOrder(order);
+    r->SetColor(tint);
+    return o;
+}
+
+void Label(eng::World& world, const std::string& text, eng::Vec2 pos) {
+    eng::GameObject* o = world.CreateObject("label");
+    o->transform()->SetPosition(pos);
+    auto* t = o->AddComponent<eng::TextMesh>();
+    t->SetText("<color=#3a2410>" + text + "</color>");
+    t->SetFontSize(20);
+    t->SetSortingOrder(500);
+}
+
+// Slot -> picture for one look; slots not named keep the part's own picture.
+using Look = std::map<std::string, std::string>;
+
+eng::ClipPlayer* Clip(eng::World& world, const std::string& clip, const std::string& seq, eng::Vec2 pos,
+                      const Look& look = {}) {
+    eng::GameObject* o = world.CreateObject(clip);
+    o->transform()->SetPosition(pos);
+    auto* p = o->AddComponent<eng::ClipPlayer>();
+    p->SetClip(clip);
+    if (!seq.empty() && p->HasSequence(seq)) p->SetSequence(seq);
+    p->SetSortingOrder(10);
+    for (const auto& [slot, pic] : look) p->SetTexture(slot, {pic, {0, 0}, {0.5f, 0.5f}});
+    return p;
+}
+
+// The basic sub-kinds: which pieces they wear and which arm set they show.
+Look SubKind(bool cone, bool bucket, bool door, bool flag) {
+    Look l;
+    if (!cone) l["_ConeTex"] = kNone;
+    if (!bucket) l["_BucketTex"] = kNone;
+    if (!door) {
+        for (const char* s : {"_DoorTex", "_DoorArmTex", "_DoorArmRTex"}) l[s] = kNone;
+    } else {
+        for (const char* s : {"_Arm1Tex", "_Arm2Tex", "_Arm3Tex", "_ArmR1Tex", "_ArmR2Tex"}) l[s] = kNone;
+    }
+    if (!flag) {
+        l["_FlagTex"] = kNone;
+        l["_FlagArmTex"] = kNone;
+    } else {
+        for (const char* s : {"_Arm1Tex", "_Arm2Tex", "_Arm3Tex"}) l[s] = kNone;
+    }
+    return l;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out = argc > 1 ? argv[1] : "zombies.png";
+    int ppu = argc > 2 ? std::atoi(argv[2]) : 90;
+    float time = argc > 3 ? static_cast<float>(std::atof(argv[3])) : 0.4f;
+    if (ppu <= 0 || time < 0.0f) {
+        std::fprintf(stderr, "usage: zombiesheet [out.png] [pixels-per-unit] [seconds-played]\n");
+        return 2;
+    }
+    const int rows = 4;
+    const float width = kColumns * kTileW, height = rows * kTileH;
+
+    eng::World world;
+    world.MakeCurrent();
+    eng::GameObject* camObj = world.CreateObject("Main Camera");
+    auto* cam = camObj->AddComponent<eng::Camera>();
+    cam->SetOrthographicSize(height / 2.0f);
+    Sprite(world, "art/ui/ListBox.svg", {0, 0}, {0.5f, 0.5f}, -200, {width + 0.4f, height + 0.4f});
+
+    int tile = 0;
+    auto next = [&](const std::string& label) {
+        int i = tile++;
+        float x = -width / 2 + kTileW * (static_cast<float>(i % kColumns) + 0.5f);
+        float y = height / 2 - kTileH * static_cast<float>(i / kColumns + 1);
+        Sprite(world, "art/ui/ListRow.svg", {x, y + 0.3f}, {0.5f, 0.5f}, -100, {kTileW - 0.08f, 0.8f},
+               {0.55f, 0.8f, 0.4f});
+        Label(world, label, {x, y + 0.15f});
+        return eng::Vec2{x + 0.25f, y + 0.55f};
+    };
+    auto shadowAt = [&](eng::Vec2 feet) { Sprite(world, kDir + "shadow.svg", feet, {0.5f, 0.5f}, 5); };
+
+    struct Kind {
+        const char* name;
+        bool cone, bucket, door, flag;
+    };
+    const Kind kinds[] = {{"Normal", false, false, false, false},     {"Cone", true, false, false, false},
+                          {"Bucket", false, true, false, false},      {"Door", false, false, true, false},
+                          {"DoorAndCone", true, false, true, false},  {"DoorAndBucket", false, true, true, false},
+                          {"Flag", false, false, false, true},        {"FlagCone", true, false, false, true},
+                          {"FlagBucket", false, true, false, true}};
+    for (const Kind& k : kinds) {
+        eng::Vec2 feet = next(k.name);
+        shadowAt(feet);
+        Clip(world, "Zombie", "idel1", feet, SubKind(k.cone, k.bucket, k.door, k.flag));
+    }
+    // wear stages 2 and 3 of each piece, the lost arm and the disgusted, blinking face
+    for (const char* piece : {"cone", "bucket", "door"}) {
+        for (int stage = 2; stage <= 3; ++stage) {
+            eng::Vec2 feet = next(std::string(piece) + std::to_string(stage));
+            shadowAt(feet);
+            const std::string slot = std::string("_") + static_cast<char>(piece[0] - 'a' + 'A') + (piece + 1) + "Tex";
+            Look l = SubKind(piece[0] == 'c', piece[0] == 'b', piece[0] == 'd', false);
+            l[slot] = kDir + piece + std::to_string(stage) + ".svg";
+            Clip(world, "Zombie", "idel1", feet, l);
+        }
+    }
+    {
+        eng::Vec2 feet = next("lostArm yuck");
+        shadowAt(feet);
+        Look l = SubKind(false, false, false, false);
+        l["_Arm1Tex"] = kDir + "arm1_lost.svg";
+        l["_Arm2Tex"] = kNone;
+        l["_Arm3Tex"] = kNone;
+        l["_HeadTex"] = kDir + "yuckHead.svg";
+        l["_EyeTex"] = kDir + "eye1.svg";
+        Clip(world, "Zombie", "idel1", feet, l);
+    }
+    // the shared clip's sequences, each a little way in
+    for (const char* seq : {"walk1", "walk2", "eat", "swim", "dead1", "dead2", "waterdead"}) {
+        eng::Vec2 feet = next(seq);
+        if (std::string(seq) != "swim" && std::string(seq) != "waterdead") shadowAt(feet);
+        Clip(world, "Zombie", seq, feet, SubKind(false, false, false, false));
+    }
+    {
+        eng::Vec2 feet = next("CharredZombie");
+        Clip(world, "CharredZombie", "charred", {feet.x - 0.66f, feet.y + 1.426f});
+        feet = next("ZombieHand");
+        Clip(world, "ZombieHand", "handup", feet);
+        Sprite(world, "art/zombies/OutGround/Dirt.svg", {feet.x + 0.4f, feet.y + 0.3f}, {0.5f, 0.5f}, 12);
+        Sprite(world, "art/zombies/OutGround/Dirt.svg", {feet.x - 0.35f, feet.y + 0.5f}, {0.5f, 0.5f}, 12);
+        feet = next("icetrap");
+        shadowAt(feet);
+        Clip(world, "Zombie", "idel1", feet, SubKind(false, false, false, false));
+        Sprite(world, "art/zombies/shared/IceTrap.svg", feet, {0.5f, 0.0f}, 20);
+        feet = next("butter dizzy");
+        shadowAt(feet);
+        Clip(world, "Zombie", "idel1", feet, SubKind(false, false, false, false));
+        Sprite(world, "art/zombies/shared/Butter.svg", {feet.x - 0.12f, feet.y + 1.66f}, {0.5f, 0.0f}, 20);
+        Clip(world, "Dizzy", "dizzy", {feet.x - 0.12f, feet.y + 1.9f})->SetSortingOrder(21);
+    }
+
+    for (float t = 0; t < time; t += 0.05f) world.Step(0.05f);
+    SDL_Surface* shot = eng::Screenshot::RenderWorld(world, static_cast<int>(width * static_cast<float>(ppu)),
+                                                     static_cast<int>(height * static_cast<float>(ppu)));
+    bool ok = eng::Screenshot::SavePng(shot, out);
+    if (shot) SDL_FreeSurface(shot);
+    std::printf("%s %s\n", ok ? "wrote" : "failed to write", out.c_str());
+    return ok ? 0 : 1;
+}
