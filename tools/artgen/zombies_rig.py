@@ -86,8 +86,12 @@ def build(rig):
             for part, _ in rig.parts:
                 tracks[part.name].append((first + f, world[part.name]))
         first += n
+    bounds = set()
+    for sq in seqs:
+        bounds |= {sq['first'], sq['first'] + sq['count'] - 1}
     out = {}
     for name, keys in tracks.items():
+        keys = prune(keys, bounds)
         fades = any(w[5] < 1 for _, w in keys)
         if len(set(tuple(r3(v) for v in w) for _, w in keys)) == 1:
             w = keys[0][1]
@@ -111,6 +115,28 @@ def build(rig):
     if rig.slots:
         clip['textureSlots'] = rig.slots
     return clip
+
+
+TOL = (0.003, 0.003, 0.6, 0.006, 0.006, 0.02)
+
+
+def prune(keys, bounds):
+    """drops keys that a straight line between their kept neighbours already gives; keys on a
+    sequence's first and last frame stay, since sequences are entered by a jump."""
+    kept = [keys[0]]
+    for i in range(1, len(keys) - 1):
+        f, w = keys[i]
+        if f in bounds:
+            kept.append(keys[i]); continue
+        (f0, w0), (f1, w1) = kept[-1], keys[i + 1]
+        # every dropped key between the kept one and the next must still be matched
+        span = [k for k in keys if f0 < k[0] < f1]
+        t = lambda fr: (fr - f0) / (f1 - f0)
+        ok = all(abs(w0[c] + (w1[c] - w0[c]) * t(fr) - wv[c]) <= TOL[c] for fr, wv in span for c in range(6))
+        if not ok:
+            kept.append(keys[i])
+    kept.append(keys[-1])
+    return kept
 
 
 def animator(rig):

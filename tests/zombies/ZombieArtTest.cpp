@@ -1,0 +1,160 @@
+// The zombie clips, animators and pictures as the zombie code will bind them: every clip loads
+// and each of its parts draws; every picture swapped into a texture slot (wear stages, the arm
+// stump, the disgusted head, the blink) exists and keeps its part's box; the animators name
+// sequences that exist, fire only the events the zombie relay knows, and reach each state from
+// the "Change" codes the basic zombie sets.
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/TextureCache.h"
+#include "support/Harness.h"
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    double ink = -1.0;  // share of pixels with some opacity; -1 when unreadable
+};
+
+Picture Read(const std::string& path) {
+    Picture p;
+    SDL_Surface* s = eng::TextureCache::LoadSurface(path, 0, 0);
+    if (!s) return p;
+    long inked = 0;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) inked += (row[x] >> 24) > 16;
+    }
+    SDL_UnlockSurface(s);
+    p = {s->w, s->h, static_cast<double>(inked) / (static_cast<double>(s->w) * s->h)};
+    SDL_FreeSurface(s);
+    return p;
+}
+
+const char* const kClips[] = {"Zombie", "CharredZombie", "ZombieHand", "Dizzy"};
+
+TEST(ZombieArtTest, EveryClipLoadsAndEachPartDraws) {
+    test::Harness h;
+    auto& library = h.world().Service<eng::AnimLibrary>();
+    for (const char* name : kClips) {
+        SCOPED_TRACE(name);
+        auto clip = library.GetClip(name);
+        ASSERT_TRUE(clip && !clip->empty()) << "clip " << name << " is missing or broken";
+        for (const auto& part : clip->parts()) EXPECT_GT(Read(part.sprite.path).ink, 0.02) << part.sprite.path;
+    }
+}
+
+// Each picture the code puts into a slot replaces the part's picture at the part's size, so it
+// must be drawn in the same box or it would be stretched.
+TEST(ZombieArtTest, SlotPicturesMatchTheirPartsBox) {
+    test::Harness h;
+    auto clip = h.world().Service<eng::AnimLibrary>().GetClip("Zombie");
+    ASSERT_TRUE(clip && !clip->empty());
+    const std::string dir = "art/zombies/Zombie/";
+    const std::map<std::string, std::vector<std::string>> swaps = {
+        {"_ConeTex", {"cone2", "cone3"}},    {"_BucketTex", {"bucket2", "bucket3"}}, {"_DoorTex", {"door2", "door3"}},
+        {"_Arm1Tex", {"arm1_lost"}},         {"_HeadTex", {"yuckHead"}},             {"_EyeTex", {"eye1", "eye2"}}};
+    for (const auto& [slot, files] : swaps) {
+        auto it = clip->textureSlots().find(slot);
+        ASSERT_NE(it, clip->textureSlots().end()) << slot;
+        Picture own = Read(clip->parts()[static_cast<size_t>(it->second)].sprite.path);
+        for (const std::string& f : files) {
+            SCOPED_TRACE(slot + " " + f);
+            Picture pic = Read(dir + f + ".svg");
+            EXPECT_GT(pic.ink, 0.02);
+            EXPECT_EQ(pic.w, own.w);
+            EXPECT_EQ(pic.h, own.h);
+        }
+    }
+    for (const char* pic : {"art/zombies/shared/IceTrap.svg", "art/zombies/shared/Butter.svg",
+                            "art/zombies/shared/ZombieShadow.svg", "art/zombies/OutGround/Dirt.svg",
+                            "art/zombies/OutGround/Mask.svg", "art/zombies/Zombie/shadow.svg"})
+        EXPECT_GT(Read(pic).ink, 0.02) << pic;
+    EXPECT_GE(Read("art/zombies/shared/None.svg").ink, 0.0);
+}
+
+TEST(ZombieArtTest, AnimatorsNameRealSequencesAndKnownEvents) {
+    const std::set<std::string> relay = {"AnCanMove",     "AnDontMove",    "Attack",        "FlatAttack",
+                                         "Dead",          "DropHead",      "AnimFailSound", "SpecialEvent",
+                                         "SpecialEvent2", "SpecialEvent3", "SpecialEvent4", "SpecialEvent5",
+                                         "SpecialEvent6"};
+    test::Harness h;
+    auto& library = h.world().Service<eng::AnimLibrary>();
+    for (const char* name : {"Zombie", "ZombieHand"}) {
+        SCOPED_TRACE(name);
+        auto ctrl = library.GetController(name);
+        ASSERT_TRUE(ctrl && !ctrl->empty());
+        auto clip = library.GetClip(ctrl->clip());
+        ASSERT_TRUE(clip && !clip->empty());
+        for (const auto& st : ctrl->states()) {
+            const eng::ClipSequence* seq = clip->FindSequence(st.sequence);
+            ASSERT_NE(seq, nullptr) << st.name;
+            for (const auto& ev : st.events) {
+                EXPECT_LT(ev.frame, seq->count) << st.name << " " << ev.method;
+                EXPECT_TRUE(relay.count(ev.method)) << st.name << " fires unknown " << ev.method;
+            }
+        }
+    }
+}
+
+// The basic zombie's codes, driven through a real animator: each lands on its state, the walk
+// lets the body move and stop, the bite lands, a death drops the head, ends once and stays.
+TEST(ZombieArtTest, ChangeCodesDriveTheBasicZombie) {
+    test::Harness h{1.0f / 48.0f};
+    auto* root = h.world().CreateObject("zombie");
+    auto* child = h.world().CreateObject("Animation", root->transform());
+    auto* clip = child->AddComponent<eng::ClipPlayer>();
+    auto* anim = root->AddComponent<eng::Animator>();
+    anim->SetPlayerPath("Animation");
+    anim->SetController("Zombie");
+    std::map<std::string, int> calls;
+    for (const char* m : {"AnCanMove", "AnDontMove", "Attack", "Dead", "DropHead"})
+        anim->RegisterEvent(m, [&calls, m] { ++calls[m]; });
+    h.StepFrames(1);
+    EXPECT_EQ(clip->clipName(), "Zombie");
+    EXPECT_EQ(anim->currentStateName(), "idel1");
+
+    anim->Play("idel2", 0.5f);  // an idle preview stays in its own idle while "Change" is 0
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(anim->currentStateName(), "idel2");
+
+    const std::vector<std::pair<int, std::string>> codes = {{11, "walk1"}, {12, "walk2"}, {13, "swim"},
+                                                            {21, "eat"},   {0, "idel1"},  {11, "walk1"}};
+    for (const auto& [code, state] : codes) {
+        anim->SetInteger("Change", code);
+        h.StepFrames(1);
+        EXPECT_EQ(anim->currentStateName(), state) << "Change " << code;
+    }
+    calls.clear();
+    h.StepSeconds(2.0f);  // one walk cycle: two steps
+    EXPECT_EQ(calls["AnCanMove"], 2);
+    EXPECT_EQ(calls["AnDontMove"], 2);
+
+    anim->SetInteger("Change", 21);
+    calls.clear();
+    h.StepSeconds(2.0f);  // two bites a second
+    EXPECT_EQ(calls["Attack"], 2);
+
+    for (const auto& [code, state] : std::vector<std::pair<int, std::string>>{{31, "dead1"}, {32, "dead2"}, {33, "waterdead"}}) {
+        SCOPED_TRACE(state);
+        anim->SetInteger("Change", code);
+        calls.clear();
+        h.StepSeconds(4.0f);
+        EXPECT_EQ(anim->currentStateName(), state);
+        EXPECT_EQ(calls["Dead"], 1);
+        EXPECT_EQ(calls["DropHead"], state == "waterdead" ? 0 : 1);
+        EXPECT_FALSE(clip->isPlaying());
+    }
+}
+
+}  // namespace
