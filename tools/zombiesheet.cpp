@@ -1,7 +1,7 @@
 // Contact sheet of the zombie art: the nine basic sub-kinds dressed as their code dresses them
 // (equipment and arm sets shown or hidden through the clip's texture slots), every wear stage,
 // the arm stump and the disgusted head, the sequences of the shared clip, the burnt corpse, the
-// hand that rises out of the ground and the status-effect overlays.
+// hand that rises out of the ground, the status-effect overlays, and the further kinds.
 //   zombiesheet [out.png] [pixels-per-unit] [seconds-played]
 #include <SDL.h>
 
@@ -20,7 +20,7 @@
 #include "engine/scene/World.h"
 
 namespace {
-constexpr int kColumns = 8;
+constexpr int kColumns = 10;
 constexpr float kTileW = 2.1f, kTileH = 2.6f;
 const std::string kDir = "art/zombies/Zombie/";
 const std::string kNone = "art/zombies/shared/None.svg";
@@ -114,11 +114,12 @@ int main(int argc, char** argv) {
         const char* name;
         bool cone, bucket, door, flag;
     };
-    const Kind kinds[] = {{"Normal", false, false, false, false},     {"Cone", true, false, false, false},
-                          {"Bucket", false, true, false, false},      {"Door", false, false, true, false},
-                          {"DoorAndCone", true, false, true, false},  {"DoorAndBucket", false, true, true, false},
-                          {"Flag", false, false, false, true},        {"FlagCone", true, false, false, true},
-                          {"FlagBucket", false, true, false, true}};
+    const Kind kinds[] = {
+        {"Normal", false, false, false, false},    {"Cone", true, false, false, false},
+        {"Bucket", false, true, false, false},     {"Door", false, false, true, false},
+        {"DoorAndCone", true, false, true, false}, {"DoorAndBucket", false, true, true, false},
+        {"Flag", false, false, false, true},       {"FlagCone", true, false, false, true},
+        {"FlagBucket", false, true, false, true}};
     for (const Kind& k : kinds) {
         eng::Vec2 feet = next(k.name);
         shadowAt(feet);
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
         for (int stage = 2; stage <= 3; ++stage) {
             eng::Vec2 feet = next(std::string(piece) + std::to_string(stage));
             shadowAt(feet);
-            const std::string slot = std::string("_") + static_cast<char>(piece[0] - 'a' + 'A') + (piece + 1) + "Tex";
+            const std::string slot =
+                std::string("_") + static_cast<char>(piece[0] - 'a' + 'A') + (piece + 1) + "Tex";
             Look l = SubKind(piece[0] == 'c', piece[0] == 'b', piece[0] == 'd', false);
             l[slot] = kDir + piece + std::to_string(stage) + ".svg";
             Clip(world, "Zombie", "idel1", feet, l);
@@ -168,6 +170,34 @@ int main(int argc, char** argv) {
         Clip(world, "Zombie", "idel1", feet, SubKind(false, false, false, false));
         Sprite(world, "art/zombies/shared/Butter.svg", {feet.x - 0.12f, feet.y + 1.66f}, {0.5f, 0.0f}, 20);
         Clip(world, "Dizzy", "dizzy", {feet.x - 0.12f, feet.y + 1.9f})->SetSortingOrder(21);
+    }
+
+    // the newspaper reader: calm behind its paper, the paper's wear, the enraged look
+    const std::string paper = "art/zombies/PaperZombie/";
+    const Look calm = {{"_Hands2Tex", kNone}, {"_Arm3Tex", kNone}};
+    for (const char* stage : {"", "paper2", "paper3"}) {
+        eng::Vec2 feet = next(*stage ? std::string(stage) : std::string("PaperZombie"));
+        Sprite(world, paper + "shadow.svg", feet, {0.5f, 0.5f}, 5);
+        Look l = calm;
+        if (*stage) l["_DoorTex"] = paper + stage + ".svg";
+        Clip(world, "PaperZombie", "walk1", feet, l);
+    }
+    for (const char* seq : {"tantrum", "walk2"}) {
+        eng::Vec2 feet = next(std::string("enraged ") + seq);
+        Sprite(world, paper + "shadow.svg", feet, {0.5f, 0.5f}, 5);
+        Clip(world, "PaperZombie", seq, feet,
+             {{"_DoorTex", kNone},
+              {"_HandsTex", kNone},
+              {"_PupilsTex", kNone},
+              {"_HeadTex", paper + "redEye.svg"}});
+    }
+    // the pole vaulter running, in the air over a plant (frame 22 of the vault), and walking on
+    for (const auto& [seq, frame] :
+         std::vector<std::pair<std::string, int>>{{"run", 0}, {"jump", 14}, {"walk1", 0}}) {
+        eng::Vec2 feet = next(seq == "run" ? std::string("Polevaulter run") : "vaulter " + seq);
+        Sprite(world, "art/zombies/Polevaulter/shadow.svg", feet, {0.5f, 0.5f}, 5);
+        auto* p = Clip(world, "Polevaulter", seq, {seq == "jump" ? feet.x + 1.4f : feet.x, feet.y});
+        if (frame) p->SetCurrentFrame(frame);
     }
 
     for (float t = 0; t < time; t += 0.05f) world.Step(0.05f);

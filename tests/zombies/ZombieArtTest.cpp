@@ -4,7 +4,6 @@
 // sequences that exist, fire only the events the zombie relay knows, and reach each state from
 // the "Change" codes the basic zombie sets.
 #include <SDL.h>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,7 +31,8 @@ Picture Read(const std::string& path) {
     long inked = 0;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) inked += (row[x] >> 24) > 16;
     }
     SDL_UnlockSurface(s);
@@ -41,7 +41,7 @@ Picture Read(const std::string& path) {
     return p;
 }
 
-const char* const kClips[] = {"Zombie", "CharredZombie", "ZombieHand", "Dizzy"};
+const char* const kClips[] = {"Zombie", "CharredZombie", "ZombieHand", "Dizzy", "PaperZombie", "Polevaulter"};
 
 TEST(ZombieArtTest, EveryClipLoadsAndEachPartDraws) {
     test::Harness h;
@@ -50,7 +50,8 @@ TEST(ZombieArtTest, EveryClipLoadsAndEachPartDraws) {
         SCOPED_TRACE(name);
         auto clip = library.GetClip(name);
         ASSERT_TRUE(clip && !clip->empty()) << "clip " << name << " is missing or broken";
-        for (const auto& part : clip->parts()) EXPECT_GT(Read(part.sprite.path).ink, 0.02) << part.sprite.path;
+        for (const auto& part : clip->parts())
+            EXPECT_GT(Read(part.sprite.path).ink, 0.02) << part.sprite.path;
     }
 }
 
@@ -58,27 +59,40 @@ TEST(ZombieArtTest, EveryClipLoadsAndEachPartDraws) {
 // must be drawn in the same box or it would be stretched.
 TEST(ZombieArtTest, SlotPicturesMatchTheirPartsBox) {
     test::Harness h;
-    auto clip = h.world().Service<eng::AnimLibrary>().GetClip("Zombie");
-    ASSERT_TRUE(clip && !clip->empty());
-    const std::string dir = "art/zombies/Zombie/";
-    const std::map<std::string, std::vector<std::string>> swaps = {
-        {"_ConeTex", {"cone2", "cone3"}},    {"_BucketTex", {"bucket2", "bucket3"}}, {"_DoorTex", {"door2", "door3"}},
-        {"_Arm1Tex", {"arm1_lost"}},         {"_HeadTex", {"yuckHead"}},             {"_EyeTex", {"eye1", "eye2"}}};
-    for (const auto& [slot, files] : swaps) {
-        auto it = clip->textureSlots().find(slot);
-        ASSERT_NE(it, clip->textureSlots().end()) << slot;
-        Picture own = Read(clip->parts()[static_cast<size_t>(it->second)].sprite.path);
-        for (const std::string& f : files) {
-            SCOPED_TRACE(slot + " " + f);
-            Picture pic = Read(dir + f + ".svg");
-            EXPECT_GT(pic.ink, 0.02);
-            EXPECT_EQ(pic.w, own.w);
-            EXPECT_EQ(pic.h, own.h);
+    using Swaps = std::map<std::string, std::vector<std::string>>;
+    const std::map<std::string, Swaps> kinds = {
+        {"Zombie",
+         {{"_ConeTex", {"cone2", "cone3"}},
+          {"_BucketTex", {"bucket2", "bucket3"}},
+          {"_DoorTex", {"door2", "door3"}},
+          {"_Arm1Tex", {"arm1_lost"}},
+          {"_HeadTex", {"yuckHead"}},
+          {"_EyeTex", {"eye1", "eye2"}}}},
+        {"PaperZombie",
+         {{"_DoorTex", {"paper2", "paper3"}}, {"_Arm1Tex", {"arm1_lost"}}, {"_HeadTex", {"redEye"}}}},
+        {"Polevaulter", {{"_Arm1Tex", {"arm1_lost"}}}}};
+    for (const auto& [kind, swaps] : kinds) {
+        SCOPED_TRACE(kind);
+        auto clip = h.world().Service<eng::AnimLibrary>().GetClip(kind);
+        ASSERT_TRUE(clip && !clip->empty());
+        const std::string dir = "art/zombies/" + kind + "/";
+        for (const auto& [slot, files] : swaps) {
+            auto it = clip->textureSlots().find(slot);
+            ASSERT_NE(it, clip->textureSlots().end()) << slot;
+            Picture own = Read(clip->parts()[static_cast<size_t>(it->second)].sprite.path);
+            for (const std::string& f : files) {
+                SCOPED_TRACE(slot + " " + f);
+                Picture pic = Read(dir + f + ".svg");
+                EXPECT_GT(pic.ink, 0.02);
+                EXPECT_EQ(pic.w, own.w);
+                EXPECT_EQ(pic.h, own.h);
+            }
         }
+        EXPECT_GT(Read(dir + "shadow.svg").ink, 0.02);
     }
     for (const char* pic : {"art/zombies/shared/IceTrap.svg", "art/zombies/shared/Butter.svg",
                             "art/zombies/shared/ZombieShadow.svg", "art/zombies/OutGround/Dirt.svg",
-                            "art/zombies/OutGround/Mask.svg", "art/zombies/Zombie/shadow.svg"})
+                            "art/zombies/OutGround/Mask.svg"})
         EXPECT_GT(Read(pic).ink, 0.02) << pic;
     EXPECT_GE(Read("art/zombies/shared/None.svg").ink, 0.0);
 }
@@ -90,7 +104,7 @@ TEST(ZombieArtTest, AnimatorsNameRealSequencesAndKnownEvents) {
                                          "SpecialEvent6"};
     test::Harness h;
     auto& library = h.world().Service<eng::AnimLibrary>();
-    for (const char* name : {"Zombie", "ZombieHand"}) {
+    for (const char* name : {"Zombie", "ZombieHand", "PaperZombie", "Polevaulter"}) {
         SCOPED_TRACE(name);
         auto ctrl = library.GetController(name);
         ASSERT_TRUE(ctrl && !ctrl->empty());
@@ -145,7 +159,8 @@ TEST(ZombieArtTest, ChangeCodesDriveTheBasicZombie) {
     h.StepSeconds(2.0f);  // two bites a second
     EXPECT_EQ(calls["Attack"], 2);
 
-    for (const auto& [code, state] : std::vector<std::pair<int, std::string>>{{31, "dead1"}, {32, "dead2"}, {33, "waterdead"}}) {
+    for (const auto& [code, state] :
+         std::vector<std::pair<int, std::string>>{{31, "dead1"}, {32, "dead2"}, {33, "waterdead"}}) {
         SCOPED_TRACE(state);
         anim->SetInteger("Change", code);
         calls.clear();
@@ -154,6 +169,56 @@ TEST(ZombieArtTest, ChangeCodesDriveTheBasicZombie) {
         EXPECT_EQ(calls["Dead"], 1);
         EXPECT_EQ(calls["DropHead"], state == "waterdead" ? 0 : 1);
         EXPECT_FALSE(clip->isPlaying());
+    }
+}
+
+// The kinds' one-time actions: the events of each must come in the order the code relies on,
+// each once. The vault's switch to "walk1" (SpecialEvent4) comes last, since it leaves the clip;
+// the landing (SpecialEvent5) comes before the settling (SpecialEvent6).
+TEST(ZombieArtTest, SpecialActionsFireTheirEventsInOrder) {
+    struct Case {
+        const char* controller;
+        const char* start;  // state the code plays first (empty: the default)
+        std::vector<int> codes;
+        const char* action;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"Polevaulter",
+         "run",
+         {11, 41},
+         "jump",
+         {"SpecialEvent", "SpecialEvent2", "SpecialEvent3", "SpecialEvent5", "SpecialEvent6",
+          "SpecialEvent4"}},
+        {"PaperZombie", "", {11, 41}, "tantrum", {"SpecialEvent"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controller);
+        test::Harness h{1.0f / 48.0f};
+        auto* root = h.world().CreateObject("zombie");
+        auto* child = h.world().CreateObject("Animation", root->transform());
+        child->AddComponent<eng::ClipPlayer>();
+        auto* anim = root->AddComponent<eng::Animator>();
+        anim->SetPlayerPath("Animation");
+        anim->SetController(c.controller);
+        std::vector<std::string> fired;
+        for (const char* m : {"SpecialEvent", "SpecialEvent2", "SpecialEvent3", "SpecialEvent4",
+                              "SpecialEvent5", "SpecialEvent6", "AnCanMove", "AnDontMove"})
+            anim->RegisterEvent(m, [&fired, m] {
+                if (std::string(m).rfind("Special", 0) == 0) fired.push_back(m);
+            });
+        h.StepFrames(1);
+        if (*c.start) anim->Play(c.start);
+        for (int code : c.codes) {  // the walk code alone must not leave the state the code played
+            anim->SetInteger("Change", code);
+            h.StepFrames(2);
+            if (code == 11 && *c.start) {
+                EXPECT_EQ(anim->currentStateName(), c.start);
+            }
+        }
+        EXPECT_EQ(anim->currentStateName(), c.action);
+        h.StepSeconds(4.0f);
+        EXPECT_EQ(fired, c.events);
     }
 }
 

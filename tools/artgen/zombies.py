@@ -609,8 +609,10 @@ def overlays():
 
 
 def run():
-    rigs = [zombie(), charred(), out_ground(), overlays()]
-    write(rigs, with_animator={'Zombie', 'ZombieHand'})
+    import zombies_more
+    more = zombies_more.kinds()
+    rigs = [zombie(), charred(), out_ground(), overlays()] + more
+    write(rigs, with_animator={'Zombie', 'ZombieHand'} | set(r.name for r in more))
     # the hand's animator plays once
     import json
     from plants_rig import ASSETS

@@ -1,0 +1,262 @@
+# Further zombie kinds built on the basic zombie's body: the newspaper reader and the pole
+# vaulter. Run through zombies.py (index.py runs that).
+import math
+import zombies as Z
+from lib import darker, lighter
+from plants_lib import Part, ball, blob, smooth_d, shadow
+from zombies_rig import Rig, wave, ease, REST
+
+
+def palette(**kw):
+    """recolours the shared body pictures for the kind drawn next."""
+    old = {k: getattr(Z, k) for k in kw}
+    for k, v in kw.items():
+        setattr(Z, k, v)
+    return old
+
+
+def body_set(r, folder, head=None):
+    """the basic zombie's legs, body, arms and head into rig r, with a kind's own head."""
+    legs_r, legs_l = Z.leg_pics('legR', 10), Z.leg_pics('legL', -4)
+    b1, b2 = Z.far_arm()
+    a1, a2, a3 = Z.near_arm()
+    stump = Z.near_arm(lost=True)
+    Z.set_box(a1, stump)
+    r.add(b1, 'body', '_ArmR1Tex'); r.add(b2, 'armR1', '_ArmR2Tex')
+    r.add(legs_r[0]); r.add(legs_r[1], 'legR1'); r.add(legs_l[0]); r.add(legs_l[1], 'legL1')
+    r.add(Z.body_pic())
+    r.add(head or Z.head_pic('head'), 'body', '_HeadTex')
+    r.add(Z.jaw_pic(), 'head', '_JawTex')
+    r.picture('arm1_lost', stump)
+    r.picture('shadow', shadow(w=96, h=24))
+    return a1, a2, a3
+
+
+def glasses(p):
+    for ex in (-34, -18):
+        p.s.circle(ex, -146, 9, None, '#3a3026', 2.5)
+    p.s.path('M-25,-147 L-27,-147 M-9,-148 L6,-152', None, '#3a3026', 2.5)
+
+
+def paper_head(red):
+    h = Z.head_pic('head')
+    # grey tufts over the ears and the reading glasses with its eye whites (or red, enraged)
+    h.s.path('M-2,-164 q8,-4 14,2 q6,6 4,14', None, '#c8c8c0', 4)
+    for ex in (-34, -18):
+        h.s.ellipse(ex, -146, 7, 7.5, '#e84030' if red else '#f4f2e4', '#5a2a20' if red else '#4a5a40', 2)
+        if red:
+            h.s.circle(ex - 1, -146, 2.5, '#ffd0a0')
+    if red:
+        h.s.path('M-44,-160 L-26,-154 M-10,-154 L2,-160', None, '#2a2418', 4)
+    glasses(h)
+    return h
+
+
+def newspaper_pic(stage):
+    p = Part('paper', (-56, -94))
+    x0, x1, y0, y1 = -98, -30, -140, -62
+    sheet = '#e8e4d4'
+    # two pages folded open, a little curled at the corners
+    d = 'M%d,%d Q%d,%d %d,%d L%d,%d Q%d,%d %d,%d Z' % (x0, y0 + 4, (x0 + x1) / 2, y0 - 6, x1, y0 + 4, x1, y1, (x0 + x1) / 2, y1 - 6, x0, y1)
+    p.path(d, p.s.lg('#fbfaf2', darker(sheet, 0.85), 0, 0, 1, 1), darker(sheet, 0.55), 3)
+    p.s.path('M%d,%d L%d,%d' % ((x0 + x1) / 2, y0 - 1, (x0 + x1) / 2, y1 - 6), None, darker(sheet, 0.6), 2)
+    # columns of print (lines only) and a picture box
+    for col in (x0 + 6, (x0 + x1) / 2 + 5):
+        for i, y in enumerate(range(y0 + 10, y1 - 6, 7)):
+            w = 26 if i % 3 else 18
+            p.s.path('M%.1f,%d L%.1f,%d' % (col, y, col + w, y), None, '#7a766a', 2.2 if i == 0 else 1.4, 'stroke-opacity="0.8"')
+    p.s.rect((x0 + x1) / 2 + 6, y0 + 38, 20, 14, '#a8a496', '#6a665a', 1)
+    if stage >= 1:
+        p.s.path('M%d,%d l12,10 l-6,6 l10,8' % (x0 + 4, y1 - 4), None, darker(sheet, 0.5), 2)
+        p.s.path('M%d,%d l-8,10 l-14,-2 z' % (x1, y0 + 6), '#c8c2ae', darker(sheet, 0.5), 1.5)
+    if stage >= 2:
+        p.s.path('M%d,%d l16,-14 l6,18 l10,-10 l4,16 z' % (x0 + 12, y1 - 2), '#b8b4a4', darker(sheet, 0.5), 1.5)
+        p.s.path('M%d,%d l-10,18' % ((x0 + x1) / 2 + 2, y0 + 2), None, darker(sheet, 0.4), 2.5)
+    p.grow(x0 - 4, y0 - 10, x1 + 4, y1 + 4)
+    return p
+
+
+def paper_zombie():
+    old = palette(COAT='#6a5a48', TROUSER='#5a5a6a')
+    r = Rig('PaperZombie', 'newspaper reader: paper wear stages, calm and enraged heads, hands with and without paper')
+    a1, a2, a3 = body_set(r, r.dir, paper_head(False))
+    red = paper_head(True)
+    pupils = Part('pupils', (-26, -146))
+    for ex in (-34, -18):
+        pupils.circle(ex - 1, -144, 3, '#1e1a14')
+    r.add(pupils, 'head', '_PupilsTex')
+    r.add(a1, 'body', '_Arm1Tex')
+    r.add(a2, 'arm1', '_Arm2Tex'); r.add(a3, 'arm2', '_Arm3Tex')
+    papers = [newspaper_pic(i) for i in range(3)]
+    Z.set_box(*papers)
+    r.add(papers[0], 'body', '_DoorTex')
+    hands = Part('hands', (-56, -96))
+    for hx, hy in ((-96, -112), (-34, -104)):
+        Z.hand(hands, hx, hy, 8, Z.SKIN, reach=1 if hx < -60 else -1)
+    r.add(hands, 'body', '_HandsTex')
+    hands2 = Part('hands2', (-56, -96))
+    for hx, hy in ((-70, -118), (-44, -110)):  # clenched, shaking with rage
+        hands2.circle(hx, hy, 9, hands2.s.rg(lighter(Z.SKIN, 0.35), Z.SKIN), darker(Z.SKIN, 0.55), 3)
+        hands2.s.path('M%d,%d l8,0 M%d,%d l8,0' % (hx - 6, hy - 2, hx - 6, hy + 3), None, darker(Z.SKIN, 0.55), 2)
+    r.add(hands2, 'body', '_Hands2Tex')
+    for i in (1, 2):
+        r.picture('paper%d' % (i + 1), papers[i])
+    Z.set_box(r.parts[[p.name for p, _ in r.parts].index('head')][0], red)
+    r.picture('redEye', red)
+    palette(**old)
+
+    def reading(name, f, n):  # nose in the paper: head bowed, slow shuffle
+        d = Z.walk_pose(1.3)(name, f, n)
+        if name == 'head':
+            return (d[0], d[1], d[2] + 8, 1, 1, 1)
+        if name in ('arm1', 'armR1'):
+            return (0, 0, 4 * wave(f, n), 1, 1, 1)
+        if name in ('paper', 'hands'):
+            return (0, -0.01 * abs(math.sin(2 * math.pi * f / n)), 1.5 * wave(f, n), 1, 1, 1)
+        return d
+
+    def tantrum(name, f, n):  # stamps and shakes its fists, then leans forward to charge
+        j = 1 if (f // 3) % 2 else -1
+        u = ease((f - 30) / 10)
+        if name == 'body':
+            return (0, 0.02 * j * (1 - u), 8 * u + 3 * j * (1 - u), 1 + 0.03 * abs(j) * (1 - u), 1 - 0.04 * (1 - u), 1)
+        if name == 'head':
+            return (0, 0, -14 + 6 * j * (1 - u), 1, 1, 1)
+        if name == 'jaw':
+            return (0, -0.03, -22 * (1 - u), 1, 1, 1)
+        if name in ('legL1', 'legR1'):
+            return (0, 0.04 * max(0, j) * (1 - u) if name == 'legL1' else 0, 10 * j * (1 - u) if name == 'legL1' else 0, 1, 1, 1)
+        if name in ('arm1', 'armR1'):
+            return (0, 0, -60 * (1 - u) + 12 * j * (1 - u), 1, 1, 1)
+        if name == 'hands2':
+            return (0.01 * j, 0.02 * j * (1 - u), 0, 1, 1, 1)
+        return REST
+    steps = [(2, 'AnCanMove'), (18, 'AnDontMove'), (26, 'AnCanMove'), (42, 'AnDontMove')]
+    r.seq('idel1', 48, Z.idle_pose(1), range(0, 48, 6))
+    r.seq('walk1', 48, reading, range(0, 48, 4), steps)
+    r.seq('walk2', 24, Z.walk_pose(1.0), range(0, 24, 2), [(1, 'AnCanMove'), (9, 'AnDontMove'), (13, 'AnCanMove'), (21, 'AnDontMove')])
+    r.seq('eat', 24, Z.eat_pose, [0, 4, 8, 12, Z.BITE, Z.BITE + 2, 18, 21], [(Z.BITE, 'Attack')])
+    r.seq('eat2', 24, Z.eat_pose, [0, 4, 8, 12, Z.BITE, Z.BITE + 2, 18, 21], [(Z.BITE, 'Attack')])
+    r.seq('tantrum', 48, tantrum, list(range(0, 30, 3)) + [30, 34, 38, 40, 44], [(47, 'SpecialEvent')], loop=False)
+    r.seq('dead1', 40, Z.dead_pose(True), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (39, 'Dead')], loop=False, root=Z.topple(True))
+    r.params = {'Change': 0}
+    r.default = 'idel1'
+    codes = [(11, 'walk1'), (12, 'walk2'), (21, 'eat'), (22, 'eat2'), (31, 'dead1'), (41, 'tantrum')]
+    r.transitions = [{'from': 'any', 'to': s, 'conditions': [{'param': 'Change', 'op': 'equals', 'value': c}]} for c, s in codes]
+    r.transitions += [{'from': s, 'to': 'idel1', 'conditions': [{'param': 'Change', 'op': 'equals', 'value': 0}]}
+                      for s in ('walk1', 'walk2', 'eat', 'eat2', 'tantrum', 'dead1')]
+    return r
+
+
+# -- the pole vaulter -----------------------------------------------------------------------------
+VAULT = 2.4     # how far the vault carries the zombie (the code moves it by this at the landing)
+TAKEOFF, LAND, SETTLE, END = 12, 34, 36, 41
+
+
+def pole_pic():
+    p = Part('pole', (-30, -100))
+    p.path('M-150,-104 L90,-96', None, '#5a4020', 8)
+    p.s.path('M-150,-104 L90,-96', None, '#c8a060', 4.5)
+    for x in (-120, -60, 0, 60):
+        p.s.path('M%d,-104 l0,7' % x, None, '#7a5a30', 2)
+    return p
+
+
+def polevaulter():
+    old = palette(COAT='#3e62a0', TROUSER='#6a4a30', SHIRT='#f0f0f0')
+    r = Rig('Polevaulter', 'pole vaulter: running with the pole, the vault, the walk after it')
+    h = Z.head_pic('head')
+    h.s.path('M-40,-158 Q-14,-172 12,-160', None, '#e8e8e8', 7)   # the headband
+    h.s.path('M-40,-158 Q-14,-172 12,-160', None, '#c83a30', 3)
+    a1, a2, a3 = body_set(r, r.dir, h)
+    body = r.parts[[p.name for p, _ in r.parts].index('body')][0]
+    body.s.path('M-26,-100 L24,-100 M-26,-94 L24,-94', None, '#f4f4f4', 3)  # track-top stripes
+    pole = pole_pic()
+    r.add(pole, 'arm2', '_PoleTex')
+    r.add(a1, 'body', '_Arm1Tex'); r.add(a2, 'arm1', '_Arm2Tex'); r.add(a3, 'arm2', '_Arm3Tex')
+    palette(**old)
+
+    def run(name, f, n):  # knees high, leaning in, pole level
+        t = 2 * math.pi * f / n
+        if name == 'body':
+            return (0, -0.03 * abs(math.sin(t)), 12, 1, 1, 1)
+        if name == 'head':
+            return (0, 0, -6 + 3 * math.sin(t), 1, 1, 1)
+        if name in ('legL1', 'legR1'):
+            return (0, 0, 40 * math.sin(t + (0 if name == 'legL1' else math.pi)), 1, 1, 1)
+        if name in ('legL2', 'legR2'):
+            return (0, 0, -40 * max(0, math.sin(t - 0.8 + (0 if name == 'legL2' else math.pi))), 1, 1, 1)
+        if name == 'arm1':
+            return (0, 0, -20 + 6 * math.sin(t), 1, 1, 1)
+        if name == 'arm2':
+            return (0, 0, 10, 1, 1, 1)
+        if name == 'armR1':
+            return (0, 0, 30 * math.sin(t + math.pi), 1, 1, 1)
+        if name == 'pole':
+            return (0, 0, 4 * math.sin(t), 1, 1, 1)
+        return REST
+
+    def vault_root(f, n):
+        """plants the pole, swings up and over 2.4 units ahead, lands; from the landing frame the
+        code has moved the zombie there, so the figure stands at its origin again."""
+        if f >= LAND:
+            return (0, 0, 0, 1, 1, 1)
+        if f < TAKEOFF:
+            return (-0.3 * f / TAKEOFF, 0, 0, 1, 1, 1)
+        u = (f - TAKEOFF) / (LAND - TAKEOFF)
+        x = -0.3 - (VAULT - 0.3) * ease(u)
+        y = 1.5 * math.sin(math.pi * u)
+        return (x, y, -70 * math.sin(math.pi * min(1, u * 1.2)), 1, 1, 1)
+
+    def vault(name, f, n):
+        u = (f - TAKEOFF) / (LAND - TAKEOFF)
+        if name == 'pole':
+            if f < TAKEOFF:
+                return (0, 0, 30 * f / TAKEOFF, 1, 1, 1)
+            if f < LAND:
+                return (0, 0, 30 + 40 * u, 1, 1, 1)
+            return (0, 0, 0, 1, 1, 0)
+        if name in ('legL1', 'legR1'):
+            return (0, 0, (50 if f < LAND else 0) * math.sin(math.pi * max(0, min(1, u))), 1, 1, 1)
+        if name in ('legL2', 'legR2') and TAKEOFF <= f < LAND:
+            return (0, 0, -30, 1, 1, 1)
+        if name == 'body' and f >= LAND:
+            s = math.sin(math.pi * (f - LAND) / (END - LAND + 1))
+            return (0, -0.05 * s, 6 * s, 1 + 0.04 * s, 1 - 0.05 * s, 1)
+        if name == 'arm1' and f < LAND:
+            return (0, 0, -50 * min(1, f / TAKEOFF), 1, 1, 1)
+        return REST
+
+    def walk_without_pole(base):
+        def pose(name, f, n):
+            if name == 'pole':
+                return (0, 0, 0, 1, 1, 0)
+            return base(name, f, n)
+        return pose
+
+    steps = [(2, 'AnCanMove'), (18, 'AnDontMove'), (26, 'AnCanMove'), (42, 'AnDontMove')]
+    r.seq('idel1', 48, Z.idle_pose(1), range(0, 48, 6))
+    r.seq('run', 24, run, range(0, 24, 3), [(1, 'AnCanMove')])
+    vk = list(range(0, TAKEOFF + 1, 3)) + list(range(TAKEOFF, LAND, 2)) + [LAND - 1, LAND, SETTLE, 38, END]
+    r.seq('jump', END + 1, vault, vk,
+          [(TAKEOFF, 'SpecialEvent'), (TAKEOFF + 2, 'SpecialEvent2'), (LAND - 6, 'SpecialEvent3'),
+           (LAND, 'SpecialEvent5'), (SETTLE, 'SpecialEvent6'), (END, 'SpecialEvent4')], loop=False, root=vault_root)
+    r.seq('walk1', 48, walk_without_pole(Z.walk_pose(1.0)), range(0, 48, 4), steps)
+    r.seq('eat', 24, walk_without_pole(Z.eat_pose), [0, 4, 8, 12, Z.BITE, Z.BITE + 2, 18, 21], [(Z.BITE, 'Attack')])
+    r.seq('dead1', 40, walk_without_pole(Z.dead_pose(True)), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39],
+          [(4, 'DropHead'), (39, 'Dead')], loop=False, root=Z.topple(True))
+    r.params = {'Change': 0}
+    r.default = 'idel1'
+    eq = lambda c: [{'param': 'Change', 'op': 'equals', 'value': c}]
+    # "run" is played by the code and left only by the vault: the walk code 11 it sets at its
+    # start must not end the run; after the vault the code plays "walk1" itself
+    r.transitions = [{'from': 'any', 'to': 'dead1', 'conditions': eq(31)},
+                     {'from': 'run', 'to': 'jump', 'conditions': eq(41)},
+                     {'from': 'walk1', 'to': 'eat', 'conditions': eq(21)},
+                     {'from': 'eat', 'to': 'walk1', 'conditions': eq(11)},
+                     {'from': 'dead1', 'to': 'idel1', 'conditions': eq(0)}]
+    return r
+
+
+def kinds():
+    return [paper_zombie(), polevaulter()]
