@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     world.MakeCurrent();
     eng::GameObject* camObj = world.CreateObject("Main Camera");
     auto* cam = camObj->AddComponent<eng::Camera>();
-    cam->SetOrthographicSize(height / 2.0f);
+    cam->SetOrthographicSize(height / 2.0f + 0.3f);
     Sprite(world, "art/ui/ListBox.svg", {0, 0}, {0.5f, 0.5f}, -200, {width + 0.4f, height + 0.4f});
 
     int tile = 0;
@@ -201,8 +201,9 @@ int main(int argc, char** argv) {
     }
 
     for (float t = 0; t < time; t += 0.05f) world.Step(0.05f);
-    SDL_Surface* shot = eng::Screenshot::RenderWorld(world, static_cast<int>(width * static_cast<float>(ppu)),
-                                                     static_cast<int>(height * static_cast<float>(ppu)));
+    SDL_Surface* shot =
+        eng::Screenshot::RenderWorld(world, static_cast<int>((width + 0.6f) * static_cast<float>(ppu)),
+                                     static_cast<int>((height + 0.6f) * static_cast<float>(ppu)));
     bool ok = eng::Screenshot::SavePng(shot, out);
     if (shot) SDL_FreeSurface(shot);
     std::printf("%s %s\n", ok ? "wrote" : "failed to write", out.c_str());

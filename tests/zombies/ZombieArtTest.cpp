@@ -70,7 +70,7 @@ TEST(ZombieArtTest, SlotPicturesMatchTheirPartsBox) {
           {"_EyeTex", {"eye1", "eye2"}}}},
         {"PaperZombie",
          {{"_DoorTex", {"paper2", "paper3"}}, {"_Arm1Tex", {"arm1_lost"}}, {"_HeadTex", {"redEye"}}}},
-        {"Polevaulter", {{"_Arm1Tex", {"arm1_lost"}}}}};
+        {"Polevaulter", {{"_Arm1Tex", {"arm1_lost"}}, {"_EyeTex", {"eye1", "eye2"}}}}};
     for (const auto& [kind, swaps] : kinds) {
         SCOPED_TRACE(kind);
         auto clip = h.world().Service<eng::AnimLibrary>().GetClip(kind);

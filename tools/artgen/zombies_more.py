@@ -171,6 +171,10 @@ def polevaulter():
     a1, a2, a3 = body_set(r, r.dir, h)
     body = r.parts[[p.name for p, _ in r.parts].index('body')][0]
     body.s.path('M-26,-100 L24,-100 M-26,-94 L24,-94', None, '#f4f4f4', 3)  # track-top stripes
+    eo, eh, ec = Z.eyes_pic('open'), Z.eyes_pic('half'), Z.eyes_pic('closed')
+    Z.set_box(eo, eh, ec)
+    r.add(eo, 'head', '_EyeTex')
+    r.picture('eye1', eh); r.picture('eye2', ec)
     pole = pole_pic()
     r.add(pole, 'arm2', '_PoleTex')
     r.add(a1, 'body', '_Arm1Tex'); r.add(a2, 'arm1', '_Arm2Tex'); r.add(a3, 'arm2', '_Arm3Tex')
