@@ -20,7 +20,7 @@
 #include "engine/scene/World.h"
 
 namespace {
-constexpr int kColumns = 10;
+constexpr int kColumns = 12;
 constexpr float kTileW = 2.1f, kTileH = 2.6f;
 const std::string kDir = "art/zombies/Zombie/";
 const std::string kNone = "art/zombies/shared/None.svg";
@@ -198,6 +198,25 @@ int main(int argc, char** argv) {
         Sprite(world, "art/zombies/Polevaulter/shadow.svg", feet, {0.5f, 0.5f}, 5);
         auto* p = Clip(world, "Polevaulter", seq, {seq == "jump" ? feet.x + 1.4f : feet.x, feet.y});
         if (frame) p->SetCurrentFrame(frame);
+    }
+
+    // football players (the ordinary and the black one, each helmet stage) and the yeti
+    for (const char* kind : {"FootballZombie", "BlackFootball"}) {
+        const std::string dir = std::string("art/zombies/") + kind + "/";
+        for (const char* stage : {"", "helmet2", "helmet3"}) {
+            eng::Vec2 feet = next(*stage ? std::string(stage) : std::string(kind));
+            Sprite(world, dir + "shadow.svg", feet, {0.5f, 0.5f}, 5);
+            Look l;
+            if (*stage) l["_HelmetTex"] = dir + stage + ".svg";
+            Clip(world, kind, *stage ? "idel1" : "walk", feet, l);
+        }
+    }
+    for (const char* look : {"Yeti", "arm_lost"}) {
+        eng::Vec2 feet = next(look);
+        Sprite(world, "art/zombies/Yeti/shadow.svg", feet, {0.5f, 0.5f}, 5);
+        Look l;
+        if (std::string(look) == "arm_lost") l["_ArmTex"] = "art/zombies/Yeti/arm_lost.svg";
+        Clip(world, "Yeti", "walk", feet, l);
     }
 
     for (float t = 0; t < time; t += 0.05f) world.Step(0.05f);

@@ -41,7 +41,8 @@ Picture Read(const std::string& path) {
     return p;
 }
 
-const char* const kClips[] = {"Zombie", "CharredZombie", "ZombieHand", "Dizzy", "PaperZombie", "Polevaulter"};
+const char* const kClips[] = {"Zombie",      "CharredZombie",  "ZombieHand",    "Dizzy", "PaperZombie",
+                              "Polevaulter", "FootballZombie", "BlackFootball", "Yeti"};
 
 TEST(ZombieArtTest, EveryClipLoadsAndEachPartDraws) {
     test::Harness h;
@@ -70,7 +71,10 @@ TEST(ZombieArtTest, SlotPicturesMatchTheirPartsBox) {
           {"_EyeTex", {"eye1", "eye2"}}}},
         {"PaperZombie",
          {{"_DoorTex", {"paper2", "paper3"}}, {"_Arm1Tex", {"arm1_lost"}}, {"_HeadTex", {"redEye"}}}},
-        {"Polevaulter", {{"_Arm1Tex", {"arm1_lost"}}, {"_EyeTex", {"eye1", "eye2"}}}}};
+        {"Polevaulter", {{"_Arm1Tex", {"arm1_lost"}}, {"_EyeTex", {"eye1", "eye2"}}}},
+        {"FootballZombie", {{"_HelmetTex", {"helmet2", "helmet3"}}, {"_Arm1Tex", {"arm1_lost"}}}},
+        {"BlackFootball", {{"_HelmetTex", {"helmet2", "helmet3"}}, {"_Arm1Tex", {"arm1_lost"}}}},
+        {"Yeti", {{"_ArmTex", {"arm_lost"}}}}};
     for (const auto& [kind, swaps] : kinds) {
         SCOPED_TRACE(kind);
         auto clip = h.world().Service<eng::AnimLibrary>().GetClip(kind);
@@ -97,6 +101,9 @@ TEST(ZombieArtTest, SlotPicturesMatchTheirPartsBox) {
     EXPECT_GE(Read("art/zombies/shared/None.svg").ink, 0.0);
 }
 
+const char* const kAnimated[] = {"Zombie",         "ZombieHand",    "PaperZombie", "Polevaulter",
+                                 "FootballZombie", "BlackFootball", "Yeti"};
+
 TEST(ZombieArtTest, AnimatorsNameRealSequencesAndKnownEvents) {
     const std::set<std::string> relay = {"AnCanMove",     "AnDontMove",    "Attack",        "FlatAttack",
                                          "Dead",          "DropHead",      "AnimFailSound", "SpecialEvent",
@@ -104,7 +111,7 @@ TEST(ZombieArtTest, AnimatorsNameRealSequencesAndKnownEvents) {
                                          "SpecialEvent6"};
     test::Harness h;
     auto& library = h.world().Service<eng::AnimLibrary>();
-    for (const char* name : {"Zombie", "ZombieHand", "PaperZombie", "Polevaulter"}) {
+    for (const char* name : kAnimated) {
         SCOPED_TRACE(name);
         auto ctrl = library.GetController(name);
         ASSERT_TRUE(ctrl && !ctrl->empty());

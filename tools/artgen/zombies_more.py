@@ -262,5 +262,149 @@ def polevaulter():
     return r
 
 
+# -- football players ------------------------------------------------------------------------------
+def helmet_pic(stage, c):
+    p = Part('helmet', (-14, -150))
+    ball(p, -14, -146, 31, 30, c)
+    p.s.path('M-46,-146 Q-14,-154 16,-146', None, lighter(c, 0.5), 5)          # the stripe
+    p.s.path('M-46,-146 Q-14,-154 16,-146', None, darker(c, 0.6), 1.5)
+    # the face guard: bars round the front of the face
+    p.path('M-44,-150 Q-54,-136 -48,-118 M-46,-134 L-30,-134 M-48,-122 L-28,-122', None, '#8a9098', 4)
+    p.s.circle(-2, -140, 5, darker(c, 0.6))
+    if stage >= 1:
+        p.s.path('M-10,-170 l6,10 l-4,8 M8,-160 l6,4', None, darker(c, 0.4), 3)
+    if stage >= 2:
+        p.s.path('M-24,-172 q-8,14 4,24 q10,-6 6,-22 z', darker(c, 0.55), darker(c, 0.35), 2)
+        p.s.path('M4,-150 l10,10 l-2,10', None, darker(c, 0.35), 3)
+    p.grow(-58, -180, 22, -112)
+    return p
+
+
+def football(name, jersey, helm):
+    old = palette(COAT=jersey, TROUSER='#4a5f8a' if name == 'FootballZombie' else '#3a3a44')
+    r = Rig(name, 'football player: helmet wear stages, shoulder pads, the arm that drops')
+    a1, a2, a3 = body_set(r, r.dir)
+    eo = Z.eyes_pic('open'); r.add(eo, 'head', '_EyeTex')
+    helmets = [helmet_pic(i, helm) for i in range(3)]
+    Z.set_box(*helmets)
+    r.add(helmets[0], 'head', '_HelmetTex')
+    pads = Part('pads', (0, -112))
+    for cx, rx in ((-14, 22), (12, 20)):
+        ball(pads, cx, -114, rx, 12, lighter(jersey, 0.15))
+    pads.s.path('M-30,-104 L26,-104', None, '#f4f4f4', 3)
+    r.add(pads, 'body')
+    r.add(a1, 'body', '_Arm1Tex'); r.add(a2, 'arm1', '_Arm2Tex'); r.add(a3, 'arm2', '_Arm3Tex')
+    for i in (1, 2):
+        r.picture('helmet%d' % (i + 1), helmets[i])
+    palette(**old)
+
+    def charge(name, f, n):  # head down, shoulders first
+        d = Z.walk_pose(1.0)(name, f, n)
+        if name == 'body':
+            return (d[0], d[1], d[2] + 10, d[3], d[4], 1)
+        if name == 'head':
+            return (d[0], d[1], d[2] + 6, 1, 1, 1)
+        if name in ('legL1', 'legR1'):
+            return (0, 0, d[2] * 1.5, 1, 1, 1)
+        return d
+    steps = [(1, 'AnCanMove'), (9, 'AnDontMove'), (13, 'AnCanMove'), (21, 'AnDontMove')]
+    r.seq('idel1', 48, Z.idle_pose(1), range(0, 48, 6))
+    r.seq('walk', 24, charge, range(0, 24, 2), steps)
+    r.seq('swim', 48, Z.swim_pose, range(0, 48, 6))
+    r.seq('eat', 24, Z.eat_pose, [0, 4, 8, 12, Z.BITE, Z.BITE + 2, 18, 21], [(Z.BITE, 'Attack')])
+    r.seq('dead1', 40, Z.dead_pose(True), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (39, 'Dead')],
+          loop=False, root=Z.topple(True))
+    r.seq('waterdead', 36, Z.sink_pose, [0, 5, 10, 15, 20, 25, 30], [(35, 'Dead')], loop=False)
+    codes = [(11, 'walk'), (12, 'swim'), (21, 'eat'), (31, 'dead1'), (32, 'waterdead')]
+    standard(r, codes)
+    return r
+
+
+def standard(r, codes):
+    """"Change" codes into their states from any state; 0 back to "idel1"."""
+    r.params = {'Change': 0}
+    r.default = 'idel1'
+    r.transitions = [{'from': 'any', 'to': s, 'conditions': [{'param': 'Change', 'op': 'equals', 'value': c}]} for c, s in codes]
+    r.transitions += [{'from': s, 'to': 'idel1', 'conditions': [{'param': 'Change', 'op': 'equals', 'value': 0}]}
+                      for s in dict((s, 1) for _, s in codes)]
+
+
+# -- the yeti --------------------------------------------------------------------------------------
+FUR = '#e6ebf2'
+
+
+def fur(p, pts, c=FUR):
+    """a shaggy outline: the volume's edge broken into tufts."""
+    blob(p, pts, c)
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        p.s.path('M%.1f,%.1f l%.1f,%.1f' % (mx, my, (x1 - x0) * 0.15, 6), None, darker(c, 0.75), 2, 'stroke-opacity="0.8"')
+
+
+def yeti():
+    r = Rig('Yeti', 'yeti: shaggy white fur, the arm texture with and without the forearm')
+    r.scale = 1.2
+    old = palette(TROUSER='#d4dce6', SHOE='#9aa8ba', SKIN='#b8c8d8', SKIN_D='#98a8bc')
+    lr, ll = Z.leg_pics('legR', 12), Z.leg_pics('legL', -6)
+    for legs in (lr, ll):  # tufts of fur down the legs
+        for q in legs:
+            q.s.path('M%.1f,%.1f l-4,8 M%.1f,%.1f l5,8' % (q.pivot[0] - 6, q.pivot[1] + 6, q.pivot[0] + 4, q.pivot[1] + 12), None, darker(FUR, 0.7), 2)
+    body = Part('body', (0, -62))
+    fur(body, [(-30, -124), (-4, -132), (24, -122), (34, -94), (30, -62), (8, -50), (-20, -52), (-36, -72), (-40, -100)])
+    body.s.path('M-20,-110 q6,10 0,20 M6,-116 q8,14 2,30 M-10,-80 q4,8 -2,16', None, darker(FUR, 0.8), 2)
+    head = Part('head', (-8, -124))
+    fur(head, [(-44, -150), (-30, -176), (-4, -182), (16, -168), (20, -144), (6, -124), (-24, -122), (-42, -132)])
+    head.path(Z.smooth_d([(-46, -152), (-30, -160), (-16, -154), (-18, -136), (-36, -130), (-48, -138)]), head.s.lg('#c8d8e8', '#8a9cb4'), '#5a6a84', 2.5)
+    for ex in (-38, -24):
+        head.s.ellipse(ex, -150, 4.5, 5, '#f4f4e8', '#3a4a60', 1.5)
+        head.s.circle(ex - 1, -149, 2, '#1a2030')
+    jaw = Part('jaw', (-20, -134))
+    jaw.path('M-20,-136 Q-30,-124 -46,-128 Q-48,-134 -44,-136 Z', jaw.s.lg('#a8b8cc', '#6a7a94'), '#4a5a74', 2.5)
+    for x in (-42, -36, -30):
+        jaw.s.path('M%d,-135 l2,4 l2,-4' % x, '#f4f4ec', None)
+    back = Part('armR1', (10, -116))
+    fur(back, [(18, -122), (0, -118), (-18, -104), (-40, -104), (-44, -94), (-20, -90), (2, -100), (20, -108)], darker(FUR, 0.9))
+    arm = Part('arm', (-18, -114))
+    fur(arm, [(-10, -124), (-28, -112), (-50, -106), (-66, -104), (-68, -92), (-50, -90), (-26, -96), (-6, -104)])
+    Z.hand(arm, -68, -98, 10, '#b8c8d8')
+    stump = Part('arm', (-18, -114))
+    fur(stump, [(-10, -124), (-26, -114), (-36, -104), (-30, -94), (-14, -100), (-4, -108)])
+    stump.s.ellipse(-34, -100, 5, 6, '#a8c0d8', '#5a6a84', 1.5)
+    Z.set_box(arm, stump)
+    r.add(back, 'body'); r.add(lr[0]); r.add(lr[1], 'legR1'); r.add(ll[0]); r.add(ll[1], 'legL1')
+    r.add(body); r.add(head, 'body', '_HeadTex'); r.add(jaw, 'head', '_JawTex')
+    r.add(arm, 'body', '_ArmTex')
+    r.picture('arm_lost', stump)
+    r.picture('shadow', shadow(w=124, h=30))
+    palette(**old)
+
+    def lumber(name, f, n):  # slow, heavy, swaying steps
+        t = 2 * math.pi * f / n
+        if name == 'body':
+            return (0, -0.02 * abs(math.sin(t)), 4 + 5 * math.sin(t), 1 + 0.02 * abs(math.sin(t)), 1 - 0.03 * abs(math.sin(t)), 1)
+        if name == 'head':
+            return (0, 0, 4 * math.sin(t + 0.6), 1, 1, 1)
+        if name in ('legL1', 'legR1'):
+            return (0, 0, 16 * math.sin(t + (0 if name == 'legL1' else math.pi)), 1, 1, 1)
+        if name in ('arm', 'armR1'):
+            return (0, 0, -6 + 8 * math.sin(t + (math.pi if name == 'arm' else 0)), 1, 1, 1)
+        if name == 'jaw':
+            return (0, 0, -3 * abs(math.sin(t)), 1, 1, 1)
+        return REST
+
+    def maul(name, f, n):
+        d = Z.eat_pose(name.replace('arm', 'arm1') if name == 'arm' else name, f, n)
+        return d
+    steps = [(3, 'AnCanMove'), (20, 'AnDontMove'), (27, 'AnCanMove'), (44, 'AnDontMove')]
+    r.seq('idel1', 48, Z.idle_pose(1), range(0, 48, 6))
+    r.seq('walk', 48, lumber, range(0, 48, 4), steps)
+    r.seq('eat', 24, maul, [0, 4, 8, 12, Z.BITE, Z.BITE + 2, 18, 21], [(Z.BITE, 'Attack')])
+    r.seq('dead1', 40, Z.dead_pose(True), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (39, 'Dead')],
+          loop=False, root=Z.topple(True))
+    standard(r, [(11, 'walk'), (21, 'eat'), (31, 'dead1')])
+    return r
+
+
 def kinds():
-    return [paper_zombie(), polevaulter()]
+    return [paper_zombie(), polevaulter(), football('FootballZombie', '#3e5a9a', '#b83a30'),
+            football('BlackFootball', '#2e2e36', '#26262c'), yeti()]

@@ -24,6 +24,7 @@ class Rig:
         self.params = {}
         self.default = None
         self.roots = {}             # sequence -> whole-figure pose fn
+        self.scale = 1.0            # the whole figure drawn larger (big kinds on the shared body)
 
     def add(self, part, parent=None, slot=None):
         self.parts.append((part, parent))
@@ -72,6 +73,8 @@ def build(rig):
         for f in keys:
             world = {}
             base = rig.roots[name](f, n) if name in rig.roots else REST
+            if rig.scale != 1:
+                base = compose((0, 0, 0, rig.scale, rig.scale, 1), base)
 
             def resolve(pname):  # a part may be drawn behind its parent, so resolve parents first
                 if pname not in world:
