@@ -562,7 +562,7 @@ def out_ground():
     svg, _, _ = dirt.svg()
     lib.save(svg, 'zombies/OutGround/Dirt.svg', 'dirt clod, particle of the rising burst', 'centre', 'ZombieOutGround.DirtParticle')
     m = Part('mask', (0, 0))
-    m.rect(-100, 0, 200, 300, '#ffffff')
+    m.s.rect(-100, 0, 200, 300, '#ffffff'); m.grow(-100, 0, 100, 300)
     svg, _, _ = m.svg()
     lib.save(svg, 'zombies/OutGround/Mask.svg', 'mask shape: everything from the ground line down (2 x 3 units)', 'top centre: the ground line', 'ZombieOutGround.Mask')
     return r
