@@ -140,7 +140,7 @@ TEST(ZombieArtTest, ChangeCodesDriveTheBasicZombie) {
     anim->SetController("Zombie");
     std::map<std::string, int> calls;
     for (const char* m : {"AnCanMove", "AnDontMove", "Attack", "Dead", "DropHead"})
-        anim->RegisterEvent(m, [&calls, m] { ++calls[m]; });
+        anim->RegisterEvent(anim, m, [&calls, m] { ++calls[m]; });
     h.StepFrames(1);
     EXPECT_EQ(clip->clipName(), "Zombie");
     EXPECT_EQ(anim->currentStateName(), "idel1");
@@ -211,7 +211,7 @@ TEST(ZombieArtTest, SpecialActionsFireTheirEventsInOrder) {
         std::vector<std::string> fired;
         for (const char* m : {"SpecialEvent", "SpecialEvent2", "SpecialEvent3", "SpecialEvent4",
                               "SpecialEvent5", "SpecialEvent6", "AnCanMove", "AnDontMove"})
-            anim->RegisterEvent(m, [&fired, m] {
+            anim->RegisterEvent(anim, m, [&fired, m] {
                 if (std::string(m).rfind("Special", 0) == 0) fired.push_back(m);
             });
         h.StepFrames(1);
