@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zombiesheet [out.png] [pixels-per-unit] [seconds-played]\n");
         return 2;
     }
-    const int rows = 4;
+    const int rows = 5;
     const float width = kColumns * kTileW, height = rows * kTileH;
 
     eng::World world;
@@ -217,6 +217,35 @@ int main(int argc, char** argv) {
         Look l;
         if (std::string(look) == "arm_lost") l["_ArmTex"] = "art/zombies/Yeti/arm_lost.svg";
         Clip(world, "Yeti", "walk", feet, l);
+    }
+
+    // the ice resurfacer at each wear stage and with its burst roller, the bobsled riders
+    const std::string glissor = "art/zombies/Glissor/";
+    for (const char* stage : {"", "cover2", "cover3", "flatWheel"}) {
+        eng::Vec2 feet = next(*stage ? std::string(stage) : std::string("Glissor"));
+        Sprite(world, glissor + "shadow.svg", feet, {0.5f, 0.5f}, 5);
+        Look l;
+        if (std::string(stage) == "flatWheel") {
+            l["_WheelTex"] = glissor + "flatWheel.svg";
+            l["_CoverTex"] = glissor + "cover3.svg";
+        } else if (*stage) {
+            l["_CoverTex"] = glissor + stage + ".svg";
+        }
+        Clip(world, "Glissor", "walk1", feet, l);
+    }
+    const std::string sled = "art/zombies/BobsledZombie/";
+    for (const char* look : {"BobsledZombie", "bucket2", "bucket3", "bare push"}) {
+        eng::Vec2 feet = next(look);
+        Sprite(world, sled + "shadow.svg", feet, {0.5f, 0.5f}, 5);
+        Look l;
+        const std::string name = look;
+        if (name == "bare push") {
+            l["_BucketTex"] = kNone;
+            l["_ArmTex"] = sled + "arm_lost.svg";
+        } else if (name != "BobsledZombie") {
+            l["_BucketTex"] = sled + name + ".svg";
+        }
+        Clip(world, "BobsledZombie", name == "bare push" ? "push" : "walk1", feet, l);
     }
 
     for (float t = 0; t < time; t += 0.05f) world.Step(0.05f);

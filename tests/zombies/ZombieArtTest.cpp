@@ -41,8 +41,9 @@ Picture Read(const std::string& path) {
     return p;
 }
 
-const char* const kClips[] = {"Zombie",      "CharredZombie",  "ZombieHand",    "Dizzy", "PaperZombie",
-                              "Polevaulter", "FootballZombie", "BlackFootball", "Yeti"};
+const char* const kClips[] = {"Zombie",      "CharredZombie", "ZombieHand",     "Dizzy",
+                              "PaperZombie", "Polevaulter",   "FootballZombie", "BlackFootball",
+                              "Yeti",        "Glissor",       "BobsledZombie"};
 
 TEST(ZombieArtTest, EveryClipLoadsAndEachPartDraws) {
     test::Harness h;
@@ -74,7 +75,10 @@ TEST(ZombieArtTest, SlotPicturesMatchTheirPartsBox) {
         {"Polevaulter", {{"_Arm1Tex", {"arm1_lost"}}, {"_EyeTex", {"eye1", "eye2"}}}},
         {"FootballZombie", {{"_HelmetTex", {"helmet2", "helmet3"}}, {"_Arm1Tex", {"arm1_lost"}}}},
         {"BlackFootball", {{"_HelmetTex", {"helmet2", "helmet3"}}, {"_Arm1Tex", {"arm1_lost"}}}},
-        {"Yeti", {{"_ArmTex", {"arm_lost"}}}}};
+        {"Yeti", {{"_ArmTex", {"arm_lost"}}}},
+        {"Glissor",
+         {{"_CoverTex", {"cover2", "cover3"}}, {"_WheelTex", {"flatWheel"}}, {"_Arm1Tex", {"arm1_lost"}}}},
+        {"BobsledZombie", {{"_BucketTex", {"bucket2", "bucket3"}}, {"_ArmTex", {"arm_lost"}}}}};
     for (const auto& [kind, swaps] : kinds) {
         SCOPED_TRACE(kind);
         auto clip = h.world().Service<eng::AnimLibrary>().GetClip(kind);
@@ -101,8 +105,9 @@ TEST(ZombieArtTest, SlotPicturesMatchTheirPartsBox) {
     EXPECT_GE(Read("art/zombies/shared/None.svg").ink, 0.0);
 }
 
-const char* const kAnimated[] = {"Zombie",         "ZombieHand",    "PaperZombie", "Polevaulter",
-                                 "FootballZombie", "BlackFootball", "Yeti"};
+const char* const kAnimated[] = {"Zombie",      "ZombieHand",     "PaperZombie",
+                                 "Polevaulter", "FootballZombie", "BlackFootball",
+                                 "Yeti",        "Glissor",        "BobsledZombie"};
 
 TEST(ZombieArtTest, AnimatorsNameRealSequencesAndKnownEvents) {
     const std::set<std::string> relay = {"AnCanMove",     "AnDontMove",    "Attack",        "FlatAttack",

@@ -405,6 +405,205 @@ def yeti():
     return r
 
 
+# -- the ice resurfacer ---------------------------------------------------------------------------
+HULL = '#8fa6bc'
+
+
+def cover_pic(stage):
+    """the machine's body: a boxy hull with the ice tank behind the seat; dents, a torn panel
+    and a hanging bumper as it wears."""
+    p = Part('cover', (10, 0))
+    p.path('M-40,-18 L-40,-84 Q-38,-96 -24,-98 L60,-98 Q80,-96 82,-80 L84,-18 Q84,-8 72,-8 L-28,-8 Q-40,-8 -40,-18 Z',
+           p.s.lg(lighter(HULL, 0.35), darker(HULL, 0.75), 0, 0, 0.3, 1), darker(HULL, 0.5), 3)
+    p.path('M40,-98 L40,-150 Q42,-160 54,-160 L74,-160 Q84,-158 84,-146 L82,-98 Z', p.s.lg(lighter(HULL, 0.2), darker(HULL, 0.7), 0, 0, 1, 0),
+           darker(HULL, 0.5), 3)  # the water tank
+    p.s.rect(-30, -70, 60, 10, '#c8402a', darker('#c8402a', 0.6), 2, rx=3)   # a painted stripe
+    p.s.path('M-36,-90 L76,-90', None, '#ffffff', 3, 'stroke-opacity="0.5"')
+    for x in (-26, 0, 26, 52, 74):
+        p.s.circle(x, -20, 3, darker(HULL, 0.6))
+    p.s.rect(52, -150, 8, 44, '#ffffff', extra='fill-opacity="0.35"')
+    p.rect(-50, -36, 14, 22, '#5a6470', '#3a424a', 2.5, rx=3)            # the front bumper
+    if stage >= 1:
+        p.s.path('M8,-86 q10,8 22,2 M60,-60 l10,8 l-6,10', None, darker(HULL, 0.45), 3)
+        p.s.circle(-12, -44, 4, '#6a4a2a', extra='fill-opacity="0.7"')
+    if stage >= 2:
+        p.s.path('M10,-58 l24,-6 l6,24 l-22,10 z', '#3a3a40', darker(HULL, 0.4), 2)
+        p.s.path('M62,-140 l10,14 l-8,8 M-20,-30 l14,10', None, darker(HULL, 0.35), 3)
+    p.grow(-56, -166, 90, -4)
+    return p
+
+
+def roller_pic(flat):
+    p = Part('wheel', (-44, -34))
+    if flat:  # burst: sagging flat at the bottom, a torn flap
+        p.path('M-78,-34 Q-78,-66 -44,-66 Q-10,-66 -10,-34 Q-10,-6 -30,-4 L-60,-4 Q-78,-6 -78,-34 Z',
+               p.s.rg('#5a5a60', '#2a2a30'), '#1a1a1e', 3)
+        p.s.path('M-60,-6 l-10,8 l14,-2', '#2a2a30', '#1a1a1e', 2)
+    else:
+        p.circle(-44, -34, 32, p.s.rg('#6a6a72', '#2a2a30', 0.35, 0.3, 0.8), '#1a1a1e', 3)
+    p.circle(-44, -34, 14, p.s.rg('#d8dee4', '#8a949e'), '#4a525a', 2.5)
+    for a in range(0, 360, 60):
+        x, y = -44 + 9 * math.cos(math.radians(a)), -34 + 9 * math.sin(math.radians(a))
+        p.s.circle(x, y, 2.2, '#4a525a')
+    p.grow(-80, -70, -8, 0)
+    return p
+
+
+def glissor():
+    r = Rig('Glissor', 'ice resurfacer: the machine at three wear stages, the roller whole and burst, its driver')
+    old = palette(COAT='#6a5a48')
+    body = Z.body_pic()
+    head = Z.head_pic('head')
+    palette(**old)
+    covers = [cover_pic(i) for i in range(3)]
+    Z.set_box(*covers)
+    wheels = [roller_pic(False), roller_pic(True)]
+    Z.set_box(*wheels)
+    b1, b2 = Z.far_arm()
+    a1, a2, a3 = Z.near_arm()
+    # the driver sits in the seat: the body's hip at the top of the hull
+    r.add(b1, 'body', '_ArmR1Tex'); r.add(b2, 'armR1', '_ArmR2Tex')
+    r.add(body, 'cover')
+    r.add(head, 'body', '_HeadTex'); r.add(Z.jaw_pic(), 'head', '_JawTex')
+    r.add(Z.eyes_pic('open'), 'head', '_EyeTex')
+    r.add(covers[0], None, '_CoverTex')
+    r.add(wheels[0], 'cover', '_WheelTex')
+    r.add(a1, 'body', '_Arm1Tex'); r.add(a2, 'arm1', '_Arm2Tex'); r.add(a3, 'arm2', '_Arm3Tex')
+    for i in (1, 2):
+        r.picture('cover%d' % (i + 1), covers[i])
+    r.picture('flatWheel', wheels[1])
+    stump = Z.near_arm(lost=True)
+    Z.set_box(a1, stump)
+    r.picture('arm1_lost', stump)
+    smoke = Part('smoke', (0, 0))
+    smoke.path(smooth_d([(-16, 4), (-20, -8), (-8, -18), (8, -16), (18, -4), (10, 8)]), smoke.s.rg('#b8b8b8', '#6a6a6a'), None)
+    from lib import save as lsave
+    svg, _, _ = smoke.svg()
+    lsave(svg, r.dir + 'Smoke.svg', 'puff of smoke, particle of the worn-out machine', 'centre', 'Glissor.SmokePs')
+    r.picture('shadow', shadow(w=150, h=30))
+    # the driver's body pivot (0,-62) rests on the seat at (20,-98) of the hull: offset via the pose
+    seat = (0.2 - 0.0, 0.36 - 0.0)
+
+    def sit(name, f, n, extra=REST):
+        if name == 'body':
+            return (seat[0] + extra[0] - 0.1, seat[1] + extra[1], extra[2], 1, 1, 1)
+        if name in ('arm1', 'armR1'):
+            return (0, 0, -30 + extra[2], 1, 1, 1)
+        return extra if name not in ('cover', 'wheel') else REST
+
+    def drive(name, f, n):
+        j = 1 if f % 2 else -1
+        if name == 'wheel':
+            return (0, 0, 360 * f / n * 2, 1, 1, 1)
+        if name == 'cover':
+            return (0, 0.006 * j, 0, 1, 1, 1)
+        if name == 'body':
+            return sit(name, f, n, (0, 0.008 * j, 2 * wave(f, n), 1, 1, 1))
+        if name == 'head':
+            return (0, 0, 4 * wave(f, n, 1, 0.5), 1, 1, 1)
+        return sit(name, f, n)
+
+    def ram(name, f, n):  # lurches forward on the bite frame
+        k = math.sin(math.pi * f / (n - 1))
+        if name == 'cover':
+            return (-0.08 * k, 0, -3 * k, 1, 1, 1)
+        if name == 'wheel':
+            return (0, 0, 90 * f / n, 1, 1, 1)
+        return sit(name, f, n, (0, 0, 6 * k, 1, 1, 1)) if name in ('body', 'arm1', 'armR1') else sit(name, f, n)
+
+    def breakdown(side):
+        def pose(name, f, n):  # the burst roller: shakes, sags on to its nose, gives up
+            j = 1 if (f // 2) % 2 else -1
+            u = ease(f / (n - 1))
+            if name == 'cover':
+                return (0.01 * j * (1 - u), -0.08 * u, side * 6 * u + 2 * j * (1 - u), 1, 1, 1)
+            if name == 'head':
+                return (0, 0, -10 * u + 6 * j, 1, 1, 1)
+            return sit(name, f, n, (0, 0, 8 * j, 1, 1, 1)) if name in ('arm1', 'armR1') else sit(name, f, n)
+        return pose
+    r.seq('idel1', 48, drive, range(0, 48, 4))
+    r.seq('walk1', 24, drive, range(0, 24, 1), [(0, 'AnCanMove')])
+    r.seq('eat', 24, ram, [0, 4, 8, 12, 16, 20], [(12, 'SpecialEvent2')])
+    r.seq('dead1', 30, breakdown(1), range(0, 30, 2), [(29, 'SpecialEvent')], loop=False)
+    r.seq('dead2', 30, breakdown(-1), range(0, 30, 2), [(29, 'SpecialEvent')], loop=False)
+    standard(r, [(11, 'walk1'), (21, 'eat'), (31, 'dead1'), (32, 'dead2')])
+    return r
+
+
+# -- the bobsled team ------------------------------------------------------------------------------
+def sled_helmet(stage):
+    """a rounded racing helmet worn high, goggles pushed up on its front."""
+    p = Part('bucket', (-14, -160))
+    c = '#c8a03a'
+    ball(p, -14, -164, 30, 20, c)
+    p.s.path('M-42,-160 Q-14,-150 14,-160', None, '#3a2a1a', 6)   # the goggle strap
+    p.circle(-38, -160, 7, p.s.rg('#8ac8e8', '#2a5a8a'), '#1a2a3a', 2.5)
+    p.s.path('M-36,-184 Q-14,-192 10,-180', None, '#f4f4f4', 4)
+    if stage >= 1:
+        p.s.path('M0,-182 l6,8 l-4,8', None, darker(c, 0.45), 3)
+    if stage >= 2:
+        p.s.path('M-22,-182 q-6,12 6,18 q8,-8 2,-18 z', darker(c, 0.55), darker(c, 0.35), 2)
+    p.grow(-50, -190, 20, -140)
+    return p
+
+
+def bobsled():
+    old = palette(COAT='#3e5e90', TROUSER='#5a4430', SHOE='#2a2a30')
+    r = Rig('BobsledZombie', 'bobsled rider: winter jacket and scarf, helmet wear stages, the arm texture')
+    legs_r, legs_l = Z.leg_pics('legR', 10), Z.leg_pics('legL', -4)
+    b1, b2 = Z.far_arm()
+    body = Z.body_pic()
+    body.s.path('M-24,-118 Q-4,-108 20,-118 L22,-110 Q-4,-100 -26,-110 Z', '#c83a30', '#7a1a14', 2)  # the scarf
+    body.s.path('M-20,-110 L-26,-86 L-16,-86 L-12,-108', '#c83a30', '#7a1a14', 2)
+    arm = Part('arm', (-16, -110))
+    Z.limb(arm, -16, -110, -32, -92, 10, 9, Z.COAT, cuff=darker(Z.COAT, 0.6))
+    Z.limb(arm, -32, -92, -56, -96, 7, 6, Z.SKIN)
+    Z.hand(arm, -60, -96, 10, Z.SKIN)
+    stump = Part('arm', (-16, -110))
+    Z.limb(stump, -16, -110, -26, -96, 10, 9, Z.COAT)
+    stump.s.ellipse(-30, -94, 4, 3, '#b8d09a', darker(Z.SKIN, 0.6), 1.5)
+    Z.set_box(arm, stump)
+    helmets = [sled_helmet(i) for i in range(3)]
+    Z.set_box(*helmets)
+    r.add(b1, 'body', '_ArmR1Tex'); r.add(b2, 'armR1', '_ArmR2Tex')
+    r.add(legs_r[0]); r.add(legs_r[1], 'legR1'); r.add(legs_l[0]); r.add(legs_l[1], 'legL1')
+    r.add(body); r.add(Z.head_pic('head'), 'body', '_HeadTex'); r.add(Z.jaw_pic(), 'head', '_JawTex')
+    r.add(Z.eyes_pic('open'), 'head', '_EyeTex')
+    r.add(helmets[0], 'head', '_BucketTex')
+    r.add(arm, 'body', '_ArmTex')
+    for i in (1, 2):
+        r.picture('bucket%d' % (i + 1), helmets[i])
+    r.picture('arm_lost', stump)
+    r.picture('shadow', shadow(w=96, h=24))
+    palette(**old)
+
+    def push(name, f, n):  # bent low, both hands forward on the sled, feet scrabbling
+        t = 2 * math.pi * f / n
+        if name == 'body':
+            return (0, -0.04, 24, 1, 1, 1)
+        if name in ('legL1', 'legR1'):
+            return (0, 0, 30 * math.sin(t + (0 if name == 'legL1' else math.pi)) - 10, 1, 1, 1)
+        if name in ('legL2', 'legR2'):
+            return (0, 0, -30 * max(0, math.sin(t - 0.8 + (0 if name == 'legL2' else math.pi))), 1, 1, 1)
+        if name in ('arm', 'armR1'):
+            return (0, 0, -20 + 4 * math.sin(t), 1, 1, 1)
+        if name == 'head':
+            return (0, 0, -14, 1, 1, 1)
+        return REST
+
+    def one_arm(pose):
+        return lambda name, f, n: pose('arm1' if name == 'arm' else name, f, n)
+    steps = [(2, 'AnCanMove'), (18, 'AnDontMove'), (26, 'AnCanMove'), (42, 'AnDontMove')]
+    r.seq('idel1', 48, one_arm(Z.idle_pose(1)), range(0, 48, 6))
+    r.seq('push', 24, push, range(0, 24, 3), [(1, 'AnCanMove')])
+    r.seq('walk1', 48, one_arm(Z.walk_pose(1.0)), range(0, 48, 4), steps)
+    r.seq('eat', 24, one_arm(Z.eat_pose), [0, 4, 8, 12, Z.BITE, Z.BITE + 2, 18, 21], [(Z.BITE, 'Attack')])
+    r.seq('dead1', 40, one_arm(Z.dead_pose(True)), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39],
+          [(4, 'DropHead'), (39, 'Dead')], loop=False, root=Z.topple(True))
+    standard(r, [(11, 'walk1'), (21, 'eat'), (31, 'dead1')])
+    return r
+
+
 def kinds():
     return [paper_zombie(), polevaulter(), football('FootballZombie', '#3e5a9a', '#b83a30'),
-            football('BlackFootball', '#2e2e36', '#26262c'), yeti()]
+            football('BlackFootball', '#2e2e36', '#26262c'), yeti(), glissor(), bobsled()]
