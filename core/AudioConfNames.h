@@ -1,6 +1,7 @@
 #pragma once
 
 // The sound and music clip names of the game's clip table, in their fixed order.
+// clang-format off
 #define LAWN_AUDIOCONF_CLIPS(X) \
     X(ButtonClick) X(Pause) X(ReadySetPlant) X(Noooon) X(Shovel) X(GetPlant) \
     X(SunClick) X(SunClickHigh) X(MoonClick) X(EvilLaugh) X(Plant1) X(Plant2) \
@@ -29,5 +30,6 @@
     X(SwampNight) X(SeedPickTune) X(NightSeedPickTune) X(Nor) X(BattleTuneA) X(BattleTuneB) \
     X(FinaleTune) X(CalmTune) X(BattleTuneC) X(CrazyTobbLong1) X(CrazyTobbLong2) X(CrazyTobbLong3) \
     X(CrazyTobbShort1) X(CrazyTobbShort2) X(CrazyTobbShort3)
+// clang-format on
 
 constexpr int kAudioConfClipCount = 159;

@@ -1,6 +1,7 @@
 #pragma once
 
 // The template names of the game's object table, in their fixed order.
+// clang-format off
 #define LAWN_GAMECONF_TEMPLATES(X) \
     X(FrontYard) X(BackYard) X(Roof) X(FrontSwamp) X(BackSwamp) X(PvPYard) \
     X(Sun) X(SunFlower) X(PeaShooter) X(WallNut) X(Cherry) X(Repeater) \
@@ -30,5 +31,6 @@
     X(NutParticle) X(CherryParticle) X(PotatoParticle) X(PopcornParticle) X(CircleFumeParticle) X(IceParticle) \
     X(SmallDirtParticle) X(SmallWaterParticle) X(ImitaterParticle) X(FrozenEvolutionParticle) X(SquashParticle) X(CarParticle) \
     X(CloudParticle) X(JackboxCloudParticle) X(ZombieHeadParticle) X(BootyParticle)
+// clang-format on
 
 constexpr int kGameConfTemplateCount = 166;

@@ -4,6 +4,7 @@
 // Enumerations shared by the whole game. Values are stored in save files and LAN records as
 // integers, so they never change.
 
+// clang-format off
 #define LAWN_PLANT_TYPES(X)                                                                           \
     X(Nope, 0) X(SunFlower, 1) X(PeaShooter, 2) X(WallNut, 3) X(Cherry, 4) X(Tallnut, 5) X(Lilypad, 6)  \
     X(Spike, 7) X(Repeater, 8) X(Torchwood, 9) X(Jalapeno, 10) X(SnowPea, 11) X(PotatoMine, 12)        \
@@ -30,6 +31,7 @@
     X(FlagBucketSwampZombie, 39) X(Crocodile, 40) X(SwampGargantuar, 41) X(SwampGargantuarNoCro, 42)   \
     X(SwampGargantuarBlueEye, 43) X(SwampGargantuarBlueEyeNoCro, 44) X(VortelZombie, 45)               \
     X(DancerZombie, 46) X(DiscoZombie, 47) X(BackupZombie, 48)
+// clang-format on
 
 #define LAWN_ENUM_VALUE(name, value) name = value,
 

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimTestUtil.h"
 #include "engine/render/RenderSystem.h"
 #include "support/Harness.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -46,7 +47,10 @@ TEST_P(ClipRateTest, EntersEveryFrameInOrder) {
 INSTANTIATE_TEST_SUITE_P(Rates, ClipRateTest,
                          ::testing::Values(RateCase{1, 0.01f}, RateCase{2, 0.01f}, RateCase{3, 0.01f},
                                            RateCase{4, 0.01f}, RateCase{1.5f, 0.02f}, RateCase{4, 0.1f},
-                                           RateCase{3, 0.5f}, RateCase{4, 1.0f}));
+                                           RateCase{3, 0.5f}, RateCase{4, 1.0f}),
+                         [](const ::testing::TestParamInfo<RateCase>& info) {
+                             return "Rate" + test::ParamName(info.param.rate) + "_Step" + test::ParamName(info.param.dt);
+                         });
 
 TEST(ClipPlayerTest, OnceStopsOnTheLastFrameAndLoopWraps) {
     test::Harness h(0.05f);

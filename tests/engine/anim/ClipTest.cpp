@@ -6,6 +6,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/AnimTestUtil.h"
 #include "support/Harness.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -80,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Files, BadClipTest,
                                            BadClipCase{"unknown_track.json", "unknown part 'arm'"},
                                            BadClipCase{"unknown_slot.json", "_EyeTex"},
                                            BadClipCase{"zero_rate.json", "frameRate"},
-                                           BadClipCase{"bad_size.json", "size"}));
+                                           BadClipCase{"bad_size.json", "size"}),
+                         [](const ::testing::TestParamInfo<BadClipCase>& info) {
+                             std::string file = info.param.file;
+                             return test::ParamName(file.substr(0, file.rfind('.')));  // the fixture's name
+                         });
 
 TEST(ClipTest, LibraryReadsEachClipOnceAndCachesFailures) {
     test::Harness h;

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "support/Harness.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -177,7 +178,12 @@ INSTANTIATE_TEST_SUITE_P(Clocks, AudioFade,
                          ::testing::Values(FadeCase{eng::FadeClock::Unscaled, 1.0f, true},
                                            FadeCase{eng::FadeClock::Unscaled, 0.0f, true},
                                            FadeCase{eng::FadeClock::Scaled, 1.0f, true},
-                                           FadeCase{eng::FadeClock::Scaled, 0.0f, false}));
+                                           FadeCase{eng::FadeClock::Scaled, 0.0f, false}),
+                         [](const ::testing::TestParamInfo<FadeCase>& info) {
+                             const FadeCase& c = info.param;
+                             return std::string(c.clock == eng::FadeClock::Scaled ? "Scaled" : "Unscaled") +
+                                    "_TimeScale" + test::ParamName(c.timeScale);
+                         });
 
 TEST(AudioSource, PlayOnEnableSoundsOnEveryActivation) {
     test::Harness h;

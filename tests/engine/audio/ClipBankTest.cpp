@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/audio/ClipBank.h"
 #include "engine/audio/Synth.h"
 #include "support/Harness.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -97,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"lowgroan1", "lowgroan2"},
                       std::vector<std::string>{"bungee_scream1", "bungee_scream2", "bungee_scream3"},
                       std::vector<std::string>{"ShieldHit1", "ShieldHit2"},
-                      std::vector<std::string>{"Thunder1", "Thunder2", "Thunder3", "Thunder4"}));
+                      std::vector<std::string>{"Thunder1", "Thunder2", "Thunder3", "Thunder4"}),
+    [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
+        std::string stem = info.param[0];  // the family's name without its number
+        while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
+        return test::ParamName(stem);
+    });
 
 TEST(ClipBank, MusicRolesAreSequencedLoops) {
     test::Harness h;

@@ -5,6 +5,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "support/Harness.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -40,7 +41,10 @@ TEST_P(ParticleRate, EmitsRateTimesElapsedTime) {
 INSTANTIATE_TEST_SUITE_P(Rates, ParticleRate,
                          ::testing::Values(RateCase{10, 0.01f, 1.0f, 10}, RateCase{30, 0.016f, 1.008f, 30},
                                            RateCase{7.5f, 0.01f, 2.0f, 15}, RateCase{250, 0.02f, 0.5f, 125},
-                                           RateCase{0, 0.01f, 1.0f, 0}));
+                                           RateCase{0, 0.01f, 1.0f, 0}),
+                         [](const ::testing::TestParamInfo<RateCase>& info) {
+                             return "Rate" + test::ParamName(info.param.rate) + "_Step" + test::ParamName(info.param.dt);
+                         });
 
 TEST(ParticleSystem, BurstsRepeatEachCycleAndMaxParticlesCaps) {
     test::Harness h;

@@ -1,0 +1,189 @@
+#include "engine/render/BakeCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace eng {
+
+namespace {
+// Baked pictures kept, in pixels (about 64 MB); beyond it, what this frame did not use is let go.
+constexpr size_t kBudget = 16u << 20;
+constexpr unsigned long kKeepFrames = 60;  // frames a baked picture outlives its last use
+}  // namespace
+
+size_t BakeCache::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.tex);
+    auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix((uint64_t(uint32_t(k.sx)) << 32) | uint32_t(k.sy));
+    mix((uint64_t(uint32_t(k.sw)) << 32) | uint32_t(k.sh));
+    mix((uint64_t(uint32_t(k.w)) << 32) | uint32_t(k.h));
+    mix(k.mod);
+    uint32_t f[4];
+    std::memcpy(f, &k.ax, sizeof f);
+    mix((uint64_t(f[0]) << 32) | f[1]);
+    mix((uint64_t(f[2]) << 32) | f[3]);
+    return h;
+}
+
+BakeCache::~BakeCache() {
+    Clear();
+    if (bake_) SDL_DestroyTexture(bake_);
+}
+
+bool BakeCache::DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+                         const SDL_Color& mod, int blend) {
+    Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
+    Vec2 ax = p10 - p00, ay = p01 - p00;
+    float w = ax.Length(), h = ay.Length();
+    if (w < 1e-3f || h < 1e-3f) return true;
+    if (w > 4096 || h > 4096) return false;  // very large: drawn directly
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    Key key{};
+    key.tex = tex;
+    key.sx = static_cast<int>(std::lround(u0 * tw));
+    key.sy = static_cast<int>(std::lround(v0 * th));
+    key.sw = std::max(1, static_cast<int>(std::lround(u1 * tw)) - key.sx);
+    key.sh = std::max(1, static_cast<int>(std::lround(v1 * th)) - key.sy);
+    key.mod = (uint32_t(mod.a) << 24) | (uint32_t(mod.r) << 16) | (uint32_t(mod.g) << 8) | mod.b;
+    key.w = static_cast<int>(w);
+    key.h = static_cast<int>(h);
+    if (key.w <= 0 || key.h <= 0) return true;  // SDL draws nothing under a pixel either
+    bool upright = std::fabs(ax.y) < 1e-3f * w && std::fabs(ay.x) < 1e-3f * h && ax.x > 0 && ay.y > 0;
+    SDL_Rect dst;
+    if (upright) {
+        Vec2 c = (p00 + p11) * 0.5f;
+        dst = {static_cast<int>(c.x - w * 0.5f), static_cast<int>(c.y - h * 0.5f), key.w, key.h};
+    } else {
+        key.ax = ax.x;
+        key.ay = ax.y;
+        key.bx = ay.x;
+        key.by = ay.y;
+    }
+    const Entry* e = Bake(key);
+    if (!e) return false;
+    if (!upright) {
+        dst = {static_cast<int>(std::lround(p00.x)) + e->ox, static_cast<int>(std::lround(p00.y)) + e->oy, e->w, e->h};
+    }
+    SDL_SetTextureBlendMode(e->tex, static_cast<SDL_BlendMode>(blend));
+    SDL_RenderCopy(renderer_, e->tex, nullptr, &dst);
+    return true;
+}
+
+const BakeCache::Entry* BakeCache::Bake(const Key& key) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        it->second.lastFrame = frame_;
+        return &it->second;
+    }
+    if (key.w > bakeW_ || key.h > bakeH_) {
+        // The baking target grows to the largest picture asked for (at least the output).
+        if (bake_) SDL_DestroyTexture(bake_);
+        bakeW_ = std::max({bakeW_, key.w, outW_});
+        bakeH_ = std::max({bakeH_, key.h, outH_});
+        bake_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bakeW_, bakeH_);
+    }
+    SDL_Texture* scratch = bake_;
+    if (!scratch) {
+        bakeW_ = bakeH_ = 0;
+        return nullptr;
+    }
+    // The picture scaled to its window size by SDL itself (so upright copies sample as before).
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scratch);
+    SDL_SetTextureBlendMode(key.tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.tex, 255);
+    SDL_Rect src{key.sx, key.sy, key.sw, key.sh}, rect{0, 0, key.w, key.h};
+    SDL_RenderCopy(renderer_, key.tex, &src, &rect);
+    bakePixels_.resize(static_cast<size_t>(key.w) * key.h);
+    int read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, bakePixels_.data(), key.w * 4);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (read != 0) return nullptr;
+    // Colour and alpha modulation, as SDL's blitters do it (x * mod / 255).
+    if (key.mod != 0xffffffffu) {
+        uint32_t ma = key.mod >> 24, mr = (key.mod >> 16) & 255, mg = (key.mod >> 8) & 255, mb = key.mod & 255;
+        for (uint32_t& px : bakePixels_) {
+            uint32_t a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+            px = ((a * ma / 255) << 24) | ((r * mr / 255) << 16) | ((g * mg / 255) << 8) | (b * mb / 255);
+        }
+    }
+    Entry e;
+    const uint32_t* pixels = bakePixels_.data();
+    e.w = key.w;
+    e.h = key.h;
+    if (key.ax != 0 || key.ay != 0 || key.bx != 0 || key.by != 0) {
+        // Turned or skewed: every window pixel whose centre falls in the quad takes the texel under it.
+        float xs[4] = {0, key.ax, key.bx, key.ax + key.bx}, ys[4] = {0, key.ay, key.by, key.ay + key.by};
+        float minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+        float minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+        e.ox = static_cast<int>(std::floor(minX));
+        e.oy = static_cast<int>(std::floor(minY));
+        e.w = static_cast<int>(std::ceil(maxX)) - e.ox;
+        e.h = static_cast<int>(std::ceil(maxY)) - e.oy;
+        float det = key.ax * key.by - key.bx * key.ay;
+        if (e.w <= 0 || e.h <= 0 || std::fabs(det) < 1e-6f) return nullptr;
+        bakeOut_.assign(static_cast<size_t>(e.w) * e.h, 0u);
+        // (s, t) in [0,1)^2 with p = s * (ax, ay) + t * (bx, by).
+        float is0 = key.by / det, is1 = -key.bx / det, it0 = -key.ay / det, it1 = key.ax / det;
+        for (int y = 0; y < e.h; ++y) {
+            float py = e.oy + y + 0.5f;
+            uint32_t* row = bakeOut_.data() + static_cast<size_t>(y) * e.w;
+            for (int x = 0; x < e.w; ++x) {
+                float px = e.ox + x + 0.5f;
+                float sCoord = is0 * px + is1 * py, tCoord = it0 * px + it1 * py;
+                if (sCoord < 0 || tCoord < 0 || sCoord >= 1 || tCoord >= 1) continue;
+                int sx = std::min(key.w - 1, static_cast<int>(sCoord * key.w));
+                int sy = std::min(key.h - 1, static_cast<int>(tCoord * key.h));
+                row[x] = pixels[static_cast<size_t>(sy) * key.w + sx];
+            }
+        }
+        pixels = bakeOut_.data();
+    }
+    e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
+    if (!e.tex) return nullptr;
+    SDL_UpdateTexture(e.tex, nullptr, pixels, e.w * 4);
+    e.lastFrame = frame_;
+    pixels_ += static_cast<size_t>(e.w) * e.h;
+    return &entries_.emplace(key, e).first->second;
+}
+
+void BakeCache::DropUnused() { Drop(false); }
+
+void BakeCache::Clear() { Drop(true); }
+
+// Unused for a while, or (second pass, only when over the budget) not used this frame.
+void BakeCache::Drop(bool all) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            const Entry& e = it->second;
+            bool drop = all || frame_ - e.lastFrame > kKeepFrames || (pass == 1 && e.lastFrame != frame_);
+            if (drop) {
+                pixels_ -= static_cast<size_t>(e.w) * e.h;
+                if (e.tex) SDL_DestroyTexture(e.tex);
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (all || pixels_ <= kBudget) break;
+    }
+}
+
+void BakeCache::DropSource(SDL_Texture* tex) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->first.tex == tex) {
+            pixels_ -= static_cast<size_t>(it->second.w) * it->second.h;
+            SDL_DestroyTexture(it->second.tex);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+#include <SDL_pixels.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Transform.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+// The software renderer blends a picture fast only when it is copied pixel for pixel with no
+// colour or alpha modulation; scaled, tinted or turned copies take its slow general paths (five
+// to eight times slower a pixel), and turned ones make new surfaces on every copy. So each
+// picture is baked once to the pixels it covers on screen, the modulation multiplied in, and
+// then copied 1:1. Baked pictures are kept while they are used, within a pixel budget.
+class BakeCache {
+public:
+    explicit BakeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~BakeCache();
+    BakeCache(const BakeCache&) = delete;
+    BakeCache& operator=(const BakeCache&) = delete;
+
+    // Starts a frame: what is used from now on counts as used in it.
+    void NextFrame() { ++frame_; }
+    // The output size: the baking target is never smaller.
+    void SetOutputSize(int w, int h) {
+        outW_ = w;
+        outH_ = h;
+    }
+
+    // Draws the part [u0,u1] x [v0,v1] of tex through the map m (picture -> window pixels) as a
+    // baked copy. Upright quads keep the window rectangle SDL would use for the scaled copy;
+    // turned and skewed ones are resampled (nearest texel under each pixel centre) about their
+    // corner snapped to a whole pixel, so moving them does not bake them again. False when the
+    // quad is too large to bake or baking failed: then draw it directly.
+    bool DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1, const SDL_Color& mod,
+                  int blend);
+
+    // Lets go of what has not been used for a while, and beyond the budget of what this frame
+    // did not use.
+    void DropUnused();
+    // Lets go of everything (the source textures go).
+    void Clear();
+    // Lets go of what was baked from tex (it is about to be destroyed).
+    void DropSource(SDL_Texture* tex);
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Key {
+        SDL_Texture* tex;
+        int sx, sy, sw, sh, w, h;
+        uint32_t mod;
+        float ax, ay, bx, by;  // linear part for turned or skewed quads; all 0 for upright ones
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Texture* tex = nullptr;
+        int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
+        unsigned long lastFrame = 0;
+    };
+
+    const Entry* Bake(const Key& key);
+    void Drop(bool all);
+
+    SDL_Renderer* renderer_;
+    int outW_ = 0, outH_ = 0;
+    SDL_Texture* bake_ = nullptr;  // where pictures are scaled before baking
+    int bakeW_ = 0, bakeH_ = 0;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    size_t pixels_ = 0;
+    std::vector<uint32_t> bakePixels_, bakeOut_;
+    unsigned long frame_ = 0;
+};
+
+}  // namespace eng

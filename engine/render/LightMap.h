@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <map>
+
+struct SDL_Texture;
+
+namespace eng {
+
+class RenderSystem;
+class ScratchTargets;
+class SdlPainter;
+struct DrawView;
+
+// The light map: cleared to the global light (colour x intensity), point lights added as radial
+// pictures with ADD. Only the squares the point lights reach are drawn; elsewhere the map is the
+// ambient level, which Apply lays on as a MOD fill.
+class LightMap {
+public:
+    LightMap(SdlPainter& painter, ScratchTargets& targets) : painter_(painter), targets_(targets) {}
+    ~LightMap();
+    LightMap(const LightMap&) = delete;
+    LightMap& operator=(const LightMap&) = delete;
+
+    // Builds this frame's map; false when the light is neutral everywhere (nothing to apply).
+    bool Build(const RenderSystem& rs, const DrawView& view);
+    // dst x= the map over rect.
+    void Apply(SDL_Texture* dst, const SDL_Rect& rect);
+
+private:
+    static constexpr int kMaxRects = 16;
+
+    // Radial falloff picture (smoothstep from innerRatio to the edge), cached per 1/16 step.
+    SDL_Texture* Radial(float innerRatio);
+
+    SdlPainter& painter_;
+    ScratchTargets& targets_;
+    SDL_Rect rects_[kMaxRects] = {};  // point lights' squares this frame (clipped)
+    int rectCount_ = 0;
+    bool overflow_ = false;  // more lights than rects: the whole map is used
+    uint8_t ambient_[3] = {255, 255, 255};
+    std::map<int, SDL_Texture*> radial_;
+};
+
+}  // namespace eng

@@ -1,0 +1,220 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlHelpers.h"
+
+namespace eng {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr int kQuadIdx[6] = {0, 1, 2, 0, 2, 3};
+
+// Draws the part [u0,u1] x [v0,v1] of a texture through the map m: a plain or rotated copy when
+// the map keeps right angles, triangles otherwise.
+void DrawTexQuad(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+                 SDL_Color mod, SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(tex, blend);
+    Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
+    Vec2 ax = p10 - p00, ay = p01 - p00;
+    float w = ax.Length(), h = ay.Length();
+    if (w < 1e-3f || h < 1e-3f) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (std::fabs(Vec2::Dot(ax, ay)) < 1e-3f * w * h) {
+        SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(tex, mod.a);
+        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
+        float cross = ax.x * ay.y - ax.y * ay.x;
+        bool mirrored = cross < 0;
+        Vec2 right = mirrored ? -ax : ax;
+        double angle = std::atan2(right.y, right.x) * 180.0 / kPi;
+        Vec2 c = (p00 + p11) * 0.5f;
+        SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+        if (!mirrored && std::fabs(angle) < 1e-3) SDL_RenderCopyF(r, tex, &src, &dst);
+        else SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Vertex v[4];
+    Vec2 pts[4] = {p00, p10, p11, p01};
+    float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i) v[i] = {{pts[i].x, pts[i].y}, mod, {uv[i][0], uv[i][1]}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+}
+
+// Radial fill: a triangle fan from the centre, starting at the top and running clockwise.
+void RadialFan(const Affine2& m, float amount, SDL_Color mod, std::vector<SDL_Vertex>& verts,
+               std::vector<int>& idx) {
+    verts.clear();
+    idx.clear();
+    if (amount <= 0) return;
+    float end = amount * 2 * kPi;
+    float angles[6];
+    int n = 0;
+    angles[n++] = 0.0f;
+    for (float corner : {0.25f, 0.75f, 1.25f, 1.75f})
+        if (corner * kPi < end) angles[n++] = corner * kPi;
+    angles[n++] = end;
+    auto add = [&](float u, float v) {
+        Vec2 p = m.Apply({u, v});
+        verts.push_back({{p.x, p.y}, mod, {u, v}});
+    };
+    add(0.5f, 0.5f);
+    for (int k = 0; k < n; ++k) {
+        float dx = std::sin(angles[k]), dy = -std::cos(angles[k]);
+        float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        add(0.5f + dx * t, 0.5f + dy * t);
+    }
+    for (size_t i = 1; i + 1 < verts.size(); ++i)
+        idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+}
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), batcher_(renderer), baked_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
+}
+
+void SdlPainter::SetOutputSize(int w, int h) {
+    width_ = w;
+    height_ = h;
+    baked_.SetOutputSize(w, h);
+}
+
+void SdlPainter::BeginFrame(SDL_Texture* output) {
+    output_ = output;
+    batcher_.Discard();
+    SDL_SetRenderTarget(renderer_, output_);
+    target_ = output_;
+}
+
+void SdlPainter::SetTarget(SDL_Texture* t) {
+    if (t == target_) return;
+    Flush();
+    SDL_SetRenderTarget(renderer_, t);
+    target_ = t;
+}
+
+void SdlPainter::FillTarget(SDL_Texture* t, const SDL_Rect* rect, unsigned char v) {
+    SetTarget(t);
+    Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
+    if (rect) SDL_RenderFillRect(renderer_, rect);
+    else SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rect, int blend) {
+    SetTarget(dst);
+    if (!software_) {
+        // Scratch targets are all of the output size: the same rectangle, pixel for pixel.
+        float x0 = static_cast<float>(rect.x), y0 = static_cast<float>(rect.y);
+        float x1 = x0 + rect.w, y1 = y0 + rect.h;
+        float iw = 1.0f / width_, ih = 1.0f / height_;
+        SDL_Color white{255, 255, 255, 255};
+        SDL_Vertex v[4] = {{{x0, y0}, white, {x0 * iw, y0 * ih}},
+                           {{x1, y0}, white, {x1 * iw, y0 * ih}},
+                           {{x1, y1}, white, {x1 * iw, y1 * ih}},
+                           {{x0, y1}, white, {x0 * iw, y1 * ih}}};
+        batcher_.Enqueue(src, blend, v, 4, kQuadIdx, 6, rect);
+        return;
+    }
+    SDL_SetTextureBlendMode(src, static_cast<SDL_BlendMode>(blend));
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_RenderCopy(renderer_, src, &rect, &rect);
+}
+
+void SdlPainter::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item, const SDL_Color& mod, int blend) {
+    float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    switch (item.fillMethod) {
+        case 1: if (f > 0) Quad(tex, m, 0, 0, f, 1, mod, blend); break;      // from the left
+        case 2: if (f > 0) Quad(tex, m, 0, 1 - f, 1, 1, mod, blend); break;  // from the bottom
+        case 3: {
+            std::vector<SDL_Vertex> verts;
+            std::vector<int> idx;
+            RadialFan(m, f, mod, verts, idx);
+            if (verts.empty() || !tex) break;
+            int nv = static_cast<int>(verts.size()), ni = static_cast<int>(idx.size());
+            if (!software_) {
+                batcher_.Enqueue(tex, blend, verts.data(), nv, idx.data(), ni,
+                                 GeometryBatcher::BoundsOf(verts.data(), nv));
+                break;
+            }
+            SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(blend));
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_RenderGeometry(renderer_, tex, verts.data(), nv, idx.data(), ni);
+            break;
+        }
+        default: Quad(tex, m, 0, 0, 1, 1, mod, blend); break;
+    }
+}
+
+void SdlPainter::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+                      const SDL_Color& mod, int blend) {
+    if (software_) {
+        if (!baked_.DrawQuad(tex, m, u0, v0, u1, v1, mod, blend))
+            DrawTexQuad(renderer_, tex, m, u0, v0, u1, v1, mod, static_cast<SDL_BlendMode>(blend));
+        return;
+    }
+    // Queued as two triangles. Upright and turned quads sample the whole-texel source rectangle
+    // a copy would use; skewed ones the exact part.
+    Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
+    Vec2 ax = p10 - p00, ay = p01 - p00;
+    float w = ax.Length(), h = ay.Length();
+    if (!tex || w < 1e-3f || h < 1e-3f) return;
+    float s0 = u0, t0 = v0, s1 = u1, t1 = v1;
+    if (std::fabs(Vec2::Dot(ax, ay)) < 1e-3f * w * h) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (tw <= 0 || th <= 0) return;
+        int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+        int sw = std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx);
+        int sh = std::max(1, static_cast<int>(std::lround(v1 * th)) - sy);
+        s0 = static_cast<float>(sx) / tw;
+        t0 = static_cast<float>(sy) / th;
+        s1 = static_cast<float>(sx + sw) / tw;
+        t1 = static_cast<float>(sy + sh) / th;
+    }
+    SDL_Vertex v[4] = {{{p00.x, p00.y}, mod, {s0, t0}},
+                       {{p10.x, p10.y}, mod, {s1, t0}},
+                       {{p11.x, p11.y}, mod, {s1, t1}},
+                       {{p01.x, p01.y}, mod, {s0, t1}}};
+    batcher_.Enqueue(tex, blend, v, 4, kQuadIdx, 6, GeometryBatcher::BoundsOf(v, 4));
+}
+
+void SdlPainter::DrawInk(const PreparedItem& p, Ink ink, const Color& fog) {
+    using sdl::ToByte;
+    const DrawItem& item = *p.item;
+    Uint8 a = ToByte(p.alpha);
+    if (ink == Ink::Coverage) {
+        // Black through the item's alpha: on a white target this leaves 1 - coverage.
+        Shape(p.coverTex, p.uvToScreen, item, {0, 0, 0, a}, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    Color c = p.colour;
+    Shape(p.tex, p.uvToScreen, item, {ToByte(c.r), ToByte(c.g), ToByte(c.b), a}, SDL_BLENDMODE_BLEND);
+    // "_Brightness" above 1: the part over 1 is added in a second pass.
+    if (c.r > 1 || c.g > 1 || c.b > 1)
+        Shape(p.tex, p.uvToScreen, item, {ToByte(c.r - 1), ToByte(c.g - 1), ToByte(c.b - 1), a}, SDL_BLENDMODE_ADD);
+    if (p.fogTex) {
+        Shape(p.fogTex, p.uvToScreen, item,
+              {ToByte(fog.r), ToByte(fog.g), ToByte(fog.b), ToByte(p.alpha * item.material.fogIntensity)},
+              SDL_BLENDMODE_BLEND);
+    }
+}
+
+}  // namespace eng
