@@ -18,30 +18,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
+#include "tools/SheetKit.h"
 
 namespace {
+using sheet::Label;
+using sheet::Sprite;
 constexpr int kColumns = 8;
 constexpr float kTileW = 2.1f, kTileH = 2.3f;
-
-eng::GameObject* Sprite(eng::World& world, const std::string& path, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 pivot,
-                        int order, eng::Color tint = {1, 1, 1, 1}) {
-    eng::GameObject* o = world.CreateObject(path);
-    o->transform()->SetPosition(pos);
-    auto* r = o->AddComponent<eng::SpriteRenderer>();
-    r->SetSprite({path, size, pivot});
-    r->SetSortingOrder(order);
-    r->SetColor(tint);
-    return o;
-}
-
-void Label(eng::World& world, const std::string& text, eng::Vec2 pos) {
-    eng::GameObject* o = world.CreateObject("label");
-    o->transform()->SetPosition(pos);
-    auto* t = o->AddComponent<eng::TextMesh>();
-    t->SetText("<color=#3a2410>" + text + "</color>");
-    t->SetFontSize(20);
-    t->SetSortingOrder(500);
-}
 
 void Clip(eng::World& world, const std::string& clip, const std::string& seq, eng::Vec2 pos, int order) {
     eng::GameObject* o = world.CreateObject(clip);
@@ -73,7 +56,7 @@ int main(int argc, char** argv) {
     eng::GameObject* camObj = world.CreateObject("Main Camera");
     auto* cam = camObj->AddComponent<eng::Camera>();
     cam->SetOrthographicSize(height / 2.0f);
-    Sprite(world, "art/ui/ListBox.svg", {0, 0}, {width + 0.4f, height + 0.4f}, {0.5f, 0.5f}, -200);
+    Sprite(world, "art/ui/ListBox.svg", {0, 0}, {0.5f, 0.5f}, -200, {width + 0.4f, height + 0.4f});
 
     auto tileOrigin = [&](int i) {
         float x = -width / 2 + kTileW * (static_cast<float>(i % kColumns) + 0.5f);
@@ -84,22 +67,22 @@ int main(int argc, char** argv) {
         const std::string name = PlantTypeName(static_cast<PlantType>(v));
         eng::Vec2 at = tileOrigin(v - 1);
         bool dark = name.find("Shroom") != std::string::npos || name == "MoonTombStone";
-        Sprite(world, "art/ui/ListRow.svg", {at.x, at.y + 0.35f}, {kTileW - 0.08f, 0.9f}, {0.5f, 0.5f}, -100,
+        Sprite(world, "art/ui/ListRow.svg", {at.x, at.y + 0.35f}, {0.5f, 0.5f}, -100, {kTileW - 0.08f, 0.9f},
                dark ? eng::Color{0.55f, 0.5f, 0.8f} : eng::Color{0.55f, 0.8f, 0.4f});
         eng::Vec2 feet{at.x, at.y + 0.7f};
         const std::string shadow = "art/plants/" + name + "/shadow.svg";
-        if (std::filesystem::exists(eng::AssetPath(shadow))) Sprite(world, shadow, feet, {0, 0}, {0.5f, 0.5f}, 5);
+        if (std::filesystem::exists(eng::AssetPath(shadow))) Sprite(world, shadow, feet, {0.5f, 0.5f}, 5);
         if (name == "Pumpkin") Clip(world, "PumpkinBack", seq, feet, 8);
         Clip(world, name, seq, feet, 10);
-        if (seq == "asleep") Sprite(world, "art/plants/shared/ZZZ.svg", {feet.x + 0.35f, feet.y + 0.9f}, {0.42f, 0.58f}, {0, 0}, 20);
+        if (seq == "asleep") Sprite(world, "art/plants/shared/ZZZ.svg", {feet.x + 0.35f, feet.y + 0.9f}, {0, 0}, 20,
+                   {0.42f, 0.58f});
         Label(world, std::to_string(v) + " " + name, {at.x, at.y + 0.17f});
     }
     // shared pictures in the last row
     const char* shared[] = {"Sun", "Moon", "IceTrap", "PlantShadow", "ZZZ"};
     for (int i = 0; i < 5; ++i) {
         eng::Vec2 at = tileOrigin((rows - 1) * kColumns + i);
-        Sprite(world, std::string("art/plants/shared/") + shared[i] + ".svg", {at.x, at.y + 1.2f}, {0, 0},
-               {0.5f, 0.5f}, 10);
+        Sprite(world, std::string("art/plants/shared/") + shared[i] + ".svg", {at.x, at.y + 1.2f}, {0.5f, 0.5f}, 10);
         Label(world, shared[i], {at.x, at.y + 0.17f});
     }
 

@@ -18,32 +18,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
+#include "tools/SheetKit.h"
 
 namespace {
+using sheet::Label;
+using sheet::Sprite;
 constexpr int kColumns = 12;
 constexpr float kTileW = 2.1f, kTileH = 2.6f;
 const std::string kDir = "art/zombies/Zombie/";
 const std::string kNone = "art/zombies/shared/None.svg";
-
-eng::GameObject* Sprite(eng::World& world, const std::string& path, eng::Vec2 pos, eng::Vec2 pivot, int order,
-                        eng::Vec2 size = {0, 0}, eng::Color tint = {1, 1, 1, 1}) {
-    eng::GameObject* o = world.CreateObject(path);
-    o->transform()->SetPosition(pos);
-    auto* r = o->AddComponent<eng::SpriteRenderer>();
-    r->SetSprite({path, size, pivot});
-    r->SetSortingOrder(order);
-    r->SetColor(tint);
-    return o;
-}
-
-void Label(eng::World& world, const std::string& text, eng::Vec2 pos) {
-    eng::GameObject* o = world.CreateObject("label");
-    o->transform()->SetPosition(pos);
-    auto* t = o->AddComponent<eng::TextMesh>();
-    t->SetText("<color=#3a2410>" + text + "</color>");
-    t->SetFontSize(20);
-    t->SetSortingOrder(500);
-}
 
 // Slot -> picture for one look; slots not named keep the part's own picture.
 using Look = std::map<std::string, std::string>;
