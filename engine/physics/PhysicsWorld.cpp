@@ -317,15 +317,14 @@ void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, ui
 }
 
 void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other) {
-    Ref<GameObject> self(obj);
+    Collider2D* oc = other.Get();
+    if (!oc) return;
+    const Ref<GameObject> self(obj);
     const uint32_t life = obj->Life();
-    // By index, re-reading both handles: a callback may add components, destroy either object or
-    // send this one back to the pool.
-    for (size_t i = 0;; ++i) {
-        GameObject* o = self.Get();
-        Collider2D* oc = other.Get();
-        if (!o || !oc || o->Life() != life || i >= o->components().size()) return;
-        Component* comp = o->components()[i].get();
+    // By index; both handles are read again after each callback, which may add components,
+    // destroy either object or send this one back to the pool.
+    for (size_t i = 0; i < obj->components().size(); ++i) {
+        Component* comp = obj->components()[i].get();
         if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
         auto* b = static_cast<Behaviour*>(comp);
         if (kind == Event::Stay && !b->takesTriggerStay_) continue;
@@ -334,6 +333,9 @@ void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& o
             case Event::Stay: b->OnTriggerStay2D(oc); break;
             case Event::Exit: b->OnTriggerExit2D(oc); break;
         }
+        obj = self.Get();
+        oc = other.Get();
+        if (!obj || !oc || obj->Life() != life) return;
     }
 }
 

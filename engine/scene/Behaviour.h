@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -34,12 +35,15 @@ public:
 
     // Called once per object lifetime, before its first Update (not again when reused from a pool).
     virtual void Start() {}
+    // The defaults of the three below do nothing but note that this behaviour's class does not
+    // take the call; the World then leaves it out of that pass for good. An override must not
+    // call them.
     // Once per frame while active and enabled; dt 0 while paused.
-    virtual void Update() {}
+    virtual void Update() { takes_[kUpdatePass] = false; }
     // Once per physics step (0.02 s of scaled time).
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { takes_[kFixedPass] = false; }
     // After the frame's routines, animators and clips.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { takes_[kLatePass] = false; }
 
     // Trigger contacts of a collider on this object with another one (physics step).
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
@@ -57,9 +61,15 @@ public:
 private:
     friend class World;
     friend class PhysicsWorld;
+    // The World's lists of behaviours, one per pass, each in registration order.
+    enum Pass : uint8_t { kStartPass, kFixedPass, kUpdatePass, kLatePass, kPassCount };
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+
     bool started_ = false;
     bool takesTriggerStay_ = true;  // until the default OnTriggerStay2D has run once
-    size_t registryIndex_ = 0;
+    bool takes_[kPassCount] = {true, true, true, true};  // until the default has run once
+    uint64_t order_ = 0;  // registration order within the World
+    uint32_t passSlot_[kPassCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each list
 };
 
 }  // namespace eng

@@ -12,13 +12,14 @@ World& Component::world() const { return gameObject_->world(); }
 
 uint32_t Component::Life() const { return gameObject_ && Table() ? gameObject_->Life() : 0u; }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isDestroyed();
+void Component::RefreshActiveAndEnabled() {
+    activeAndEnabled_ = enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isDestroyed();
 }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || discarded_) return;
     enabled_ = enabled;
+    RefreshActiveAndEnabled();
     if (!gameObject_) return;
     bool shouldLive = enabled_ && gameObject_->activeInHierarchy();
     if (shouldLive && !live_) {

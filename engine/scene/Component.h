@@ -21,8 +21,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active in the hierarchy and not marked for destruction.
+    // A flag kept up to date as any of those changes.
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
     // Whether this is a Behaviour: lets hot loops (trigger dispatch) skip a dynamic_cast.
     bool isBehaviour() const { return isBehaviour_; }
     // A later copy of a singleton: never woken, its object destroyed at the end of the frame.
@@ -49,8 +50,12 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    // Recomputes activeAndEnabled_ from the flags it stands for; no callbacks.
+    void RefreshActiveAndEnabled();
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
+    bool activeAndEnabled_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not since
     bool isBehaviour_ = false;
     bool discarded_ = false;

@@ -7,24 +7,31 @@ namespace eng {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    bool was = activeInHierarchy();
+    const bool was = activeInHierarchy_;
     activeSelf_ = active;
-    bool now = activeInHierarchy();
-    if (was != now) SetHierarchyLive(now);
+    RefreshActive();
+    if (was != activeInHierarchy_) SyncLive();
 }
 
-void GameObject::SetHierarchyLive(bool live) {
+void GameObject::RefreshActive() {
+    const Transform* parent = transform_->parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree already agrees with this object
+    activeInHierarchy_ = now;
+    RefreshComponentFlags();
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActive();
+}
+
+void GameObject::RefreshComponentFlags() {
+    for (auto& c : components_) c->RefreshActiveAndEnabled();
+}
+
+void GameObject::SyncLive() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        bool should = live && c->enabled_;
+        const bool should = activeInHierarchy_ && c->enabled_;
         if (should && !c->live_) {
             c->live_ = true;
             c->OnEnable();
@@ -34,10 +41,16 @@ void GameObject::SetHierarchyLive(bool live) {
             c->OnDisable();
         }
     }
-    // Children copied: a callback may re-parent.
-    std::vector<Transform*> kids = transform_->children();
-    for (Transform* child : kids)
-        if (child->gameObject()->activeSelf_) child->gameObject()->SetHierarchyLive(live);
+    // Children copied with their serials: a callback may re-parent one or destroy it at once.
+    struct Kid {
+        GameObject* obj;
+        uint64_t serial;
+    };
+    std::vector<Kid> kids;
+    kids.reserve(transform_->children().size());
+    for (Transform* child : transform_->children()) kids.push_back({child->gameObject(), child->gameObject()->serial_});
+    for (const Kid& k : kids)
+        if (world_->Holds(k.obj, k.serial)) k.obj->SyncLive();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> comp) {
@@ -54,6 +67,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
         world_->Destroy(this);
         return;
     }
+    c->RefreshActiveAndEnabled();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         c->isBehaviour_ = true;
         world_->RegisterBehaviour(b);

@@ -34,7 +34,8 @@ public:
     World& world() const { return *world_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // It and every parent active: a flag kept up to date by SetActive and re-parenting.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyPending_; }
     // See Object::Life: moved on for the whole tree by World::Regenerate, 0 once destroyed.
@@ -95,7 +96,13 @@ private:
     friend class Transform;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> comp);
-    void SetHierarchyLive(bool live);
+    // Recomputes the active-in-hierarchy flag from the parent's, and where it changed the flags
+    // of the subtree and of their components. No callbacks.
+    void RefreshActive();
+    void RefreshComponentFlags();
+    // Brings OnEnable / OnDisable of the subtree's components in line with the flags, parents
+    // first; a callback that changes the tree again brings its own part in line.
+    void SyncLive();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -113,6 +120,7 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool dying_ = false;  // inside World::DestroyNow: a callback asking again is a no-op
     bool gone_ = false;   // this or an ancestor was destroyed: what the tree subscribed to has ended

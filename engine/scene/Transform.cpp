@@ -91,7 +91,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec2 worldPos = position();
     float worldRot = rotation();
     Vec2 worldScale = lossyScale();
-    bool wasActive = gameObject()->activeInHierarchy();
+    GameObject* go = gameObject();
+    const bool wasActive = go->activeInHierarchy();
 
     World& w = gameObject()->world();
     if (parent_) {
@@ -104,7 +105,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     else w.roots_.push_back(gameObject());
     // Moved under a destroyed parent it goes with it; moved out of one it lives on.
-    w.RefreshGone(gameObject());
+    w.RefreshGone(go);
+    go->RefreshActive();
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -113,8 +115,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
                        ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
     }
-    bool isActive = gameObject()->activeInHierarchy();
-    if (wasActive != isActive) gameObject()->SetHierarchyLive(isActive);
+    if (wasActive != go->activeInHierarchy()) go->SyncLive();
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -81,6 +81,7 @@ void World::Destroy(GameObject* obj, float delay) {
         return;
     }
     obj->destroyPending_ = true;
+    obj->RefreshComponentFlags();
     MarkGone(obj);
     pendingDestroy_.push_back({obj, obj->serial_});
 }
@@ -106,6 +107,7 @@ void World::DestroyNow(GameObject* obj) {
     if (!objects_.count(obj) || obj->dying_) return;
     obj->dying_ = true;
     obj->destroyPending_ = true;
+    obj->RefreshComponentFlags();
     obj->gone_ = true;
     std::vector<Transform*> kids = obj->transform_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyNow((*it)->gameObject());
@@ -201,25 +203,114 @@ std::vector<GameObject*> World::FindAllByTag(const std::string& tag) const {
     return out;
 }
 
+bool World::Holds(const GameObject* obj, uint64_t serial) const {
+    auto it = objects_.find(const_cast<GameObject*>(obj));
+    return it != objects_.end() && obj->serial_ == serial;
+}
+
 void World::RegisterBehaviour(Behaviour* b) {
-    b->registryIndex_ = behaviours_.size();
-    behaviours_.push_back(b);
+    static_assert(sizeof(passes_) / sizeof(passes_[0]) == Behaviour::kPassCount);
+    b->order_ = nextBehaviourOrder_++;
+    for (int k = 0; k < Behaviour::kPassCount; ++k) {
+        b->passSlot_[k] = static_cast<uint32_t>(passes_[k].items.size());
+        passes_[k].items.push_back(b);
+    }
 }
 
 void World::UnregisterBehaviour(Behaviour* b) {
-    if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
-        behaviours_[b->registryIndex_] = nullptr;
-        ++behaviourHoles_;
+    for (int k = 0; k < Behaviour::kPassCount; ++k) {
+        const uint32_t slot = b->passSlot_[k];
+        if (slot != Behaviour::kNoSlot && slot < passes_[k].items.size() && passes_[k].items[slot] == b) Unlist(k, slot);
     }
 }
 
-template <class F>
-void World::ForEachBehaviour(F&& f) {
-    size_t n = behaviours_.size();  // behaviours added during the pass wait for the next one
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->isActiveAndEnabled()) f(b);
+void World::Unlist(int pass, size_t index) {
+    PassList& list = passes_[pass];
+    list.items[index]->passSlot_[pass] = Behaviour::kNoSlot;
+    list.items[index] = nullptr;
+    ++list.holes;
+}
+
+void World::CompactPassLists() {
+    if (passDepth_ > 0) return;  // a pass is walking the lists by index
+    for (int k = 0; k < Behaviour::kPassCount; ++k) {
+        PassList& list = passes_[k];
+        if (list.holes == 0 || (list.holes < 32 && list.holes * 2 <= list.items.size())) continue;
+        size_t out = 0;
+        for (Behaviour* b : list.items) {
+            if (!b) continue;
+            b->passSlot_[k] = static_cast<uint32_t>(out);
+            list.items[out++] = b;
+        }
+        list.items.resize(out);
+        list.holes = 0;
     }
+}
+
+// Start for the behaviours that wait for it and FixedUpdate for those that take it, merged in
+// registration order: each behaviour in its turn is started if it is not yet, then stepped.
+void World::RunFixedPass() {
+    PassList& starts = passes_[Behaviour::kStartPass];
+    PassList& fixed = passes_[Behaviour::kFixedPass];
+    auto stepFixed = [&](size_t j, Behaviour* b) {
+        // Re-read the slot: an earlier call may have destroyed b.
+        if (fixed.items[j] != b || !b->activeAndEnabled_) return;
+        b->FixedUpdate();
+        if (fixed.items[j] == b && !b->takes_[Behaviour::kFixedPass]) Unlist(Behaviour::kFixedPass, j);
+    };
+    ++passDepth_;
+    const size_t ns = starts.items.size(), nf = fixed.items.size();
+    size_t i = 0, j = 0;
+    for (;;) {
+        while (i < ns && !starts.items[i]) ++i;
+        while (j < nf && !fixed.items[j]) ++j;
+        Behaviour* s = i < ns ? starts.items[i] : nullptr;
+        Behaviour* f = j < nf ? fixed.items[j] : nullptr;
+        if (!s && !f) break;
+        if (s && (!f || s->order_ <= f->order_)) {
+            const size_t si = i++;
+            const bool listedFixed = s == f;
+            if (listedFixed) ++j;
+            if (!s->activeAndEnabled_) continue;
+            Unlist(Behaviour::kStartPass, si);
+            s->started_ = true;
+            s->Start();
+            if (listedFixed) stepFixed(j - 1, s);
+            continue;
+        }
+        const size_t fj = j++;
+        if (f->started_) stepFixed(fj, f);
+    }
+    --passDepth_;
+}
+
+void World::RunStartPass() {
+    PassList& starts = passes_[Behaviour::kStartPass];
+    ++passDepth_;
+    const size_t n = starts.items.size();  // behaviours added during the pass wait for the next one
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = starts.items[i];
+        if (!b || !b->activeAndEnabled_) continue;
+        Unlist(Behaviour::kStartPass, i);
+        b->started_ = true;
+        b->Start();
+    }
+    --passDepth_;
+}
+
+void World::RunFramePass(int pass) {
+    PassList& list = passes_[pass];
+    ++passDepth_;
+    const size_t n = list.items.size();  // behaviours added during the pass wait for the next one
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = list.items[i];
+        if (!b || !b->activeAndEnabled_ || !b->started_) continue;
+        if (pass == Behaviour::kUpdatePass) b->Update();
+        else b->LateUpdate();
+        // Re-read the slot: the call may have destroyed b.
+        if (list.items[i] == b && !b->takes_[pass]) Unlist(pass, i);
+    }
+    --passDepth_;
 }
 
 void World::RunFixedSteps() {
@@ -229,13 +320,7 @@ void World::RunFixedSteps() {
         time_.fixedAccumulator -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        ForEachBehaviour([](Behaviour* b) {
-            if (!b->started_) {
-                b->started_ = true;
-                b->Start();
-            }
-            if (b->isActiveAndEnabled()) b->FixedUpdate();
-        });
+        RunFixedPass();
         for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnFixedStep(*this, time_.fixedDeltaTime);
         scheduler_.ResumeFixedStep();
         time_.inFixedStep = false;
@@ -256,15 +341,8 @@ void World::Step(float dt) {
     // 2. physics steps
     RunFixedSteps();
     // 3. Start, then Update
-    ForEachBehaviour([](Behaviour* b) {
-        if (!b->started_) {
-            b->started_ = true;
-            b->Start();
-        }
-    });
-    ForEachBehaviour([](Behaviour* b) {
-        if (b->started_) b->Update();
-    });
+    RunStartPass();
+    RunFramePass(Behaviour::kUpdatePass);
     // 4. routines, then delayed calls and timed destruction
     scheduler_.ResumeFrame();
     scheduler_.RunInvokes();
@@ -280,9 +358,7 @@ void World::Step(float dt) {
     // 5. animators and clips
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnAnimate(*this, time_.deltaTime);
     // 6. LateUpdate, particles, deferred destruction
-    ForEachBehaviour([](Behaviour* b) {
-        if (b->started_) b->LateUpdate();
-    });
+    RunFramePass(Behaviour::kLatePass);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnLateFrame(*this, time_.deltaTime);
     FlushDestroyed();
     stepping_ = false;
@@ -302,16 +378,7 @@ void World::FlushDestroyed() {
             if (it != objects_.end() && p.obj->serial_ == p.serial) DestroyNow(p.obj);
         }
     }
-    if (behaviourHoles_ > 64 && behaviourHoles_ * 2 > behaviours_.size()) {
-        size_t out = 0;
-        for (Behaviour* b : behaviours_) {
-            if (!b) continue;
-            b->registryIndex_ = out;
-            behaviours_[out++] = b;
-        }
-        behaviours_.resize(out);
-        behaviourHoles_ = 0;
-    }
+    CompactPassLists();
 }
 
 }  // namespace eng

@@ -104,12 +104,18 @@ private:
     void MarkGone(GameObject* obj);
     void RefreshGone(GameObject* obj);  // after a re-parent: gone while it or an ancestor is destroyed
     void EndLife(GameObject* obj);
+    // Whether obj is still this World's object made with that serial (not freed meanwhile).
+    bool Holds(const GameObject* obj, uint64_t serial) const;
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
     void DestroyNow(GameObject* obj);
     void RunFixedSteps();
-    template <class F>
-    void ForEachBehaviour(F&& f);
+    // The behaviour passes. Each walks its own list as it stood when the pass began.
+    void RunFixedPass();
+    void RunStartPass();
+    void RunFramePass(int pass);
+    void Unlist(int pass, size_t index);
+    void CompactPassLists();
 
     ObjectTable table_;
     TimeState time_;
@@ -118,8 +124,17 @@ private:
     LogBuffer log_;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> behaviours_;  // creation order; null where one was removed
-    size_t behaviourHoles_ = 0;
+    // Per pass (see Behaviour::Pass), the behaviours that may take it, in registration order:
+    // the start list holds those not started yet, the others those whose class was not seen to
+    // leave the call out. Inactive and disabled ones stay listed; a removed one leaves a null
+    // until the lists are compacted outside any pass.
+    struct PassList {
+        std::vector<Behaviour*> items;
+        size_t holes = 0;
+    };
+    PassList passes_[4];
+    uint64_t nextBehaviourOrder_ = 1;
+    int passDepth_ = 0;
     // Object and serial: the object may be gone (DestroyImmediate) and its address reused by
     // the time the frame ends, so the serial proves it is still the same one.
     struct PendingDestroy {
