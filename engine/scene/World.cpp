@@ -229,6 +229,7 @@ void World::Unlist(int pass, size_t index) {
     list.items[index]->passSlot_[pass] = Behaviour::kNoSlot;
     list.items[index] = nullptr;
     ++list.holes;
+    ++passHoles_;
 }
 
 void World::CompactPassLists() {
@@ -243,6 +244,7 @@ void World::CompactPassLists() {
             list.items[out++] = b;
         }
         list.items.resize(out);
+        passHoles_ -= list.holes;
         list.holes = 0;
     }
 }
@@ -320,7 +322,7 @@ void World::RunFixedSteps() {
         time_.fixedAccumulator -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        RunFixedPass();
+        if (!PassEmpty(Behaviour::kStartPass) || !PassEmpty(Behaviour::kFixedPass)) RunFixedPass();
         for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnFixedStep(*this, time_.fixedDeltaTime);
         scheduler_.ResumeFixedStep();
         time_.inFixedStep = false;
@@ -341,8 +343,8 @@ void World::Step(float dt) {
     // 2. physics steps
     RunFixedSteps();
     // 3. Start, then Update
-    RunStartPass();
-    RunFramePass(Behaviour::kUpdatePass);
+    if (!PassEmpty(Behaviour::kStartPass)) RunStartPass();
+    if (!PassEmpty(Behaviour::kUpdatePass)) RunFramePass(Behaviour::kUpdatePass);
     // 4. routines, then delayed calls and timed destruction
     scheduler_.ResumeFrame();
     scheduler_.RunInvokes();
@@ -358,7 +360,7 @@ void World::Step(float dt) {
     // 5. animators and clips
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnAnimate(*this, time_.deltaTime);
     // 6. LateUpdate, particles, deferred destruction
-    RunFramePass(Behaviour::kLatePass);
+    if (!PassEmpty(Behaviour::kLatePass)) RunFramePass(Behaviour::kLatePass);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnLateFrame(*this, time_.deltaTime);
     FlushDestroyed();
     stepping_ = false;
@@ -378,7 +380,7 @@ void World::FlushDestroyed() {
             if (it != objects_.end() && p.obj->serial_ == p.serial) DestroyNow(p.obj);
         }
     }
-    CompactPassLists();
+    if (passHoles_ > 0) CompactPassLists();
 }
 
 }  // namespace eng

@@ -115,7 +115,8 @@ private:
     void RunStartPass();
     void RunFramePass(int pass);
     void Unlist(int pass, size_t index);
-    void CompactPassLists();
+    bool PassEmpty(int pass) const { return passes_[pass].holes == passes_[pass].items.size(); }
+    void CompactPassLists();  // outside any pass, the lists where holes have piled up
 
     ObjectTable table_;
     TimeState time_;
@@ -133,6 +134,7 @@ private:
         size_t holes = 0;
     };
     PassList passes_[4];
+    size_t passHoles_ = 0;  // all lists together
     uint64_t nextBehaviourOrder_ = 1;
     int passDepth_ = 0;
     // Object and serial: the object may be gone (DestroyImmediate) and its address reused by
