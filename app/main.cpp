@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     config.title = "草坪保卫战";
     if (!app.Init(config)) {
         std::fprintf(stderr, "lawn: %s\n", app.error().c_str());
-        std::fprintf(stderr, "lawn: the game needs a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+        std::fprintf(stderr,
+                     "lawn: the game needs a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
         return 1;
     }
     eng::World world;

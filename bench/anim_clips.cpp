@@ -11,8 +11,10 @@ namespace {
 eng::Clip CrowdClip() {
     std::string json = R"({"parts": [)";
     for (int i = 0; i < 12; ++i)
-        json += std::string(i ? "," : "") + R"({"name": "p)" + std::to_string(i) + R"(", "sprite": "art/x.svg"})";
-    json += R"(], "sequences": [{"name": "walk", "first": 0, "count": 48}], "tracks": {"p0": [{"frame": 0, "rot": 0}, {"frame": 47, "rot": 30}]}})";
+        json +=
+            std::string(i ? "," : "") + R"({"name": "p)" + std::to_string(i) + R"(", "sprite": "art/x.svg"})";
+    json +=
+        R"(], "sequences": [{"name": "walk", "first": 0, "count": 48}], "tracks": {"p0": [{"frame": 0, "rot": 0}, {"frame": 47, "rot": 30}]}})";
     std::string error;
     return eng::Clip::Parse(json, &error);
 }
@@ -35,8 +37,11 @@ BENCHMARK(BM_AdvanceClips)->Arg(300);
 void BM_DrawClips(benchmark::State& state) {
     test::Harness h(0.01f);
     h.world().Service<eng::AnimLibrary>().AddClip("crowd", CrowdClip());
-    for (int i = 0; i < state.range(0); ++i) h.world().CreateObject("u")->AddComponent<eng::ClipPlayer>()->SetClip("crowd");
-    for (auto _ : state) benchmark::DoNotOptimize(h.world().Service<eng::RenderSystem>().BuildDrawList(h.world()).items().size());
+    for (int i = 0; i < state.range(0); ++i)
+        h.world().CreateObject("u")->AddComponent<eng::ClipPlayer>()->SetClip("crowd");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            h.world().Service<eng::RenderSystem>().BuildDrawList(h.world()).items().size());
 }
 BENCHMARK(BM_DrawClips)->Arg(300);
 

@@ -126,7 +126,8 @@ void DrawAccelerated(benchmark::State& state, Builder build, const char* shot) {
         return;
     }
     SDL_Window* win = SDL_CreateWindow("bench", 0, 0, 1920, 1080, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* gpu = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    SDL_Renderer* gpu =
+        win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
     SDL_RendererInfo info{};
     if (gpu) SDL_GetRendererInfo(gpu, &info);
     if (!gpu || std::string(info.name) == "software") {
@@ -146,7 +147,9 @@ void DrawAccelerated(benchmark::State& state, Builder build, const char* shot) {
 void BM_DrawAccelerated1920(benchmark::State& state) { DrawAccelerated(state, BuildScene, "battle_gl"); }
 BENCHMARK(BM_DrawAccelerated1920)->Unit(benchmark::kMillisecond);
 
-void BM_DrawAcceleratedSimple1920(benchmark::State& state) { DrawAccelerated(state, BuildSimpleScene, "start_gl"); }
+void BM_DrawAcceleratedSimple1920(benchmark::State& state) {
+    DrawAccelerated(state, BuildSimpleScene, "start_gl");
+}
 BENCHMARK(BM_DrawAcceleratedSimple1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace

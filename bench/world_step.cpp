@@ -53,7 +53,8 @@ void BM_WorldFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto* obj = world.CreateObject("walker");
-        obj->transform()->SetLocalPosition({static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) * 0.1f});
+        obj->transform()->SetLocalPosition(
+            {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) * 0.1f});
         obj->AddComponent<Walker>();
     }
     world.Step(0.01f);  // Start and first waits out of the measurement

@@ -85,7 +85,9 @@ void FrontYard::NewPuddle() {
     if (gridList[static_cast<size_t>(i)]->isHavePuddle || mm->puddles.size() > 4) return;
     int s = rnd.Range(0, 3);
     int lane = gridList[static_cast<size_t>(i)]->Point.y;
-    auto inLane = [&](int k) { return k >= 0 && k < count && gridList[static_cast<size_t>(k)]->Point.y == lane; };
+    auto inLane = [&](int k) {
+        return k >= 0 && k < count && gridList[static_cast<size_t>(k)]->Point.y == lane;
+    };
     auto freeCell = [&](int k) { return !gridList[static_cast<size_t>(k)]->isHavePuddle; };
     // A neighbour that must be free where it is a lane neighbour.
     auto clearIfLane = [&](int k) { return !inLane(k) || freeCell(k); };
@@ -140,7 +142,8 @@ eng::Routine FrontYard::RenewRain() {
                 if (!splash) break;
                 splash->transform()->SetParent(transform());
                 eng::Vec2 at = Position();
-                splash->transform()->SetPosition({at.x + rnd.Range(-7.5f, 10.0f), at.y + rnd.Range(-5.0f, 3.0f)});
+                splash->transform()->SetPosition(
+                    {at.x + rnd.Range(-7.5f, 10.0f), at.y + rnd.Range(-5.0f, 3.0f)});
             }
         }
         co_await eng::Wait(0.3f);
@@ -183,8 +186,10 @@ void FrontYard::SpawnSnow(int Fade) {
         snow->CreateInit(g, Fade);
         if (g->Point.y == 0) {
             if (eng::SpriteRenderer* big = snow->BigSnow.Get()) {
-                if (g->Point.x == 0 || g->Point.x == 7) big->transform()->SetLocalScale({1.0f, 0.94f});
-                else if (g->Point.x == 8) big->transform()->SetLocalScale({1.0f, 0.88f});
+                if (g->Point.x == 0 || g->Point.x == 7)
+                    big->transform()->SetLocalScale({1.0f, 0.94f});
+                else if (g->Point.x == 8)
+                    big->transform()->SetLocalScale({1.0f, 0.88f});
             }
         }
         obj->transform()->SetParent(transform());
@@ -213,7 +218,8 @@ void FrontYard::SpawnMower() {
     if (Role::IsClient()) return;
     SpMower();
     if (Role::IsServer())
-        if (SocketServer* server = SocketServer::Instance()) server->SendMapSyn(::SynMap{Position(), {2, 0, 0, 0}});
+        if (SocketServer* server = SocketServer::Instance())
+            server->SendMapSyn(::SynMap{Position(), {2, 0, 0, 0}});
 }
 
 void FrontYard::OwnerSynMap(const ::SynMap& Syn) {

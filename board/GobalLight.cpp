@@ -42,8 +42,10 @@ float GobalLight::ThunderTarget() const {
 
 void GobalLight::TimeChange() {
     int t = CurrentMinute();
-    if (t >= 300 && t <= 420) TimeIntensity = static_cast<float>(t - 300) / 120.0f * 0.2f;
-    else if (t >= 1020 && t <= 1140) TimeIntensity = 0.2f - static_cast<float>(t - 1020) / 120.0f * 0.2f;
+    if (t >= 300 && t <= 420)
+        TimeIntensity = static_cast<float>(t - 300) / 120.0f * 0.2f;
+    else if (t >= 1020 && t <= 1140)
+        TimeIntensity = 0.2f - static_cast<float>(t - 1020) / 120.0f * 0.2f;
     ResetGobalLight();
 }
 
@@ -51,8 +53,10 @@ void GobalLight::InitIntensity() {
     StopRoutine(RainCoroutine);
     StopRoutine(ThunderCoroutine);
     int t = CurrentMinute();
-    if (t >= 421 && t <= 1019) TimeIntensity = 0.2f;
-    else if (t < 300 || t > 1140) TimeIntensity = 0.0f;
+    if (t >= 421 && t <= 1019)
+        TimeIntensity = 0.2f;
+    else if (t < 300 || t > 1140)
+        TimeIntensity = 0.0f;
     WeatherIntensity = RainTarget();
     ThunderIntensity = ThunderTarget();
     TimeChange();

@@ -7,7 +7,7 @@ struct Grid;
 // bodies when the gravestones come.)
 class GraveStone : public eng::Behaviour {
 public:
-    int TypeId = 0;  // the stone's sprite index, sent to the guests
+    int TypeId = 0;       // the stone's sprite index, sent to the guests
     eng::Ref<Grid> grid;  // reads empty once the cell is retired
 
     // Stands the stone on the cell.

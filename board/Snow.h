@@ -14,7 +14,7 @@ struct Grid;
 class Snow : public eng::Behaviour {
 public:
     int snowLvl = 0;
-    eng::Ref<Grid> grid;  // reads empty once the cell is retired
+    eng::Ref<Grid> grid;                    // reads empty once the cell is retired
     eng::Ref<eng::SpriteRenderer> BigSnow;  // child "BigSnow"
 
     void CreateInit(Grid* cell, int Fade);

@@ -4,9 +4,9 @@
 
 #include "board/MapBase.h"
 #include "core/CameraControl.h"
-#include "core/MapManager.h"
 #include "core/EFAudio.h"
 #include "core/GameManager.h"
+#include "core/MapManager.h"
 #include "core/PoolManager.h"
 #include "core/SkyManager.h"
 #include "engine/scene/GameObject.h"
@@ -104,15 +104,19 @@ void AudioManager::SwitchLoop(eng::Ref<eng::AudioSource>& source, eng::RoutineHa
     StopRoutine(routine);
     eng::AudioSource* loop = source.Get();
     if (!loop) return;
-    if (!needFade || loop->enabled()) loop->SetVolume(isStart ? SoundVolume : 0.0f);
-    else routine = StartRoutine(wind ? ChangeWind(isStart) : ChangeWeather(isStart));
+    if (!needFade || loop->enabled())
+        loop->SetVolume(isStart ? SoundVolume : 0.0f);
+    else
+        routine = StartRoutine(wind ? ChangeWind(isStart) : ChangeWeather(isStart));
 
     const AudioConf& clips = AudioConf::Get();
     int rain = RainLevel();
     const AudioClipRef* clip = nullptr;
     if (wind) {
-        if (rain >= 4 && rain <= 7) clip = &clips.SmallWind;
-        else if (rain >= 8 && rain <= 11) clip = &clips.BigWind;
+        if (rain >= 4 && rain <= 7)
+            clip = &clips.SmallWind;
+        else if (rain >= 8 && rain <= 11)
+            clip = &clips.BigWind;
     } else {
         clip = rain <= 4 ? &clips.Rain1 : rain <= 7 ? &clips.Rain2 : &clips.Rain3;
     }
@@ -188,9 +192,10 @@ EFAudio* AudioManager::PlayEFAudio(const AudioClipRef& clip, float x, float y, b
 }
 
 void AudioManager::RemoveEFAudio(EFAudio* eFAudio, const std::string& name) {
-    CurrEFAudios.erase(std::remove_if(CurrEFAudios.begin(), CurrEFAudios.end(),
-                                      [eFAudio](const eng::Ref<EFAudio>& r) { return !r || r.Get() == eFAudio; }),
-                       CurrEFAudios.end());
+    CurrEFAudios.erase(
+        std::remove_if(CurrEFAudios.begin(), CurrEFAudios.end(),
+                       [eFAudio](const eng::Ref<EFAudio>& r) { return !r || r.Get() == eFAudio; }),
+        CurrEFAudios.end());
     LowerCount(name);
 }
 

@@ -64,6 +64,7 @@ private:
     eng::Routine ChangeWeather(bool isStart);
     eng::Routine ChangeWind(bool isStart);
     eng::Routine FadeLoop(eng::Ref<eng::AudioSource> source, bool isStart);
-    void SwitchLoop(eng::Ref<eng::AudioSource>& source, eng::RoutineHandle& routine, bool isStart, bool needFade, bool wind);
+    void SwitchLoop(eng::Ref<eng::AudioSource>& source, eng::RoutineHandle& routine, bool isStart,
+                    bool needFade, bool wind);
     void LowerCount(const std::string& name);
 };

@@ -35,12 +35,14 @@ void CameraControl::MoveForLVStart(std::function<void()> action) {
     Place({-kStartPanX, 0.0f});
     CurrMap = YardAt({-kStartPanX, 0.0f});
     StopMoves();
-    MoveCoroutine = StartRoutine(DoMove({kStartPanX, transform()->position().y}, 0.6f, 20.0f, std::move(action)));
+    MoveCoroutine =
+        StartRoutine(DoMove({kStartPanX, transform()->position().y}, 0.6f, 20.0f, std::move(action)));
 }
 
 void CameraControl::MoveBackForLVStart(std::function<void()> action) {
     StopMoves();
-    MoveCoroutine = StartRoutine(DoMove({-kStartPanX, transform()->position().y}, 0.6f, 20.0f, std::move(action)));
+    MoveCoroutine =
+        StartRoutine(DoMove({-kStartPanX, transform()->position().y}, 0.6f, 20.0f, std::move(action)));
 }
 
 void CameraControl::MoveTo(eng::Vec2 pos, std::function<void()> action) {
@@ -48,7 +50,8 @@ void CameraControl::MoveTo(eng::Vec2 pos, std::function<void()> action) {
     MoveCoroutine = StartRoutine(DoMove(pos, 0.0f, 8.0f, std::move(action)));
 }
 
-eng::Routine CameraControl::DoMove(eng::Vec2 targetPos, float waitTime, float speed, std::function<void()> action) {
+eng::Routine CameraControl::DoMove(eng::Vec2 targetPos, float waitTime, float speed,
+                                   std::function<void()> action) {
     co_await eng::Wait(waitTime);
     for (;;) {
         co_await eng::FixedStep();

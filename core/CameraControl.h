@@ -35,7 +35,9 @@ public:
     void MoveBackForLVStart(std::function<void()> action);
     // Glides to pos; lands exactly there and runs the action once.
     void MoveTo(eng::Vec2 pos, std::function<void()> action = {});
-    void MoveTo(float x, float y, std::function<void()> action = {}) { MoveTo(eng::Vec2{x, y}, std::move(action)); }
+    void MoveTo(float x, float y, std::function<void()> action = {}) {
+        MoveTo(eng::Vec2{x, y}, std::move(action));
+    }
     // Shows yard mapId at the same x; false (nothing moves) for an unknown yard or during a glide.
     bool GoOtherYard(int mapId);
     // Shakes when pos lies on the shown yard and no shake runs.
@@ -48,7 +50,6 @@ public:
     eng::Routine Shake();
 
 protected:
-
 private:
     void StopMoves();
     void Place(eng::Vec2 p);

@@ -1,12 +1,12 @@
 #include "core/EFObj.h"
 
 #include "board/MapBase.h"
-#include "core/MapManager.h"
 #include "core/GameConf.h"
+#include "core/MapManager.h"
 #include "core/PoolManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 void EFObj::CreateInit(float x, float y, int Type, eng::Color color, int sort) {
@@ -18,18 +18,24 @@ void EFObj::CreateInit(float x, float y, int Type, eng::Color color, int sort) {
     clipController = eng::Ref<eng::ClipPlayer>(player);
     REnderer = eng::Ref<eng::Renderer>(player);
     player->onFrameChanged.Remove(frameListener_);
-    frameListener_ = player->onFrameChanged.Add(this, [this](eng::ClipPlayer& clip) { FrameChangeEvent(clip); });
+    frameListener_ =
+        player->onFrameChanged.Add(this, [this](eng::ClipPlayer& clip) { FrameChangeEvent(clip); });
 
     switch (Type) {
-        case 1: player->SetClip(DoomCloud); break;
-        case 2: player->SetClip(Fire); break;
+        case 1:
+            player->SetClip(DoomCloud);
+            break;
+        case 2:
+            player->SetClip(Fire);
+            break;
         case 3: {
             player->SetClip(Spalsh);
             if (MapManager* mm = MapManager::Instance())
                 if (MapBase* yard = mm->GetCurrMap({x, y})) color = yard->SplashColor().ToColor();
             break;
         }
-        default: break;  // keeps the clip already set
+        default:
+            break;  // keeps the clip already set
     }
     player->SetMaterialColor("_Color", color);
     player->SetSortingOrder(sort);

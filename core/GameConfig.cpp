@@ -33,8 +33,10 @@ void GameConfig::Load(const std::string& path) {
         if (j.contains("scrambleKey")) {
             std::string key = j["scrambleKey"].get<std::string>();
             std::u16string units = eng::Utf::Utf8ToUtf16(key);
-            if (units.size() == 11) scrambleKey = units;
-            else eng::Log::Error("scrambleKey must have 11 UTF-16 units");
+            if (units.size() == 11)
+                scrambleKey = units;
+            else
+                eng::Log::Error("scrambleKey must have 11 UTF-16 units");
         }
         if (j.contains("AdventureLvNum")) AdventureLvNum = j["AdventureLvNum"].get<std::vector<int>>();
         if (j.contains("edgeJumpUrl")) edgeJumpUrl = j["edgeJumpUrl"].get<std::string>();

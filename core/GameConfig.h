@@ -10,8 +10,8 @@
 struct GameConfig : eng::WorldService {
     bool isAndroid = false;
     bool IsDebug = false;
-    std::u16string scrambleKey;  // 11 UTF-16 units; empty until the configuration is read
-    std::vector<int> AdventureLvNum{51, 20};      // levels of world 1, 2, ...
+    std::u16string scrambleKey;               // 11 UTF-16 units; empty until the configuration is read
+    std::vector<int> AdventureLvNum{51, 20};  // levels of world 1, 2, ...
     std::string edgeJumpUrl;
 
     // The current World's configuration, read from the assets on first use.

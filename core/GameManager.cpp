@@ -34,8 +34,10 @@ bool ServerOpen() {
 void GameManager::Awake() {
     if (eng::Application* app = eng::Application::Instance()) app->SetFrameRateCap(100);
     isAndroid = GameConfig::Get().isAndroid;
-    if (auto saves = eng::DataFolder::Saves()) SavePath = *saves;
-    else eng::Log::Error("save folder unavailable: " + saves.error());
+    if (auto saves = eng::DataFolder::Saves())
+        SavePath = *saves;
+    else
+        eng::Log::Error("save folder unavailable: " + saves.error());
     // One World is one run: there are no scene changes for the object to survive.
 }
 
@@ -105,7 +107,9 @@ bool GameManager::IsUsableKey(std::u16string_view key) {
 eng::Result<std::string> GameManager::Encrypt(const std::string& data) const {
     const std::u16string& key = GameConfig::Get().scrambleKey;
     if (!IsUsableKey(key)) {
-        std::string msg = "scramble key missing or unusable (needs 11 units below U+0400): profile and progress files are not read or written";
+        std::string msg =
+            "scramble key missing or unusable (needs 11 units below U+0400): profile and progress files are "
+            "not read or written";
         eng::Log::Error(msg);
         return eng::Error{msg};
     }
@@ -116,7 +120,9 @@ eng::Result<std::string> GameManager::Encrypt(const std::string& data) const {
 
 std::string GameManager::SettingFilePath() const { return SavePath + "/" + FixedInfo::SettingInfoName; }
 
-std::string GameManager::ProfileFilePath(const std::string& folder) { return folder + "/" + FixedInfo::PlayerInfoName; }
+std::string GameManager::ProfileFilePath(const std::string& folder) {
+    return folder + "/" + FixedInfo::PlayerInfoName;
+}
 
 std::string GameManager::ProgressFilePath(const std::string& folder, int world) {
     return folder + "/" + FixedInfo::WorldSaveName(world);
@@ -141,8 +147,10 @@ void GameManager::SetAsideIfDamaged(const std::string& path) {
     for (int n = 1; eng::File::Exists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
     std::error_code ec;
     fs::rename(path, aside, ec);
-    if (ec) eng::Log::Error("could not set aside the damaged file " + path + ": " + ec.message());
-    else eng::Log::Debug("damaged file kept as " + aside);
+    if (ec)
+        eng::Log::Error("could not set aside the damaged file " + path + ": " + ec.message());
+    else
+        eng::Log::Debug("damaged file kept as " + aside);
 }
 
 bool GameManager::WriteScrambled(const std::string& path, const std::string& json, const char* what) {
@@ -191,9 +199,11 @@ void GameManager::LoadSetting() {
     GameHooks::Call(&GameHooks::volumeInit, *save);
     if (AudioManager* audio = AudioManager::Instance())
         audio->SetVolume(std::clamp(save->soundVolume, 0.0f, 1.0f), std::clamp(save->bgmVolume, 0.0f, 1.0f));
-    if (IsProfileFolder(save->lastLoadSavePath)) lastSavePath = save->lastLoadSavePath;
+    if (IsProfileFolder(save->lastLoadSavePath))
+        lastSavePath = save->lastLoadSavePath;
     else if (!save->lastLoadSavePath.empty())
-        eng::Log::Error("settings name a profile folder outside the save folder, ignored: " + save->lastLoadSavePath);
+        eng::Log::Error("settings name a profile folder outside the save folder, ignored: " +
+                        save->lastLoadSavePath);
     if (eng::Application* app = eng::Application::Instance()) app->SetFullScreen(save->isFullScreen);
 }
 
@@ -214,7 +224,8 @@ void GameManager::SaveSetting() {
     }
     std::string path = SettingFilePath();
     SetAsideIfDamaged(path);
-    if (auto written = eng::Json::Save(path, save, false); !written) eng::Log::Error("settings not written: " + written.error());
+    if (auto written = eng::Json::Save(path, save, false); !written)
+        eng::Log::Error("settings not written: " + written.error());
 }
 
 // --- the profile -----------------------------------------------------------------------------
@@ -230,7 +241,8 @@ void GameManager::LoadSave(const UserSave& saveUser, const std::string& loadingP
 
     // Repairs of old or hand-made profiles.
     auto unlocked = [&](PlantType t) {
-        return std::find(save.UnlockedPlants.begin(), save.UnlockedPlants.end(), t) != save.UnlockedPlants.end();
+        return std::find(save.UnlockedPlants.begin(), save.UnlockedPlants.end(), t) !=
+               save.UnlockedPlants.end();
     };
     if (!unlocked(PlantType::PeaShooter)) save.UnlockedPlants.push_back(PlantType::PeaShooter);
     if (!unlocked(PlantType::SunFlower)) save.UnlockedPlants.push_back(PlantType::SunFlower);
@@ -277,7 +289,8 @@ void GameManager::AddNewPlant(PlantType plantType) {
 // --- world progress --------------------------------------------------------------------------
 
 std::optional<int> GameManager::StoneOfWorld(int world) const {
-    auto stones = GameHooks::Ask(&GameHooks::worldStones, std::optional<std::vector<GameHooks::WorldStone>>());
+    auto stones =
+        GameHooks::Ask(&GameHooks::worldStones, std::optional<std::vector<GameHooks::WorldStone>>());
     if (!stones) return std::nullopt;
     for (const auto& stone : *stones)
         if (stone.world == world) return stone.levelCount;
@@ -315,7 +328,8 @@ void GameManager::LoadLvInfo(int SeriesId) {
         std::string path = ProgressFilePath(lastSavePath, SeriesId);
         if (eng::File::Exists(path)) {
             auto text = eng::File::ReadText(path);
-            eng::Result<std::string> json = text ? Decrypt(*text) : eng::Result<std::string>(eng::Error{text.error()});
+            eng::Result<std::string> json =
+                text ? Decrypt(*text) : eng::Result<std::string>(eng::Error{text.error()});
             if (json) {
                 if (auto series = eng::Json::Parse<LvSeries>(*json, path)) {
                     CurrLvSeries = std::move(*series);

@@ -112,8 +112,8 @@ private:
     std::optional<int> StoneOfWorld(int world) const;
     bool WorldExists(int world) const;
 
-    SettingSave loadedSetting_;       // what the settings file said (kept where nothing live replaces it)
-    std::set<std::string> damaged_;   // files found damaged this run
+    SettingSave loadedSetting_;      // what the settings file said (kept where nothing live replaces it)
+    std::set<std::string> damaged_;  // files found damaged this run
 };
 
 // Role tests that read "offline" when no GameManager exists.

@@ -1,19 +1,22 @@
 #include "core/GameTypes.h"
 
 #define LAWN_ENUM_CASE(name, value) \
-    case value: return #name;
+    case value:                     \
+        return #name;
 
 const char* PlantTypeName(PlantType t) {
     switch (static_cast<int>(t)) {
         LAWN_PLANT_TYPES(LAWN_ENUM_CASE)
-        default: return "";
+        default:
+            return "";
     }
 }
 
 const char* ZombieTypeName(ZombieType t) {
     switch (static_cast<int>(t)) {
         LAWN_ZOMBIE_TYPES(LAWN_ENUM_CASE)
-        default: return "";
+        default:
+            return "";
     }
 }
 

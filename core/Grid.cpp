@@ -98,7 +98,8 @@ void Grid::SetLadderSide(bool isLeft, bool v) {
                 eng::Vec2 s = obj->transform()->localScale();
                 obj->transform()->SetLocalScale({-s.x, s.y});
             }
-            if (auto* r = obj->GetComponentInChildren<eng::SpriteRenderer>(true)) r->SetSortingOrder(Point.y * 200 + 100);
+            if (auto* r = obj->GetComponentInChildren<eng::SpriteRenderer>(true))
+                r->SetSortingOrder(Point.y * 200 + 100);
             ladder = obj;
         }
     }
@@ -149,8 +150,10 @@ void Grid::ClientSynState(const SynGrid& syn) {
             PvPSelector* lobby = PvPSelector::Instance();
             mirrored = lobby && !lobby->IsSameTeam(lobby->hostName);
         }
-        if (side == 2) SetLadderSide(mirrored, syn.isHave);
-        else if (side == 1) SetLadderSide(!mirrored, syn.isHave);
+        if (side == 2)
+            SetLadderSide(mirrored, syn.isHave);
+        else if (side == 1)
+            SetLadderSide(!mirrored, syn.isHave);
     } else if (syn.SynCode[0] == 1) {
         if (Snow* s = snow.Get()) s->DirctClear(syn.SynCode[1], true);
     }

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/GameHooks.h"
-#include "core/MapManager.h"
 #include "core/GameConf.h"
 #include "core/GameConfig.h"
+#include "core/GameHooks.h"
 #include "core/GameManager.h"
+#include "core/MapManager.h"
 #include "core/NormalSprite.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
@@ -79,8 +79,8 @@ void LV::ResetData() {
         BigWaveFixedZombie = {ZombieType::FlagZombie, ZombieType::NormalZombie, ZombieType::NormalZombie,
                               ZombieType::NormalZombie, ZombieType::NormalZombie};
     } else {
-        BigWaveFixedZombie = {ZombieType::FlagBucketZombie, ZombieType::NormalZombie, ZombieType::NormalZombie,
-                              ZombieType::NormalZombie, ZombieType::BucketZombie};
+        BigWaveFixedZombie = {ZombieType::FlagBucketZombie, ZombieType::NormalZombie,
+                              ZombieType::NormalZombie, ZombieType::NormalZombie, ZombieType::BucketZombie};
     }
     ZombieTypes.clear();
     StartAction = nullptr;
@@ -115,19 +115,26 @@ void LV::LoadLV(int LVId, bool isEasy, bool onlyInfo) {
 
     bool worldOne = LVId >= 10002 && LVId <= 10051;
     bool swamp = LVId >= 20001 && LVId <= 20020;
-    if (LVId == 1) LVPvP();
+    if (LVId == 1)
+        LVPvP();
     else if (LVId == 10001) {
         // The debug setting comes with the game's configuration.
-        if (GameConfig::Get().IsDebug) LVTest();
-        else RunScript(10001);
-    } else if (worldOne || swamp) RunScript(LVId);
-    else RunScript(10001);
+        if (GameConfig::Get().IsDebug)
+            LVTest();
+        else
+            RunScript(10001);
+    } else if (worldOne || swamp)
+        RunScript(LVId);
+    else
+        RunScript(10001);
 
     if (OnlyInfo) return;
 
     if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetTime(StartTime, false);
-    if (maps) maps->CreateMap(LoadMapPrefabs);
-    else eng::Log::Warning("no yard registry in the scene: the level's yards are not built");
+    if (maps)
+        maps->CreateMap(LoadMapPrefabs);
+    else
+        eng::Log::Warning("no yard registry in the scene: the level's yards are not built");
     if (MapOverAction) MapOverAction();
 }
 
@@ -166,9 +173,9 @@ void LV::LVTest() {
     LvNormalSunNum = 600;
     Weights = {{1, 2, 2, 6, 8, 12, 28, 16, 20, 24, 45}};
     SetupTime = {2.0f, 4.0f};
-    ZombieTypes = {{ZombieType::SwampNormal, ZombieType::SwampBucket, ZombieType::SwampDoor, ZombieType::StoolZombie,
-                    ZombieType::Ghost, ZombieType::Crocodile, ZombieType::SwampGargantuar,
-                    ZombieType::SwampGargantuarBlueEye}};
+    ZombieTypes = {{ZombieType::SwampNormal, ZombieType::SwampBucket, ZombieType::SwampDoor,
+                    ZombieType::StoolZombie, ZombieType::Ghost, ZombieType::Crocodile,
+                    ZombieType::SwampGargantuar, ZombieType::SwampGargantuarBlueEye}};
     BigWaveNum = {6, 10};
 
     MapOverAction = [] {

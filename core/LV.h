@@ -71,9 +71,9 @@ public:
     std::vector<ZombieType> WaterZombie;
     std::vector<ZombieType> BigWaveFixedZombie;
     std::vector<std::vector<ZombieType>> ZombieTypes;  // per yard: the wave pool
-    Action StartAction;    // when the battle becomes Fighting
-    Action MapOverAction;  // right after the yards are built at load
-    Action BigWaveAction;  // at each big wave after the fixed zombies entered
+    Action StartAction;                                // when the battle becomes Fighting
+    Action MapOverAction;                              // right after the yards are built at load
+    Action BigWaveAction;                              // at each big wave after the fixed zombies entered
     std::vector<int> WeightForAction;
     std::vector<Action> WeightAction;
     std::map<int, Action> TimeAction;  // minute of the game clock -> hook
@@ -98,7 +98,6 @@ public:
     static Script FindScript(int LVId);
 
 protected:
-
 private:
     void RunScript(int LVId);
     static const std::unordered_map<int, Script>& Scripts();

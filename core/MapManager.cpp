@@ -141,7 +141,8 @@ void MapManager::PlantFlash(int plantType) {
             for (Grid* g : map->GridList()) {
                 PlantBase* p = g->currPlantBase.Get();
                 if (!p) continue;
-                if (static_cast<int>(p->plantType) == plantType) p->StartFlash();
+                if (static_cast<int>(p->plantType) == plantType)
+                    p->StartFlash();
                 else if (PlantBase* c = p->CarryPlant.Get(); c && static_cast<int>(c->plantType) == plantType)
                     c->StartFlash();
             }
@@ -153,7 +154,8 @@ void MapManager::PlantnoFlash(int plantType) {
             for (Grid* g : map->GridList()) {
                 PlantBase* p = g->currPlantBase.Get();
                 if (!p) continue;
-                if (static_cast<int>(p->plantType) == plantType) p->StopFlash();
+                if (static_cast<int>(p->plantType) == plantType)
+                    p->StopFlash();
                 else if (PlantBase* c = p->CarryPlant.Get(); c && static_cast<int>(c->plantType) == plantType)
                     c->StopFlash();
             }
@@ -180,7 +182,8 @@ void MapManager::ForBlock(eng::Vec2 pos, Vec2Int c, int x, int y, bool noCorner,
     }
 }
 
-void MapManager::LightGrid(eng::Vec2 pos, Vec2Int Gridpos, int x, int y, bool isLight, bool noCorner, int lvl) {
+void MapManager::LightGrid(eng::Vec2 pos, Vec2Int Gridpos, int x, int y, bool isLight, bool noCorner,
+                           int lvl) {
     ForBlock(pos, Gridpos, x, y, noCorner, [&](Grid* g) { g->LightNum += isLight ? lvl : -lvl; });
 }
 
@@ -284,7 +287,8 @@ Grid* MapManager::GetFarestGrid(eng::Vec2 pos, bool getLeft, int line) const {
     Grid* best = nullptr;
     for (Grid* g : map->GridList()) {
         if (g->Point.y != line || g->Point.x < 0) continue;
-        if (!best || (getLeft ? g->Position.x < best->Position.x : g->Position.x > best->Position.x)) best = g;
+        if (!best || (getLeft ? g->Position.x < best->Position.x : g->Position.x > best->Position.x))
+            best = g;
     }
     return best;
 }
@@ -383,7 +387,8 @@ std::vector<Grid*> MapManager::GetAroundGrid(const Grid* grid, int radius) const
     MapBase* map = GetCurrMap(grid->Position);
     if (!map) return out;
     for (Grid* g : map->GridList()) {
-        if (std::abs(g->Point.x - grid->Point.x) > radius || std::abs(g->Point.y - grid->Point.y) > radius) continue;
+        if (std::abs(g->Point.x - grid->Point.x) > radius || std::abs(g->Point.y - grid->Point.y) > radius)
+            continue;
         bool seen = std::any_of(out.begin(), out.end(), [&](Grid* o) { return o->Point == g->Point; });
         if (!seen) out.push_back(g);
     }

@@ -87,7 +87,6 @@ public:
     static PlantBase* Target(const Grid* g, bool hypno);
 
 protected:
-
 private:
     template <class F>
     void ForBlock(eng::Vec2 pos, Vec2Int c, int x, int y, bool noCorner, F&& f);

@@ -60,8 +60,10 @@ void SkyManager::SetTime(int v) {
         bool wasDay = IsMusicDay(time);
         bool willBeDay = IsMusicDay(v);
         if (AudioManager* am = AudioManager::Instance()) {
-            if (wasDay && !willBeDay) am->FadeBgAndPlayNew(lv->NightBgm());
-            else if (!wasDay && willBeDay) am->FadeBgAndPlayNew(lv->DayBgm());
+            if (wasDay && !willBeDay)
+                am->FadeBgAndPlayNew(lv->NightBgm());
+            else if (!wasDay && willBeDay)
+                am->FadeBgAndPlayNew(lv->DayBgm());
         }
     }
 

@@ -10,7 +10,7 @@ public:
     static constexpr float kLaughDelay = 1.2f;
     static constexpr float kStartDelay = 2.6f;  // after the laugh
     static constexpr float kDarkest = 0.6f;
-    static constexpr float kFlashRate = 4.0f;   // colour units a second
+    static constexpr float kFlashRate = 4.0f;  // colour units a second
 
     bool isSparkle = false;  // the sign is flashing
     bool isToDark = false;   // the flash is darkening

@@ -7,7 +7,8 @@ void AdventureHand::Awake() {
 }
 
 void AdventureHand::Start() {
-    if (clip && listener_ == 0) listener_ = clip->onFrameChanged.Add(this, [this](eng::ClipPlayer& p) { OnFrame(p); });
+    if (clip && listener_ == 0)
+        listener_ = clip->onFrameChanged.Add(this, [this](eng::ClipPlayer& p) { OnFrame(p); });
 }
 
 void AdventureHand::OnDestroy() {

@@ -17,7 +17,8 @@ CarvedText* CarvedText::Carve(eng::TextMesh* label) {
     eng::Color c = label->color();
     float luma = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     // Dark lettering is cut in: light catches the lower lip. Light lettering is painted: it casts a shadow.
-    edge->SetColor(luma < 0.5f ? eng::Color{1.0f, 0.96f, 0.86f, 0.7f} : eng::Color{0.05f, 0.03f, 0.02f, 0.6f});
+    edge->SetColor(luma < 0.5f ? eng::Color{1.0f, 0.96f, 0.86f, 0.7f}
+                               : eng::Color{0.05f, 0.03f, 0.02f, 0.6f});
     // (the lip's own opacity is scaled by the label's each frame)
     edge->SetSortingLayer(label->sortingLayer());
     edge->SetSortingOrder(label->sortingOrder() - 1);

@@ -12,7 +12,8 @@
 
 void ChangeUser::Start() {
     if (clipController && frameListener_ == 0)
-        frameListener_ = clipController->onFrameChanged.Add(this, [this](eng::ClipPlayer& clip) { OnClipFrame(clip); });
+        frameListener_ =
+            clipController->onFrameChanged.Add(this, [this](eng::ClipPlayer& clip) { OnClipFrame(clip); });
 }
 
 void ChangeUser::OnDestroy() {

@@ -109,7 +109,9 @@ void ChooseSave::Open() {
     FocusIfOpen();
 }
 
-bool ChooseSave::IsOpen() const { return gameObject()->activeInHierarchy() && transform()->localScale().x > 0.0f; }
+bool ChooseSave::IsOpen() const {
+    return gameObject()->activeInHierarchy() && transform()->localScale().x > 0.0f;
+}
 
 void ChooseSave::FocusIfOpen() {
     if (!IsOpen()) return;

@@ -58,7 +58,6 @@ public:
     std::vector<eng::Ref<::SaveOption>> saveOptions;
 
 protected:
-
 private:
     void LayoutRows();
     int scrollRow_ = 0;

@@ -24,7 +24,8 @@ void Cloud::PlayOver() {
     const eng::Sprite& first = rng.PickOne(cloudSprites);
     if (spriteRenderer) spriteRenderer->SetSprite(first);
     if (!spriteRenderer2) return;
-    bool anyOther = std::any_of(cloudSprites.begin(), cloudSprites.end(), [&](const eng::Sprite& s) { return !(s == first); });
+    bool anyOther = std::any_of(cloudSprites.begin(), cloudSprites.end(),
+                                [&](const eng::Sprite& s) { return !(s == first); });
     if (!anyOther) {
         // Drawing again could never end: keep the one picture and say so.
         eng::Log::Warning("Cloud: cloudSprites needs two different pictures");

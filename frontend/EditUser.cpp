@@ -38,7 +38,8 @@ void EditUser::EditConfirm() {
         }
         // The loaded profile stays loaded under its new name.
         const UserSave* current = ProfileGame::CurrentProfile();
-        if (current && current->playerName == oldName && ProfileFiles::SameFolder(ProfileGame::CurrentFolder(), row->Path))
+        if (current && current->playerName == oldName &&
+            ProfileFiles::SameFolder(ProfileGame::CurrentFolder(), row->Path))
             ProfileGame::RenameCurrent(newName);
         inputField->Clear();
     }

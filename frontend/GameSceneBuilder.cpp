@@ -45,8 +45,8 @@ const char* kArt = "art/startscene/";
 
 // Sorting orders of the start scene (all on the default layer but the backdrops).
 enum Order : int {
-    kSky = 0,        // background layer
-    kClouds = 10,    // background layer
+    kSky = 0,      // background layer
+    kClouds = 10,  // background layer
     kBackCenter = 0,
     kBackSides = 5,
     kProps = 20,
@@ -55,7 +55,9 @@ enum Order : int {
     kHand = 50,
 };
 
-eng::Sprite Art(const std::string& file, Vec2 size, Vec2 pivot) { return {std::string(kArt) + file + ".svg", size, pivot}; }
+eng::Sprite Art(const std::string& file, Vec2 size, Vec2 pivot) {
+    return {std::string(kArt) + file + ".svg", size, pivot};
+}
 
 eng::GameObject* Object(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position) {
     eng::GameObject* obj = world.CreateObject(name, parent);
@@ -63,7 +65,8 @@ eng::GameObject* Object(eng::World& world, const std::string& name, eng::Transfo
     return obj;
 }
 
-eng::SpriteRenderer* AddSprite(eng::GameObject* obj, const eng::Sprite& sprite, int order, int layer = eng::kLayerDefault) {
+eng::SpriteRenderer* AddSprite(eng::GameObject* obj, const eng::Sprite& sprite, int order,
+                               int layer = eng::kLayerDefault) {
     auto* sr = obj->AddComponent<eng::SpriteRenderer>();
     sr->SetSprite(sprite);
     sr->SetSortingLayer(layer);
@@ -81,8 +84,8 @@ void AddBox(eng::GameObject* obj, const eng::Sprite& sprite, Vec2 shrink = {1.0f
 // A sign label: world text on a board of the sign's picture (the free face beside its icon, in
 // the sign's local units, centred at localPos), a child so it scales and hides with it. The
 // text takes the largest size up to maxFontSize that fits the board.
-eng::TextMesh* AddLabel(eng::World& world, eng::GameObject* sign, const std::string& text, Vec2 localPos, Vec2 board,
-                        int maxFontSize, eng::Color color, int order = kLabels) {
+eng::TextMesh* AddLabel(eng::World& world, eng::GameObject* sign, const std::string& text, Vec2 localPos,
+                        Vec2 board, int maxFontSize, eng::Color color, int order = kLabels) {
     eng::GameObject* obj = world.CreateObject("Label", sign->transform());
     obj->transform()->SetLocalPosition(localPos);
     auto* mesh = obj->AddComponent<eng::TextMesh>();
@@ -106,8 +109,8 @@ constexpr Vec2 kArrowFace{1.72f, 0.84f};
 constexpr Vec2 kTitleBoard{9.0f, 1.8f};
 
 template <class T>
-T* WorldButton(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position, const eng::Sprite& sprite,
-               int order = kSigns) {
+T* WorldButton(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position,
+               const eng::Sprite& sprite, int order = kSigns) {
     eng::GameObject* obj = Object(world, name, parent, position);
     AddSprite(obj, sprite, order);
     AddBox(obj, sprite);
@@ -115,14 +118,16 @@ T* WorldButton(eng::World& world, const std::string& name, eng::Transform* paren
 }
 
 template <class T>
-T* Sign(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position, const std::string& file) {
+T* Sign(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position,
+        const std::string& file) {
     eng::Sprite exit = Art(file, {2.6f, 1.4f}, {0.5f, 0.0f});
     T* sign = WorldButton<T>(world, name, parent, position, exit);
     sign->EnterGreen = Art(file + "Green", {2.6f, 1.4f}, {0.5f, 0.0f});
     return sign;
 }
 
-eng::Animator* Backdrop(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position, int order) {
+eng::Animator* Backdrop(eng::World& world, const std::string& name, eng::Transform* parent, Vec2 position,
+                        int order) {
     eng::GameObject* obj = Object(world, name, parent, position);
     auto* clip = obj->AddComponent<eng::ClipPlayer>();
     clip->SetClip("Menu" + name);
@@ -144,8 +149,10 @@ const CloudDepth kFarCloud{"CloudDriftFar", "CloudFar", 0.55f, {0.86f, 0.92f, 1.
 const CloudDepth kMidCloud{"CloudDrift", "Cloud", 0.85f, {1.0f, 1.0f, 1.0f, 1.0f}, kClouds};
 const CloudDepth kNearCloud{"CloudDriftNear", "CloudNear", 1.25f, {1.0f, 1.0f, 1.0f, 1.0f}, kClouds + 4};
 
-void MakeCloud(eng::World& world, eng::Transform* parent, int index, float y, float startAt, const CloudDepth& depth = kMidCloud) {
-    eng::GameObject* obj = Object(world, "Cloud" + std::to_string(index), parent, {StartSceneAreas::kMenu.x, y});
+void MakeCloud(eng::World& world, eng::Transform* parent, int index, float y, float startAt,
+               const CloudDepth& depth = kMidCloud) {
+    eng::GameObject* obj =
+        Object(world, "Cloud" + std::to_string(index), parent, {StartSceneAreas::kMenu.x, y});
     obj->AddComponent<eng::ClipPlayer>()->SetClip(depth.clip);
     auto* animator = obj->AddComponent<eng::Animator>();
     animator->SetController(depth.animator);
@@ -163,13 +170,15 @@ void MakeCloud(eng::World& world, eng::Transform* parent, int index, float y, fl
     cloud->spriteRenderer2 = AddSprite(b, {}, depth.order, eng::kLayerBackground);
     cloud->spriteRenderer->SetColor(depth.tint);
     cloud->spriteRenderer2->SetColor(depth.tint);
-    for (int i = 1; i <= 4; ++i) cloud->cloudSprites.push_back(Art("Cloud" + std::to_string(i), {3.4f, 1.7f}, {0.5f, 0.5f}));
+    for (int i = 1; i <= 4; ++i)
+        cloud->cloudSprites.push_back(Art("Cloud" + std::to_string(i), {3.4f, 1.7f}, {0.5f, 0.5f}));
 }
 
 // Each area's own scene, 28.8 x 16.8 units around its centre, so windows wider or narrower than
 // 16:9 see more of the same place.
 void AddBackdrop(eng::World& world, eng::Transform* area, Vec2 centre, const std::string& file) {
-    AddSprite(Object(world, "Backdrop", area, centre), Art(file, {28.8f, 16.8f}, {0.5f, 0.5f}), kSky, eng::kLayerBackground);
+    AddSprite(Object(world, "Backdrop", area, centre), Art(file, {28.8f, 16.8f}, {0.5f, 0.5f}), kSky,
+              eng::kLayerBackground);
 }
 
 // A light band that crosses the sign now and then; startFrame staggers the signs.
@@ -241,8 +250,9 @@ eng::Transform* BuildMenuArea(eng::World& world, eng::Transform* root, StartScen
     auto* store = WorldButton<ClosedEntrance>(world, "Store", t, {c.x - 3.55f, c.y - 5.75f},
                                               Art("../sprites/Store", {2.0f, 1.8f}, {0.5f, 0.0f}), kProps);
     AddLabel(world, store->gameObject(), "商店", {0.0f, 2.15f}, {1.8f, 0.8f}, 60, kWoodText);
-    auto* almanac = WorldButton<ClosedEntrance>(world, "Almanac", t, {c.x - 0.3f, c.y - 5.4f},
-                                                Art("../sprites/Almanac", {1.6f, 1.4f}, {0.5f, 0.0f}), kProps);
+    auto* almanac =
+        WorldButton<ClosedEntrance>(world, "Almanac", t, {c.x - 0.3f, c.y - 5.4f},
+                                    Art("../sprites/Almanac", {1.6f, 1.4f}, {0.5f, 0.0f}), kProps);
     AddLabel(world, almanac->gameObject(), "图鉴", {0.0f, 1.8f}, {1.6f, 0.8f}, 60, kWoodText);
     manager->StoreTransform = store->transform();
     manager->AlmanacTransform = almanac->transform();
@@ -302,8 +312,9 @@ eng::Transform* BuildMultiplayerArea(eng::World& world, eng::Transform* root) {
     auto* quit = WorldButton<MultiplayerQuit>(world, "MultiplayerQuit", t, {c.x + 3.4f, c.y - 3.5f},
                                               Art("MultiplayerQuit", {2.2f, 0.9f}, {0.5f, 0.5f}));
     AddLabel(world, quit->gameObject(), "退出联机", {0.28f, 0.0f}, {1.44f, 0.7f}, 32, kNightText);
-    auto* back = WorldButton<MultiplayerBackButton>(world, "MultiplayerBackButton", t, {c.x + 8.6f, c.y - 5.5f},
-                                                    Art("MultiplayerBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
+    auto* back =
+        WorldButton<MultiplayerBackButton>(world, "MultiplayerBackButton", t, {c.x + 8.6f, c.y - 5.5f},
+                                           Art("MultiplayerBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
     AddLabel(world, back->gameObject(), "返回", {0.13f, 1.26f}, kArrowFace, 50, kWoodText);
     return t;
 }
@@ -336,13 +347,22 @@ eng::Transform* BuildHelpArea(eng::World& world, eng::Transform* root) {
 // Every sign's lettering is carved (or painted, for light text), and a sheen crosses the signs.
 void AddSignMotion(eng::World& world, eng::GameObject* root) {
     const std::pair<const char*, const char*> sheens[] = {
-        {"Adventure", "Stone"},          {"Helps", "Plank"},         {"Options", "Plank"},
-        {"Quit", "Plank"},               {"MoreGameButton", "ArrowRight"}, {"MultiplayerButton", "ArrowLeft"},
-        {"MoreGameBackButton", "ArrowLeft"}, {"MultiplayerBackButton", "ArrowRight"}, {"HostButton", "Slab"},
-        {"JoinButton", "Slab"},          {"PvPButton", "Slab"},      {"MultiplayerQuit", "Quit"},
+        {"Adventure", "Stone"},
+        {"Helps", "Plank"},
+        {"Options", "Plank"},
+        {"Quit", "Plank"},
+        {"MoreGameButton", "ArrowRight"},
+        {"MultiplayerButton", "ArrowLeft"},
+        {"MoreGameBackButton", "ArrowLeft"},
+        {"MultiplayerBackButton", "ArrowRight"},
+        {"HostButton", "Slab"},
+        {"JoinButton", "Slab"},
+        {"PvPButton", "Slab"},
+        {"MultiplayerQuit", "Quit"},
     };
     std::map<std::string, eng::GameObject*> byName;
-    for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>(true)) byName.emplace(t->gameObject()->name(), t->gameObject());
+    for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>(true))
+        byName.emplace(t->gameObject()->name(), t->gameObject());
     int turn = 0;
     for (const auto& [name, kind] : sheens) {
         auto it = byName.find(name);
@@ -361,7 +381,8 @@ eng::GameObject* BuildStartScene(eng::World& world) {
     eng::GameObject* root = world.CreateObject("StartScene");
     auto* manager = root->AddComponent<StartSceneManager>();
     eng::Transform* menu = BuildMenuArea(world, root->transform(), manager);
-    manager->Areas = {menu, BuildMoreGamesArea(world, root->transform()), BuildMultiplayerArea(world, root->transform()),
+    manager->Areas = {menu, BuildMoreGamesArea(world, root->transform()),
+                      BuildMultiplayerArea(world, root->transform()),
                       BuildHelpArea(world, root->transform())};
     ChangeUser* sign = BuildChangeUserSign(world);
     // The sign hangs in the menu area and comes and goes with it; the name fits its plate.

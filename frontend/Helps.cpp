@@ -5,5 +5,6 @@
 
 void Helps::Press() {
     PlayTap();
-    if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(StartSceneAreas::kHelp.x, StartSceneAreas::kHelp.y);
+    if (CameraControl* cam = CameraControl::Instance())
+        cam->SetPosition(StartSceneAreas::kHelp.x, StartSceneAreas::kHelp.y);
 }

@@ -5,6 +5,7 @@
 #include "frontend/StartSceneManager.h"
 
 void MailboxTable::Press() {
-    if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(StartSceneAreas::kMenu.x, StartSceneAreas::kMenu.y);
+    if (CameraControl* cam = CameraControl::Instance())
+        cam->SetPosition(StartSceneAreas::kMenu.x, StartSceneAreas::kMenu.y);
     if (StartSceneManager* menu = StartSceneManager::Instance()) menu->LoadStartScence(true);
 }

@@ -13,6 +13,7 @@ void MoreGameBackButton::Unhighlight() {
 }
 
 void MoreGameBackButton::Press() {
-    if (CameraControl* cam = CameraControl::Instance()) cam->MoveTo(StartSceneAreas::kMenu.x, StartSceneAreas::kMenu.y);
+    if (CameraControl* cam = CameraControl::Instance())
+        cam->MoveTo(StartSceneAreas::kMenu.x, StartSceneAreas::kMenu.y);
     PlayClip(AudioConf::Get().GraveButton);
 }

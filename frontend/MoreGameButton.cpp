@@ -4,6 +4,7 @@
 #include "frontend/StartSceneAreas.h"
 
 void MoreGameButton::Press() {
-    if (CameraControl* cam = CameraControl::Instance()) cam->MoveTo(StartSceneAreas::kMoreGames.x, StartSceneAreas::kMoreGames.y);
+    if (CameraControl* cam = CameraControl::Instance())
+        cam->MoveTo(StartSceneAreas::kMoreGames.x, StartSceneAreas::kMoreGames.y);
     PlayClip(AudioConf::Get().GraveButton);
 }

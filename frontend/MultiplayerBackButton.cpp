@@ -4,6 +4,7 @@
 #include "frontend/StartSceneAreas.h"
 
 void MultiplayerBackButton::Press() {
-    if (CameraControl* cam = CameraControl::Instance()) cam->MoveTo(StartSceneAreas::kMenu.x, StartSceneAreas::kMenu.y);
+    if (CameraControl* cam = CameraControl::Instance())
+        cam->MoveTo(StartSceneAreas::kMenu.x, StartSceneAreas::kMenu.y);
     PlayClip(AudioConf::Get().ButtonClick);
 }

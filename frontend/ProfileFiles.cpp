@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/JsonRecord.h"
-#include "core/GameManager.h"
 #include "frontend/ProfileGame.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +36,9 @@ int CodePoints(const std::string& s) {
 
 std::string ProfileFiles::SavesFolder() { return ProfileGame::SavePath(); }
 
-std::string ProfileFiles::ProfileFile(const std::string& folder) { return GameManager::ProfileFilePath(folder); }
+std::string ProfileFiles::ProfileFile(const std::string& folder) {
+    return GameManager::ProfileFilePath(folder);
+}
 
 ProfileFiles::NameFault ProfileFiles::CheckName(const std::string& name) {
     if (name.empty()) return NameFault::Empty;

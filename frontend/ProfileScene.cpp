@@ -39,31 +39,44 @@ void BuildChooser(eng::World& world, eng::GameObject* canvas, ChooseSave* choose
     const Vec2 svg{820, 720};
     eng::GameObject* obj = chooser->gameObject();
     eng::Ref<ChooseSave> ref(chooser);
-    UiKit::MakeText(world, obj, "Title", "选择玩家", SvgCentre(svg, {203, 8}, {404, 48}), SvgSize({404, 48}), 32);
+    UiKit::MakeText(world, obj, "Title", "选择玩家", SvgCentre(svg, {203, 8}, {404, 48}), SvgSize({404, 48}),
+                    32);
     eng::Image* box = UiKit::MakeImage(world, obj, "Content", "", SvgCentre(svg, {70, 100}, {660, 440}),
                                        SvgSize({660, 440}), eng::Color::Clear());
     box->SetRaycastTarget(false);
     chooser->Content = box->gameObject();
     const Vec2 button = SvgSize({160, 76});
-    UiKit::MakeButton(world, obj, "AddButton", "art/ui/Button.svg", "新建", SvgCentre(svg, {60, 580}, {160, 76}), button,
-                      ref.Get(), Clicked([ref] { if (ref) ref->ShowAddUser(); }));
-    UiKit::MakeButton(world, obj, "EditButton", "art/ui/Button.svg", "编辑", SvgCentre(svg, {240, 580}, {160, 76}),
-                      button, ref.Get(), Clicked([ref] { if (ref) ref->ShowEditUser(); }));
+    UiKit::MakeButton(world, obj, "AddButton", "art/ui/Button.svg", "新建",
+                      SvgCentre(svg, {60, 580}, {160, 76}), button, ref.Get(), Clicked([ref] {
+                          if (ref) ref->ShowAddUser();
+                      }));
+    UiKit::MakeButton(world, obj, "EditButton", "art/ui/Button.svg", "编辑",
+                      SvgCentre(svg, {240, 580}, {160, 76}), button, ref.Get(), Clicked([ref] {
+                          if (ref) ref->ShowEditUser();
+                      }));
     UiKit::MakeButton(world, obj, "ConfirmButton", "art/ui/ButtonGreen.svg", "确定",
-                      SvgCentre(svg, {420, 580}, {160, 76}), button, ref.Get(), Clicked([ref] { if (ref) ref->Confirm(); }));
-    UiKit::MakeButton(world, obj, "CancelButton", "art/ui/ButtonRed.svg", "取消", SvgCentre(svg, {600, 580}, {160, 76}),
-                      button, ref.Get(), Clicked([ref] { if (ref) ref->Cancel(); }));
+                      SvgCentre(svg, {420, 580}, {160, 76}), button, ref.Get(), Clicked([ref] {
+                          if (ref) ref->Confirm();
+                      }));
+    UiKit::MakeButton(world, obj, "CancelButton", "art/ui/ButtonRed.svg", "取消",
+                      SvgCentre(svg, {600, 580}, {160, 76}), button, ref.Get(), Clicked([ref] {
+                          if (ref) ref->Cancel();
+                      }));
     UiKit::MakeButton(world, obj, "ScrollUp", "art/ui/ScrollUp.svg", "", SvgCentre(svg, {740, 110}, {60, 60}),
-                      SvgSize({60, 60}), ref.Get(), [ref] { if (ref) ref->Scroll(-1); });
-    UiKit::MakeButton(world, obj, "ScrollDown", "art/ui/ScrollDown.svg", "", SvgCentre(svg, {740, 470}, {60, 60}),
-                      SvgSize({60, 60}), ref.Get(), [ref] { if (ref) ref->Scroll(1); });
+                      SvgSize({60, 60}), ref.Get(), [ref] {
+                          if (ref) ref->Scroll(-1);
+                      });
+    UiKit::MakeButton(world, obj, "ScrollDown", "art/ui/ScrollDown.svg", "",
+                      SvgCentre(svg, {740, 470}, {60, 60}), SvgSize({60, 60}), ref.Get(), [ref] {
+                          if (ref) ref->Scroll(1);
+                      });
     (void)canvas;
 }
 
 // The refusal line under a name input, hidden until a typed name is refused.
 void AddErrorLine(eng::World& world, NameDialog* dialog, Vec2 centre, Vec2 size) {
-    eng::Text* error = UiKit::MakeText(world, dialog->gameObject(), "Errortext", dialog->Lines.listed, centre, size, 28,
-                                       UiKit::kWarn);
+    eng::Text* error = UiKit::MakeText(world, dialog->gameObject(), "Errortext", dialog->Lines.listed, centre,
+                                       size, 28, UiKit::kWarn);
     dialog->Errortext = error->gameObject();
     dialog->ErrortextLabel = error;
     error->gameObject()->transform()->SetLocalScale({0, 0});
@@ -71,18 +84,23 @@ void AddErrorLine(eng::World& world, NameDialog* dialog, Vec2 centre, Vec2 size)
 
 AddUser* BuildAddUser(eng::World& world, eng::GameObject* canvas) {
     const Vec2 svg{700, 420};
-    eng::Image* face = UiKit::MakeImage(world, canvas, "AddUser", "art/ui/AddUserPanel.svg", {}, SvgSize(svg));
+    eng::Image* face =
+        UiKit::MakeImage(world, canvas, "AddUser", "art/ui/AddUserPanel.svg", {}, SvgSize(svg));
     eng::GameObject* obj = face->gameObject();
     auto* dialog = obj->AddComponent<AddUser>();
     eng::Ref<AddUser> ref(dialog);
-    UiKit::MakeText(world, obj, "Title", "新建玩家", SvgCentre(svg, {160, 8}, {369, 48}), SvgSize({369, 48}), 32);
-    UiKit::MakeText(world, obj, "Label", "请输入你的名字：", SvgCentre(svg, {80, 70}, {540, 57}), SvgSize({540, 57}),
-                    28);
-    dialog->BindField(UiKit::MakeInputField(world, obj, "InputField", "名字", SvgCentre(svg, {80, 150}, {540, 70}),
-                                            SvgSize({540, 70}), ProfileFiles::kNameLimit));
+    UiKit::MakeText(world, obj, "Title", "新建玩家", SvgCentre(svg, {160, 8}, {369, 48}), SvgSize({369, 48}),
+                    32);
+    UiKit::MakeText(world, obj, "Label", "请输入你的名字：", SvgCentre(svg, {80, 70}, {540, 57}),
+                    SvgSize({540, 57}), 28);
+    dialog->BindField(UiKit::MakeInputField(world, obj, "InputField", "名字",
+                                            SvgCentre(svg, {80, 150}, {540, 70}), SvgSize({540, 70}),
+                                            ProfileFiles::kNameLimit));
     AddErrorLine(world, dialog, SvgCentre(svg, {80, 228}, {540, 64}), SvgSize({540, 64}));
     UiKit::MakeButton(world, obj, "ConfirmButton", "art/ui/ButtonGreen.svg", "确定",
-                      SvgCentre(svg, {90, 300}, {220, 80}), SvgSize({220, 80}), ref.Get(), [ref] { if (ref) ref->Confirm(); });
+                      SvgCentre(svg, {90, 300}, {220, 80}), SvgSize({220, 80}), ref.Get(), [ref] {
+                          if (ref) ref->Confirm();
+                      });
     // Cancel sounds for itself: the buzzer while cancelling is refused.
     UiKit::MakeButton(world, obj, "CancelButton", "art/ui/ButtonRed.svg", "取消",
                       SvgCentre(svg, {390, 300}, {220, 80}), SvgSize({220, 80}), ref.Get(), [ref] {
@@ -95,30 +113,45 @@ AddUser* BuildAddUser(eng::World& world, eng::GameObject* canvas) {
 
 EditUser* BuildEditUser(eng::World& world, eng::GameObject* canvas) {
     const Vec2 svg{700, 460};
-    eng::Image* face = UiKit::MakeImage(world, canvas, "EditUser", "art/ui/EditUserPanel.svg", {}, SvgSize(svg));
+    eng::Image* face =
+        UiKit::MakeImage(world, canvas, "EditUser", "art/ui/EditUserPanel.svg", {}, SvgSize(svg));
     eng::GameObject* obj = face->gameObject();
     auto* dialog = obj->AddComponent<EditUser>();
     eng::Ref<EditUser> ref(dialog);
-    UiKit::MakeText(world, obj, "Title", "编辑玩家", SvgCentre(svg, {160, 8}, {369, 48}), SvgSize({369, 48}), 32);
-    UiKit::MakeText(world, obj, "Label", "输入新的名字：", SvgCentre(svg, {80, 70}, {540, 64}), SvgSize({540, 64}), 28);
-    dialog->BindField(UiKit::MakeInputField(world, obj, "InputField", "名字", SvgCentre(svg, {80, 140}, {540, 70}),
-                                            SvgSize({540, 70}), ProfileFiles::kNameLimit));
+    UiKit::MakeText(world, obj, "Title", "编辑玩家", SvgCentre(svg, {160, 8}, {369, 48}), SvgSize({369, 48}),
+                    32);
+    UiKit::MakeText(world, obj, "Label", "输入新的名字：", SvgCentre(svg, {80, 70}, {540, 64}),
+                    SvgSize({540, 64}), 28);
+    dialog->BindField(UiKit::MakeInputField(world, obj, "InputField", "名字",
+                                            SvgCentre(svg, {80, 140}, {540, 70}), SvgSize({540, 70}),
+                                            ProfileFiles::kNameLimit));
     AddErrorLine(world, dialog, SvgCentre(svg, {80, 218}, {540, 64}), SvgSize({540, 64}));
     const Vec2 button = SvgSize({170, 80});
     UiKit::MakeButton(world, obj, "RenameButton", "art/ui/ButtonGreen.svg", "重命名",
-                      SvgCentre(svg, {70, 320}, {170, 80}), button, ref.Get(), Clicked([ref] { if (ref) ref->EditConfirm(); }));
-    UiKit::MakeButton(world, obj, "DeleteButton", "art/ui/ButtonRed.svg", "删除", SvgCentre(svg, {265, 320}, {170, 80}),
-                      button, ref.Get(), Clicked([ref] { if (ref) ref->OpenDelete(); }));
-    UiKit::MakeButton(world, obj, "CancelButton", "art/ui/Button.svg", "取消", SvgCentre(svg, {460, 320}, {170, 80}),
-                      button, ref.Get(), Clicked([ref] { if (ref) ref->EditCancel(); }));
+                      SvgCentre(svg, {70, 320}, {170, 80}), button, ref.Get(), Clicked([ref] {
+                          if (ref) ref->EditConfirm();
+                      }));
+    UiKit::MakeButton(world, obj, "DeleteButton", "art/ui/ButtonRed.svg", "删除",
+                      SvgCentre(svg, {265, 320}, {170, 80}), button, ref.Get(), Clicked([ref] {
+                          if (ref) ref->OpenDelete();
+                      }));
+    UiKit::MakeButton(world, obj, "CancelButton", "art/ui/Button.svg", "取消",
+                      SvgCentre(svg, {460, 320}, {170, 80}), button, ref.Get(), Clicked([ref] {
+                          if (ref) ref->EditCancel();
+                      }));
 
     // The dialog's own delete confirmation, kept hidden: deleting asks on the shared panel.
-    eng::Image* confirm = UiKit::MakeImage(world, obj, "ConfirmDelete", "art/ui/PanelPlain.svg", {}, SvgSize({600, 400}));
+    eng::Image* confirm =
+        UiKit::MakeImage(world, obj, "ConfirmDelete", "art/ui/PanelPlain.svg", {}, SvgSize({600, 400}));
     UiKit::MakeText(world, confirm->gameObject(), "Text", "确定删除该玩家？", {0, 60}, {500, 60}, 30);
     UiKit::MakeButton(world, confirm->gameObject(), "YesButton", "art/ui/ButtonRed.svg", "删除", {-110, -100},
-                      SvgSize({220, 80}), ref.Get(), Clicked([ref] { if (ref) ref->DeleteConfirm(); }));
+                      SvgSize({220, 80}), ref.Get(), Clicked([ref] {
+                          if (ref) ref->DeleteConfirm();
+                      }));
     UiKit::MakeButton(world, confirm->gameObject(), "NoButton", "art/ui/Button.svg", "取消", {110, -100},
-                      SvgSize({220, 80}), ref.Get(), Clicked([ref] { if (ref) ref->DeleteCancel(); }));
+                      SvgSize({220, 80}), ref.Get(), Clicked([ref] {
+                          if (ref) ref->DeleteCancel();
+                      }));
     confirm->gameObject()->transform()->SetLocalScale({0, 0});
     dialog->ConfirmDelete = confirm->gameObject();
     return dialog;
@@ -138,7 +171,8 @@ ChooseSave* BuildProfileUi(eng::World& world, eng::GameObject* canvas) {
     RegisterProfileClasses(world);
 
     const Vec2 svg{820, 720};
-    eng::Image* face = UiKit::MakeImage(world, canvas, "ChooseSave", "art/ui/ChooseSavePanel.svg", {}, SvgSize(svg));
+    eng::Image* face =
+        UiKit::MakeImage(world, canvas, "ChooseSave", "art/ui/ChooseSavePanel.svg", {}, SvgSize(svg));
     auto* chooser = face->gameObject()->AddComponent<ChooseSave>();
     if (const eng::Template* row = world.templates().Find("SaveOption")) chooser->SaveOption = *row;
     BuildChooser(world, canvas, chooser);

@@ -5,8 +5,8 @@
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
 #include "frontend/ChangeUser.h"
 
 void StartSceneManager::Start() { LoadStartScence(true); }

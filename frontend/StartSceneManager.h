@@ -46,7 +46,6 @@ public:
     void LateUpdate() override { ShowAreasInView(); }
 
 protected:
-
 private:
     std::string userName_;
 };

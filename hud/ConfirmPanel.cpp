@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "hud/UIManager.h"
 
-void ConfirmPanel::InitEvent(std::function<void()> action, const std::string& title, const std::string& content,
-                             const std::string& warn, eng::GameObject* focus) {
+void ConfirmPanel::InitEvent(std::function<void()> action, const std::string& title,
+                             const std::string& content, const std::string& warn, eng::GameObject* focus) {
     action_ = std::move(action);
     focus_ = focus;
     ++asked_;

@@ -16,22 +16,26 @@ namespace {
 
 void BuildConfirmPanel(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
     const Vec2 svg{700, 440};
-    eng::Image* face = UiKit::MakeImage(world, canvas, "ConfirmPanel", "art/ui/ConfirmPanel.svg", {}, svg * 0.9f);
+    eng::Image* face =
+        UiKit::MakeImage(world, canvas, "ConfirmPanel", "art/ui/ConfirmPanel.svg", {}, svg * 0.9f);
     eng::GameObject* obj = face->gameObject();
     auto* panel = obj->AddComponent<ConfirmPanel>();
     panel->TitleText = UiKit::MakeText(world, obj, "Title", "", UiKit::SvgCentre(svg, {160, 8}, {369, 48}),
                                        UiKit::SvgSize({360, 48}), 30);
-    panel->ContentText = UiKit::MakeText(world, obj, "Content", "", UiKit::SvgCentre(svg, {70, 110}, {560, 70}),
-                                         UiKit::SvgSize({540, 70}), 30);
+    panel->ContentText =
+        UiKit::MakeText(world, obj, "Content", "", UiKit::SvgCentre(svg, {70, 110}, {560, 70}),
+                        UiKit::SvgSize({540, 70}), 30);
     panel->WarnText = UiKit::MakeText(world, obj, "Warn", "", UiKit::SvgCentre(svg, {70, 180}, {560, 50}),
                                       UiKit::SvgSize({540, 50}), 24, UiKit::kWarn);
     eng::Ref<ConfirmPanel> ref(panel);
     UiKit::MakeButton(world, obj, "YesButton", "art/ui/ButtonGreen.svg", "确定",
-                      UiKit::SvgCentre(svg, {90, 310}, {220, 80}), UiKit::SvgSize({220, 80}), ref.Get(), [ref] {
+                      UiKit::SvgCentre(svg, {90, 310}, {220, 80}), UiKit::SvgSize({220, 80}), ref.Get(),
+                      [ref] {
                           if (ref) ref->Yes();
                       });
     UiKit::MakeButton(world, obj, "NoButton", "art/ui/ButtonRed.svg", "取消",
-                      UiKit::SvgCentre(svg, {390, 310}, {220, 80}), UiKit::SvgSize({220, 80}), ref.Get(), [ref] {
+                      UiKit::SvgCentre(svg, {390, 310}, {220, 80}), UiKit::SvgSize({220, 80}), ref.Get(),
+                      [ref] {
                           if (ref) ref->No();
                       });
     obj->transform()->SetLocalScale({0, 0});
@@ -47,8 +51,8 @@ void BuildLogPanel(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
                                      UiKit::SvgSize({500, 220}), 30);
     eng::Ref<LogPanel> ref(panel);
     eng::Button* button = UiKit::MakeButton(world, obj, "ConfirmButton", "art/ui/Button.svg", "确定",
-                                            UiKit::SvgCentre(svg, {190, 280}, {220, 80}), UiKit::SvgSize({220, 80}),
-                                            ref.Get(), [ref] {
+                                            UiKit::SvgCentre(svg, {190, 280}, {220, 80}),
+                                            UiKit::SvgSize({220, 80}), ref.Get(), [ref] {
                                                 if (ref) ref->Confirm();
                                             });
     panel->ConfirmButton = button->gameObject();

@@ -20,8 +20,8 @@ eng::Vec2 SvgCentre(eng::Vec2 panelSvgSize, eng::Vec2 svgMin, eng::Vec2 svgSize)
     return {(c.x - panelSvgSize.x * 0.5f) * 0.9f, (panelSvgSize.y * 0.5f - c.y) * 0.9f};
 }
 
-eng::Image* MakeImage(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& sprite,
-                      eng::Vec2 centre, eng::Vec2 size, eng::Color color) {
+eng::Image* MakeImage(eng::World& world, eng::GameObject* parent, const std::string& name,
+                      const std::string& sprite, eng::Vec2 centre, eng::Vec2 size, eng::Color color) {
     auto* obj = world.CreateObject(name, parent ? parent->transform() : nullptr);
     auto* img = obj->AddComponent<eng::Image>();
     if (!sprite.empty()) img->SetSprite(sprite);
@@ -30,8 +30,9 @@ eng::Image* MakeImage(eng::World& world, eng::GameObject* parent, const std::str
     return img;
 }
 
-eng::Text* MakeText(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& text,
-                    eng::Vec2 centre, eng::Vec2 size, int fontSize, eng::Color color) {
+eng::Text* MakeText(eng::World& world, eng::GameObject* parent, const std::string& name,
+                    const std::string& text, eng::Vec2 centre, eng::Vec2 size, int fontSize,
+                    eng::Color color) {
     auto* obj = world.CreateObject(name, parent ? parent->transform() : nullptr);
     auto* t = obj->AddComponent<eng::Text>();
     t->SetText(text);
@@ -41,19 +42,21 @@ eng::Text* MakeText(eng::World& world, eng::GameObject* parent, const std::strin
     return t;
 }
 
-eng::Button* MakeButton(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& sprite,
-                        const std::string& label, eng::Vec2 centre, eng::Vec2 size, const eng::Object* owner,
-                        std::function<void()> onClick) {
+eng::Button* MakeButton(eng::World& world, eng::GameObject* parent, const std::string& name,
+                        const std::string& sprite, const std::string& label, eng::Vec2 centre, eng::Vec2 size,
+                        const eng::Object* owner, std::function<void()> onClick) {
     eng::Image* img = MakeImage(world, parent, name, sprite, centre, size);
     auto* button = img->gameObject()->AddComponent<eng::Button>();
     if (onClick) button->onClick.Add(owner, std::move(onClick));
-    eng::Text* text = MakeText(world, img->gameObject(), "Text", label, {}, size, static_cast<int>(size.y * 0.45f));
+    eng::Text* text =
+        MakeText(world, img->gameObject(), "Text", label, {}, size, static_cast<int>(size.y * 0.45f));
     text->rectTransform()->Stretch();
     return button;
 }
 
 eng::InputField* MakeInputField(eng::World& world, eng::GameObject* parent, const std::string& name,
-                                const std::string& placeholder, eng::Vec2 centre, eng::Vec2 size, int characterLimit) {
+                                const std::string& placeholder, eng::Vec2 centre, eng::Vec2 size,
+                                int characterLimit) {
     eng::Image* img = MakeImage(world, parent, name, "art/ui/InputField.svg", centre, size);
     auto* field = img->gameObject()->AddComponent<eng::InputField>();
     const int font = static_cast<int>(size.y * 0.5f);

@@ -29,17 +29,20 @@ eng::Vec2 SvgCentre(eng::Vec2 panelSvgSize, eng::Vec2 svgMin, eng::Vec2 svgSize)
 inline eng::Vec2 SvgSize(eng::Vec2 svgSize) { return svgSize * 0.9f; }
 
 // An image with a sprite (or, with an empty path, a solid rectangle of colour).
-eng::Image* MakeImage(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& sprite,
-                      eng::Vec2 centre, eng::Vec2 size, eng::Color color = eng::Color::White());
-eng::Text* MakeText(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& text,
-                    eng::Vec2 centre, eng::Vec2 size, int fontSize, eng::Color color = kInk);
+eng::Image* MakeImage(eng::World& world, eng::GameObject* parent, const std::string& name,
+                      const std::string& sprite, eng::Vec2 centre, eng::Vec2 size,
+                      eng::Color color = eng::Color::White());
+eng::Text* MakeText(eng::World& world, eng::GameObject* parent, const std::string& name,
+                    const std::string& text, eng::Vec2 centre, eng::Vec2 size, int fontSize,
+                    eng::Color color = kInk);
 // A button with a centred label (the label object is named "Text"). The click listener belongs
 // to owner (the object it acts on): it ends when the owner is destroyed or pooled.
-eng::Button* MakeButton(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& sprite,
-                        const std::string& label, eng::Vec2 centre, eng::Vec2 size, const eng::Object* owner,
-                        std::function<void()> onClick);
+eng::Button* MakeButton(eng::World& world, eng::GameObject* parent, const std::string& name,
+                        const std::string& sprite, const std::string& label, eng::Vec2 centre, eng::Vec2 size,
+                        const eng::Object* owner, std::function<void()> onClick);
 // The sunken input strip with its text and a grey placeholder.
 eng::InputField* MakeInputField(eng::World& world, eng::GameObject* parent, const std::string& name,
-                                const std::string& placeholder, eng::Vec2 centre, eng::Vec2 size, int characterLimit);
+                                const std::string& placeholder, eng::Vec2 centre, eng::Vec2 size,
+                                int characterLimit);
 
 }  // namespace UiKit

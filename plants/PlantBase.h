@@ -16,7 +16,7 @@ public:
     bool ZombieCanEat = true;
     float MaxHp = 300.0f;
     float Hp = 300.0f;
-    eng::Ref<Grid> grid;  // the cell it stands on; reads empty once the cell is retired
+    eng::Ref<Grid> grid;               // the cell it stands on; reads empty once the cell is retired
     eng::Ref<PlantBase> CarryPlant;    // the plant carried on this carrier
     eng::Ref<PlantBase> ProtectPlant;  // the protecting plant around this one
     bool isFlashing = false;

@@ -9,8 +9,8 @@
 namespace sheet {
 
 // A picture at pos with its pivot; size {0, 0} keeps the picture's own size.
-inline eng::GameObject* Sprite(eng::World& world, const std::string& path, eng::Vec2 pos, eng::Vec2 pivot, int order,
-                               eng::Vec2 size = {0, 0}, eng::Color tint = {1, 1, 1, 1}) {
+inline eng::GameObject* Sprite(eng::World& world, const std::string& path, eng::Vec2 pos, eng::Vec2 pivot,
+                               int order, eng::Vec2 size = {0, 0}, eng::Color tint = {1, 1, 1, 1}) {
     eng::GameObject* o = world.CreateObject(path);
     o->transform()->SetPosition(pos);
     auto* r = o->AddComponent<eng::SpriteRenderer>();

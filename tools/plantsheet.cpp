@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/GameTypes.h"
-#include "engine/base/AssetPath.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/base/AssetPath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         if (std::filesystem::exists(eng::AssetPath(shadow))) Sprite(world, shadow, feet, {0.5f, 0.5f}, 5);
         if (name == "Pumpkin") Clip(world, "PumpkinBack", seq, feet, 8);
         Clip(world, name, seq, feet, 10);
-        if (seq == "asleep") Sprite(world, "art/plants/shared/ZZZ.svg", {feet.x + 0.35f, feet.y + 0.9f}, {0, 0}, 20,
+        if (seq == "asleep")
+            Sprite(world, "art/plants/shared/ZZZ.svg", {feet.x + 0.35f, feet.y + 0.9f}, {0, 0}, 20,
                    {0.42f, 0.58f});
         Label(world, std::to_string(v) + " " + name, {at.x, at.y + 0.17f});
     }
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     const char* shared[] = {"Sun", "Moon", "IceTrap", "PlantShadow", "ZZZ"};
     for (int i = 0; i < 5; ++i) {
         eng::Vec2 at = tileOrigin((rows - 1) * kColumns + i);
-        Sprite(world, std::string("art/plants/shared/") + shared[i] + ".svg", {at.x, at.y + 1.2f}, {0.5f, 0.5f}, 10);
+        Sprite(world, std::string("art/plants/shared/") + shared[i] + ".svg", {at.x, at.y + 1.2f},
+               {0.5f, 0.5f}, 10);
         Label(world, shared[i], {at.x, at.y + 0.17f});
     }
 

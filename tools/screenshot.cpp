@@ -1,6 +1,8 @@
 // Screenshot runner: builds a small engine scene (lanes of sprites, a mask, night lighting with a
 // lamp, world text) and writes what the software renderer draws to a PNG.
 //   screenshot [out.png] [width] [height]
+#include "engine/render/Screenshot.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -19,7 +20,8 @@
 namespace {
 const std::string kArt = std::string(LAWN_SOURCE_ASSETS) + "/../tests/fixtures/render/";
 
-eng::SpriteRenderer* AddSprite(eng::World& world, const char* file, eng::Vec2 pos, eng::Vec2 size, int order) {
+eng::SpriteRenderer* AddSprite(eng::World& world, const char* file, eng::Vec2 pos, eng::Vec2 size,
+                               int order) {
     auto* r = world.CreateObject(file)->AddComponent<eng::SpriteRenderer>();
     r->SetSprite({kArt + file, size, {0.5f, 0.5f}});
     r->transform()->SetPosition(pos);
@@ -33,8 +35,8 @@ void BuildScene(eng::World& world) {
     const char* kinds[] = {"red.svg", "green.svg", "blue.svg"};
     for (int lane = 0; lane < 5; ++lane)
         for (int col = 0; col < 9; ++col)
-            AddSprite(world, kinds[(lane + col) % 3], {-6.0f + col * 1.36f, 3.2f - lane * 1.63f}, {1.1f, 1.1f},
-                      lane * 200 + col);
+            AddSprite(world, kinds[(lane + col) % 3], {-6.0f + col * 1.36f, 3.2f - lane * 1.63f},
+                      {1.1f, 1.1f}, lane * 200 + col);
     auto* sunk = AddSprite(world, "green.svg", {7.5f, 0}, {1.5f, 2.5f}, 2000);
     sunk->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
     auto* water = world.CreateObject("WaterMask")->AddComponent<eng::SpriteMask>();

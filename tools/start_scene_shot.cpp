@@ -15,8 +15,8 @@
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
 #include "engine/render/Screenshot.h"
-#include "engine/scene/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "frontend/Adventure.h"
 #include "frontend/ChooseSave.h"
 #include "frontend/EditUser.h"
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     int w = argc > 5 ? std::atoi(argv[5]) : 1920;
     int h = argc > 6 ? std::atoi(argv[6]) : 1080;
     if (w <= 0 || h <= 0 || seconds < 0) {
-        std::fprintf(stderr, "usage: start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height]\n");
+        std::fprintf(stderr,
+                     "usage: start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height]\n");
         return 2;
     }
     // Never the player's own saves.
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
             }
         }
         if (mode == "hand") {
-            if (eng::GameObject* sign = world.Find("Adventure")) sign->GetComponent<Adventure>()->OnPointerDown();
+            if (eng::GameObject* sign = world.Find("Adventure"))
+                sign->GetComponent<Adventure>()->OnPointerDown();
             float handSeconds = argc > 8 ? static_cast<float>(std::atof(argv[8])) : 2.0f;
             for (int i = 0; i < static_cast<int>(handSeconds * 100); ++i) world.Step(0.01f);
         }

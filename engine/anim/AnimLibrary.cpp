@@ -26,7 +26,8 @@ T LoadFile(const std::filesystem::path& path, const std::string& name, const cha
         return T{};
     }
     T asset = T::Parse(text, &error);
-    if (!error.empty()) Log::Error(std::string(kind) + " '" + name + "': " + error + " (" + path.string() + ")");
+    if (!error.empty())
+        Log::Error(std::string(kind) + " '" + name + "': " + error + " (" + path.string() + ")");
     asset.SetName(name);
     return asset;
 }
@@ -36,7 +37,8 @@ Clip AnimLibrary::LoadClipFile(const std::filesystem::path& path, const std::str
     return LoadFile<Clip>(path, name, "clip");
 }
 
-AnimatorController AnimLibrary::LoadControllerFile(const std::filesystem::path& path, const std::string& name) {
+AnimatorController AnimLibrary::LoadControllerFile(const std::filesystem::path& path,
+                                                   const std::string& name) {
     return LoadFile<AnimatorController>(path, name, "animator");
 }
 

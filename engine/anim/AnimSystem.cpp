@@ -16,8 +16,10 @@ template <class T>
 bool RemoveFrom(std::vector<T*>& list, T* p, bool passing) {
     auto it = std::find(list.begin(), list.end(), p);
     if (it == list.end()) return false;
-    if (passing) *it = nullptr;
-    else list.erase(it);
+    if (passing)
+        *it = nullptr;
+    else
+        list.erase(it);
     return passing;
 }
 }  // namespace

@@ -48,8 +48,10 @@ void Animator::PlayerGone(ClipPlayer* p) {
 ClipPlayer* Animator::player() {
     if (!player_) {
         ClipPlayer* found = nullptr;
-        if (playerPath_.empty()) found = GetComponent<ClipPlayer>();
-        else if (GameObject* child = gameObject()->FindChild(playerPath_)) found = child->GetComponent<ClipPlayer>();
+        if (playerPath_.empty())
+            found = GetComponent<ClipPlayer>();
+        else if (GameObject* child = gameObject()->FindChild(playerPath_))
+            found = child->GetComponent<ClipPlayer>();
         if (found) SetPlayer(found);
     }
     return player_;
@@ -59,7 +61,8 @@ bool Animator::Bind() {
     if (!controller_ || controller_->empty()) return false;
     ClipPlayer* p = player();
     if (!p) {
-        WarnOnce("#player", "animator on '" + gameObject()->name() + "' finds no clip player '" + playerPath_ + "'");
+        WarnOnce("#player",
+                 "animator on '" + gameObject()->name() + "' finds no clip player '" + playerPath_ + "'");
         return false;
     }
     if (!p->clip() && !controller_->clip().empty()) p->SetClip(controller_->clip());
@@ -108,7 +111,8 @@ float Animator::normalizedTime() const {
     if (!state_ || !p || p->frameCount() == 0 || p->sequenceName() != state_->sequence) return 0.0f;
     if (!state_->loop && !p->isPlaying()) return 1.0f;  // finished
     float count = static_cast<float>(p->frameCount());
-    return (static_cast<float>(p->loopCount()) * count + static_cast<float>(p->currentFrame()) + p->frameProgress()) /
+    return (static_cast<float>(p->loopCount()) * count + static_cast<float>(p->currentFrame()) +
+            p->frameProgress()) /
            count;
 }
 
@@ -141,7 +145,8 @@ void Animator::TakeTransition() {
     };
     // Any-state transitions first (never into the state already playing), then the current state's.
     for (const auto& t : controller_->transitions())
-        if (t.from.empty() && t.to != state_->name && holds(t)) return Enter(*controller_->FindState(t.to), 0.0f);
+        if (t.from.empty() && t.to != state_->name && holds(t))
+            return Enter(*controller_->FindState(t.to), 0.0f);
     for (const auto& t : controller_->transitions())
         if (t.from == state_->name && holds(t)) return Enter(*controller_->FindState(t.to), 0.0f);
 }
@@ -160,8 +165,9 @@ void Animator::OnClipFrame(ClipPlayer& clip) {
         if (e.frame != frame) continue;
         auto it = events_.find(e.method);
         if (it == events_.end() || it->second.Empty()) {
-            WarnOnce("event:" + e.method, "animator '" + controller_->name() + "' on '" + gameObject()->name() +
-                                              "': no method '" + e.method + "' for the event of state '" + st->name + "'");
+            WarnOnce("event:" + e.method, "animator '" + controller_->name() + "' on '" +
+                                              gameObject()->name() + "': no method '" + e.method +
+                                              "' for the event of state '" + st->name + "'");
             continue;
         }
         it->second.Fire();  // the method may unregister itself: the entry stays

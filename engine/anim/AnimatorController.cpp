@@ -10,10 +10,14 @@ using nlohmann::json;
 
 bool AnimCondition::Holds(int actual) const {
     switch (op) {
-        case AnimCompare::Equals: return actual == value;
-        case AnimCompare::NotEquals: return actual != value;
-        case AnimCompare::Greater: return actual > value;
-        case AnimCompare::Less: return actual < value;
+        case AnimCompare::Equals:
+            return actual == value;
+        case AnimCompare::NotEquals:
+            return actual != value;
+        case AnimCompare::Greater:
+            return actual > value;
+        case AnimCompare::Less:
+            return actual < value;
     }
     return false;
 }
@@ -41,7 +45,8 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
 
         const json& params = root.value("parameters", json::object());
         if (!params.is_object()) throw Fail("parameters must be an object of name: int");
-        for (auto it = params.begin(); it != params.end(); ++it) c.parameters_[it.key()] = it.value().get<int>();
+        for (auto it = params.begin(); it != params.end(); ++it)
+            c.parameters_[it.key()] = it.value().get<int>();
 
         const json& states = root.at("states");
         if (!states.is_array() || states.empty()) throw Fail("states must be a non-empty list");
@@ -55,7 +60,8 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
             if (c.FindState(st.name)) throw Fail("state '" + st.name + "' is listed twice");
             for (const json& e : s.value("events", json::array())) {
                 AnimEventKey key{e.at("frame").get<int>(), e.at("method").get<std::string>()};
-                if (key.frame < 0 || key.method.empty()) throw Fail("an event needs a frame >= 0 and a method");
+                if (key.frame < 0 || key.method.empty())
+                    throw Fail("an event needs a frame >= 0 and a method");
                 st.events.push_back(std::move(key));
             }
             std::stable_sort(st.events.begin(), st.events.end(),
@@ -63,7 +69,8 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
             c.states_.push_back(std::move(st));
         }
         c.defaultState_ = root.value("defaultState", c.states_.front().name);
-        if (!c.FindState(c.defaultState_)) throw Fail("defaultState '" + c.defaultState_ + "' is not a state");
+        if (!c.FindState(c.defaultState_))
+            throw Fail("defaultState '" + c.defaultState_ + "' is not a state");
 
         for (const json& t : root.value("transitions", json::array())) {
             AnimTransition tr;
@@ -71,14 +78,16 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
             if (tr.from == "any") tr.from.clear();
             tr.to = t.at("to").get<std::string>();
             tr.whenFinished = t.value("whenFinished", false);
-            if (!tr.from.empty() && !c.FindState(tr.from)) throw Fail("transition from unknown state '" + tr.from + "'");
+            if (!tr.from.empty() && !c.FindState(tr.from))
+                throw Fail("transition from unknown state '" + tr.from + "'");
             if (!c.FindState(tr.to)) throw Fail("transition to unknown state '" + tr.to + "'");
             for (const json& k : t.value("conditions", json::array())) {
                 AnimCondition cond;
                 cond.param = k.at("param").get<std::string>();
                 cond.op = ReadCompare(k.value("op", std::string("equals")));
                 cond.value = k.at("value").get<int>();
-                if (!c.parameters_.count(cond.param)) throw Fail("condition on undeclared parameter '" + cond.param + "'");
+                if (!c.parameters_.count(cond.param))
+                    throw Fail("condition on undeclared parameter '" + cond.param + "'");
                 tr.conditions.push_back(std::move(cond));
             }
             c.transitions_.push_back(std::move(tr));

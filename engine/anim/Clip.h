@@ -22,7 +22,7 @@ struct PartPose {
     Vec2 position{};
     float rotation = 0.0f;  // degrees, counter-clockwise
     Vec2 scale{1.0f, 1.0f};
-    float alpha = 1.0f;     // 0 hides the part
+    float alpha = 1.0f;  // 0 hides the part
     Affine2 Matrix() const;
 };
 

@@ -22,7 +22,8 @@ std::vector<ClipRequirement> LoadClipRequirements(const std::filesystem::path& p
         auto root = nlohmann::json::parse(ss.str());
         if (!root.is_array()) throw std::runtime_error("the file must be a list");
         for (const auto& r : root)
-            out.push_back({r.at("clip").get<std::string>(), r.at("sequence").get<std::string>(), r.at("frames").get<int>()});
+            out.push_back({r.at("clip").get<std::string>(), r.at("sequence").get<std::string>(),
+                           r.at("frames").get<int>()});
     } catch (const std::exception& e) {
         if (error) *error = path.string() + ": " + e.what();
         out.clear();
@@ -42,8 +43,9 @@ std::vector<std::string> CheckClipLengths(const std::vector<ClipRequirement>& ta
         if (!seq)
             problems.push_back("clip '" + r.clip + "' has no sequence '" + r.sequence + "'");
         else if (seq->count < r.frames)
-            problems.push_back("clip '" + r.clip + "' sequence '" + r.sequence + "' has " + std::to_string(seq->count) +
-                               " frames, the game needs " + std::to_string(r.frames));
+            problems.push_back("clip '" + r.clip + "' sequence '" + r.sequence + "' has " +
+                               std::to_string(seq->count) + " frames, the game needs " +
+                               std::to_string(r.frames));
     }
     return problems;
 }

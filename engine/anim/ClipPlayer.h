@@ -42,7 +42,7 @@ public:
     int loopCount() const { return loops_; }
     // Progress into the current frame, 0..1 (the part of a frame's time already played).
     float frameProgress() const { return static_cast<float>(accum_); }
-    void Restart();                   // frame 0, playing
+    void Restart();  // frame 0, playing
 
     // --- playback ----------------------------------------------------------------
     float playRate() const { return rate_; }
@@ -88,7 +88,7 @@ private:
     const ClipSequence* seq_ = nullptr;
     int frame_ = 0;
     int loops_ = 0;
-    double accum_ = 0.0;     // frames of time played within the current frame
+    double accum_ = 0.0;  // frames of time played within the current frame
     float rate_ = 1.0f;
     bool loop_ = true;
     bool playing_ = true;

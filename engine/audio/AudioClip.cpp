@@ -18,7 +18,8 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, const AudioSpec& spec)
     : name_(std::move(name)), synthesised_(false), chunk_(chunk) {
     int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     if (chunk && frameBytes > 0 && spec.frequency > 0)
-        length_ = static_cast<float>(chunk->alen) / static_cast<float>(frameBytes) / static_cast<float>(spec.frequency);
+        length_ = static_cast<float>(chunk->alen) / static_cast<float>(frameBytes) /
+                  static_cast<float>(spec.frequency);
 }
 
 AudioClip::~AudioClip() {
@@ -34,7 +35,8 @@ Mix_Chunk* AudioClip::Chunk(const AudioSpec& spec) {
     const int srcLen = static_cast<int>(samples_.size() * sizeof(float));
     cvt.len = srcLen;
     // The buffer must hold the source and every intermediate stage.
-    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(srcLen) * static_cast<size_t>(cvt.len_mult)));
+    cvt.buf =
+        static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(srcLen) * static_cast<size_t>(cvt.len_mult)));
     if (!cvt.buf) return nullptr;
     std::memcpy(cvt.buf, samples_.data(), static_cast<size_t>(srcLen));
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {

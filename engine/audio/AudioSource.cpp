@@ -128,8 +128,9 @@ void AudioSource::Tick(float scaledDt, float unscaledDt) {
         if (playOnEnable && isActiveAndEnabled()) Play();
     }
     AudioSystem* s = System();
-    shots_.erase(std::remove_if(shots_.begin(), shots_.end(), [s](const Shot& x) { return !s->IsVoiceAlive(x.id); }),
-                 shots_.end());
+    shots_.erase(
+        std::remove_if(shots_.begin(), shots_.end(), [s](const Shot& x) { return !s->IsVoiceAlive(x.id); }),
+        shots_.end());
     if (voice_ && !s->IsVoiceAlive(voice_)) voice_ = 0;
     if (fading_) {
         float dt = fadeClock_ == FadeClock::Scaled ? scaledDt : unscaledDt;

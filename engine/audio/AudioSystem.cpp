@@ -43,7 +43,8 @@ int AcquireChannel() {
 void ReleaseChannel(int ch) {
     if (ch < 0) return;
     Mix_HaltChannel(ch);
-    if (static_cast<size_t>(ch) < g_device.channelUsed.size()) g_device.channelUsed[static_cast<size_t>(ch)] = false;
+    if (static_cast<size_t>(ch) < g_device.channelUsed.size())
+        g_device.channelUsed[static_cast<size_t>(ch)] = false;
 }
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
@@ -94,7 +95,8 @@ bool AudioSystem::Open(const std::vector<std::string>& drivers) {
             tried += (tried.empty() ? "" : ", ") + (d.empty() ? std::string("default") : d);
         }
         if (g_device.users == 0) {
-            Log::Warning("Audio: no sound device (tried " + tried + ": " + SDL_GetError() + "); playing silently");
+            Log::Warning("Audio: no sound device (tried " + tried + ": " + SDL_GetError() +
+                         "); playing silently");
             hasDevice_ = false;
             driver_ = "silent";
             clips_.SetDevice(nullptr);
@@ -180,8 +182,9 @@ void AudioSystem::EndVoice(Voice& v) {
 void AudioSystem::StopVoice(VoiceId id) {
     if (Voice* v = id ? FindVoice(id) : nullptr) {
         EndVoice(*v);
-        voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& x) { return x.id == 0; }),
-                      voices_.end());
+        voices_.erase(
+            std::remove_if(voices_.begin(), voices_.end(), [](const Voice& x) { return x.id == 0; }),
+            voices_.end());
     }
 }
 
@@ -244,7 +247,8 @@ void AudioSystem::OnLateFrame(World& world, float dt) {
         v.time += real;
         const double len = v.clip->length();
         if (v.time >= len - 1e-9) {
-            if (v.loop && len > 0) v.time = std::fmod(v.time, len);
+            if (v.loop && len > 0)
+                v.time = std::fmod(v.time, len);
             else {
                 EndVoice(v);
                 ended = true;
@@ -252,8 +256,9 @@ void AudioSystem::OnLateFrame(World& world, float dt) {
         }
     }
     if (ended)
-        voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& x) { return x.id == 0; }),
-                      voices_.end());
+        voices_.erase(
+            std::remove_if(voices_.begin(), voices_.end(), [](const Voice& x) { return x.id == 0; }),
+            voices_.end());
     // Index loop: a source may start, stop or add sources from its tick.
     for (size_t i = 0; i < sources_.size(); ++i)
         if (AudioSource* s = sources_[i]) s->Tick(dt, real);

@@ -3,9 +3,8 @@
 #include <SDL_mixer.h>
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/audio/Synth.h"
 #include "engine/base/AssetPath.h"
@@ -51,7 +50,8 @@ bool ClipBank::LoadRecipesFromText(const std::string& text, const std::string& o
             recipes_[name] = SynthRecipe::FromJson(entry);
         } catch (const std::exception& e) {
             // One bad entry costs only that clip's own sound.
-            Log::Warning("Audio: recipe \"" + name + "\" in " + origin + ": " + e.what() + "; using its fallback");
+            Log::Warning("Audio: recipe \"" + name + "\" in " + origin + ": " + e.what() +
+                         "; using its fallback");
             allGood = false;
         }
     }
@@ -88,7 +88,8 @@ std::unique_ptr<AudioClip> ClipBank::LoadFile(const std::string& name) {
         if (!std::filesystem::is_regular_file(path, ec)) continue;
         Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
         if (!chunk) {
-            Log::Warning("Audio: cannot decode " + path.string() + " (" + Mix_GetError() + "); synthesising it");
+            Log::Warning("Audio: cannot decode " + path.string() + " (" + Mix_GetError() +
+                         "); synthesising it");
             return nullptr;
         }
         return std::make_unique<AudioClip>(name, chunk, spec_);
@@ -101,7 +102,8 @@ AudioClip* ClipBank::Get(const std::string& name) {
     if (it != clips_.end()) return it->second.get();
     auto clip = LoadFile(name);
     if (!clip || clip->length() <= 0.0f)
-        clip = std::make_unique<AudioClip>(name, Synth::Render(RecipeFor(name), SynthRecipe::HashName(name)), true);
+        clip = std::make_unique<AudioClip>(name, Synth::Render(RecipeFor(name), SynthRecipe::HashName(name)),
+                                           true);
     AudioClip* raw = clip.get();
     clips_[name] = std::move(clip);
     return raw;

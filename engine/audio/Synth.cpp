@@ -20,11 +20,16 @@ struct Noise {
 // One sample of a wave at phase p in [0, 1).
 float Osc(Waveform w, float p, Noise& noise) {
     switch (w) {
-        case Waveform::Sine: return std::sin(kTwoPi * p);
-        case Waveform::Square: return p < 0.5f ? 0.8f : -0.8f;  // squares sound louder: trim
-        case Waveform::Saw: return 2.0f * p - 1.0f;
-        case Waveform::Triangle: return p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
-        case Waveform::Noise: return noise.Next();
+        case Waveform::Sine:
+            return std::sin(kTwoPi * p);
+        case Waveform::Square:
+            return p < 0.5f ? 0.8f : -0.8f;  // squares sound louder: trim
+        case Waveform::Saw:
+            return 2.0f * p - 1.0f;
+        case Waveform::Triangle:
+            return p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
+        case Waveform::Noise:
+            return noise.Next();
     }
     return 0.0f;
 }
@@ -33,9 +38,12 @@ float Osc(Waveform w, float p, Noise& noise) {
 float Envelope(float t, float len, float a, float d, float s, float r) {
     float relStart = std::max(0.0f, len - r);
     float level;
-    if (t < a) level = t / a;
-    else if (t < a + d) level = 1.0f - (1.0f - s) * (t - a) / d;
-    else level = s;
+    if (t < a)
+        level = t / a;
+    else if (t < a + d)
+        level = 1.0f - (1.0f - s) * (t - a) / d;
+    else
+        level = s;
     if (t >= relStart) level *= r > 0 ? std::max(0.0f, (len - t) / r) : 0.0f;
     return level;
 }
@@ -44,8 +52,10 @@ float Envelope(float t, float len, float a, float d, float s, float r) {
 
 std::vector<float> Synth::Render(const SynthRecipe& recipe, uint32_t seed) {
     std::vector<float> out;
-    if (recipe.isTune()) RenderTune(recipe, seed, out);
-    else RenderEffect(recipe, seed, out);
+    if (recipe.isTune())
+        RenderTune(recipe, seed, out);
+    else
+        RenderEffect(recipe, seed, out);
     // Soft limit so stacked voices never wrap around.
     for (float& s : out) s = std::tanh(s);
     return out;
@@ -75,7 +85,8 @@ void Synth::RenderEffect(const SynthRecipe& r, uint32_t seed, std::vector<float>
             float alpha = std::min(1.0f, kTwoPi * f * 3.0f / rate);
             low += alpha * (noise.Next() - low);
             float s = (1.0f - r.noise) * tone + r.noise * low * 1.6f;
-            out[base + static_cast<size_t>(i)] = s * r.volume * Envelope(t, r.length, r.attack, r.decay, r.sustain, r.release);
+            out[base + static_cast<size_t>(i)] =
+                s * r.volume * Envelope(t, r.length, r.attack, r.decay, r.sustain, r.release);
         }
     }
 }
@@ -97,7 +108,8 @@ void Synth::RenderTune(const SynthRecipe& r, uint32_t seed, std::vector<float>& 
                     float t = static_cast<float>(i) / rate;
                     phase += n.freq / rate;
                     phase -= std::floor(phase);
-                    float env = Envelope(t, len, v.attack, v.decay, v.sustain, std::min(v.release, len * 0.5f));
+                    float env =
+                        Envelope(t, len, v.attack, v.decay, v.sustain, std::min(v.release, len * 0.5f));
                     out[start + i] += Osc(v.wave, phase, noise) * v.volume * env;
                 }
             }

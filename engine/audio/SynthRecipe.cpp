@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -39,7 +38,8 @@ void ReadEnvelope(const nlohmann::json& j, float& a, float& d, float& s, float& 
     for (int i = 0; i < 4; ++i) {
         if (!(*it)[i].is_number()) throw std::invalid_argument("\"env\" needs 4 numbers");
         v[i] = (*it)[i].get<float>();
-        if (!std::isfinite(v[i]) || v[i] < 0 || v[i] > 10) throw std::invalid_argument("\"env\" out of range");
+        if (!std::isfinite(v[i]) || v[i] < 0 || v[i] > 10)
+            throw std::invalid_argument("\"env\" out of range");
     }
     a = v[0], d = v[1], s = std::min(v[2], 1.0f), r = v[3];
 }
@@ -64,11 +64,14 @@ float SynthRecipe::Duration() const {
 float SynthRecipe::NoteFrequency(const std::string& note) {
     if (note == "-" || note == "r") return 0.0f;
     static const int kSemis[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
-    if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') throw std::invalid_argument("bad note \"" + note + "\"");
+    if (note.size() < 2 || note[0] < 'A' || note[0] > 'G')
+        throw std::invalid_argument("bad note \"" + note + "\"");
     int semi = kSemis[note[0] - 'A'];
     size_t i = 1;
-    if (note[i] == '#') ++semi, ++i;
-    else if (note[i] == 'b') --semi, ++i;
+    if (note[i] == '#')
+        ++semi, ++i;
+    else if (note[i] == 'b')
+        --semi, ++i;
     if (i >= note.size() || note.find_first_not_of("0123456789", i) != std::string::npos)
         throw std::invalid_argument("bad note \"" + note + "\"");
     int octave = std::stoi(note.substr(i));
@@ -105,7 +108,8 @@ SynthRecipe SynthRecipe::FromJson(const nlohmann::json& j) {
         r.wave = ParseWave(it->get<std::string>());
     }
     if (auto it = j.find("pitch"); it != j.end()) {
-        if (it->is_number()) r.pitchStart = r.pitchEnd = it->get<float>();
+        if (it->is_number())
+            r.pitchStart = r.pitchEnd = it->get<float>();
         else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
             r.pitchStart = (*it)[0].get<float>();
             r.pitchEnd = (*it)[1].get<float>();

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -31,15 +30,15 @@ struct SynthRecipe {
     Waveform wave = Waveform::Square;
     float pitchStart = 440.0f;  // Hz; the sweep is exponential from start to end
     float pitchEnd = 440.0f;
-    float noise = 0.0f;         // 0..1 share of low-passed noise mixed with the tone
+    float noise = 0.0f;  // 0..1 share of low-passed noise mixed with the tone
     float attack = 0.005f, decay = 0.05f, sustain = 0.5f, release = 0.05f;  // s, level, s
-    float length = 0.3f;        // seconds of one repetition
+    float length = 0.3f;                                                    // seconds of one repetition
     float volume = 0.7f;
     float vibratoRate = 0.0f;   // Hz
     float vibratoDepth = 0.0f;  // share of the pitch
     int repeat = 1;             // copies of the sound, `gap` seconds apart
     float gap = 0.0f;
-    float bpm = 0.0f;           // tunes only
+    float bpm = 0.0f;  // tunes only
     std::vector<SynthVoice> voices;
 
     bool isTune() const { return !voices.empty(); }

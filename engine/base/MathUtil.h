@@ -24,8 +24,7 @@ Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDelta);
 // never overshoots. deltaTime <= 0 leaves current and velocity as they are (paused game).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                  float deltaTime);
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed,
-                float deltaTime);
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 // Point of the quadratic Bezier curve p0 -> p2 pulled towards control point p1; t clamped to 0..1.
 constexpr Vec2 Bezier(Vec2 p0, Vec2 p1, Vec2 p2, float t) {

@@ -69,8 +69,7 @@ public:
     }
     // Upcasts only; a downcast goes through As<U>(), which checks the type.
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     // Checked cast: empty when the object is gone or is not a U.
     template <class U>
@@ -88,9 +87,7 @@ public:
     bool IsEmpty() const { return Get() == nullptr; }
     void Reset() { table_ = nullptr; }
 
-    bool operator==(const Ref& o) const {
-        return table_ == o.table_ && slot_ == o.slot_ && gen_ == o.gen_;
-    }
+    bool operator==(const Ref& o) const { return table_ == o.table_ && slot_ == o.slot_ && gen_ == o.gen_; }
     bool operator==(const T* p) const { return Get() == p; }
 
 private:

@@ -65,18 +65,22 @@ public:
         if (id == 0) return;
         for (auto& e : entries_)
             if (e.id == id) e.fn = nullptr;
-        if (depth_ == 0) Compact();
-        else pendingCompact_ = true;
+        if (depth_ == 0)
+            Compact();
+        else
+            pendingCompact_ = true;
     }
     void Clear() {
         for (auto& e : entries_) e.fn = nullptr;
-        if (depth_ == 0) Compact();
-        else pendingCompact_ = true;
+        if (depth_ == 0)
+            Compact();
+        else
+            pendingCompact_ = true;
     }
     // Listeners that would fire now (live owners only).
     size_t Count() const {
-        return static_cast<size_t>(
-            std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.fn && e.owner.Live(); }));
+        return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                 [](const Entry& e) { return e.fn && e.owner.Live(); }));
     }
     bool Empty() const { return Count() == 0; }
 

@@ -51,13 +51,17 @@ std::u16string Utf8ToUtf16(std::string_view s) {
         int len = 0;
         uint8_t lo = 0x80, hi = 0xBF;
         uint32_t cp = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) { len = 2; cp = b0 & 0x1F; }
-        else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3; cp = b0 & 0x0F;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+            cp = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            cp = b0 & 0x0F;
             if (b0 == 0xE0) lo = 0xA0;
             if (b0 == 0xED) hi = 0x9F;
         } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4; cp = b0 & 0x07;
+            len = 4;
+            cp = b0 & 0x07;
             if (b0 == 0xF0) lo = 0x90;
             if (b0 == 0xF4) hi = 0x8F;
         }
@@ -68,15 +72,23 @@ std::u16string Utf8ToUtf16(std::string_view s) {
         }
         bool ok = true;
         for (int k = 1; k < len; ++k) {
-            if (i >= n) { ok = false; break; }
+            if (i >= n) {
+                ok = false;
+                break;
+            }
             const auto b = static_cast<uint8_t>(s[i]);
             const uint8_t min = k == 1 ? lo : 0x80, max = k == 1 ? hi : 0xBF;
-            if (b < min || b > max) { ok = false; break; }  // not consumed: may start the next char
+            if (b < min || b > max) {
+                ok = false;
+                break;
+            }  // not consumed: may start the next char
             cp = (cp << 6) | (b & 0x3F);
             ++i;
         }
-        if (ok) AppendUtf16(out, cp);
-        else out.push_back(Replacement);
+        if (ok)
+            AppendUtf16(out, cp);
+        else
+            out.push_back(Replacement);
     }
     return out;
 }

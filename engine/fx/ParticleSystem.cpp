@@ -195,7 +195,9 @@ void ParticleSystem::CollectDraws(DrawList& list, int layer, int order) const {
             int n = static_cast<int>(settings.sheet.size());
             int frame = p.frame;
             if (settings.sheetMode == SheetMode::OverLifetime)
-                frame = static_cast<int>(std::min(t, 0.9999f) * static_cast<float>(n * std::max(1, settings.sheetCycles))) % n;
+                frame = static_cast<int>(std::min(t, 0.9999f) *
+                                         static_cast<float>(n * std::max(1, settings.sheetCycles))) %
+                        n;
             item.sprite = settings.sheet[static_cast<size_t>(frame)];
         }
         item.subIndex = sub++;

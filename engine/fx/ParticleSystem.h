@@ -36,12 +36,12 @@ struct ParticleSettings {
     float lifetimeMin = 1.0f, lifetimeMax = 1.0f;
     float speedMin = 1.0f, speedMax = 1.0f;
     float sizeMin = 0.2f, sizeMax = 0.2f;
-    float rotationMin = 0.0f, rotationMax = 0.0f;          // degrees at birth
+    float rotationMin = 0.0f, rotationMax = 0.0f;                // degrees at birth
     float angularVelocityMin = 0.0f, angularVelocityMax = 0.0f;  // degrees per second
     float direction = 90.0f;
-    float spread = 360.0f;      // full angle of the cone around direction
-    float shapeRadius = 0.0f;   // births spread over a disc of this radius
-    Vec2 gravity{0.0f, 0.0f};   // units per second squared
+    float spread = 360.0f;     // full angle of the cone around direction
+    float shapeRadius = 0.0f;  // births spread over a disc of this radius
+    Vec2 gravity{0.0f, 0.0f};  // units per second squared
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};
     float emissionRate = 10.0f;  // particles per second while emitting
@@ -123,7 +123,7 @@ private:
     State state_ = State::Stopped;
     State beforePause_ = State::Stopped;
     bool emitting_ = false;
-    bool announced_ = true;   // the stopped event of the current run has fired (or none is due)
+    bool announced_ = true;  // the stopped event of the current run has fired (or none is due)
     bool pendingPlay_ = false;
     double time_ = 0.0;  // double: thousands of small frames must add up exactly enough for the rate
     double emitCarry_ = 0.0;

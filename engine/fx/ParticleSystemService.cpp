@@ -15,7 +15,8 @@ void ParticleSystemService::Remove(ParticleSystem* ps) {
 }
 
 size_t ParticleSystemService::systemCount() const {
-    return static_cast<size_t>(std::count_if(systems_.begin(), systems_.end(), [](auto* p) { return p != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(systems_.begin(), systems_.end(), [](auto* p) { return p != nullptr; }));
 }
 
 void ParticleSystemService::OnLateFrame(World&, float dt) {

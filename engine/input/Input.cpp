@@ -28,11 +28,21 @@ void Send(const Ref<GameObject>& target, PointerCall call) {
         Behaviour* b = ref.Get();
         if (!b || !b->isActiveAndEnabled()) continue;
         switch (call) {
-            case PointerCall::Enter: b->OnPointerEnter(); break;
-            case PointerCall::Exit: b->OnPointerExit(); break;
-            case PointerCall::Down: b->OnPointerDown(); break;
-            case PointerCall::Up: b->OnPointerUp(); break;
-            case PointerCall::Click: b->OnPointerClick(); break;
+            case PointerCall::Enter:
+                b->OnPointerEnter();
+                break;
+            case PointerCall::Exit:
+                b->OnPointerExit();
+                break;
+            case PointerCall::Down:
+                b->OnPointerDown();
+                break;
+            case PointerCall::Up:
+                b->OnPointerUp();
+                break;
+            case PointerCall::Click:
+                b->OnPointerClick();
+                break;
         }
     }
 }
@@ -119,8 +129,10 @@ void Input::Apply(World& world, const SDL_Event& e) {
             if (b < 0) break;
             touch_ = false;
             PointerMoved(world, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-            if (e.type == SDL_MOUSEBUTTONDOWN) PointerPressed(world, b);
-            else PointerReleased(world, b);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                PointerPressed(world, b);
+            else
+                PointerReleased(world, b);
             break;
         }
         case SDL_MOUSEWHEEL: {

@@ -9,16 +9,24 @@ namespace eng::Json {
 
 const char* TypeName(const Value& j) {
     switch (j.type()) {
-        case Value::value_t::null: return "null";
-        case Value::value_t::object: return "object";
-        case Value::value_t::array: return "array";
-        case Value::value_t::string: return "string";
-        case Value::value_t::boolean: return "boolean";
+        case Value::value_t::null:
+            return "null";
+        case Value::value_t::object:
+            return "object";
+        case Value::value_t::array:
+            return "array";
+        case Value::value_t::string:
+            return "string";
+        case Value::value_t::boolean:
+            return "boolean";
         case Value::value_t::number_integer:
         case Value::value_t::number_unsigned:
-        case Value::value_t::number_float: return "number";
-        case Value::value_t::binary: return "binary";
-        case Value::value_t::discarded: return "discarded";
+        case Value::value_t::number_float:
+            return "number";
+        case Value::value_t::binary:
+            return "binary";
+        case Value::value_t::discarded:
+            return "discarded";
     }
     return "unknown";
 }

@@ -16,11 +16,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Vec2.h"
 #include "engine/io/JsonError.h"
@@ -102,7 +101,8 @@ template <class I>
 I ReadInteger(const Value& j) {
     if (j.is_number_unsigned()) {
         auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<I>::max())) throw JsonError("", "integer out of range");
+        if (u > static_cast<uint64_t>(std::numeric_limits<I>::max()))
+            throw JsonError("", "integer out of range");
         return static_cast<I>(u);
     }
     if (j.is_number_integer()) {
@@ -169,7 +169,8 @@ void Read(const Value& j, T& v) {
     } else if constexpr (IsStdArray<T>::value) {
         if (!j.is_array()) TypeMismatch("an array", j);
         if (j.size() != v.size())
-            throw JsonError("", "expected " + std::to_string(v.size()) + " entries, got " + std::to_string(j.size()));
+            throw JsonError(
+                "", "expected " + std::to_string(v.size()) + " entries, got " + std::to_string(j.size()));
         T out{};
         for (size_t i = 0; i < out.size(); ++i) {
             try {
@@ -270,28 +271,30 @@ Result<T> Load(const std::string& path) {
 // --- the macro ----------------------------------------------------------------
 // ENG_RECORD_FOR_EACH(m, a, b, c) expands to m(a) m(b) m(c); up to 256 fields.
 #define ENG_RECORD_PARENS ()
-#define ENG_RECORD_EXPAND(...) ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND4(...) ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND3(...) ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND2(...) ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND(...) \
+    ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND4(...) \
+    ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND3(...) \
+    ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND2(...) \
+    ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(__VA_ARGS__))))
 #define ENG_RECORD_EXPAND1(...) __VA_ARGS__
-#define ENG_RECORD_FOR_EACH(macro, ...) __VA_OPT__(ENG_RECORD_EXPAND(ENG_RECORD_FOR_EACH_HELPER(macro, __VA_ARGS__)))
-#define ENG_RECORD_FOR_EACH_HELPER(macro, a1, ...) macro(a1) __VA_OPT__(ENG_RECORD_FOR_EACH_AGAIN ENG_RECORD_PARENS(macro, __VA_ARGS__))
+#define ENG_RECORD_FOR_EACH(macro, ...) \
+    __VA_OPT__(ENG_RECORD_EXPAND(ENG_RECORD_FOR_EACH_HELPER(macro, __VA_ARGS__)))
+#define ENG_RECORD_FOR_EACH_HELPER(macro, a1, ...) \
+    macro(a1) __VA_OPT__(ENG_RECORD_FOR_EACH_AGAIN ENG_RECORD_PARENS(macro, __VA_ARGS__))
 #define ENG_RECORD_FOR_EACH_AGAIN() ENG_RECORD_FOR_EACH_HELPER
 
 #define ENG_RECORD_WRITE_FIELD(f) ::eng::Json::WriteField(j, #f, v.f);
 #define ENG_RECORD_READ_FIELD(f) ::eng::Json::ReadField(j, #f, v.f);
 
-#define ENG_RECORD(Type, ...)                                                                \
-    [[maybe_unused]] inline void EngRecordWrite(::eng::Json::Value& j, const Type& v) {     \
-        ENG_RECORD_FOR_EACH(ENG_RECORD_WRITE_FIELD, __VA_ARGS__)                             \
-    }                                                                                         \
-    [[maybe_unused]] inline void EngRecordRead(const ::eng::Json::Value& j, Type& v) {       \
-        ENG_RECORD_FOR_EACH(ENG_RECORD_READ_FIELD, __VA_ARGS__)                              \
-    }                                                                                         \
-    [[maybe_unused]] inline void to_json(::eng::Json::Value& j, const Type& v) {             \
-        ::eng::Json::Write(j, v);                                                             \
-    }                                                                                         \
-    [[maybe_unused]] inline void from_json(const ::eng::Json::Value& j, Type& v) {           \
-        ::eng::Json::Read(j, v);                                                              \
-    }
+#define ENG_RECORD(Type, ...)                                                                                \
+    [[maybe_unused]] inline void EngRecordWrite(::eng::Json::Value& j, const Type& v) {                      \
+        ENG_RECORD_FOR_EACH(ENG_RECORD_WRITE_FIELD, __VA_ARGS__)                                             \
+    }                                                                                                        \
+    [[maybe_unused]] inline void EngRecordRead(const ::eng::Json::Value& j, Type& v) {                       \
+        ENG_RECORD_FOR_EACH(ENG_RECORD_READ_FIELD, __VA_ARGS__)                                              \
+    }                                                                                                        \
+    [[maybe_unused]] inline void to_json(::eng::Json::Value& j, const Type& v) { ::eng::Json::Write(j, v); } \
+    [[maybe_unused]] inline void from_json(const ::eng::Json::Value& j, Type& v) { ::eng::Json::Read(j, v); }

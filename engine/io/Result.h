@@ -16,7 +16,7 @@ struct Error {
 template <class T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : data_(std::move(value)) {}  // NOLINT: implicit, so `return value;` works
+    Result(T value) : data_(std::move(value)) {}      // NOLINT: implicit, so `return value;` works
     Result(Error error) : data_(std::move(error)) {}  // NOLINT
 
     bool ok() const { return data_.index() == 0; }

@@ -25,7 +25,8 @@ void PhysicsWorld::Add(Collider2D* c) {
         // ranks keep the registration order within the object.
         uint64_t place = 0;
         for (const auto& comp : c->gameObject()->components())
-            if (auto* other = dynamic_cast<Collider2D*>(comp.get()); other && other != c && other->order_ != 0)
+            if (auto* other = dynamic_cast<Collider2D*>(comp.get());
+                other && other != c && other->order_ != 0)
                 place = std::max(place, (other->rank_ & 0xFFFF) + 1);
         c->rank_ = std::min<uint64_t>(place, 0xFFFF);
     }
@@ -267,8 +268,8 @@ void PhysicsWorld::UpdateContacts() {
     events_.clear();
     found_.clear();  // becomes the new contact list, in pair order
     auto push = [this](Event k, const Pair& p) {
-        events_.push_back({k, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), p.a->epoch_, p.b->epoch_, p.a->Life(),
-                           p.b->Life()});
+        events_.push_back({k, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), p.a->epoch_, p.b->epoch_,
+                           p.a->Life(), p.b->Life()});
     };
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < entered_.size()) {
@@ -329,9 +330,15 @@ void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& o
         auto* b = static_cast<Behaviour*>(comp);
         if (kind == Event::Stay && !b->takesTriggerStay_) continue;
         switch (kind) {
-            case Event::Enter: b->OnTriggerEnter2D(oc); break;
-            case Event::Stay: b->OnTriggerStay2D(oc); break;
-            case Event::Exit: b->OnTriggerExit2D(oc); break;
+            case Event::Enter:
+                b->OnTriggerEnter2D(oc);
+                break;
+            case Event::Stay:
+                b->OnTriggerStay2D(oc);
+                break;
+            case Event::Exit:
+                b->OnTriggerExit2D(oc);
+                break;
         }
         obj = self.Get();
         oc = other.Get();

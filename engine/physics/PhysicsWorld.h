@@ -100,8 +100,8 @@ private:
     size_t added_ = 0;  // appended since the last pass, still unsorted
     std::vector<Rigidbody2D*> bodies_;
     size_t bodyHoles_ = 0;
-    std::vector<Pair> contacts_;  // sorted
-    std::vector<Pair> found_;     // scratch of the pass
+    std::vector<Pair> contacts_;                // sorted
+    std::vector<Pair> found_;                   // scratch of the pass
     std::vector<std::vector<BandItem>> bands_;  // scratch of the pass, kept for its capacity
     // Open-addressed index of contacts_ by its two colliders: the pass looks every found pair up
     // instead of sorting them all, since most contacts persist from one step to the next.
@@ -111,9 +111,9 @@ private:
         uint32_t index = 0;
     };
     std::vector<Slot> slots_;
-    bool indexStale_ = false;  // contacts_ changed outside a pass
-    std::vector<uint8_t> seen_;   // per contact of the last pass: found again
-    std::vector<Pair> entered_;   // scratch: pairs that are new this pass
+    bool indexStale_ = false;    // contacts_ changed outside a pass
+    std::vector<uint8_t> seen_;  // per contact of the last pass: found again
+    std::vector<Pair> entered_;  // scratch: pairs that are new this pass
     void IndexContacts();
     int64_t FindContact(const Collider2D* a, const Collider2D* b) const;
     std::vector<Pending> events_;

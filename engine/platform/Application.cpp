@@ -45,22 +45,23 @@ bool Application::Init(const AppConfig& config) {
 
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                               config.height, flags);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config.width, config.height, flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     std::string warning;
-    RendererMode mode =
-        ResolveRendererMode(config.renderer, std::getenv("LAWN_RENDERER"), SDL_GetHint(SDL_HINT_RENDER_DRIVER), warning);
+    RendererMode mode = ResolveRendererMode(config.renderer, std::getenv("LAWN_RENDERER"),
+                                            SDL_GetHint(SDL_HINT_RENDER_DRIVER), warning);
     if (!warning.empty()) Log::Warning(warning);
     Uint64 probeStart = SDL_GetTicks64();
     RendererResult made = CreateRenderer(window_, mode);
     renderer_ = made.renderer;
     software_ = made.software;
     vsync_ = made.vsync;
-    if (renderer_) Log::Debug(made.description + ", chosen in " + std::to_string(SDL_GetTicks64() - probeStart) + " ms");
+    if (renderer_)
+        Log::Debug(made.description + ", chosen in " + std::to_string(SDL_GetTicks64() - probeStart) + " ms");
     if (!renderer_) {
         error_ = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
@@ -125,8 +126,8 @@ int Application::Run(World& world, int maxFrames) {
         nextSlot = std::max(nextSlot, now) + frameMs_;
         if (nextSlot > now + 2 * frameMs_) nextSlot = now + frameMs_;
     }
-    Log::Debug("frames: " + std::to_string(rs.framesDrawn()) + " drawn, " + std::to_string(rs.framesSkipped()) +
-               " unchanged and not drawn");
+    Log::Debug("frames: " + std::to_string(rs.framesDrawn()) + " drawn, " +
+               std::to_string(rs.framesSkipped()) + " unchanged and not drawn");
     rs.UseSdlRenderer(nullptr);
     return 0;
 }

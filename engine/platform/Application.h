@@ -13,7 +13,7 @@ class World;
 // Window settings at start-up.
 struct AppConfig {
     std::string title = "Lawn Defence";
-    int width = 1280;   // 1280x720 and 1920x1080 are the game's windowed modes
+    int width = 1280;  // 1280x720 and 1920x1080 are the game's windowed modes
     int height = 720;
     bool fullScreen = false;
     // Which renderer (see RendererChoice.h); the LAWN_RENDERER environment variable overrides it.
@@ -28,8 +28,8 @@ struct AppConfig {
 // (it owns the window); Instance() reaches it from game code.
 class Application {
 public:
-    static constexpr int kFrameMs = 10;        // 100 frames per second
-    static constexpr float kMaxFrameDt = 0.1f; // longer stalls are stepped as 0.1 s
+    static constexpr int kFrameMs = 10;         // 100 frames per second
+    static constexpr float kMaxFrameDt = 0.1f;  // longer stalls are stepped as 0.1 s
 
     Application();
     ~Application();

@@ -66,18 +66,25 @@ SDL_Renderer* CreateAccelerated(SDL_Window* window) {
 
 bool ParseRendererMode(std::string_view text, RendererMode& mode) {
     std::string s = Lower(Trim(text));
-    if (s == "auto") mode = RendererMode::Auto;
-    else if (s == "software") mode = RendererMode::Software;
-    else if (s == "accelerated") mode = RendererMode::Accelerated;
-    else return false;
+    if (s == "auto")
+        mode = RendererMode::Auto;
+    else if (s == "software")
+        mode = RendererMode::Software;
+    else if (s == "accelerated")
+        mode = RendererMode::Accelerated;
+    else
+        return false;
     return true;
 }
 
 const char* RendererModeName(RendererMode mode) {
     switch (mode) {
-    case RendererMode::Software: return "software";
-    case RendererMode::Accelerated: return "accelerated";
-    default: return "auto";
+        case RendererMode::Software:
+            return "software";
+        case RendererMode::Accelerated:
+            return "accelerated";
+        default:
+            return "auto";
     }
 }
 
@@ -85,22 +92,25 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
     static constexpr std::array<std::string_view, 7> kCpu = {
         "llvmpipe", "softpipe", "software rasterizer", "swiftshader", "swrast", "gdi generic", "lavapipe"};
     std::string s = Lower(glRenderer);
-    return std::any_of(kCpu.begin(), kCpu.end(), [&](std::string_view k) { return s.find(k) != std::string::npos; });
+    return std::any_of(kCpu.begin(), kCpu.end(),
+                       [&](std::string_view k) { return s.find(k) != std::string::npos; });
 }
 
-RendererMode ResolveRendererMode(RendererMode configured, const char* lawnRendererEnv, const char* sdlRenderDriver,
-                                 std::string& warning) {
+RendererMode ResolveRendererMode(RendererMode configured, const char* lawnRendererEnv,
+                                 const char* sdlRenderDriver, std::string& warning) {
     warning.clear();
     RendererMode mode = configured;
     if (lawnRendererEnv && *lawnRendererEnv) {
         RendererMode fromEnv;
-        if (ParseRendererMode(lawnRendererEnv, fromEnv)) mode = fromEnv;
+        if (ParseRendererMode(lawnRendererEnv, fromEnv))
+            mode = fromEnv;
         else
             warning = std::string("LAWN_RENDERER=") + lawnRendererEnv +
                       " is not auto, software or accelerated; using " + RendererModeName(mode);
     }
     if (mode == RendererMode::Auto && sdlRenderDriver && *sdlRenderDriver)
-        mode = SDL_strcasecmp(sdlRenderDriver, "software") == 0 ? RendererMode::Software : RendererMode::Accelerated;
+        mode = SDL_strcasecmp(sdlRenderDriver, "software") == 0 ? RendererMode::Software
+                                                                : RendererMode::Accelerated;
     return mode;
 }
 
@@ -150,7 +160,8 @@ RendererResult CreateRenderer(SDL_Window* window, RendererMode mode) {
                 why = "GL renderer \"" + gl + "\" runs on the CPU";
             } else {
                 out.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-                out.description = std::string("renderer: ") + info.name + (out.vsync ? " with vsync" : " without vsync") +
+                out.description = std::string("renderer: ") + info.name +
+                                  (out.vsync ? " with vsync" : " without vsync") +
                                   (gl.empty() ? std::string() : " on \"" + gl + "\"") + " (" +
                                   RendererModeName(asked) + ")";
                 return out;
@@ -163,8 +174,8 @@ RendererResult CreateRenderer(SDL_Window* window, RendererMode mode) {
     }
     out.renderer = CreateSoftware(window);
     out.software = out.renderer != nullptr;
-    out.description = "renderer: software, framebuffer acceleration off (" + std::string(RendererModeName(asked)) +
-                      ": " + why + ")";
+    out.description = "renderer: software, framebuffer acceleration off (" +
+                      std::string(RendererModeName(asked)) + ": " + why + ")";
     return out;
 }
 

@@ -24,8 +24,8 @@ bool IsSoftwareRasteriser(std::string_view glRenderer);
 // The mode to use: LAWN_RENDERER when it is set and valid (an invalid value is reported in
 // warning and ignored), else the configured one; in "auto", an explicit SDL_RENDER_DRIVER
 // decides ("software" or a named accelerated driver), as SDL would.
-RendererMode ResolveRendererMode(RendererMode configured, const char* lawnRendererEnv, const char* sdlRenderDriver,
-                                 std::string& warning);
+RendererMode ResolveRendererMode(RendererMode configured, const char* lawnRendererEnv,
+                                 const char* sdlRenderDriver, std::string& warning);
 
 // Whether a Linux machine shows a GPU device under devRoot ("/dev"): a DRM node in dri/,
 // nvidiactl, dxg or mali0. Without one, GL can only be a CPU rasteriser and is not even asked.

@@ -17,7 +17,9 @@ constexpr unsigned long kKeepFrames = 60;  // frames a baked picture outlives it
 
 size_t BakeCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.tex);
-    auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    auto mix = [&h](uint64_t v) {
+        h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
     mix((uint64_t(uint32_t(k.sx)) << 32) | uint32_t(k.sy));
     mix((uint64_t(uint32_t(k.sw)) << 32) | uint32_t(k.sh));
     mix((uint64_t(uint32_t(k.w)) << 32) | uint32_t(k.h));
@@ -67,7 +69,8 @@ bool BakeCache::DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0,
     const Entry* e = Bake(key);
     if (!e) return false;
     if (!upright) {
-        dst = {static_cast<int>(std::lround(p00.x)) + e->ox, static_cast<int>(std::lround(p00.y)) + e->oy, e->w, e->h};
+        dst = {static_cast<int>(std::lround(p00.x)) + e->ox, static_cast<int>(std::lround(p00.y)) + e->oy,
+               e->w, e->h};
     }
     SDL_SetTextureBlendMode(e->tex, static_cast<SDL_BlendMode>(blend));
     SDL_RenderCopy(renderer_, e->tex, nullptr, &dst);
@@ -85,7 +88,8 @@ const BakeCache::Entry* BakeCache::Bake(const Key& key) {
         if (bake_) SDL_DestroyTexture(bake_);
         bakeW_ = std::max({bakeW_, key.w, outW_});
         bakeH_ = std::max({bakeH_, key.h, outH_});
-        bake_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bakeW_, bakeH_);
+        bake_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bakeW_, bakeH_);
     }
     SDL_Texture* scratch = bake_;
     if (!scratch) {
@@ -101,12 +105,14 @@ const BakeCache::Entry* BakeCache::Bake(const Key& key) {
     SDL_Rect src{key.sx, key.sy, key.sw, key.sh}, rect{0, 0, key.w, key.h};
     SDL_RenderCopy(renderer_, key.tex, &src, &rect);
     bakePixels_.resize(static_cast<size_t>(key.w) * key.h);
-    int read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, bakePixels_.data(), key.w * 4);
+    int read =
+        SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, bakePixels_.data(), key.w * 4);
     SDL_SetRenderTarget(renderer_, previous);
     if (read != 0) return nullptr;
     // Colour and alpha modulation, as SDL's blitters do it (x * mod / 255).
     if (key.mod != 0xffffffffu) {
-        uint32_t ma = key.mod >> 24, mr = (key.mod >> 16) & 255, mg = (key.mod >> 8) & 255, mb = key.mod & 255;
+        uint32_t ma = key.mod >> 24, mr = (key.mod >> 16) & 255, mg = (key.mod >> 8) & 255,
+                 mb = key.mod & 255;
         for (uint32_t& px : bakePixels_) {
             uint32_t a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
             px = ((a * ma / 255) << 24) | ((r * mr / 255) << 16) | ((g * mg / 255) << 8) | (b * mb / 255);

@@ -38,8 +38,8 @@ public:
     // turned and skewed ones are resampled (nearest texel under each pixel centre) about their
     // corner snapped to a whole pixel, so moving them does not bake them again. False when the
     // quad is too large to bake or baking failed: then draw it directly.
-    bool DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1, const SDL_Color& mod,
-                  int blend);
+    bool DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+                  const SDL_Color& mod, int blend);
 
     // Lets go of what has not been used for a while, and beyond the budget of what this frame
     // did not use.

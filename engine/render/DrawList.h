@@ -14,17 +14,20 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 // Per-instance material values of a renderer.
 struct MaterialValues {
-    float brightness = 1.0f;   // "_Brightness": scales the colour
-    Color color{1, 1, 1, 1};   // "_Color": multiplies the tint
-    bool openGray = false;     // "_OpenGray": drawn in grey
-    float fogIntensity = 0.0f; // "_FogIntensity": blends toward the fog colour
+    float brightness = 1.0f;    // "_Brightness": scales the colour
+    Color color{1, 1, 1, 1};    // "_Color": multiplies the tint
+    bool openGray = false;      // "_OpenGray": drawn in grey
+    float fogIntensity = 0.0f;  // "_FogIntensity": blends toward the fog colour
 
     // By the shader's names, for world renderers and UI graphics alike; unknown names are ignored
     // (read as 0).
     void SetFloat(const std::string& name, float value) {
-        if (name == "_Brightness") brightness = value;
-        else if (name == "_FogIntensity") fogIntensity = value;
-        else if (name == "_OpenGray") openGray = value != 0.0f;
+        if (name == "_Brightness")
+            brightness = value;
+        else if (name == "_FogIntensity")
+            fogIntensity = value;
+        else if (name == "_OpenGray")
+            openGray = value != 0.0f;
     }
     float GetFloat(const std::string& name) const {
         if (name == "_Brightness") return brightness;
@@ -40,17 +43,17 @@ struct MaterialValues {
 // One thing to draw: a sprite under a world matrix (or a screen-space UI quad), sorted by
 // layer, then order, then creation serial, then sub-index within its renderer.
 struct DrawItem {
-    Sprite sprite;             // picture; empty with a text or a solid fill
+    Sprite sprite;  // picture; empty with a text or a solid fill
     // When text is set the item is a text block laid out by the FontCache inside the box
     // sprite.size (x 0: no wrapping) around sprite.pivot, aligned horizontally by textAlign and
     // centred vertically. fontSize is in reference pixels (world items: 90 a unit).
     std::string text;
     int fontSize = 0;
-    int textAlign = 0;         // -1 left, 0 centre, 1 right
+    int textAlign = 0;  // -1 left, 0 centre, 1 right
     // The text shrinks (from fontSize down) until it fits the middle TextMesh::kFitWidth x
     // kFitHeight of its box, at the pixel size it is drawn; never below TextMesh::kFitMinPixels.
     bool fitText = false;
-    Affine2 matrix;            // world (or reference-screen) matrix of the sprite's pivot
+    Affine2 matrix;  // world (or reference-screen) matrix of the sprite's pivot
     Color color{1, 1, 1, 1};
     MaterialValues material;
     bool flipX = false;
@@ -67,7 +70,7 @@ struct DrawItem {
     uint64_t serial = 0;
     int subIndex = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
-    bool receivesLight = true; // world sprites are darkened by the global light
+    bool receivesLight = true;     // world sprites are darkened by the global light
     const void* source = nullptr;  // the renderer that emitted it (tests ask "is X drawn")
     // Set by the RenderSystem when the renderer lies under a SortingGroup: the group's object
     // serial (0: none) and the renderer's own layer and order, which sort it inside its group.

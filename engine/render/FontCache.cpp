@@ -42,12 +42,12 @@ uint32_t NextCodePoint(const std::string& s, size_t& i) {
 
 // Scripts written without spaces: a line may break before or after any of their characters.
 bool IsBreakAnywhere(uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) ||   // CJK radicals, kana, symbols, unified ideographs
-           (cp >= 0xAC00 && cp <= 0xD7AF) ||   // Hangul syllables
-           (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
-           (cp >= 0xFE30 && cp <= 0xFE4F) ||   // CJK compatibility forms
-           (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full-width forms and punctuation
-           (cp >= 0x20000 && cp <= 0x3FFFF);   // supplementary ideographs
+    return (cp >= 0x2E80 && cp <= 0x9FFF) ||  // CJK radicals, kana, symbols, unified ideographs
+           (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
+           (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+           (cp >= 0xFE30 && cp <= 0xFE4F) ||  // CJK compatibility forms
+           (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width forms and punctuation
+           (cp >= 0x20000 && cp <= 0x3FFFF);  // supplementary ideographs
 }
 
 int HexDigit(char c) {
@@ -166,8 +166,10 @@ std::vector<TextRun> FontCache::ParseRichText(const std::string& text, Color bas
     std::string current;
     auto flush = [&] {
         if (current.empty()) return;
-        if (!runs.empty() && runs.back().color == stack.back()) runs.back().text += current;
-        else runs.push_back({current, stack.back()});
+        if (!runs.empty() && runs.back().color == stack.back())
+            runs.back().text += current;
+        else
+            runs.push_back({current, stack.back()});
         current.clear();
     };
     static const std::string kOpen = "<color=";
@@ -178,7 +180,8 @@ std::vector<TextRun> FontCache::ParseRichText(const std::string& text, Color bas
             if (text.compare(i, kOpen.size(), kOpen) == 0) {
                 size_t end = text.find('>', i);
                 Color c;
-                if (end != std::string::npos && ParseHexColor(text.substr(i + kOpen.size(), end - i - kOpen.size()), c)) {
+                if (end != std::string::npos &&
+                    ParseHexColor(text.substr(i + kOpen.size(), end - i - kOpen.size()), c)) {
                     flush();
                     stack.push_back(c);
                     i = end + 1;
@@ -232,8 +235,10 @@ TextLayout FontCache::Layout(const std::string& text, int pixelSize, float wrapW
 
     using Line = std::vector<TextRun>;
     auto append = [](Line& line, const std::string& t, Color c) {
-        if (!line.empty() && line.back().color == c) line.back().text += t;
-        else line.push_back({t, c});
+        if (!line.empty() && line.back().color == c)
+            line.back().text += t;
+        else
+            line.push_back({t, c});
     };
     const bool wrap = wrapWidth > 0;
     Line line;
@@ -303,8 +308,9 @@ TextLayout FontCache::Layout(const std::string& text, int pixelSize, float wrapW
 int FontCache::FitPixelSize(const std::string& text, int maxPixelSize, int minPixelSize, Vec2 box) {
     minPixelSize = std::max(1, minPixelSize);
     if (maxPixelSize <= minPixelSize) return std::max(1, maxPixelSize);
-    std::string key = text + '\x1f' + std::to_string(maxPixelSize) + ',' + std::to_string(minPixelSize) + ',' +
-                      std::to_string(std::lround(box.x * 4)) + ',' + std::to_string(std::lround(box.y * 4));
+    std::string key = text + '\x1f' + std::to_string(maxPixelSize) + ',' + std::to_string(minPixelSize) +
+                      ',' + std::to_string(std::lround(box.x * 4)) + ',' +
+                      std::to_string(std::lround(box.y * 4));
     auto& fits = impl_->fits;
     if (auto it = fits.find(key); it != fits.end()) return it->second;
     auto fitsIn = [&](int px) {

@@ -18,7 +18,7 @@ struct TextRun {
 // A laid-out block of text: lines of runs, with its measured size in pixels.
 struct TextLayout {
     std::vector<std::vector<TextRun>> lines;
-    Vec2 size;          // width of the widest line, height of all lines
+    Vec2 size;  // width of the widest line, height of all lines
     float lineHeight = 0.0f;
 };
 

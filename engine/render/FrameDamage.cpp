@@ -7,8 +7,10 @@ namespace eng {
 namespace {
 void Unite(SDL_Rect& into, const SDL_Rect& r) {
     if (r.w <= 0 || r.h <= 0) return;
-    if (into.w <= 0 || into.h <= 0) into = r;
-    else SDL_UnionRect(&into, &r, &into);
+    if (into.w <= 0 || into.h <= 0)
+        into = r;
+    else
+        SDL_UnionRect(&into, &r, &into);
 }
 }  // namespace
 
@@ -31,7 +33,8 @@ bool FrameDamage::Finish(SDL_Rect& box) {
             size_t head = 0;
             while (head < n && head < m && last_[head] == current_[head]) ++head;
             size_t tail = 0;
-            while (tail < n - head && tail < m - head && last_[n - 1 - tail] == current_[m - 1 - tail]) ++tail;
+            while (tail < n - head && tail < m - head && last_[n - 1 - tail] == current_[m - 1 - tail])
+                ++tail;
             for (size_t i = head; i < n - tail; ++i) Unite(box, last_[i].box);
             for (size_t i = head; i < m - tail; ++i) Unite(box, current_[i].box);
         }
@@ -39,7 +42,8 @@ bool FrameDamage::Finish(SDL_Rect& box) {
         // Nothing visible changed (an item off screen moved): one pixel drawn again is still exact,
         // and an empty clip would mean no clip at all to SDL.
         if (!SDL_IntersectRect(&box, &all, &box)) box = {0, 0, std::min(1, width_), std::min(1, height_)};
-        double share = static_cast<double>(box.w) * box.h / std::max(1.0, static_cast<double>(width_) * height_);
+        double share =
+            static_cast<double>(box.w) * box.h / std::max(1.0, static_cast<double>(width_) * height_);
         comparable = share <= kMaxShare;
     }
     last_.swap(current_);

@@ -17,7 +17,8 @@ public:
         uint64_t digest;
         SDL_Rect box;
         bool operator==(const Entry& o) const {
-            return digest == o.digest && box.x == o.box.x && box.y == o.box.y && box.w == o.box.w && box.h == o.box.h;
+            return digest == o.digest && box.x == o.box.x && box.y == o.box.y && box.w == o.box.w &&
+                   box.h == o.box.h;
         }
     };
 

@@ -23,8 +23,8 @@ SDL_Rect GeometryBatcher::BoundsOf(const SDL_Vertex* v, int n) {
     return {x0, y0, static_cast<int>(std::ceil(maxX)) + 1 - x0, static_cast<int>(std::ceil(maxY)) + 1 - y0};
 }
 
-void GeometryBatcher::Enqueue(SDL_Texture* tex, int blend, const SDL_Vertex* v, int nv, const int* idx, int ni,
-                              const SDL_Rect& rect) {
+void GeometryBatcher::Enqueue(SDL_Texture* tex, int blend, const SDL_Vertex* v, int nv, const int* idx,
+                              int ni, const SDL_Rect& rect) {
     if (!tex || nv <= 0 || ni <= 0) return;
     Batch* into = nullptr;
     size_t tests = 0;

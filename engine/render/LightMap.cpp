@@ -38,8 +38,10 @@ SDL_Texture* LightMap::Radial(float innerRatio) {
         for (int x = 0; x < kSize; ++x) {
             float dx = (x + 0.5f) / (kSize / 2) - 1.0f, dy = (y + 0.5f) / (kSize / 2) - 1.0f;
             float d = std::sqrt(dx * dx + dy * dy), f;
-            if (d <= inner) f = 1.0f;
-            else if (d >= 1.0f) f = 0.0f;
+            if (d <= inner)
+                f = 1.0f;
+            else if (d >= 1.0f)
+                f = 0.0f;
             else {
                 float t = 1.0f - (d - inner) / (1.0f - inner);
                 f = t * t * (3.0f - 2.0f * t);
@@ -59,7 +61,8 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
     Color ambient{1, 1, 1, 1};
     for (const Light2D* l : rs.lights())
         if (l->kind() == Light2D::Kind::Global) {
-            ambient = {l->color().r * l->intensity(), l->color().g * l->intensity(), l->color().b * l->intensity(), 1};
+            ambient = {l->color().r * l->intensity(), l->color().g * l->intensity(),
+                       l->color().b * l->intensity(), 1};
             break;
         }
     ambient_[0] = ToByte(ambient.r);
@@ -86,8 +89,10 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
         SDL_Texture* tex = Radial(l->innerRadius() / l->outerRadius());
         if (!tex) continue;
         lamps.push_back({l, tex, {c.x - r, c.y - r, 2 * r, 2 * r}});
-        if (rectCount_ < kMaxRects) rects_[rectCount_++] = clipped;
-        else overflow_ = true;
+        if (rectCount_ < kMaxRects)
+            rects_[rectCount_++] = clipped;
+        else
+            overflow_ = true;
     }
     if (lamps.empty()) return !(ambient_[0] == 255 && ambient_[1] == 255 && ambient_[2] == 255);
     SDL_Texture* lm = targets_.Get(Scratch::LightMap);
@@ -97,8 +102,10 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
     painter_.Flush();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ambient_[0], ambient_[1], ambient_[2], 255);
-    if (overflow_) SDL_RenderClear(renderer);
-    else SDL_RenderFillRects(renderer, rects_, rectCount_);
+    if (overflow_)
+        SDL_RenderClear(renderer);
+    else
+        SDL_RenderFillRects(renderer, rects_, rectCount_);
     for (const Lamp& lamp : lamps) {
         const Light2D* l = lamp.light;
         Affine2 m{lamp.dst.w, 0, 0, lamp.dst.h, lamp.dst.x, lamp.dst.y};

@@ -80,7 +80,8 @@ void MaskCompositor::DrawBatch(const std::vector<PreparedItem>& items, size_t be
             painter_.Flush();
             SDL_RenderSetClipRect(renderer, &piece);
             for (size_t i = begin; i < end; ++i)
-                if (SDL_HasIntersection(&items[i].bounds, &piece)) painter_.DrawInk(items[i], Ink::Colour, fog);
+                if (SDL_HasIntersection(&items[i].bounds, &piece))
+                    painter_.DrawInk(items[i], Ink::Colour, fog);
             painter_.Flush();
             SDL_RenderSetClipRect(renderer, nullptr);
         }

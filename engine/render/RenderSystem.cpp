@@ -53,8 +53,10 @@ const DrawList& RenderSystem::BuildDrawList(World&) {
     for (Renderer* r : renderers_) {
         size_t first = items.size();
         const SortingGroup* group = SortingGroup::Resolve(*r);
-        if (group) r->CollectDraws(drawList_, group->sortingLayer(), group->sortingOrder());
-        else r->CollectDraws(drawList_, r->sortingLayer(), r->sortingOrder());
+        if (group)
+            r->CollectDraws(drawList_, group->sortingLayer(), group->sortingOrder());
+        else
+            r->CollectDraws(drawList_, r->sortingLayer(), r->sortingOrder());
         for (size_t i = first; i < items.size(); ++i) {
             if (group) {
                 items[i].groupSerial = group->gameObject()->serial();
@@ -82,8 +84,10 @@ void RenderSystem::OnDraw(World& world) {
     // size this frame is drawn at, also on the first frame after a resize.
     if (sdl_) {
         int w = 0, h = 0;
-        if (SDL_Texture* target = SDL_GetRenderTarget(sdl_)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-        else SDL_GetRendererOutputSize(sdl_, &w, &h);
+        if (SDL_Texture* target = SDL_GetRenderTarget(sdl_))
+            SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+        else
+            SDL_GetRendererOutputSize(sdl_, &w, &h);
         if (w > 0 && h > 0) screenSize_ = {static_cast<float>(w), static_cast<float>(h)};
     }
     BuildDrawList(world);
@@ -133,8 +137,10 @@ uint64_t RenderSystem::SceneDigest() const {
     if (sdl_) {
         SDL_Texture* target = SDL_GetRenderTarget(sdl_);
         int w = 0, h2 = 0;
-        if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h2);
-        else SDL_GetRendererOutputSize(sdl_, &w, &h2);
+        if (target)
+            SDL_QueryTexture(target, nullptr, nullptr, &w, &h2);
+        else
+            SDL_GetRendererOutputSize(sdl_, &w, &h2);
         h.Add(static_cast<const void*>(target));
         h.Add(w);
         h.Add(h2);
@@ -207,8 +213,14 @@ void DrawList::Sort() {
     keys_.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const DrawItem& it = items_[i];
-        keys_[i] = {it.sortingLayer, it.sortingOrder, it.groupSerial ? it.groupSerial : it.serial,
-                    it.innerLayer, it.innerOrder, it.serial, it.subIndex, static_cast<uint32_t>(i),
+        keys_[i] = {it.sortingLayer,
+                    it.sortingOrder,
+                    it.groupSerial ? it.groupSerial : it.serial,
+                    it.innerLayer,
+                    it.innerOrder,
+                    it.serial,
+                    it.subIndex,
+                    static_cast<uint32_t>(i),
                     it.screenSpace};
     }
     std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {

@@ -115,7 +115,7 @@ private:
     bool partialRedraw_ = true;
     std::unique_ptr<FrameDamage> damage_;
     std::vector<uint64_t> itemDigests_;
-    bool haveDrawn_ = false;   // lastDigest_ holds the last frame drawn by the current backend
+    bool haveDrawn_ = false;  // lastDigest_ holds the last frame drawn by the current backend
     bool frameDrawn_ = false;
     uint64_t lastDigest_ = 0;
     unsigned long framesDrawn_ = 0, framesSkipped_ = 0;

@@ -25,8 +25,10 @@ Color Renderer::GetMaterialColor(const std::string& name) const {
 }
 
 void Renderer::SetTexture(const std::string& name, const Sprite& sprite) {
-    if (sprite.empty()) textures_.erase(name);
-    else textures_[name] = sprite;
+    if (sprite.empty())
+        textures_.erase(name);
+    else
+        textures_[name] = sprite;
 }
 
 const Sprite* Renderer::GetTexture(const std::string& name) const {

@@ -46,7 +46,8 @@ bool Screenshot::SavePng(SDL_Surface* surface, const std::string& path) {
 }
 
 unsigned Screenshot::PixelAt(SDL_Surface* s, int x, int y) {
-    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h || s->format->format != SDL_PIXELFORMAT_ARGB8888) return 0;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h || s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return 0;
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 

@@ -95,7 +95,8 @@ bool SdlBackend::Prepare(const DrawItem& item, const RenderSystem& rs, PreparedI
         p.tex = textures_.Get(path, pw, ph, variant);
         if (!p.tex) return false;
         p.coverTex = item.material.openGray ? textures_.Get(path, pw, ph) : p.tex;
-        if (item.material.fogIntensity > 0) p.fogTex = textures_.Get(path, pw, ph, TextureCache::Variant::Silhouette);
+        if (item.material.fogIntensity > 0)
+            p.fogTex = textures_.Get(path, pw, ph, TextureCache::Variant::Silhouette);
     }
     if (!p.coverTex) p.coverTex = p.tex;
     float b = item.material.brightness;
@@ -150,8 +151,10 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     text_.NextFrame();
     SDL_Texture* output = SDL_GetRenderTarget(renderer);
     int w = 0, h = 0;
-    if (output) SDL_QueryTexture(output, nullptr, nullptr, &w, &h);
-    else SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (output)
+        SDL_QueryTexture(output, nullptr, nullptr, &w, &h);
+    else
+        SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w != painter_.width() || h != painter_.height()) Resize(w, h);
     rs.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
     if (w <= 0 || h <= 0) return;
@@ -187,7 +190,8 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
         damage->Begin(w, h);
         for (size_t i = 0; i < nWorld; ++i)
             damage->Add(damage->itemDigest(world_[i].item - list.items().data()), world_[i].bounds);
-        for (size_t i = 0; i < nUi; ++i) damage->Add(damage->itemDigest(ui_[i].item - list.items().data()), ui_[i].bounds);
+        for (size_t i = 0; i < nUi; ++i)
+            damage->Add(damage->itemDigest(ui_[i].item - list.items().data()), ui_[i].bounds);
         partial = damage->Finish(redraw);
     } else if (damage) {
         damage->Reset();

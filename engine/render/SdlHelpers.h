@@ -17,8 +17,10 @@ inline bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 // Grows box to take in r (an empty r changes nothing; an empty box becomes r).
 inline void Unite(SDL_Rect& box, const SDL_Rect& r) {
     if (Empty(r)) return;
-    if (Empty(box)) box = r;
-    else SDL_UnionRect(&box, &r, &box);
+    if (Empty(box))
+        box = r;
+    else
+        SDL_UnionRect(&box, &r, &box);
 }
 
 }  // namespace eng::sdl

@@ -39,8 +39,11 @@ void DrawTexQuad(SDL_Renderer* r, SDL_Texture* tex, const Affine2& m, float u0, 
         double angle = std::atan2(right.y, right.x) * 180.0 / kPi;
         Vec2 c = (p00 + p11) * 0.5f;
         SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-        if (!mirrored && std::fabs(angle) < 1e-3) SDL_RenderCopyF(r, tex, &src, &dst);
-        else SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        if (!mirrored && std::fabs(angle) < 1e-3)
+            SDL_RenderCopyF(r, tex, &src, &dst);
+        else
+            SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr,
+                              mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -112,8 +115,10 @@ void SdlPainter::FillTarget(SDL_Texture* t, const SDL_Rect* rect, unsigned char 
     Flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
-    if (rect) SDL_RenderFillRect(renderer_, rect);
-    else SDL_RenderClear(renderer_);
+    if (rect)
+        SDL_RenderFillRect(renderer_, rect);
+    else
+        SDL_RenderClear(renderer_);
 }
 
 void SdlPainter::Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rect, int blend) {
@@ -137,11 +142,16 @@ void SdlPainter::Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rec
     SDL_RenderCopy(renderer_, src, &rect, &rect);
 }
 
-void SdlPainter::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item, const SDL_Color& mod, int blend) {
+void SdlPainter::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item, const SDL_Color& mod,
+                       int blend) {
     float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
     switch (item.fillMethod) {
-        case 1: if (f > 0) Quad(tex, m, 0, 0, f, 1, mod, blend); break;      // from the left
-        case 2: if (f > 0) Quad(tex, m, 0, 1 - f, 1, 1, mod, blend); break;  // from the bottom
+        case 1:
+            if (f > 0) Quad(tex, m, 0, 0, f, 1, mod, blend);
+            break;  // from the left
+        case 2:
+            if (f > 0) Quad(tex, m, 0, 1 - f, 1, 1, mod, blend);
+            break;  // from the bottom
         case 3: {
             std::vector<SDL_Vertex> verts;
             std::vector<int> idx;
@@ -159,7 +169,9 @@ void SdlPainter::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item,
             SDL_RenderGeometry(renderer_, tex, verts.data(), nv, idx.data(), ni);
             break;
         }
-        default: Quad(tex, m, 0, 0, 1, 1, mod, blend); break;
+        default:
+            Quad(tex, m, 0, 0, 1, 1, mod, blend);
+            break;
     }
 }
 
@@ -209,7 +221,8 @@ void SdlPainter::DrawInk(const PreparedItem& p, Ink ink, const Color& fog) {
     Shape(p.tex, p.uvToScreen, item, {ToByte(c.r), ToByte(c.g), ToByte(c.b), a}, SDL_BLENDMODE_BLEND);
     // "_Brightness" above 1: the part over 1 is added in a second pass.
     if (c.r > 1 || c.g > 1 || c.b > 1)
-        Shape(p.tex, p.uvToScreen, item, {ToByte(c.r - 1), ToByte(c.g - 1), ToByte(c.b - 1), a}, SDL_BLENDMODE_ADD);
+        Shape(p.tex, p.uvToScreen, item, {ToByte(c.r - 1), ToByte(c.g - 1), ToByte(c.b - 1), a},
+              SDL_BLENDMODE_ADD);
     if (p.fogTex) {
         Shape(p.fogTex, p.uvToScreen, item,
               {ToByte(fog.r), ToByte(fog.g), ToByte(fog.b), ToByte(p.alpha * item.material.fogIntensity)},

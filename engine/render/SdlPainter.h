@@ -45,8 +45,8 @@ public:
     // Draws rect of src onto the same rect of dst (both of the output size) with blend.
     void Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rect, int blend);
     // Draws the part [u0,u1] x [v0,v1] of a picture through the map m (picture -> window pixels).
-    void Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1, const SDL_Color& mod,
-              int blend);
+    void Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+              const SDL_Color& mod, int blend);
     // A picture as the item's fill shows it (whole, from the left, from the bottom, radial).
     void Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item, const SDL_Color& mod, int blend);
     // An item's colours ("_Brightness" over 1 and "_FogIntensity" in further passes, fog the fog

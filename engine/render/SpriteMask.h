@@ -16,7 +16,10 @@ public:
     int backOrder() const { return backOrder_; }
     void SetFrontOrder(int o) { frontOrder_ = o; }
     void SetBackOrder(int o) { backOrder_ = o; }
-    void SetRange(int back, int front) { backOrder_ = back; frontOrder_ = front; }
+    void SetRange(int back, int front) {
+        backOrder_ = back;
+        frontOrder_ = front;
+    }
     bool Affects(int order) const { return order > backOrder_ && order <= frontOrder_; }
 
 protected:

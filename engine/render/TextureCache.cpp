@@ -67,8 +67,10 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& path, int w, int h) {
     SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
     if (!rw) return nullptr;
     SDL_Surface* s = nullptr;
-    if (IsSvg(path)) s = IMG_LoadSizedSVG_RW(rw, w > 0 && h > 0 ? w : 0, w > 0 && h > 0 ? h : 0);
-    else s = IMG_Load_RW(rw, 0);
+    if (IsSvg(path))
+        s = IMG_LoadSizedSVG_RW(rw, w > 0 && h > 0 ? w : 0, w > 0 && h > 0 ? h : 0);
+    else
+        s = IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     s = ToArgb(s);
     if (s && (s->w <= 0 || s->h <= 0)) {

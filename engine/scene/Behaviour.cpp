@@ -10,8 +10,8 @@ Behaviour::~Behaviour() = default;
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!gameObject() || !isActiveAndEnabled()) {
-        Log::Warning("routine not started: object \"" + (gameObject() ? gameObject()->name() : std::string()) +
-                     "\" is inactive");
+        Log::Warning("routine not started: object \"" +
+                     (gameObject() ? gameObject()->name() : std::string()) + "\" is inactive");
         return {};
     }
     return world().scheduler().Start(this, std::move(routine));
@@ -34,7 +34,8 @@ void Behaviour::Invoke(const std::string& name, float delay, std::function<void(
     world().scheduler().Invoke(this, name, delay, -1.0f, std::move(fn));
 }
 
-void Behaviour::InvokeRepeating(const std::string& name, float first, float period, std::function<void()> fn) {
+void Behaviour::InvokeRepeating(const std::string& name, float first, float period,
+                                std::function<void()> fn) {
     world().scheduler().Invoke(this, name, first, period, std::move(fn));
 }
 
@@ -42,7 +43,9 @@ void Behaviour::CancelInvoke(const std::string& name) { world().scheduler().Canc
 
 void Behaviour::CancelInvoke() { world().scheduler().CancelInvokes(this); }
 
-bool Behaviour::IsInvoking(const std::string& name) const { return world().scheduler().IsInvoking(this, name); }
+bool Behaviour::IsInvoking(const std::string& name) const {
+    return world().scheduler().IsInvoking(this, name);
+}
 
 bool Behaviour::IsInvoking() const { return world().scheduler().IsInvoking(this); }
 

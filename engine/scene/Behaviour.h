@@ -66,9 +66,9 @@ private:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
 
     bool started_ = false;
-    bool takesTriggerStay_ = true;  // until the default OnTriggerStay2D has run once
+    bool takesTriggerStay_ = true;                       // until the default OnTriggerStay2D has run once
     bool takes_[kPassCount] = {true, true, true, true};  // until the default has run once
-    uint64_t order_ = 0;  // registration order within the World
+    uint64_t order_ = 0;                                 // registration order within the World
     uint32_t passSlot_[kPassCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each list
 };
 

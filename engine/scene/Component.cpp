@@ -13,7 +13,8 @@ World& Component::world() const { return gameObject_->world(); }
 uint32_t Component::Life() const { return gameObject_ && Table() ? gameObject_->Life() : 0u; }
 
 void Component::RefreshActiveAndEnabled() {
-    activeAndEnabled_ = enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isDestroyed();
+    activeAndEnabled_ =
+        enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isDestroyed();
 }
 
 void Component::SetEnabled(bool enabled) {

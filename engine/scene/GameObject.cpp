@@ -48,7 +48,8 @@ void GameObject::SyncLive() {
     };
     std::vector<Kid> kids;
     kids.reserve(transform_->children().size());
-    for (Transform* child : transform_->children()) kids.push_back({child->gameObject(), child->gameObject()->serial_});
+    for (Transform* child : transform_->children())
+        kids.push_back({child->gameObject(), child->gameObject()->serial_});
     for (const Kid& k : kids)
         if (world_->Holds(k.obj, k.serial)) k.obj->SyncLive();
 }

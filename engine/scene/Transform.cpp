@@ -81,7 +81,8 @@ void Transform::SetRotation(float degrees) {
 
 Vec2 Transform::lossyScale() const {
     Vec2 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
     return s;
 }
 
@@ -102,8 +103,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         w.roots_.erase(std::remove(w.roots_.begin(), w.roots_.end(), gameObject()), w.roots_.end());
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
-    else w.roots_.push_back(gameObject());
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        w.roots_.push_back(gameObject());
     // Moved under a destroyed parent it goes with it; moved out of one it lives on.
     w.RefreshGone(go);
     go->RefreshActive();

@@ -10,9 +10,7 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World() {
-    MakeCurrent();
-}
+World::World() { MakeCurrent(); }
 
 World::~World() {
     // Tear down the scene first so components can still reach the services while they go, with
@@ -220,7 +218,8 @@ void World::RegisterBehaviour(Behaviour* b) {
 void World::UnregisterBehaviour(Behaviour* b) {
     for (int k = 0; k < Behaviour::kPassCount; ++k) {
         const uint32_t slot = b->passSlot_[k];
-        if (slot != Behaviour::kNoSlot && slot < passes_[k].items.size() && passes_[k].items[slot] == b) Unlist(k, slot);
+        if (slot != Behaviour::kNoSlot && slot < passes_[k].items.size() && passes_[k].items[slot] == b)
+            Unlist(k, slot);
     }
 }
 
@@ -307,8 +306,10 @@ void World::RunFramePass(int pass) {
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list.items[i];
         if (!b || !b->activeAndEnabled_ || !b->started_) continue;
-        if (pass == Behaviour::kUpdatePass) b->Update();
-        else b->LateUpdate();
+        if (pass == Behaviour::kUpdatePass)
+            b->Update();
+        else
+            b->LateUpdate();
         // Re-read the slot: the call may have destroyed b.
         if (list.items[i] == b && !b->takes_[pass]) Unlist(pass, i);
     }
@@ -352,8 +353,10 @@ void World::Step(float dt) {
         std::vector<TimedDestroy> keep;
         for (auto& td : timedDestroy_) {
             if (!td.obj || td.obj->life_ != td.life) continue;
-            if (time_.time + 1e-7 >= td.due) Destroy(td.obj.Get());
-            else keep.push_back(td);
+            if (time_.time + 1e-7 >= td.due)
+                Destroy(td.obj.Get());
+            else
+                keep.push_back(td);
         }
         timedDestroy_.swap(keep);
     }

@@ -161,14 +161,14 @@ private:
 // Makes component T the World's singleton of its kind: T::Instance() reads the current World's
 // copy. The copy registers as it is added (so Instance() works in its own Awake); a later copy
 // while the first lives is discarded: never woken, its object destroyed at the end of the frame.
-#define ENG_SINGLETON(T)                                                              \
-public:                                                                               \
-    static T* Instance() {                                                            \
-        ::eng::World* w__ = ::eng::World::Current();                                  \
-        return w__ ? w__->GetInstance<T>() : nullptr;                                 \
-    }                                                                                 \
-    const std::type_info* SingletonKey() const override { return &typeid(T); }        \
-                                                                                      \
+#define ENG_SINGLETON(T)                                                       \
+public:                                                                        \
+    static T* Instance() {                                                     \
+        ::eng::World* w__ = ::eng::World::Current();                           \
+        return w__ ? w__->GetInstance<T>() : nullptr;                          \
+    }                                                                          \
+    const std::type_info* SingletonKey() const override { return &typeid(T); } \
+                                                                               \
 private:
 
 }  // namespace eng

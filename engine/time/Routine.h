@@ -46,11 +46,11 @@ private:
 struct RoutinePromise {
     Scheduler* scheduler = nullptr;  // set when started: waits read this World's clocks
     WaitKind kind = WaitKind::None;
-    double due = 0.0;               // scaled or real time at which a timed wait is over
-    uint64_t setFrame = 0;          // frame in which the wait began (a wait never ends in that frame)
-    uint64_t setFixedStep = 0;      // fixed step counter when a FixedStep wait began
+    double due = 0.0;           // scaled or real time at which a timed wait is over
+    uint64_t setFrame = 0;      // frame in which the wait began (a wait never ends in that frame)
+    uint64_t setFixedStep = 0;  // fixed step counter when a FixedStep wait began
     std::function<bool()> until;
-    float elapsed = 0.0f;           // time that passed between the last two resumptions
+    float elapsed = 0.0f;  // time that passed between the last two resumptions
     double lastResumeScaled = 0.0;
     double lastResumeReal = 0.0;
 

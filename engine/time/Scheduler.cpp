@@ -16,7 +16,7 @@ void SortByStart(std::vector<Q>& list) {
     auto byId = [](const Q& a, const Q& b) { return a.id < b.id; };
     if (!std::is_sorted(list.begin(), list.end(), byId)) std::sort(list.begin(), list.end(), byId);
 }
-}
+}  // namespace
 
 void RoutinePromise::unhandled_exception() {
     try {
@@ -38,9 +38,12 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
     const Scheduler* sched = p.scheduler;
     const TimeState* t = sched ? &sched->time() : nullptr;
     p.setFrame = t ? t->frameCount : 0;
-    if (kind == WaitKind::Scaled) p.due = (t ? t->time : 0.0) + seconds;
-    else if (kind == WaitKind::Realtime) p.due = (t ? t->unscaledTime : 0.0) + seconds;
-    else if (kind == WaitKind::FixedStep) p.setFixedStep = sched ? sched->FixedStepCount() : 0;
+    if (kind == WaitKind::Scaled)
+        p.due = (t ? t->time : 0.0) + seconds;
+    else if (kind == WaitKind::Realtime)
+        p.due = (t ? t->unscaledTime : 0.0) + seconds;
+    else if (kind == WaitKind::FixedStep)
+        p.setFixedStep = sched ? sched->FixedStepCount() : 0;
 }
 
 Scheduler::~Scheduler() {
@@ -76,9 +79,12 @@ RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
 
 void Scheduler::Resume(Entry& e) {
     RoutinePromise& p = e.handle.promise();
-    if (p.kind == WaitKind::Realtime) p.elapsed = static_cast<float>(time_.unscaledTime - p.lastResumeReal);
-    else if (p.kind == WaitKind::FixedStep) p.elapsed = time_.fixedDeltaTime;
-    else p.elapsed = static_cast<float>(time_.time - p.lastResumeScaled);
+    if (p.kind == WaitKind::Realtime)
+        p.elapsed = static_cast<float>(time_.unscaledTime - p.lastResumeReal);
+    else if (p.kind == WaitKind::FixedStep)
+        p.elapsed = time_.fixedDeltaTime;
+    else
+        p.elapsed = static_cast<float>(time_.time - p.lastResumeScaled);
     p.lastResumeScaled = time_.time;
     p.lastResumeReal = time_.unscaledTime;
     p.kind = WaitKind::None;
@@ -99,12 +105,21 @@ void Scheduler::File(Entry& e) {
     ++e.wait;
     Queued q{p.due, e.id, e.slot, e.wait};
     switch (p.kind) {
-        case WaitKind::Scaled: scaled_.File(q); break;
-        case WaitKind::Realtime: realtime_.File(q); break;
+        case WaitKind::Scaled:
+            scaled_.File(q);
+            break;
+        case WaitKind::Realtime:
+            realtime_.File(q);
+            break;
         case WaitKind::NextFrame:
-        case WaitKind::Until: polled_.push_back(q); break;
-        case WaitKind::FixedStep: fixed_.push_back(q); break;
-        case WaitKind::None: break;  // awaited something else: it only ends when stopped
+        case WaitKind::Until:
+            polled_.push_back(q);
+            break;
+        case WaitKind::FixedStep:
+            fixed_.push_back(q);
+            break;
+        case WaitKind::None:
+            break;  // awaited something else: it only ends when stopped
     }
 }
 
@@ -158,11 +173,16 @@ Scheduler::Entry* Scheduler::Live(const Queued& q) const {
 bool Scheduler::Due(const RoutinePromise& p) const {
     if (p.setFrame >= time_.frameCount) return false;
     switch (p.kind) {
-        case WaitKind::Scaled: return time_.time + kEps >= p.due;
-        case WaitKind::Realtime: return time_.unscaledTime + kEps >= p.due;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Until: return !p.until || p.until();
-        default: return false;
+        case WaitKind::Scaled:
+            return time_.time + kEps >= p.due;
+        case WaitKind::Realtime:
+            return time_.unscaledTime + kEps >= p.due;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Until:
+            return !p.until || p.until();
+        default:
+            return false;
     }
 }
 
@@ -177,8 +197,10 @@ void Scheduler::ResumeFixedStep() {
     for (const Queued& q : batch) {
         Entry* e = Live(q);
         if (!e) continue;
-        if (e->handle.promise().setFixedStep < fixedSteps_) Resume(*e);
-        else fixed_.push_back(q);  // began waiting inside this very step
+        if (e->handle.promise().setFixedStep < fixedSteps_)
+            Resume(*e);
+        else
+            fixed_.push_back(q);  // began waiting inside this very step
     }
     batch.clear();
     if (batch_.empty()) batch_.swap(batch);  // keep the capacity
@@ -196,8 +218,10 @@ void Scheduler::TakeDue(Wheel& wheel, double now) {
         for (const Queued& q : bucket) {
             Entry* e = Live(q);
             if (!e) continue;
-            if (now + kEps >= q.due && e->handle.promise().setFrame < time_.frameCount) batch_.push_back(q);
-            else later_.push_back(q);
+            if (now + kEps >= q.due && e->handle.promise().setFrame < time_.frameCount)
+                batch_.push_back(q);
+            else
+                later_.push_back(q);
         }
         bucket.clear();
     }
@@ -312,8 +336,10 @@ void Scheduler::RunInvokes() {
             continue;
         }
         bool repeats = c->period >= 0.0f;
-        if (repeats) c->due += std::max(c->period, 0.0001f);
-        else c->cancelled = true;
+        if (repeats)
+            c->due += std::max(c->period, 0.0001f);
+        else
+            c->cancelled = true;
         std::function<void()> fn = c->fn;  // the call may add or cancel calls (and grow calls_)
         fn();
         c = calls_[q.slot].get();

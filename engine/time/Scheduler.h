@@ -34,9 +34,9 @@ public:
     bool IsInvoking(const Behaviour* owner) const;
 
     // Frame phases, called by World::Step.
-    void ResumeFixedStep();   // after each physics step
-    void ResumeFrame();       // after Update: timed waits, next-frame and Until waits
-    void RunInvokes();        // after the routines
+    void ResumeFixedStep();  // after each physics step
+    void ResumeFrame();      // after Update: timed waits, next-frame and Until waits
+    void RunInvokes();       // after the routines
     uint64_t FixedStepCount() const { return fixedSteps_; }
     const TimeState& time() const { return time_; }
 
@@ -76,7 +76,7 @@ private:
         double due = 0.0;
         float period = -1.0f;  // below 0: once
         uint64_t setFrame = 0;
-        uint64_t seq = 0;      // order of Invoke calls: due calls run in this order
+        uint64_t seq = 0;  // order of Invoke calls: due calls run in this order
         std::function<void()> fn;
         bool cancelled = false;
     };
@@ -104,10 +104,10 @@ private:
     // frame and condition waits and physics-step waits in lists polled on their turn.
     Wheel scaled_;
     Wheel realtime_;
-    std::vector<Queued> polled_;    // NextFrame and Until
-    std::vector<Queued> fixed_;     // FixedStep
-    std::vector<Queued> batch_;     // scratch of a pass
-    std::vector<Queued> later_;     // scratch: not yet due, or due but set in this very frame
+    std::vector<Queued> polled_;  // NextFrame and Until
+    std::vector<Queued> fixed_;   // FixedStep
+    std::vector<Queued> batch_;   // scratch of a pass
+    std::vector<Queued> later_;   // scratch: not yet due, or due but set in this very frame
     // Delayed calls by slot, and a heap of them by due time.
     std::vector<std::unique_ptr<DelayedCall>> calls_;
     std::vector<uint32_t> freeCalls_;

@@ -23,7 +23,8 @@ DrawItem Graphic::BaseItem() const {
     UIRect r = rt->rect();
     item.sprite.size = r.size;
     // The quad spans [-pivot*size, (1-pivot)*size]: the rect's min is -pivot*size.
-    item.sprite.pivot = {r.size.x != 0 ? -r.min.x / r.size.x : 0.5f, r.size.y != 0 ? -r.min.y / r.size.y : 0.5f};
+    item.sprite.pivot = {r.size.x != 0 ? -r.min.x / r.size.x : 0.5f,
+                         r.size.y != 0 ? -r.min.y / r.size.y : 0.5f};
     item.matrix = rt->localToCanvas();
     item.color = color_;
     item.material = material_;

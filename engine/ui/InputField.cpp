@@ -80,8 +80,8 @@ void InputField::ActivateInputField() {
         if (auto* rt = GetComponent<RectTransform>(); rt && rt->canvas()) {
             Vec2 p = rt->ScreenPosition();
             Vec2 s = rt->size() * rt->canvas()->scaleFactor();
-            SDL_Rect r{static_cast<int>(p.x - s.x / 2), static_cast<int>(p.y - s.y / 2), static_cast<int>(s.x),
-                       static_cast<int>(s.y)};
+            SDL_Rect r{static_cast<int>(p.x - s.x / 2), static_cast<int>(p.y - s.y / 2),
+                       static_cast<int>(s.x), static_cast<int>(s.y)};
             SDL_SetTextInputRect(&r);
         }
         SDL_StartTextInput();
@@ -93,7 +93,8 @@ void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     composition_.clear();
-    if (UISystem* ui = world().FindService<UISystem>(); ui && ui->focusedField() == this) ui->SetFocusedField(nullptr);
+    if (UISystem* ui = world().FindService<UISystem>(); ui && ui->focusedField() == this)
+        ui->SetFocusedField(nullptr);
     SDL_StopTextInput();
     Refresh();
 }
@@ -147,7 +148,8 @@ void InputField::Update() {
                 composition_ = e.edit.text;
             } else if (e.type == SDL_KEYDOWN) {
                 SDL_Keycode k = e.key.keysym.sym;
-                if (k == SDLK_BACKSPACE && composition_.empty()) Backspace();
+                if (k == SDLK_BACKSPACE && composition_.empty())
+                    Backspace();
                 else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !e.key.repeat) {
                     Submit();
                     break;

@@ -81,7 +81,8 @@ Affine2 RectTransform::localToCanvas() const {
     ParentFrame(pr, parentM);
     Vec2 aMin = pr.min + Vec2{anchorMin_.x * pr.size.x, anchorMin_.y * pr.size.y};
     Vec2 aMax = pr.min + Vec2{anchorMax_.x * pr.size.x, anchorMax_.y * pr.size.y};
-    Vec2 pivotPos = aMin + Vec2{(aMax.x - aMin.x) * pivot_.x, (aMax.y - aMin.y) * pivot_.y} + anchoredPosition_;
+    Vec2 pivotPos =
+        aMin + Vec2{(aMax.x - aMin.x) * pivot_.x, (aMax.y - aMin.y) * pivot_.y} + anchoredPosition_;
     Transform* t = transform();
     return parentM * Translate(pivotPos) * RotateScale(t->localRotation(), t->localScale());
 }

@@ -13,7 +13,9 @@ struct UIRect {
     Vec2 size;
     Vec2 max() const { return min + size; }
     Vec2 center() const { return min + size * 0.5f; }
-    bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
 };
 
 // Layout of a UI element inside its parent's rectangle, in reference pixels (y up).
@@ -29,7 +31,10 @@ public:
     Vec2 sizeDelta() const { return sizeDelta_; }
     void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
     void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     void SetPivot(Vec2 v) { pivot_ = v; }
     void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
     void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }

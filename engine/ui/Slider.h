@@ -15,7 +15,7 @@ public:
     Signal<float> onValueChanged;
 
     float value() const { return value_; }
-    void SetValue(float v);               // clamped; calls onValueChanged when it changes
+    void SetValue(float v);  // clamped; calls onValueChanged when it changes
     void SetValueWithoutNotify(float v);
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "YardFixture.h"
 #include "board/LawnMower.h"
 #include "board/MapWall.h"
 #include "board/Snow.h"
 #include "net/NetRecords.h"
-#include "YardFixture.h"
 
 using test::YardFixture;
 
@@ -56,7 +56,10 @@ TEST(FrontYard, LampsBurnFrom1140To340OrInTheDark) {
     YardFixture f;
     FrontYard* yard = f.Build();
     ASSERT_EQ(yard->MapLights.size(), 3u);
-    struct Case { int minute; bool lit; };
+    struct Case {
+        int minute;
+        bool lit;
+    };
     for (Case c : {Case{340, true}, Case{341, false}, Case{700, false}, Case{1139, false}, Case{1140, true},
                    Case{0, true}}) {
         f.sky->time = c.minute;
@@ -79,12 +82,17 @@ TEST(FrontYard, LooksCrossFadeWithTheClock) {
     FrontYard* yard = f.Build();
     eng::SpriteRenderer* base = yard->BaseRenderer();
     eng::SpriteRenderer* over = yard->ChangeSprite.Get();
-    struct Case { int minute; const eng::Sprite* base; const eng::Sprite* over; float alpha; };
+    struct Case {
+        int minute;
+        const eng::Sprite* base;
+        const eng::Sprite* over;
+        float alpha;
+    };
     // Each row: TimeInitMap then TimeChange at that minute (a direct clock set); inside a fade
     // window the tick sets the fade's own alpha.
     const Case cases[] = {
-        {600, &yard->Night, &yard->Day, 1.0f},    {900, &yard->Day, &yard->Sunset, 0.0f},
-        {960, &yard->Day, &yard->Sunset, 0.5f},   {1020, &yard->Sunset, &yard->Night, 0.0f},
+        {600, &yard->Night, &yard->Day, 1.0f},     {900, &yard->Day, &yard->Sunset, 0.0f},
+        {960, &yard->Day, &yard->Sunset, 0.5f},    {1020, &yard->Sunset, &yard->Night, 0.0f},
         {1200, &yard->Sunset, &yard->Night, 1.0f}, {300, &yard->Night, &yard->Day, 0.0f},
     };
     for (const Case& c : cases) {
@@ -145,7 +153,10 @@ TEST(FrontYard, DirectWeatherSetsReachTheYard) {
 }
 
 TEST(FrontYard, SnowSceneOpensAfterTheLevelsWait) {
-    struct Case { int snow; float wait; };
+    struct Case {
+        int snow;
+        float wait;
+    };
     for (Case c : {Case{1, 28.0f}, Case{10, 10.0f}}) {
         YardFixture f;
         FrontYard* yard = f.Build();
@@ -204,7 +215,10 @@ TEST(MapWall, DiagonalIsBlockedWhenEitherSideBlocks) {
     auto* wall = f.h.Make<MapWall>("Wall");
     wall->BlockLeft = true;
     wall->BlockUp = true;
-    struct Case { eng::Vec2 dir; bool pass; };
+    struct Case {
+        eng::Vec2 dir;
+        bool pass;
+    };
     for (Case c : {Case{{-1, 0}, false}, Case{{1, 0}, true}, Case{{0, 1}, false}, Case{{0, -1}, true},
                    Case{{1, 1}, false}, Case{{1, -1}, true}, Case{{0, 0}, true}})
         EXPECT_EQ(wall->IsPass(c.dir), c.pass) << c.dir.x << "," << c.dir.y;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "core/AudioManager.h"
 #include "board/FrontYard.h"
+#include "core/AudioManager.h"
 #include "core/CameraControl.h"
-#include "core/MapManager.h"
 #include "core/EFAudio.h"
 #include "core/GameManager.h"
+#include "core/MapManager.h"
 #include "core/PoolManager.h"
 #include "core/SkyManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -146,7 +146,8 @@ TEST(AudioManager, WeatherLoopFadesInFromSilenceAndSwitchesAtOnceOtherwise) {
         const char* weather;
         const char* wind;  // "" keeps what it had
     };
-    for (const Level& l : {Level{2, "Rain1", ""}, Level{6, "Rain2", "SmallWind"}, Level{9, "Rain3", "BigWind"}}) {
+    for (const Level& l :
+         {Level{2, "Rain1", ""}, Level{6, "Rain2", "SmallWind"}, Level{9, "Rain3", "BigWind"}}) {
         sky->rainScale = l.rain;
         f.am->SetWeatherVolume(true, false);
         f.am->SetWindVolume(true, false);

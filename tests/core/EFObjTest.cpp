@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 
 #include "board/MapBase.h"
-#include "core/MapManager.h"
 #include "core/EFObj.h"
 #include "core/GameManager.h"
+#include "core/MapManager.h"
 #include "core/PoolManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
@@ -93,7 +92,8 @@ TEST(EFObj, SplashTakesTheYardColourAndOtherEffectsKeepTheGivenOne) {
     ef->CreateInit(9, 0, 3, given, 0);
     EXPECT_EQ(ef->clipController->GetMaterialColor("_Color"), given);
     ef->CreateInit(1, 0, 1, given, 0);
-    EXPECT_EQ(ef->clipController->GetMaterialColor("_Color"), given) << "only splashes take the yard's colour";
+    EXPECT_EQ(ef->clipController->GetMaterialColor("_Color"), given)
+        << "only splashes take the yard's colour";
 }
 
 TEST(EFObj, EffectsDrawSomethingMidway) {

@@ -125,14 +125,16 @@ TEST(GameManagerScramble, WithoutAUsableKeyNoScrambledFileIsReadOrWritten) {
     std::string folder = f.WriteProfile("ann", UserSave{}, *gm);
     std::string before = *eng::File::ReadText(GameManager::ProfileFilePath(folder));
 
-    for (std::u16string bad : {std::u16string(), std::u16string(u"short"), std::u16string(u"LawnDefenc\u0500")}) {
+    for (std::u16string bad :
+         {std::u16string(), std::u16string(u"short"), std::u16string(u"LawnDefenc\u0500")}) {
         GameConfig::Get().scrambleKey = bad;
         EXPECT_FALSE(gm->Encrypt("{}"));
         EXPECT_FALSE(gm->ReadProfile(folder));
         gm->LocalPlayerSave = UserSave{};
         gm->lastSavePath = folder;
         gm->SaveUserInfo();
-        EXPECT_EQ(*eng::File::ReadText(GameManager::ProfileFilePath(folder)), before) << "profile left as it was";
+        EXPECT_EQ(*eng::File::ReadText(GameManager::ProfileFilePath(folder)), before)
+            << "profile left as it was";
     }
     EXPECT_TRUE(f.h.world().log().Contains("scramble key"));
 }
@@ -145,9 +147,9 @@ TEST(GameManagerSaves, RecordsWriteTheirKeysInDeclarationOrder) {
     EXPECT_EQ(Keys(eng::Json::ToValue(SettingSave{})),
               (V{"lastLoadSavePath", "bgmVolume", "soundVolume", "isFullScreen", "isF1080P"}));
     eng::Json::Value u = eng::Json::ToValue(user);
-    EXPECT_EQ(Keys(u), (V{"playerName", "VersionCode", "CmdEnable", "LastAdventureId", "MoneyNum", "CardSlotNum",
-                          "ShovelUnLock", "AlmanacUnLock", "StoreLvl", "SpItems", "SwampOpen", "UnlockedPlants",
-                          "MoreOptions"}));
+    EXPECT_EQ(Keys(u), (V{"playerName", "VersionCode", "CmdEnable", "LastAdventureId", "MoneyNum",
+                          "CardSlotNum", "ShovelUnLock", "AlmanacUnLock", "StoreLvl", "SpItems", "SwampOpen",
+                          "UnlockedPlants", "MoreOptions"}));
     EXPECT_EQ(u["SpItems"][0], 2) << "enumerations as integers";
     EXPECT_EQ(u["UnlockedPlants"][0], 4);
     LvSeries series;
@@ -332,7 +334,8 @@ struct ProgressFixture : StartupFixture {
     }
     void WriteSeries(int world, int entries) {
         LvSeries s;
-        for (int i = 0; i < entries; ++i) s.LvSaves.push_back(LvSave{world * 10000 + i + 1, 100 + i, 1, 0, 0});
+        for (int i = 0; i < entries; ++i)
+            s.LvSaves.push_back(LvSave{world * 10000 + i + 1, 100 + i, 1, 0, 0});
         ASSERT_TRUE(eng::File::WriteAtomic(GameManager::ProgressFilePath(folder, world),
                                            *gm->Encrypt(eng::Json::Dump(s, false))));
     }

@@ -6,9 +6,13 @@ using test::LevelFixture;
 
 TEST(GobalLight, IntensityFollowsTheClock) {
     LevelFixture f;
-    struct Case { int minute; float timeTerm; float intensity; };
-    const Case cases[] = {{700, 0.2f, 1.0f}, {0, 0.0f, 0.8f}, {1300, 0.0f, 0.8f}, {360, 0.1f, 0.9f},
-                          {1080, 0.1f, 0.9f}, {300, 0.0f, 0.8f}, {420, 0.2f, 1.0f}, {1140, 0.0f, 0.8f}};
+    struct Case {
+        int minute;
+        float timeTerm;
+        float intensity;
+    };
+    const Case cases[] = {{700, 0.2f, 1.0f},  {0, 0.0f, 0.8f},   {1300, 0.0f, 0.8f}, {360, 0.1f, 0.9f},
+                          {1080, 0.1f, 0.9f}, {300, 0.0f, 0.8f}, {420, 0.2f, 1.0f},  {1140, 0.0f, 0.8f}};
     for (const Case& c : cases) {
         f.sky->DirectSetTime(c.minute, false);
         EXPECT_NEAR(f.light->TimeIntensity, c.timeTerm, 1e-5f) << c.minute;
@@ -22,7 +26,10 @@ TEST(GobalLight, IntensityFollowsTheClock) {
 }
 
 TEST(GobalLight, ThunderEasesOverThirtySeconds) {
-    struct Case { bool notDark; float target; };
+    struct Case {
+        bool notDark;
+        float target;
+    };
     for (Case c : {Case{false, 0.0f}, Case{true, 0.2f}}) {
         LevelFixture f;
         f.SetHaveMaps(true);

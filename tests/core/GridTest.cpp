@@ -5,9 +5,9 @@
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "engine/render/SpriteRenderer.h"
+#include "net/NetCapture.h"
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
-#include "net/NetCapture.h"
 
 using test::YardFixture;
 

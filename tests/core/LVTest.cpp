@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "core/GameConfig.h"
+#include "core/LevelFixture.h"
 #include "core/NormalSprite.h"
 #include "core/PlayerManager.h"
-#include "core/LevelFixture.h"
 #include "net/PvPSelector.h"
 
 using test::LevelFixture;
 
 TEST(LV, LevelNames) {
-    struct Case { int id; const char* name; };
-    for (Case c : {Case{10012, "关卡1-12"}, Case{1, "关卡0-1"}, Case{20005, "关卡2-5"}, Case{10051, "关卡1-51"}})
+    struct Case {
+        int id;
+        const char* name;
+    };
+    for (Case c :
+         {Case{10012, "关卡1-12"}, Case{1, "关卡0-1"}, Case{20005, "关卡2-5"}, Case{10051, "关卡1-51"}})
         EXPECT_EQ(LV::LevelName(c.id), c.name) << c.id;
     EXPECT_EQ(LV::LevelName(11000), "");  // numbers of 1000 and more keep the default name
 
@@ -33,7 +37,8 @@ TEST(LV, ResetFollowsTheLevelJustLoaded) {
     EXPECT_FALSE(f.lv->IsEasy);
     EXPECT_EQ(f.lv->BigWaveFixedZombie,
               (std::vector<ZombieType>{ZombieType::FlagBucketZombie, ZombieType::NormalZombie,
-                                       ZombieType::NormalZombie, ZombieType::NormalZombie, ZombieType::BucketZombie}));
+                                       ZombieType::NormalZombie, ZombieType::NormalZombie,
+                                       ZombieType::BucketZombie}));
     EXPECT_FALSE(f.lv->FirstBootyEvent);
     EXPECT_FALSE(f.lv->MapOverAction);
     EXPECT_TRUE(f.lv->TimeAction.empty());
@@ -43,8 +48,8 @@ TEST(LV, ResetFollowsTheLevelJustLoaded) {
     EXPECT_EQ(f.lv->CurrSeedBankType, SeedBankType::SunBank);
     EXPECT_EQ(f.lv->StartTime, 480);
     EXPECT_TRUE(f.lv->LoadMapPrefabs.empty());
-    EXPECT_EQ(f.lv->GraveZombie,
-              (std::vector<ZombieType>{ZombieType::NormalZombie, ZombieType::ConeZombie, ZombieType::BucketZombie}));
+    EXPECT_EQ(f.lv->GraveZombie, (std::vector<ZombieType>{ZombieType::NormalZombie, ZombieType::ConeZombie,
+                                                          ZombieType::BucketZombie}));
     EXPECT_EQ(f.lv->DayBgm().name, "LawnDayTune");
     EXPECT_EQ(f.lv->NightBgm().name, "LawnNightTune");
     EXPECT_EQ(f.award->title, "你获得了一个新的道具!");
@@ -54,9 +59,10 @@ TEST(LV, ResetFollowsTheLevelJustLoaded) {
     EXPECT_TRUE(f.h.world().log().Contains("no level script for level 10007"));
 
     f.lv->LoadLV(10007, true, true);
-    EXPECT_EQ(f.lv->BigWaveFixedZombie,
-              (std::vector<ZombieType>{ZombieType::FlagZombie, ZombieType::NormalZombie, ZombieType::NormalZombie,
-                                       ZombieType::NormalZombie, ZombieType::NormalZombie}));
+    EXPECT_EQ(
+        f.lv->BigWaveFixedZombie,
+        (std::vector<ZombieType>{ZombieType::FlagZombie, ZombieType::NormalZombie, ZombieType::NormalZombie,
+                                 ZombieType::NormalZombie, ZombieType::NormalZombie}));
 }
 
 TEST(LV, DispatchOfIds) {
@@ -75,14 +81,15 @@ TEST(LV, DispatchOfIds) {
 }
 
 TEST(LV, PvPLobbyFields) {
-    struct Case { const char* time; const char* sun; int startTime; int sunNum; };
+    struct Case {
+        const char* time;
+        const char* sun;
+        int startTime;
+        int sunNum;
+    };
     const Case cases[] = {
-        {"600", "200", 600, 200},
-        {"abc", "x", 480, 50},
-        {"", "", 480, 50},
-        {"12a", "1.5", 480, 50},
-        {" 700 ", "+30", 700, 30},
-        {"99999999999", "-", 480, 50},  // out of range
+        {"600", "200", 600, 200}, {"abc", "x", 480, 50},     {"", "", 480, 50},
+        {"12a", "1.5", 480, 50},  {" 700 ", "+30", 700, 30}, {"99999999999", "-", 480, 50},  // out of range
     };
     for (const Case& c : cases) {
         LevelFixture f;
@@ -121,10 +128,10 @@ TEST(LV, TestLevelLoad) {
     EXPECT_EQ(f.lv->DayBgm().name, "SwampDay");
     EXPECT_EQ(f.lv->NightBgm().name, "SwampNight");
     EXPECT_EQ(f.award->itemName, "金币袋");
-    EXPECT_EQ(f.sky->time, 480);                                    // clock set before the yards
+    EXPECT_EQ(f.sky->time, 480);  // clock set before the yards
     EXPECT_EQ(f.timeInits, std::vector<int>{480});
     EXPECT_EQ(f.BuiltYards(), std::vector<std::string>{"FrontYard"});
-    EXPECT_EQ(f.sky->rainScale, 4);                                 // the yards-built hook
+    EXPECT_EQ(f.sky->rainScale, 4);  // the yards-built hook
     EXPECT_TRUE(f.lv->TimeAction.count(485));
     f.lv->FirstBootyEvent();
     EXPECT_EQ(pm->Money(), 500);
@@ -143,9 +150,14 @@ TEST(LV, PreviewPicture) {
     ns->YardNight.path = "yard-night";
     ns->SwampDay.path = "swamp-day";
     ns->SwampNight.path = "swamp-night";
-    struct Case { int id; int start; const char* picture; };
-    for (Case c : {Case{20005, 45, "swamp-night"}, Case{20005, 700, "swamp-day"}, Case{10003, 335, "yard-night"},
-                   Case{10003, 341, "yard-day"}, Case{10003, 1110, "yard-night"}, Case{1, 0, "yard-day"}}) {
+    struct Case {
+        int id;
+        int start;
+        const char* picture;
+    };
+    for (Case c :
+         {Case{20005, 45, "swamp-night"}, Case{20005, 700, "swamp-day"}, Case{10003, 335, "yard-night"},
+          Case{10003, 341, "yard-day"}, Case{10003, 1110, "yard-night"}, Case{1, 0, "yard-day"}}) {
         f.lv->CurrLvId = c.id;
         f.lv->StartTime = c.start;
         EXPECT_EQ(f.lv->GetLvSprite().path, c.picture) << c.id << " at " << c.start;

@@ -10,11 +10,14 @@ TEST(MapManager, CurrMapIsTheOpenRectangleOfTheFirstYardContainingThePoint) {
     f.Build(2);
     MapBase* low = f.maps->GetMap(0);
     MapBase* high = f.maps->GetMap(1);
-    struct Case { eng::Vec2 p; MapBase* yard; };
+    struct Case {
+        eng::Vec2 p;
+        MapBase* yard;
+    };
     const Case cases[] = {
-        {{0, 0}, low},       {{14.29f, 6.19f}, low}, {{14.3f, 0}, nullptr}, {{-14.3f, 0}, nullptr},
+        {{0, 0}, low},        {{14.29f, 6.19f}, low}, {{14.3f, 0}, nullptr}, {{-14.3f, 0}, nullptr},
         {{0, 6.2f}, nullptr}, {{0, 15}, nullptr},     {{0, 23.8f}, nullptr}, {{0, 23.81f}, high},
-        {{0, 36.19f}, high}, {{0, -30}, nullptr},
+        {{0, 36.19f}, high},  {{0, -30}, nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(f.maps->GetCurrMap(c.p), c.yard) << c.p.x << "," << c.p.y;
     EXPECT_EQ(low->Position(), (eng::Vec2{0, 0}));
@@ -79,7 +82,8 @@ TEST(MapManager, PlantTargetsFilterBySideAndNeverTakeTheCellAtThePoint) {
     EXPECT_EQ(f.maps->GetMinDisPlant(p, 1, true, false), left) << "getLeft skips x equal to the point";
     EXPECT_EQ(f.maps->GetMinDisPlant(p, 1, false, false), atPoint);
     EXPECT_EQ(f.maps->GetMinDisPlant(p, 1, false, true), hyp);
-    EXPECT_EQ(f.maps->GetLastPlantGrid(p, 1, false, false), nullptr) << "the point's own cell is never the farthest";
+    EXPECT_EQ(f.maps->GetLastPlantGrid(p, 1, false, false), nullptr)
+        << "the point's own cell is never the farthest";
     EXPECT_EQ(f.maps->GetLastPlantGrid(p, 1, true, false), g[10]);
     left->ZombieCanEat = false;
     EXPECT_EQ(f.maps->GetMinDisPlant(p, 1, true, false), nullptr);
@@ -97,8 +101,13 @@ TEST(MapManager, NextAndAroundCellsStayInTheirLaneAndSquare) {
     EXPECT_EQ(f.maps->GetNextGrid(g[9], true), g[10]);
     EXPECT_EQ(f.maps->GetNextGrid(g[44], true), nullptr);
     EXPECT_EQ(f.maps->GetNextGrid(nullptr, true), nullptr);
-    struct Case { int cell; int radius; size_t count; };
-    for (Case c : {Case{0, 1, 4u}, Case{0, 0, 1u}, Case{22, 1, 9u}, Case{22, 2, 25u}, Case{44, 2, 9u}, Case{22, -1, 0u}})
+    struct Case {
+        int cell;
+        int radius;
+        size_t count;
+    };
+    for (Case c : {Case{0, 1, 4u}, Case{0, 0, 1u}, Case{22, 1, 9u}, Case{22, 2, 25u}, Case{44, 2, 9u},
+                   Case{22, -1, 0u}})
         EXPECT_EQ(f.maps->GetAroundGrid(g[static_cast<size_t>(c.cell)], c.radius).size(), c.count) << c.cell;
     EXPECT_EQ(f.maps->GetAroundGrid(g[0], 0)[0], g[0]);
 }

@@ -11,7 +11,9 @@ TEST(MyTool, BezierClampsAndLobApex) {
     EXPECT_EQ(MyTool::Bezier(-1, s, m, e), s);
     EXPECT_EQ(MyTool::Bezier(2, s, m, e), e);
     EXPECT_EQ(MyTool::Bezier(0.5f, s, m, e), eng::Vec2(1, 1));
-    struct Case { eng::Vec2 a, b, apex; };
+    struct Case {
+        eng::Vec2 a, b, apex;
+    };
     for (Case c : {Case{{0, 0}, {2, 0}, {1, 6.5f}}, Case{{0, 0}, {10, 0}, {5, 10}}})
         EXPECT_EQ(MyTool::GetMiddlePosition(c.a, c.b), c.apex);
     EXPECT_EQ(MyTool::ReverseX({1, 2}), eng::Vec2(-1, 2));

@@ -4,17 +4,21 @@
 
 #include "core/GameManager.h"
 #include "core/LevelFixture.h"
-#include "net/SocketServer.h"
 #include "net/NetCapture.h"
+#include "net/SocketServer.h"
 
 using test::LevelFixture;
 
 TEST(SkyManager, DayWindows) {
     LevelFixture f;
-    struct Case { int minute; bool clockDay; bool pictureDay; };
-    const Case cases[] = {{0, false, false},     {330, false, false},  {331, true, false}, {335, true, false},
-                          {340, true, false},    {341, true, true},    {700, true, true},  {1109, true, true},
-                          {1110, false, false},  {1439, false, false}};
+    struct Case {
+        int minute;
+        bool clockDay;
+        bool pictureDay;
+    };
+    const Case cases[] = {{0, false, false},    {330, false, false}, {331, true, false}, {335, true, false},
+                          {340, true, false},   {341, true, true},   {700, true, true},  {1109, true, true},
+                          {1110, false, false}, {1439, false, false}};
     for (const Case& c : cases) {
         f.sky->time = c.minute;
         EXPECT_EQ(f.sky->GetIsDay(), c.clockDay) << c.minute;
@@ -53,9 +57,12 @@ TEST(SkyManager, ClockRoutineTicksEachGameSecondAndWraps) {
 TEST(SkyManager, DirectSetNormalisesEveryMinute) {
     LevelFixture f;
     f.SetHaveMaps(true);
-    struct Case { int in; int out; };
-    const Case cases[] = {{1500, 60}, {-300, 300}, {1440, 0}, {1439, 1439}, {-1500, 60},
-                          {INT_MIN, 128}, {INT_MAX, 127}, {0, 0}};
+    struct Case {
+        int in;
+        int out;
+    };
+    const Case cases[] = {{1500, 60},  {-300, 300},    {1440, 0},      {1439, 1439},
+                          {-1500, 60}, {INT_MIN, 128}, {INT_MAX, 127}, {0, 0}};
     for (const Case& c : cases) {
         f.sky->DirectSetTime(c.in, false);
         EXPECT_EQ(f.sky->time, c.out) << c.in;
@@ -103,7 +110,11 @@ TEST(SkyManager, EveryWeatherLevelSetRunsTheYardsStep) {
 }
 
 TEST(SkyManager, MusicSwapsOnlyWhileFighting) {
-    struct Case { int from; LVState state; std::vector<std::string> music; };
+    struct Case {
+        int from;
+        LVState state;
+        std::vector<std::string> music;
+    };
     const Case cases[] = {
         {340, LVState::Fighting, {"LawnDayTune"}},
         {1109, LVState::Fighting, {"LawnNightTune"}},
@@ -121,11 +132,18 @@ TEST(SkyManager, MusicSwapsOnlyWhileFighting) {
 }
 
 TEST(SkyManager, ShadowNum) {
-    struct Cell { bool isShadow; };
+    struct Cell {
+        bool isShadow;
+    };
     LevelFixture f;
-    struct Case { int minute; int rain; bool shadow; int n; };
-    for (Case c : {Case{0, 7, true, 6}, Case{700, 0, false, 1}, Case{700, 6, true, 3}, Case{1200, 0, false, 3},
-                   Case{331, 7, false, 2}}) {
+    struct Case {
+        int minute;
+        int rain;
+        bool shadow;
+        int n;
+    };
+    for (Case c : {Case{0, 7, true, 6}, Case{700, 0, false, 1}, Case{700, 6, true, 3},
+                   Case{1200, 0, false, 3}, Case{331, 7, false, 2}}) {
         f.sky->time = c.minute;
         f.sky->rainScale = c.rain;
         Cell cell{c.shadow};

@@ -9,13 +9,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/Adventure.h"
 #include "frontend/AddUser.h"
+#include "frontend/Adventure.h"
 #include "frontend/ChangeUser.h"
-#include "game/GameRoot.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/MenuButton.h"
 #include "frontend/StartSceneManager.h"
+#include "game/GameRoot.h"
 #include "hud/ConfirmPanel.h"
 #include "hud/LogPanel.h"
 #include "hud/UIManager.h"
@@ -126,7 +126,7 @@ TEST_F(MenuWithProfileTest, AdventureBlocksTheSceneThenSaysTheModeIsNotOpen) {
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->gameObject()->activeInHierarchy());
     EXPECT_EQ(log->LogText->text(), LevelSelector::kNotOpenText);
-    EXPECT_TRUE(ModalShown());  // behind the message box
+    EXPECT_TRUE(ModalShown());        // behind the message box
     EXPECT_TRUE(music->isPlaying());  // no level started: the menu music goes on
     log->Confirm();
     EXPECT_FALSE(log->gameObject()->activeInHierarchy());

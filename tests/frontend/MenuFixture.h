@@ -1,16 +1,16 @@
 #pragma once
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
-#include "game/GameRoot.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "frontend/GameSceneBuilder.h"
 #include "frontend/StartSceneAreas.h"
+#include "game/GameRoot.h"
 #include "support/Harness.h"
 
 // The start scene with the core managers and the camera at the menu, headless, stepped once so

@@ -1,14 +1,13 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
-#include "game/GameRoot.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +19,7 @@
 #include "frontend/ProfileFiles.h"
 #include "frontend/ProfileScene.h"
 #include "frontend/SaveOption.h"
+#include "game/GameRoot.h"
 #include "hud/ConfirmPanel.h"
 #include "hud/UIManager.h"
 #include "support/Harness.h"
@@ -112,7 +112,8 @@ protected:
         std::vector<std::string> out;
         for (eng::Transform* t : chooser->Content->transform()->children()) {
             if (t->gameObject()->isDestroyed()) continue;
-            if (auto* row = t->gameObject()->GetComponent<SaveOption>()) out.push_back(row->userSave.playerName);
+            if (auto* row = t->gameObject()->GetComponent<SaveOption>())
+                out.push_back(row->userSave.playerName);
         }
         return out;
     }

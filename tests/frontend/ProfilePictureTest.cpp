@@ -8,8 +8,10 @@ struct Rgb {
     int r, g, b;
 };
 Rgb At(SDL_Surface* s, eng::Vec2 windowPixel, float scale) {
-    unsigned p = eng::Screenshot::PixelAt(s, static_cast<int>(windowPixel.x * scale), static_cast<int>(windowPixel.y * scale));
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    unsigned p = eng::Screenshot::PixelAt(s, static_cast<int>(windowPixel.x * scale),
+                                          static_cast<int>(windowPixel.y * scale));
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+            static_cast<int>(p & 0xFF)};
 }
 }  // namespace
 
@@ -35,7 +37,9 @@ TEST_F(ProfileFixture, ChooserPictureShowsTheSelectedRowInGreen) {
     EXPECT_LT(other.g, 60);
     EXPECT_GT(other.b, other.g - 5);
     // The sign at the top-left lies behind the modal background: darker than its plate.
-    Rgb plate = At(shot, eng::Camera::Main()->WorldToScreen(sign->transform()->position() + eng::Vec2{1.2f, -1.79f}), 0.5f);
+    Rgb plate =
+        At(shot, eng::Camera::Main()->WorldToScreen(sign->transform()->position() + eng::Vec2{1.2f, -1.79f}),
+           0.5f);
     EXPECT_LT(plate.r, 140);
     SDL_FreeSurface(shot);
 }

@@ -325,8 +325,8 @@ TEST_F(ProfileFixture, DeleteRefusesPathsOutsideTheSavesFolder) {
     fs::create_directory_symlink(outside, Saves() + "/Link");
 
     SaveOption* row = h.Make<SaveOption>("row");
-    for (const std::string& path :
-         {outside, Saves() + "/../../outside", Saves() + "/Link", Saves() + "/A/..", Saves(), Saves() + "/A/../A/.."}) {
+    for (const std::string& path : {outside, Saves() + "/../../outside", Saves() + "/Link", Saves() + "/A/..",
+                                    Saves(), Saves() + "/A/../A/.."}) {
         SCOPED_TRACE(path);
         row->Path = path;
         row->DeleteSave();

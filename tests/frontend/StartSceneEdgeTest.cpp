@@ -1,17 +1,16 @@
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameRoot.h"
 #include "frontend/StartSceneAreas.h"
+#include "game/GameRoot.h"
 #include "support/Harness.h"
 
 namespace {
@@ -48,10 +47,14 @@ float StripShare(SDL_Surface* s, int edge) {
     for (int i = 0; i < len; ++i) {
         auto px = [&](int depth) {
             switch (edge) {
-                case 0: return eng::Screenshot::PixelAt(s, depth, i);
-                case 1: return eng::Screenshot::PixelAt(s, s->w - 1 - depth, i);
-                case 2: return eng::Screenshot::PixelAt(s, i, depth);
-                default: return eng::Screenshot::PixelAt(s, i, s->h - 1 - depth);
+                case 0:
+                    return eng::Screenshot::PixelAt(s, depth, i);
+                case 1:
+                    return eng::Screenshot::PixelAt(s, s->w - 1 - depth, i);
+                case 2:
+                    return eng::Screenshot::PixelAt(s, i, depth);
+                default:
+                    return eng::Screenshot::PixelAt(s, i, s->h - 1 - depth);
             }
         };
         int worst = 0;
@@ -103,8 +106,10 @@ TEST_F(StartSceneEdgeTest, EveryAreaReachesEveryScreenEdgeWithItsOwnScene) {
             SDL_Surface* shot = eng::Screenshot::RenderWorld(h.world(), shape.w, shape.h);
             ASSERT_NE(shot, nullptr);
             for (int e = 0; e < 4; ++e) {
-                EXPECT_LT(StripShare(shot, e), 0.2f) << area.root << " at " << shape.w << "x" << shape.h << ", " << edges[e] << " edge";
-                EXPECT_LT(BlankShare(shot, e), 0.02f) << area.root << " at " << shape.w << "x" << shape.h << ", " << edges[e] << " edge blank";
+                EXPECT_LT(StripShare(shot, e), 0.2f)
+                    << area.root << " at " << shape.w << "x" << shape.h << ", " << edges[e] << " edge";
+                EXPECT_LT(BlankShare(shot, e), 0.02f)
+                    << area.root << " at " << shape.w << "x" << shape.h << ", " << edges[e] << " edge blank";
             }
             SDL_FreeSurface(shot);
         }

@@ -19,10 +19,10 @@
 #include "frontend/Adventure.h"
 #include "frontend/AdventureHand.h"
 #include "frontend/ChangeUser.h"
-#include "game/GameRoot.h"
 #include "frontend/MenuButton.h"
 #include "frontend/StartSceneAreas.h"
 #include "frontend/StartSceneManager.h"
+#include "game/GameRoot.h"
 #include "support/Harness.h"
 
 namespace {
@@ -121,8 +121,9 @@ TEST_F(StartScenePictureTest, HandRisesOutOfTheMoundWithNothingBelowTheGroundLin
         int left = static_cast<int>(ground.x - 1.2f * ppu), right = static_cast<int>(ground.x + 1.2f * ppu);
         int line = static_cast<int>(ground.y);
         Box below = Differences(with, without, left, line + 2, right, line + static_cast<int>(4 * ppu));
-        EXPECT_TRUE(below.empty()) << "drawn below the ground line: x " << below.x0 << ".." << below.x1 << ", y "
-                                   << below.y0 << ".." << below.y1 << " (ground at y " << line << ")";
+        EXPECT_TRUE(below.empty()) << "drawn below the ground line: x " << below.x0 << ".." << below.x1
+                                   << ", y " << below.y0 << ".." << below.y1 << " (ground at y " << line
+                                   << ")";
         if (at > 0.4f) {
             Box above = Differences(with, without, left, line - static_cast<int>(3 * ppu), right, line - 2);
             EXPECT_FALSE(above.empty()) << "the hand is out of the ground by now";
@@ -134,16 +135,18 @@ TEST_F(StartScenePictureTest, HandRisesOutOfTheMoundWithNothingBelowTheGroundLin
 // glides between. Every control of a live area lies in the camera's design view, which every
 // window shape shows whole.
 TEST_F(StartScenePictureTest, OnlyTheAreaInViewIsLive) {
-    const std::vector<Vec2> spots = {StartSceneAreas::kMenu, StartSceneAreas::kMoreGames, StartSceneAreas::kMultiplayer,
-                                     StartSceneAreas::kHelp};
+    const std::vector<Vec2> spots = {StartSceneAreas::kMenu, StartSceneAreas::kMoreGames,
+                                     StartSceneAreas::kMultiplayer, StartSceneAreas::kHelp};
     std::vector<eng::Transform*> areas = Areas();
     ASSERT_EQ(areas.size(), spots.size());
     for (size_t i = 0; i < spots.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "camera at area " << i);
         JumpTo(spots[i]);
-        for (size_t j = 0; j < areas.size(); ++j) EXPECT_EQ(areas[j]->gameObject()->activeInHierarchy(), i == j) << j;
+        for (size_t j = 0; j < areas.size(); ++j)
+            EXPECT_EQ(areas[j]->gameObject()->activeInHierarchy(), i == j) << j;
         Vec2 half = cam()->designHalfExtents();
-        std::vector<eng::BoxCollider2D*> boxes = areas[i]->gameObject()->GetComponentsInChildren<eng::BoxCollider2D>();
+        std::vector<eng::BoxCollider2D*> boxes =
+            areas[i]->gameObject()->GetComponentsInChildren<eng::BoxCollider2D>();
         EXPECT_FALSE(boxes.empty());
         for (eng::BoxCollider2D* box : boxes) {
             Vec2 c = box->transform()->TransformPoint(box->offset()) - spots[i];
@@ -162,7 +165,8 @@ TEST_F(StartScenePictureTest, OnlyTheAreaInViewIsLive) {
     world().Service<eng::RenderSystem>().SetScreenSize({2520, 1080});
     eng::GameObject* more = world().Find("MoreGameButton");
     Vec2 sign = more->transform()->position() + Vec2{0.0f, 0.9f};
-    h.PointerMove({(sign.x - StartSceneAreas::kMoreGames.x + 14.0f) * 90.0f, (StartSceneAreas::kMenu.y - sign.y + 6.0f) * 90.0f});
+    h.PointerMove({(sign.x - StartSceneAreas::kMoreGames.x + 14.0f) * 90.0f,
+                   (StartSceneAreas::kMenu.y - sign.y + 6.0f) * 90.0f});
     CameraControl::Instance()->MoveTo(StartSceneAreas::kMoreGames);
     h.StepSeconds(3.0f);
     ASSERT_EQ(cam()->transform()->position(), StartSceneAreas::kMoreGames);
@@ -192,7 +196,9 @@ TEST_F(StartScenePictureTest, EveryLabelFitsItsBoard) {
     StartSceneManager::Instance()->SetUserName("春夏秋冬东南西北的园丁们!");
     struct Rect {
         float x0, y0, x1, y1;
-        bool Holds(int x, int y) const { return x + 0.5f >= x0 && x + 0.5f <= x1 && y + 0.5f >= y0 && y + 0.5f <= y1; }
+        bool Holds(int x, int y) const {
+            return x + 0.5f >= x0 && x + 0.5f <= x1 && y + 0.5f >= y0 && y + 0.5f <= y1;
+        }
     };
     for (Vec2 spot : {StartSceneAreas::kMenu, StartSceneAreas::kMoreGames, StartSceneAreas::kMultiplayer,
                       StartSceneAreas::kHelp}) {
@@ -200,7 +206,8 @@ TEST_F(StartScenePictureTest, EveryLabelFitsItsBoard) {
         std::vector<eng::TextMesh*> labels;
         for (eng::Transform* area : Areas())
             if (area->gameObject()->activeInHierarchy())
-                for (eng::TextMesh* t : area->gameObject()->GetComponentsInChildren<eng::TextMesh>()) labels.push_back(t);
+                for (eng::TextMesh* t : area->gameObject()->GetComponentsInChildren<eng::TextMesh>())
+                    labels.push_back(t);
         ASSERT_FALSE(labels.empty());
         for (auto [w, hgt] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
             for (eng::TextMesh* t : labels) t->SetEnabled(false);
@@ -220,8 +227,8 @@ TEST_F(StartScenePictureTest, EveryLabelFitsItsBoard) {
                 EXPECT_TRUE(labels[i]->fitsBoard());
                 const Rect& r = boards[i];
                 float mw = r.x1 - r.x0, mh = r.y1 - r.y0;
-                Box ink = Differences(shot, bare, static_cast<int>(r.x0), static_cast<int>(r.y0), static_cast<int>(r.x1) + 1,
-                                      static_cast<int>(r.y1) + 1);
+                Box ink = Differences(shot, bare, static_cast<int>(r.x0), static_cast<int>(r.y0),
+                                      static_cast<int>(r.x1) + 1, static_cast<int>(r.y1) + 1);
                 EXPECT_FALSE(ink.empty()) << "not drawn";
                 int strays = 0;
                 Box around = Differences(shot, bare, static_cast<int>(r.x0 - mw), static_cast<int>(r.y0 - mh),
@@ -229,8 +236,11 @@ TEST_F(StartScenePictureTest, EveryLabelFitsItsBoard) {
                 if (around.empty()) continue;
                 for (int y = around.y0; y <= around.y1; ++y)
                     for (int x = around.x0; x <= around.x1; ++x) {
-                        if (eng::Screenshot::PixelAt(shot, x, y) == eng::Screenshot::PixelAt(bare, x, y)) continue;
-                        if (x + 0.5f < r.x0 - mw || x + 0.5f > r.x1 + mw || y + 0.5f < r.y0 - mh || y + 0.5f > r.y1 + mh) continue;
+                        if (eng::Screenshot::PixelAt(shot, x, y) == eng::Screenshot::PixelAt(bare, x, y))
+                            continue;
+                        if (x + 0.5f < r.x0 - mw || x + 0.5f > r.x1 + mw || y + 0.5f < r.y0 - mh ||
+                            y + 0.5f > r.y1 + mh)
+                            continue;
                         bool onABoard = false;
                         for (const Rect& other : boards) onABoard = onABoard || other.Holds(x, y);
                         strays += onABoard ? 0 : 1;

@@ -29,9 +29,9 @@ TEST_F(MenuFixture, BrighteningButtonsHighlightWithTheirSound) {
         const char* sound;  // null: silent
     };
     const Case cases[] = {
-        {"Adventure", "Bleep"},      {"MoreGameButton", "Bleep"}, {"MultiplayerButton", "Bleep"},
-        {"HostButton", "Bleep"},     {"JoinButton", "Bleep"},     {"MultiplayerBackButton", nullptr},
-        {"MultiplayerQuit", nullptr}, {"MailboxTable", nullptr},  {"EdgeJump", nullptr},
+        {"Adventure", "Bleep"},       {"MoreGameButton", "Bleep"}, {"MultiplayerButton", "Bleep"},
+        {"HostButton", "Bleep"},      {"JoinButton", "Bleep"},     {"MultiplayerBackButton", nullptr},
+        {"MultiplayerQuit", nullptr}, {"MailboxTable", nullptr},   {"EdgeJump", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +73,8 @@ TEST_F(MenuFixture, HoverOverInterfaceIsIgnoredButLeavingResets) {
     auto* cover = world().CreateObject("Cover", canvas->transform())->AddComponent<eng::Image>();
     cover->rectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     auto* adventure = Get<Adventure>("Adventure");
-    eng::Vec2 onSign = eng::Camera::Main()->WorldToScreen(adventure->transform()->position() + eng::Vec2{0, 1.5f});
+    eng::Vec2 onSign =
+        eng::Camera::Main()->WorldToScreen(adventure->transform()->position() + eng::Vec2{0, 1.5f});
 
     // Through the real routing the interface hides the sign.
     h.PointerMove(onSign);
@@ -130,7 +131,8 @@ TEST_F(MenuFixture, EntrancesFollowTheProfileWithoutReplayingTheBackdrop) {
         float backTime = menu->BackLeft->normalizedTime();
         ASSERT_GT(backTime, 0.0f);
         LoadProfile(c.storeLvl, c.almanac);
-        EXPECT_EQ(menu->StoreTransform->localScale(), c.storeLvl > 0 ? eng::Vec2(0.6f, 0.6f) : eng::Vec2(0, 0));
+        EXPECT_EQ(menu->StoreTransform->localScale(),
+                  c.storeLvl > 0 ? eng::Vec2(0.6f, 0.6f) : eng::Vec2(0, 0));
         EXPECT_EQ(menu->AlmanacTransform->localScale(), c.almanac ? eng::Vec2(0.6f, 0.6f) : eng::Vec2(0, 0));
         EXPECT_FLOAT_EQ(menu->BackLeft->normalizedTime(), backTime);
     }
@@ -139,7 +141,8 @@ TEST_F(MenuFixture, EntrancesFollowTheProfileWithoutReplayingTheBackdrop) {
 
     // With PlayAnim the three backdrops start over.
     menu->LoadStartScence(true);
-    for (auto* back : {&menu->BackLeft, &menu->BackCenter, &menu->BackRight}) EXPECT_FLOAT_EQ((*back)->normalizedTime(), 0.0f);
+    for (auto* back : {&menu->BackLeft, &menu->BackCenter, &menu->BackRight})
+        EXPECT_FLOAT_EQ((*back)->normalizedTime(), 0.0f);
 }
 
 // A selector that notes when the level would start.
@@ -151,7 +154,9 @@ public:
 
 class HandFixture : public MenuFixture {
 protected:
-    void BeforeScene() override { selector = world().CreateObject("LevelSelector")->AddComponent<RecordingSelector>(); }
+    void BeforeScene() override {
+        selector = world().CreateObject("LevelSelector")->AddComponent<RecordingSelector>();
+    }
     RecordingSelector* selector = nullptr;
 };
 
@@ -165,7 +170,9 @@ TEST_F(HandFixture, ZombieHandSequenceStartsTheLevelAfterThreePointEightSeconds)
 
     // Mask scale seen at each frame the clip announces.
     std::vector<std::pair<int, eng::Vec2>> seen;
-    hand->clip->onFrameChanged.Add(hand->clip, [&](eng::ClipPlayer& p) { seen.push_back({p.currentFrame(), mask->localScale()}); });
+    hand->clip->onFrameChanged.Add(hand->clip, [&](eng::ClipPlayer& p) {
+        seen.push_back({p.currentFrame(), mask->localScale()});
+    });
 
     double pressedAt = world().time().time;
     adventure->OnPointerDown();
@@ -190,7 +197,8 @@ TEST_F(HandFixture, ZombieHandSequenceStartsTheLevelAfterThreePointEightSeconds)
     // The masks are gone from frame 19 on, not before.
     ASSERT_GE(seen.size(), 20u);
     for (auto& [frame, scale] : seen) {
-        eng::Vec2 expected = frame < AdventureHand::kMasksGoneFrame ? eng::Vec2(0.65f, 0.46f) : eng::Vec2(0, 0);
+        eng::Vec2 expected =
+            frame < AdventureHand::kMasksGoneFrame ? eng::Vec2(0.65f, 0.46f) : eng::Vec2(0, 0);
         EXPECT_EQ(scale, expected) << frame;
     }
 
@@ -219,7 +227,11 @@ TEST(CloudTest, EachPassDrawsANewSpeedAndTwoDifferentPictures) {
     test::Harness h(0.05f);
     h.world().MakeCurrent();
     // At the menu: areas out of the camera's view are put to sleep.
-    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>()->transform()->SetPosition(StartSceneAreas::kMenu);
+    h.world()
+        .CreateObject("Main Camera")
+        ->AddComponent<eng::Camera>()
+        ->transform()
+        ->SetPosition(StartSceneAreas::kMenu);
     BuildStartScene(h.world());
     auto* cloud = h.Find("Cloud1")->GetComponent<Cloud>();
     ASSERT_NE(cloud, nullptr);
@@ -269,8 +281,10 @@ TEST(CloudTest, OnePictureOnlyDoesNotHang) {
     h.world().MakeCurrent();
     auto* obj = h.world().CreateObject("Cloud");
     auto* cloud = obj->AddComponent<Cloud>();
-    cloud->spriteRenderer = h.world().CreateObject("A", obj->transform())->AddComponent<eng::SpriteRenderer>();
-    cloud->spriteRenderer2 = h.world().CreateObject("B", obj->transform())->AddComponent<eng::SpriteRenderer>();
+    cloud->spriteRenderer =
+        h.world().CreateObject("A", obj->transform())->AddComponent<eng::SpriteRenderer>();
+    cloud->spriteRenderer2 =
+        h.world().CreateObject("B", obj->transform())->AddComponent<eng::SpriteRenderer>();
     eng::Sprite only{"art/startscene/Cloud1.svg", {3.4f, 1.7f}, {0.5f, 0.5f}};
     cloud->cloudSprites = {only, only};
     h.StepFrames(1);

@@ -4,12 +4,12 @@
 #include "core/AudioManager.h"
 #include "core/EFAudio.h"
 #include "core/GameManager.h"
-#include "game/GameRoot.h"
 #include "core/NormalSprite.h"
 #include "core/PlayerManager.h"
 #include "core/PoolManager.h"
 #include "core/SkyManager.h"
 #include "engine/io/File.h"
+#include "game/GameRoot.h"
 #include "hud/SetPanel.h"
 #include "net/ChatInput.h"
 #include "net/NetCapture.h"
@@ -37,12 +37,12 @@ TEST(GameRoot, CoreManagersAreMadeOnceAndTheirTemplatesRegistered) {
     EXPECT_EQ(GobalLight::Instance()->gobalLight->kind(), eng::Light2D::Kind::Global);
     ASSERT_NE(NormalSprite::Instance(), nullptr);
     EXPECT_EQ(NormalSprite::Instance()->SeaweedSprites.size(), 3u);
-    EXPECT_TRUE(eng::File::Exists(std::string(LAWN_SOURCE_ASSETS) + "/" + NormalSprite::Instance()->Trophy.path));
+    EXPECT_TRUE(
+        eng::File::Exists(std::string(LAWN_SOURCE_ASSETS) + "/" + NormalSprite::Instance()->Trophy.path));
 
     const TemplateRef* refs[] = {&GameConf::Get().EFObj, &AudioConf::Get().EFAudio,
                                  &NormalSprite::Instance()->SpriteDisplay};
-    for (const TemplateRef* t : refs)
-        EXPECT_TRUE(t->HasBuilder()) << t->name();
+    for (const TemplateRef* t : refs) EXPECT_TRUE(t->HasBuilder()) << t->name();
     eng::GameObject* sound = PoolManager::Instance().GetObj(AudioConf::Get().EFAudio);
     ASSERT_NE(sound, nullptr);
     EXPECT_NE(sound->GetComponent<EFAudio>(), nullptr);
@@ -57,8 +57,9 @@ TEST(GameRoot, GuestsApplyTheHostsRecordsThroughTheHandlersTheFoldersRegistered)
     test::Harness h;
     CreateCoreManagers(h.world());
     net::NetService& svc = net::NetService::Of(h.world());
-    for (net::HostMsg c : {net::HostMsg::GraveStone, net::HostMsg::GridState, net::HostMsg::Portal,
-                           net::HostMsg::Weather, net::HostMsg::Time, net::HostMsg::MapSyn, net::HostMsg::Puddle})
+    for (net::HostMsg c :
+         {net::HostMsg::GraveStone, net::HostMsg::GridState, net::HostMsg::Portal, net::HostMsg::Weather,
+          net::HostMsg::Time, net::HostMsg::MapSyn, net::HostMsg::Puddle})
         EXPECT_TRUE(svc.HasHandler(c)) << net::NameOf(c);
 
     SkyManager* sky = SkyManager::Instance();
@@ -67,7 +68,8 @@ TEST(GameRoot, GuestsApplyTheHostsRecordsThroughTheHandlersTheFoldersRegistered)
     };
     EXPECT_EQ(deliver(net::HostMsg::Time, R"({"time":10700})"), net::Delivery::Handled);
     EXPECT_EQ(sky->time, 700);
-    EXPECT_EQ(deliver(net::HostMsg::Weather, R"({"RnSc":4,"SnSc":0,"isTud":false,"isFade":false})"), net::Delivery::Handled);
+    EXPECT_EQ(deliver(net::HostMsg::Weather, R"({"RnSc":4,"SnSc":0,"isTud":false,"isFade":false})"),
+              net::Delivery::Handled);
     EXPECT_EQ(sky->rainScale, 4);
     // Board records that name no cell of this (empty) board change nothing and do no harm.
     EXPECT_EQ(deliver(net::HostMsg::GraveStone, R"({"MapPos":{"x":99,"y":99},"isHave":true,"Type":1})"),

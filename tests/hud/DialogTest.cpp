@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/GameRoot.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/GameRoot.h"
 #include "hud/ConfirmPanel.h"
 #include "hud/DialogBuilder.h"
 #include "hud/LogPanel.h"

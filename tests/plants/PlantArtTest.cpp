@@ -1,8 +1,8 @@
 // Every plant kind's clip and pictures, as the plant code will bind them: the clip named after
-// the kind with an "idel" sequence (and the plants' effect clips), every part and texture drawn from an SVG that rasterises to
-// something, and every replacement look (damage stages, fire, eating) covering each skin part.
+// the kind with an "idel" sequence (and the plants' effect clips), every part and texture drawn from an SVG
+// that rasterises to something, and every replacement look (damage stages, fire, eating) covering each skin
+// part.
 #include <SDL.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +27,8 @@ double Coverage(const std::string& path) {
     long inked = 0;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) inked += (row[x] >> 24) > 16;
     }
     SDL_UnlockSurface(s);

@@ -1,12 +1,11 @@
 #pragma once
+#include <SDL_events.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include <SDL_events.h>
-
 #include "engine/base/Vec2.h"
-
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -41,7 +40,7 @@ public:
     void PointerUp(eng::Vec2 screen, int sdlButton = 1);
     // Move, press, step, release, step: a whole click over two frames.
     void Click(eng::Vec2 screen);
-    void ClickWorld(eng::Vec2 world);  // through the main camera
+    void ClickWorld(eng::Vec2 world);                                 // through the main camera
     void Touch(int type, eng::Vec2 screen, SDL_FingerID finger = 1);  // SDL_FINGERDOWN/UP/MOTION
     void KeyDown(SDL_Keycode key, bool repeat = false);
     void KeyUp(SDL_Keycode key);

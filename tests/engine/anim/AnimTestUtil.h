@@ -11,7 +11,8 @@
 namespace test {
 
 inline std::filesystem::path AnimFixture(const std::string& file) {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "anim" / file;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "anim" /
+           file;
 }
 
 // One part, two sequences: "walk" (10 frames) and "hit" (4 frames), at 12 frames a second.
@@ -20,7 +21,8 @@ inline eng::Clip TwoSequenceClip() {
     eng::Clip clip = eng::Clip::Parse(R"({
         "parts": [{"name": "body", "sprite": "art/test/body.svg", "size": [1, 1]}],
         "sequences": [{"name": "walk", "first": 0, "count": 10}, {"name": "hit", "first": 10, "count": 4}]
-    })", &error);
+    })",
+                                      &error);
     return clip;
 }
 
@@ -28,7 +30,8 @@ inline eng::Clip TwoSequenceClip() {
 struct FrameLog {
     std::vector<std::pair<std::string, int>> seen;
     void Attach(eng::ClipPlayer& p) {
-        p.onFrameChanged.Add(&p, [this](eng::ClipPlayer& c) { seen.emplace_back(c.sequenceName(), c.currentFrame()); });
+        p.onFrameChanged.Add(
+            &p, [this](eng::ClipPlayer& c) { seen.emplace_back(c.sequenceName(), c.currentFrame()); });
     }
     std::vector<int> Frames() const {
         std::vector<int> out;

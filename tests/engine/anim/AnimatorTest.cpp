@@ -1,8 +1,7 @@
-#include "engine/anim/Animator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimTestUtil.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "support/Harness.h"
 
@@ -51,7 +50,9 @@ protected:
     }
     void RegisterEvents() {
         for (const char* m : {"Attack", "Dead", "Step"})
-            anim->RegisterEvent(anim, m, [this, m] { calls.push_back(std::string(m) + "@" + std::to_string(clip->currentFrame())); });
+            anim->RegisterEvent(anim, m, [this, m] {
+                calls.push_back(std::string(m) + "@" + std::to_string(clip->currentFrame()));
+            });
     }
 };
 
@@ -118,8 +119,8 @@ TEST_F(AnimatorTest, PlayFromANormalisedTime) {
         float time;
         int frame;
     };
-    for (const Case& c : {Case{"walk", 0.0f, 0}, Case{"walk", 0.55f, 5}, Case{"hit", 0.5f, 2}, Case{"hit", 1.0f, 3},
-                          Case{"walk", -3.0f, 0}}) {
+    for (const Case& c : {Case{"walk", 0.0f, 0}, Case{"walk", 0.55f, 5}, Case{"hit", 0.5f, 2},
+                          Case{"hit", 1.0f, 3}, Case{"walk", -3.0f, 0}}) {
         anim->Play(c.state, c.time);
         EXPECT_EQ(anim->currentStateName(), c.state);
         EXPECT_EQ(clip->currentFrame(), c.frame) << c.state << " " << c.time;
@@ -180,10 +181,11 @@ TEST(AnimatorControllerTest, ConditionsCompare) {
         int actual;
         bool holds;
     };
-    for (const Case& c : {Case{eng::AnimCompare::Equals, 5, true}, Case{eng::AnimCompare::Equals, 4, false},
-                          Case{eng::AnimCompare::NotEquals, 4, true}, Case{eng::AnimCompare::NotEquals, 5, false},
-                          Case{eng::AnimCompare::Greater, 6, true}, Case{eng::AnimCompare::Greater, 5, false},
-                          Case{eng::AnimCompare::Less, 4, true}, Case{eng::AnimCompare::Less, 5, false}}) {
+    for (const Case& c :
+         {Case{eng::AnimCompare::Equals, 5, true}, Case{eng::AnimCompare::Equals, 4, false},
+          Case{eng::AnimCompare::NotEquals, 4, true}, Case{eng::AnimCompare::NotEquals, 5, false},
+          Case{eng::AnimCompare::Greater, 6, true}, Case{eng::AnimCompare::Greater, 5, false},
+          Case{eng::AnimCompare::Less, 4, true}, Case{eng::AnimCompare::Less, 5, false}}) {
         eng::AnimCondition cond{"Change", c.op, 5};
         EXPECT_EQ(cond.Holds(c.actual), c.holds) << static_cast<int>(c.op) << " " << c.actual;
     }
@@ -199,7 +201,8 @@ TEST(AnimatorControllerTest, BadFilesGiveAnInertAnimator) {
 
     std::string error;
     eng::AnimatorController::Parse(R"({"parameters": {}, "states": [{"name": "a"}],
-        "transitions": [{"to": "a", "conditions": [{"param": "Change", "value": 1}]}]})", &error);
+        "transitions": [{"to": "a", "conditions": [{"param": "Change", "value": 1}]}]})",
+                                   &error);
     EXPECT_NE(error.find("undeclared parameter 'Change'"), std::string::npos);
 
     // An animator over an empty controller does nothing, and says nothing more.

@@ -1,8 +1,7 @@
-#include "engine/anim/ClipChecker.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimTestUtil.h"
+#include "engine/anim/ClipChecker.h"
 #include "engine/base/AssetPath.h"
 #include "support/Harness.h"
 
@@ -11,11 +10,9 @@ namespace {
 TEST(ClipCheckerTest, ReportsMissingAndShortSequences) {
     test::Harness h;
     h.world().Service<eng::AnimLibrary>().AddClip("TwoSeq", test::TwoSequenceClip());
-    auto problems = eng::CheckClipLengths({{"TwoSeq", "walk", 10},
-                                           {"TwoSeq", "hit", 5},
-                                           {"TwoSeq", "jump", 1},
-                                           {"NoSuchClip", "walk", 1}},
-                                          h.world().Service<eng::AnimLibrary>());
+    auto problems = eng::CheckClipLengths(
+        {{"TwoSeq", "walk", 10}, {"TwoSeq", "hit", 5}, {"TwoSeq", "jump", 1}, {"NoSuchClip", "walk", 1}},
+        h.world().Service<eng::AnimLibrary>());
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("'hit' has 4 frames, the game needs 5"), std::string::npos);
     EXPECT_NE(problems[1].find("no sequence 'jump'"), std::string::npos);

@@ -1,10 +1,9 @@
-#include "engine/anim/ClipPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/anim/AnimTestUtil.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/render/RenderSystem.h"
 #include "support/Harness.h"
 #include "support/ParamName.h"
@@ -49,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, ClipRateTest,
                                            RateCase{4, 0.01f}, RateCase{1.5f, 0.02f}, RateCase{4, 0.1f},
                                            RateCase{3, 0.5f}, RateCase{4, 1.0f}),
                          [](const ::testing::TestParamInfo<RateCase>& info) {
-                             return "Rate" + test::ParamName(info.param.rate) + "_Step" + test::ParamName(info.param.dt);
+                             return "Rate" + test::ParamName(info.param.rate) + "_Step" +
+                                    test::ParamName(info.param.dt);
                          });
 
 TEST(ClipPlayerTest, OnceStopsOnTheLastFrameAndLoopWraps) {
@@ -214,10 +214,10 @@ TEST_F(ClipDrawTest, TextureSlotsAndNewSpriteReplacePictures) {
     p->SetNewSprite(eng::Sprite{"art/test/charred/{part}.svg"});
     auto items = Items();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].sprite.path, "art/test/shadow.svg");         // not a skin part
-    EXPECT_EQ(items[1].sprite.path, "art/test/charred/body.svg");   // re-skinned
-    EXPECT_EQ(items[2].sprite.path, "art/test/eyes_closed.svg");    // the slot wins
-    EXPECT_EQ(items[1].sprite.size, (eng::Vec2{1.0f, 1.5f}));       // layout stays the clip's
+    EXPECT_EQ(items[0].sprite.path, "art/test/shadow.svg");        // not a skin part
+    EXPECT_EQ(items[1].sprite.path, "art/test/charred/body.svg");  // re-skinned
+    EXPECT_EQ(items[2].sprite.path, "art/test/eyes_closed.svg");   // the slot wins
+    EXPECT_EQ(items[1].sprite.size, (eng::Vec2{1.0f, 1.5f}));      // layout stays the clip's
     EXPECT_EQ(items[1].sortingOrder, 405);
 
     // Clearing both draws the clip's own pictures again.
@@ -239,7 +239,8 @@ TEST(ClipPlayerTest, DrawnAndHeadlessRunsFireTheSameEvents) {
         auto* p = test::MakePlayer(h.world());
         p->SetPlayRate(3.0f);
         std::vector<std::pair<int, double>> seen;
-        p->onFrameChanged.Add(p, [&](eng::ClipPlayer& c) { seen.emplace_back(c.currentFrame(), h.world().time().time); });
+        p->onFrameChanged.Add(
+            p, [&](eng::ClipPlayer& c) { seen.emplace_back(c.currentFrame(), h.world().time().time); });
         for (int i = 0; i < 200; ++i) {
             h.world().Step(h.dt());
             if (draw) h.world().Draw();

@@ -1,10 +1,9 @@
-#include "engine/anim/Clip.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimLibrary.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/AnimTestUtil.h"
+#include "engine/anim/Clip.h"
+#include "engine/anim/ClipPlayer.h"
 #include "support/Harness.h"
 #include "support/ParamName.h"
 

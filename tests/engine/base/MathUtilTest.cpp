@@ -16,7 +16,7 @@ TEST(MathUtil, SmoothDampConvergesWithoutOvershootAndRespectsMaxSpeed) {
     const DampCase cases[] = {
         {0.0f, 10.0f, 0.3f, 1000.0f, 0.02f},
         {5.0f, -3.0f, 0.1f, 1000.0f, 0.01f},
-        {0.0f, 10.0f, 0.3f, 4.0f, 0.02f},   // limited by maxSpeed
+        {0.0f, 10.0f, 0.3f, 4.0f, 0.02f},    // limited by maxSpeed
         {0.0f, 1.0f, 0.05f, 1000.0f, 0.2f},  // step much longer than smoothTime
     };
     for (const auto& c : cases) {
@@ -51,8 +51,12 @@ TEST(MathUtil, SmoothDampVec2ConvergesAndPauseKeepsState) {
 }
 
 TEST(MathUtil, MoveTowardsLandsExactlyAndNeverOvershoots) {
-    struct Case { float from, to, step; int steps; };
-    const Case cases[] = {{0.0f, 1.0f, 0.3f, 4}, {2.0f, -1.0f, 1.0f, 3}, {0.0f, 0.1f, 0.1f, 1}, {5.0f, 5.0f, 1.0f, 0}};
+    struct Case {
+        float from, to, step;
+        int steps;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 0.3f, 4}, {2.0f, -1.0f, 1.0f, 3}, {0.0f, 0.1f, 0.1f, 1}, {5.0f, 5.0f, 1.0f, 0}};
     for (const auto& c : cases) {
         float x = c.from;
         int n = 0;
@@ -70,7 +74,7 @@ TEST(MathUtil, MoveTowardsLandsExactlyAndNeverOvershoots) {
         ++n;
     }
     EXPECT_EQ(p, (Vec2{3, 4}));  // exact, not "near"
-    EXPECT_EQ(n, 8);               // 5 / 0.7 rounded up
+    EXPECT_EQ(n, 8);             // 5 / 0.7 rounded up
 }
 
 TEST(MathUtil, BezierLerpClampAndMirror) {
@@ -88,7 +92,9 @@ TEST(MathUtil, BezierLerpClampAndMirror) {
 }
 
 TEST(MathUtil, IntegerDivisionAndTruncationGoTowardZero) {
-    struct Case { int a, b, q; };
+    struct Case {
+        int a, b, q;
+    };
     for (auto c : {Case{7, 2, 3}, Case{-7, 2, -3}, Case{7, -2, -3}, Case{-7, -2, 3}, Case{5, 0, 0}})
         EXPECT_EQ(Mathf::TruncDiv(c.a, c.b), c.q) << c.a << " / " << c.b;
     EXPECT_EQ(Mathf::TruncToInt(15 * 1.5f), 22);

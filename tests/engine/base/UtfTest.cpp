@@ -6,15 +6,18 @@ using eng::Utf::Utf16ToUtf8;
 using eng::Utf::Utf8ToUtf16;
 
 TEST(Utf, RoundTripIncludingNonBmp) {
-    struct Case { std::string utf8; std::u16string utf16; };
+    struct Case {
+        std::string utf8;
+        std::u16string utf16;
+    };
     const Case cases[] = {
         {"", u""},
         {"Lawn 1-2", u"Lawn 1-2"},
         {"\xE5\x90\x91\xE6\x97\xA5\xE8\x91\xB5", u"\u5411\u65E5\u8475"},  // 向日葵
         {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},
-        {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},           // U+1F600: a surrogate pair
-        {"a\xF0\xA0\x80\x80z", u"a\xD840\xDC00z"},        // U+20000 between ASCII
-        {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},            // U+10FFFF, the last code point
+        {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},      // U+1F600: a surrogate pair
+        {"a\xF0\xA0\x80\x80z", u"a\xD840\xDC00z"},  // U+20000 between ASCII
+        {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},      // U+10FFFF, the last code point
         {"\xEF\xBF\xBD", u"\uFFFD"},
     };
     for (const auto& c : cases) {
@@ -24,7 +27,11 @@ TEST(Utf, RoundTripIncludingNonBmp) {
 }
 
 TEST(Utf, InvalidUtf8DecodesToReplacement) {
-    struct Case { const char* name; std::string in; std::u16string out; };
+    struct Case {
+        const char* name;
+        std::string in;
+        std::u16string out;
+    };
     const Case cases[] = {
         {"stray continuation", "a\x80z", u"a\uFFFDz"},
         {"truncated at end", "a\xE5\x90", u"a\uFFFD"},
@@ -40,7 +47,7 @@ TEST(Utf, InvalidUtf8DecodesToReplacement) {
 }
 
 TEST(Utf, LoneSurrogatesEncodeToReplacement) {
-    EXPECT_EQ(Utf16ToUtf8(u"a\xD83Dz"), "a\xEF\xBF\xBDz");      // high without low
-    EXPECT_EQ(Utf16ToUtf8(u"\xDE00"), "\xEF\xBF\xBD");           // low alone
+    EXPECT_EQ(Utf16ToUtf8(u"a\xD83Dz"), "a\xEF\xBF\xBDz");                // high without low
+    EXPECT_EQ(Utf16ToUtf8(u"\xDE00"), "\xEF\xBF\xBD");                    // low alone
     EXPECT_EQ(Utf16ToUtf8(u"\xDE00\xD83D"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // reversed pair
 }

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, ParticleRate,
                                            RateCase{7.5f, 0.01f, 2.0f, 15}, RateCase{250, 0.02f, 0.5f, 125},
                                            RateCase{0, 0.01f, 1.0f, 0}),
                          [](const ::testing::TestParamInfo<RateCase>& info) {
-                             return "Rate" + test::ParamName(info.param.rate) + "_Step" + test::ParamName(info.param.dt);
+                             return "Rate" + test::ParamName(info.param.rate) + "_Step" +
+                                    test::ParamName(info.param.dt);
                          });
 
 TEST(ParticleSystem, BurstsRepeatEachCycleAndMaxParticlesCaps) {

@@ -36,7 +36,11 @@ TEST(File, FailedAtomicWriteLeavesTheOldFileIntact) {
     // A name that fits, but whose temporary name (name + ".tmpN-PID") exceeds the file-name limit:
     // the write fails after the old file exists, whoever runs the test.
     const std::string longName(250, 'k');  // ".tmp0-1" alone takes it past 255
-    struct Case { const char* what; fs::path target; bool oldFile; };
+    struct Case {
+        const char* what;
+        fs::path target;
+        bool oldFile;
+    };
     const Case cases[] = {
         {"temporary cannot be created", dir / longName, true},
         {"destination is a folder", dir / "Pinfo.kvd", false},
@@ -71,7 +75,8 @@ TEST(File, ReadFailuresAreValues) {
 TEST(File, FoldersCreateListSortedAndRemove) {
     test::Harness h;
     const fs::path root = h.dataDir() / "saves";
-    for (const char* name : {"c2", "b", "c10", "a", "\xE5\xB0\x8F"}) ASSERT_TRUE(File::CreateFolder((root / name / "deep").string()));
+    for (const char* name : {"c2", "b", "c10", "a", "\xE5\xB0\x8F"})
+        ASSERT_TRUE(File::CreateFolder((root / name / "deep").string()));
     std::ofstream(root / "zfile") << "x";  // files are not listed
     auto list = File::ListFolders(root.string());
     ASSERT_TRUE(list) << list.error();

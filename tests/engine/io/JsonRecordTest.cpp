@@ -28,8 +28,7 @@ struct Save {
     Card favourite;
     uint8_t slots = 6;
 };
-ENG_RECORD(Save, zLevel, playerName, sound, volume, playTime, kind, camera, unlocked, cards,
-           favourite, slots)
+ENG_RECORD(Save, zLevel, playerName, sound, volume, playTime, kind, camera, unlocked, cards, favourite, slots)
 
 }  // namespace rec
 
@@ -74,7 +73,7 @@ TEST(JsonRecord, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
     ASSERT_TRUE(r) << r.error();
     EXPECT_EQ(r->playerName, "ann");
     EXPECT_EQ(r->zLevel, 1);
-    EXPECT_TRUE(r->sound);               // null reads as missing
+    EXPECT_TRUE(r->sound);  // null reads as missing
     EXPECT_EQ(r->volume, 0.8f);
     EXPECT_EQ(r->camera, (eng::Vec2{1.5f, 4.0f}));
     ASSERT_EQ(r->cards.size(), 1u);
@@ -85,7 +84,10 @@ TEST(JsonRecord, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
 }
 
 TEST(JsonRecord, BadInputIsAnErrorNamingTheKey) {
-    struct Case { const char* text; const char* key; };
+    struct Case {
+        const char* text;
+        const char* key;
+    };
     const Case cases[] = {
         {R"({"zLevel":"3"})", "zLevel"},
         {R"({"zLevel":3.5})", "zLevel"},

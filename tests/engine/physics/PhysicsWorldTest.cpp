@@ -80,7 +80,7 @@ TEST_F(PhysicsWorldTest, PairsFollowCreationOrderNotPosition) {
     Make("c2", {0.2f, 0});
     Make("c3", {0.0f, 0});
     EXPECT_EQ(Step(), (Calls{"c1>enter>c2", "c2>enter>c1", "c1>enter>c3", "c3>enter>c1", "c2>enter>c3",
-                           "c3>enter>c2"}));
+                             "c3>enter>c2"}));
 }
 
 TEST_F(PhysicsWorldTest, WhichCollidersPair) {
@@ -90,39 +90,55 @@ TEST_F(PhysicsWorldTest, WhichCollidersPair) {
         size_t contacts;
     };
     const Case cases[] = {
-        {"two static colliders pair without a body", [](Scene& t) {
+        {"two static colliders pair without a body",
+         [](Scene& t) {
              t.Make("a", {0, 0});
              t.Make("b", {0.5f, 0});
-         }, 1},
-        {"same object never pairs", [](Scene& t) {
+         },
+         1},
+        {"same object never pairs",
+         [](Scene& t) {
              t.Make("a", {0, 0})->AddComponent<CircleCollider2D>();
-         }, 0},
-        {"parent and child", [](Scene& t) {
+         },
+         0},
+        {"parent and child",
+         [](Scene& t) {
              auto* p = t.Make("p", {0, 0});
              t.Make("c", {0.2f, 0}, 1.0f, p->transform());
-         }, 0},
-        {"grandparent and grandchild", [](Scene& t) {
+         },
+         0},
+        {"grandparent and grandchild",
+         [](Scene& t) {
              auto* p = t.Make("p", {0, 0});
              auto* c = t.h.world().CreateObject("mid", p->transform());
              t.Make("g", {0.2f, 0}, 1.0f, c->transform());
-         }, 0},
-        {"siblings pair", [](Scene& t) {
+         },
+         0},
+        {"siblings pair",
+         [](Scene& t) {
              auto* p = t.h.world().CreateObject("p");
              t.Make("s1", {0, 0}, 1.0f, p->transform());
              t.Make("s2", {0.2f, 0}, 1.0f, p->transform());
-         }, 1},
-        {"disabled collider", [](Scene& t) {
+         },
+         1},
+        {"disabled collider",
+         [](Scene& t) {
              t.Make("a", {0, 0})->GetComponent<Collider2D>()->SetEnabled(false);
              t.Make("b", {0, 0});
-         }, 0},
-        {"inactive object", [](Scene& t) {
+         },
+         0},
+        {"inactive object",
+         [](Scene& t) {
              t.Make("a", {0, 0})->SetActive(false);
              t.Make("b", {0, 0});
-         }, 0},
-        {"body not simulated", [](Scene& t) {
+         },
+         0},
+        {"body not simulated",
+         [](Scene& t) {
              t.Make("a", {0, 0})->AddComponent<Rigidbody2D>()->SetSimulated(false);
              t.Make("b", {0, 0});
-         }, 0},
+         },
+         0},
     };
     for (const auto& tc : cases) {
         Scene t;
@@ -141,14 +157,21 @@ TEST_F(PhysicsWorldTest, EndingContactDeliversExitAtOnce) {
         Calls afterReEnable;  // next pass after undoing, when it can be undone
     };
     const Case cases[] = {
-        {"collider disabled", [](World&, GameObject* a) { a->GetComponent<Collider2D>()->SetEnabled(false); },
-         {"a>exit>b", "b>exit>a"}, {"a>enter>b", "b>enter>a"}},
-        {"object deactivated", [](World&, GameObject* a) { a->SetActive(false); }, {"b>exit>a"},
+        {"collider disabled",
+         [](World&, GameObject* a) { a->GetComponent<Collider2D>()->SetEnabled(false); },
+         {"a>exit>b", "b>exit>a"},
          {"a>enter>b", "b>enter>a"}},
-        {"destroyed at frame end", [](World& w, GameObject* a) {
+        {"object deactivated",
+         [](World&, GameObject* a) { a->SetActive(false); },
+         {"b>exit>a"},
+         {"a>enter>b", "b>enter>a"}},
+        {"destroyed at frame end",
+         [](World& w, GameObject* a) {
              w.Destroy(a);
              w.FlushDestroyed();
-         }, {"b>exit>a"}, {}},
+         },
+         {"b>exit>a"},
+         {}},
         {"destroyed now", [](World& w, GameObject* a) { w.DestroyImmediate(a); }, {"b>exit>a"}, {}},
     };
     for (const auto& tc : cases) {
@@ -199,18 +222,20 @@ TEST_F(PhysicsWorldTest, CallbacksMayDestroyAndDisableMidDispatch) {
     auto* c = Make("c", {0.4f, 0});
     // a kills b outright on first touch; c turns its own collider off when it meets a.
     a->GetComponent<Probe>()->hook = [&](const char* kind, Collider2D* o) {
-        if (std::string(kind) == "enter" && o->gameObject()->name() == "b") h.world().DestroyImmediate(o->gameObject());
+        if (std::string(kind) == "enter" && o->gameObject()->name() == "b")
+            h.world().DestroyImmediate(o->gameObject());
     };
     c->GetComponent<Probe>()->hook = [&](const char* kind, Collider2D* o) {
-        if (std::string(kind) == "enter" && o->gameObject()->name() == "a") c->GetComponent<Collider2D>()->SetEnabled(false);
+        if (std::string(kind) == "enter" && o->gameObject()->name() == "a")
+            c->GetComponent<Collider2D>()->SetEnabled(false);
     };
     (void)b;
-    EXPECT_EQ(Step(), (Calls{
-                          "a>enter>b",
-                          "a>exit>b", "c>exit>b",  // b's destruction ends its contacts at once; b is deaf
-                          "a>enter>c", "c>enter>a",
-                          "a>exit>c", "c>exit>a",  // c's collider off: both sides hear it
-                      }));
+    EXPECT_EQ(
+        Step(),
+        (Calls{
+            "a>enter>b", "a>exit>b", "c>exit>b",  // b's destruction ends its contacts at once; b is deaf
+            "a>enter>c", "c>enter>a", "a>exit>c", "c>exit>a",  // c's collider off: both sides hear it
+        }));
     EXPECT_EQ(Step(), Calls{});
     EXPECT_EQ(physics().contactCount(), 0u);
 }
@@ -243,8 +268,8 @@ TEST_F(PhysicsWorldTest, BodyCarriesColliderIntoContact) {
     for (int i = 0; i < 5; ++i)
         for (auto& s : Step()) all.push_back(s);
     // Step 1 reaches x=-1 (edges touch), steps 2-3 stay, step 4 reaches x=2 (apart).
-    EXPECT_EQ(all, (Calls{"a>enter>b", "b>enter>a", "a>stay>b", "b>stay>a", "a>stay>b", "b>stay>a", "a>exit>b",
-                        "b>exit>a"}));
+    EXPECT_EQ(all, (Calls{"a>enter>b", "b>enter>a", "a>stay>b", "b>stay>a", "a>stay>b", "b>stay>a",
+                          "a>exit>b", "b>exit>a"}));
 }
 
 TEST_F(PhysicsWorldTest, QueriesTopmostFirstWithTagAndEnabledFilter) {
@@ -286,11 +311,12 @@ TEST_F(PhysicsWorldTest, ContactsAcrossBandsAreOneContactWhereverTheyMeet) {
     }
     Make("other", {0.6f, -4.0f}, 1.2f);
     EXPECT_EQ(Step(), (Calls{"wall>stay>walker", "walker>stay>wall", "wall>enter>other", "other>enter>wall",
-                           "walker>enter>other", "other>enter>walker"}));
+                             "walker>enter>other", "other>enter>walker"}));
     walker->transform()->SetPosition({0.6f, -40.0f});
     Step();
     EXPECT_EQ(physics().contactCount(), 1u);
-    EXPECT_TRUE(physics().IsTouching(wall->GetComponent<Collider2D>(), physics().OverlapPoint({0.6f, -4.5f})[0]));
+    EXPECT_TRUE(
+        physics().IsTouching(wall->GetComponent<Collider2D>(), physics().OverlapPoint({0.6f, -4.5f})[0]));
 }
 
 TEST_F(PhysicsWorldTest, StaysGoOnlyToBehavioursThatTakeThem) {

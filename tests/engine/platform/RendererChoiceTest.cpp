@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/platform/RendererChoice.h"
 
@@ -24,7 +23,8 @@ TEST(RendererChoiceTest, SoftwareRasterisersAreKnownByTheirGlRendererString) {
         {"Software Rasterizer", true},
         {"Mesa X11 swrast", true},
         {"Google SwiftShader", true},
-        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)",
+         true},
         {"GDI Generic", true},
         {"LLVMPIPE", true},
         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
@@ -74,12 +74,9 @@ TEST(RendererChoiceTest, GpuDevicesAreDrmNodesOrVendorNodes) {
         bool gpu;
     };
     const Case cases[] = {
-        {{}, false},
-        {{"null", "dri/by-path/platform-simple-framebuffer"}, false},
-        {{"dri/card0"}, true},
-        {{"dri/renderD128"}, true},
-        {{"nvidiactl"}, true},
-        {{"dxg"}, true},
+        {{}, false},           {{"null", "dri/by-path/platform-simple-framebuffer"}, false},
+        {{"dri/card0"}, true}, {{"dri/renderD128"}, true},
+        {{"nvidiactl"}, true}, {{"dxg"}, true},
     };
     fs::path root = fs::temp_directory_path() / ("lawn_dev_" + std::to_string(::getpid()));
     for (const Case& c : cases) {

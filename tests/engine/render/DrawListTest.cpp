@@ -77,7 +77,8 @@ TEST_F(DrawListTest, HiddenRenderersAreNotDrawn) {
 
     EXPECT_EQ(Order(), (std::vector<std::string>{"shown"}));
     EXPECT_EQ(rs().ItemsOf(shown).size(), 1u);
-    for (const void* r : {(const void*)scaled, (const void*)child, (const void*)disabled, (const void*)inactive})
+    for (const void* r :
+         {(const void*)scaled, (const void*)child, (const void*)disabled, (const void*)inactive})
         EXPECT_TRUE(rs().ItemsOf(r).empty());
 
     // Shown again once restored.

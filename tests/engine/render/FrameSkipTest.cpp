@@ -46,7 +46,9 @@ protected:
         h.world().Draw();
         SDL_RenderFlush(sw);
     }
-    Uint32& Px(int x, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x]; }
+    Uint32& Px(int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+    }
     eng::SpriteRenderer* Sprite(const char* file, eng::Vec2 pos, eng::Vec2 size, int order) {
         auto* r = h.world().CreateObject(file)->AddComponent<eng::SpriteRenderer>();
         r->SetSprite({kFixtures + file, size, {0.5f, 0.5f}});
@@ -86,22 +88,43 @@ TEST_F(FrameSkipTest, UnchangedFramesAreNotDrawnAndEveryKindOfChangeIs) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"moved by a hundredth of a pixel", [&] { red->transform()->SetPosition({-3.0004f, 0}); }},
+        {"moved by a hundredth of a pixel",
+         [&] {
+             red->transform()->SetPosition({-3.0004f, 0});
+         }},
         {"turned", [&] { red->transform()->SetLocalRotation(10); }},
-        {"colour alpha", [&] { red->SetColor({1, 1, 1, 0.5f}); }},
+        {"colour alpha",
+         [&] {
+             red->SetColor({1, 1, 1, 0.5f});
+         }},
         {"_Brightness", [&] { red->SetFloat("_Brightness", 1.3f); }},
         {"_OpenGray", [&] { red->SetInt("_OpenGray", 1); }},
-        {"another picture", [&] { red->SetSprite({kFixtures + "green.svg", {2, 2}, {0.5f, 0.5f}}); }},
+        {"another picture",
+         [&] {
+             red->SetSprite({kFixtures + "green.svg", {2, 2}, {0.5f, 0.5f}});
+         }},
         {"sorting order", [&] { red->SetSortingOrder(7); }},
         {"text", [&] { text->SetText("阳光 75"); }},
         {"hidden", [&] { blue->SetEnabled(false); }},
         {"shown again", [&] { blue->SetEnabled(true); }},
-        {"mask moved", [&] { mask->transform()->SetPosition({3.2f, 1}); }},
+        {"mask moved",
+         [&] {
+             mask->transform()->SetPosition({3.2f, 1});
+         }},
         {"light intensity", [&] { lamp->SetIntensity(0.5f); }},
-        {"camera moved", [&] { cam->transform()->SetPosition({0.5f, 0}); }},
+        {"camera moved",
+         [&] {
+             cam->transform()->SetPosition({0.5f, 0});
+         }},
         {"camera zoom", [&] { cam->SetOrthographicSize(5); }},
-        {"clear colour", [&] { rs->SetClearColor({0.2f, 0.2f, 0.2f, 1}); }},
-        {"fog colour", [&] { rs->SetFogColor({0.5f, 0.5f, 0.5f, 1}); }},
+        {"clear colour",
+         [&] {
+             rs->SetClearColor({0.2f, 0.2f, 0.2f, 1});
+         }},
+        {"fog colour",
+         [&] {
+             rs->SetFogColor({0.5f, 0.5f, 0.5f, 1});
+         }},
     };
 
     Frame();
@@ -158,13 +181,24 @@ TEST_F(FrameSkipTest, ChangedBoxRedrawIsPixelExact) {
         std::function<void()> change;
     };
     const Step steps[] = {
-        {"a translucent sprite drifts by a fraction of a pixel", [&] { cloud->transform()->Translate({0.013f, 0}); }},
-        {"it drifts a few pixels", [&] { cloud->transform()->Translate({0.2f, -0.05f}); }},
-        {"a lit sprite turns under a lamp, below another", [&] { spinner->transform()->SetLocalRotation(17); }},
-        {"a masked sprite moves inside its mask", [&] { masked->transform()->Translate({0.3f, 0.1f}); }},
+        {"a translucent sprite drifts by a fraction of a pixel",
+         [&] {
+             cloud->transform()->Translate({0.013f, 0});
+         }},
+        {"it drifts a few pixels",
+         [&] {
+             cloud->transform()->Translate({0.2f, -0.05f});
+         }},
+        {"a lit sprite turns under a lamp, below another",
+         [&] { spinner->transform()->SetLocalRotation(17); }},
+        {"a masked sprite moves inside its mask",
+         [&] {
+             masked->transform()->Translate({0.3f, 0.1f});
+         }},
         {"unlit text changes", [&] { text->SetText("草坪 12"); }},
         {"a sprite goes", [&] { over->SetEnabled(false); }},
-        {"it comes back elsewhere", [&] {
+        {"it comes back elsewhere",
+         [&] {
              over->transform()->SetPosition({-1, 1});
              over->SetEnabled(true);
          }},
@@ -188,7 +222,8 @@ TEST_F(FrameSkipTest, ChangedBoxRedrawIsPixelExact) {
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
                 if (x == kW - 1 && y == 0) continue;
-                Uint32 a = reinterpret_cast<Uint32*>(static_cast<Uint8*>(partial->pixels) + y * partial->pitch)[x];
+                Uint32 a =
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(partial->pixels) + y * partial->pitch)[x];
                 if (a != Px(x, y) && differ++ == 0) firstX = x, firstY = y;
             }
         EXPECT_EQ(differ, 0) << s.what << ": first at " << firstX << "," << firstY;

@@ -107,12 +107,15 @@ protected:
         dial->fillAmount = 0.25f;
     }
     // Pixel at a world point.
-    Rgb At(eng::Vec2 world) { return AtPx(static_cast<int>(240 + world.x * 22.5f), static_cast<int>(135 - world.y * 22.5f)); }
+    Rgb At(eng::Vec2 world) {
+        return AtPx(static_cast<int>(240 + world.x * 22.5f), static_cast<int>(135 - world.y * 22.5f));
+    }
     // Pixel at a reference-screen point (1920x1080, y up).
     Rgb AtRef(eng::Vec2 ref) { return AtPx(static_cast<int>(ref.x / 4), static_cast<int>(kH - ref.y / 4)); }
     Rgb AtPx(int x, int y) {
         unsigned p = eng::Screenshot::PixelAt(shot, x, y);
-        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                static_cast<int>(p & 255)};
     }
 };
 
@@ -186,7 +189,9 @@ SDL_Surface* RenderAccelerated(eng::World& world, int w, int h, std::string& why
         return nullptr;
     }
     SDL_Window* win = SDL_CreateWindow("accelerated", 0, 0, w, h, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* r = win ? SDL_CreateRenderer(win, driver, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    SDL_Renderer* r =
+        win ? SDL_CreateRenderer(win, driver, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+            : nullptr;
     SDL_RendererInfo info{};
     if (r) SDL_GetRendererInfo(r, &info);
     SDL_Surface* out = nullptr;
@@ -236,7 +241,8 @@ TEST_F(ScreenshotTest, AcceleratedMatchesSoftware) {
         // agrees when one within a pixel of it in the other picture is close.
         auto diff = [](unsigned a, unsigned b) {
             int d = 0;
-            for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+            for (int shift : {0, 8, 16})
+                d = std::max(d, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
             return d;
         };
         int stray = 0, worst = 0;
@@ -347,7 +353,8 @@ TEST_F(ScreenshotTest, BadArtDrawsNothing) {
     ExpectNear(At({0, 0}), {0, 0, 0}, "broken");
     ExpectNear(At({2, 0}), {0, 255, 0}, "good art beside them");
     int missingLines = 0;
-    for (const auto& line : h.world().log().Lines()) missingLines += line.find("missing.svg") != std::string::npos;
+    for (const auto& line : h.world().log().Lines())
+        missingLines += line.find("missing.svg") != std::string::npos;
     EXPECT_EQ(missingLines, 2);  // once per renderer made (two frames each), not once per frame
 }
 

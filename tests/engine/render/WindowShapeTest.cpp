@@ -34,7 +34,8 @@ protected:
         cam->transform()->SetPosition({3.0f, -2.0f});
     }
     void Resize(const Shape& s) {
-        h.world().Service<eng::RenderSystem>().SetScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});
+        h.world().Service<eng::RenderSystem>().SetScreenSize(
+            {static_cast<float>(s.w), static_cast<float>(s.h)});
     }
 };
 
@@ -114,7 +115,8 @@ TEST_F(WindowShapeTest, DrawnPicturesSitWhereTheConversionsPutThem) {
         Vec2 widget = img->rectTransform()->ScreenPosition();
         float k = eng::Canvas::ScaleFactor({static_cast<float>(s.w), static_cast<float>(s.h)});
         unsigned red = eng::Screenshot::PixelAt(shot, static_cast<int>(corner.x), static_cast<int>(corner.y));
-        unsigned blue = eng::Screenshot::PixelAt(shot, static_cast<int>(widget.x - 30 * k), static_cast<int>(widget.y - 30 * k));
+        unsigned blue = eng::Screenshot::PixelAt(shot, static_cast<int>(widget.x - 30 * k),
+                                                 static_cast<int>(widget.y - 30 * k));
         EXPECT_GE(corner.x, 0.0f);
         EXPECT_LT(widget.x, static_cast<float>(s.w) + 0.5f);
         EXPECT_EQ(red & 0xffffffu, 0xff0000u) << std::hex << red;

@@ -59,20 +59,37 @@ TEST(ActiveState, FlagsFollowEveryChange) {
         Log calls;
     };
     const Change changes[] = {
-        {"mid off", [&] { mid->gameObject()->SetActive(false); }, "1000", "1000",
+        {"mid off",
+         [&] { mid->gameObject()->SetActive(false); },
+         "1000",
+         "1000",
          {"mid.OnDisable", "leaf.OnDisable"}},
-        {"leaf off under an inactive parent", [&] { leaf->gameObject()->SetActive(false); }, "1000", "1000", {}},
+        {"leaf off under an inactive parent",
+         [&] { leaf->gameObject()->SetActive(false); },
+         "1000",
+         "1000",
+         {}},
         {"mid on", [&] { mid->gameObject()->SetActive(true); }, "1100", "1100", {"mid.OnEnable"}},
         {"leaf on", [&] { leaf->gameObject()->SetActive(true); }, "1110", "1110", {"leaf.OnEnable"}},
-        {"subtree moved under the inactive shelf", [&] { mid->transform()->SetParent(shelf->transform()); },
-         "1000", "1000", {"mid.OnDisable", "leaf.OnDisable"}},
-        {"shelf on", [&] { shelf->gameObject()->SetActive(true); }, "1111", "1111",
+        {"subtree moved under the inactive shelf",
+         [&] { mid->transform()->SetParent(shelf->transform()); },
+         "1000",
+         "1000",
+         {"mid.OnDisable", "leaf.OnDisable"}},
+        {"shelf on",
+         [&] { shelf->gameObject()->SetActive(true); },
+         "1111",
+         "1111",
          {"shelf.OnEnable", "mid.OnEnable", "leaf.OnEnable"}},
         {"mid's watcher disabled", [&] { mid->SetEnabled(false); }, "1111", "1011", {"mid.OnDisable"}},
-        {"subtree moved back, shelf off", [&] {
+        {"subtree moved back, shelf off",
+         [&] {
              mid->transform()->SetParent(root->transform());
              shelf->gameObject()->SetActive(false);
-         }, "1110", "1010", {"shelf.OnDisable"}},
+         },
+         "1110",
+         "1010",
+         {"shelf.OnDisable"}},
         {"mid's watcher enabled", [&] { mid->SetEnabled(true); }, "1110", "1110", {"mid.OnEnable"}},
         // Marked for the end of the frame: it stops running at once, its children this frame.
         {"root destroyed", [&] { t.h.world().Destroy(root->gameObject()); }, "1110", "0110", {}},
@@ -91,8 +108,8 @@ TEST(ActiveState, FlagsFollowEveryChange) {
     }
     t.log.clear();
     t.h.StepFrames(1);
-    EXPECT_EQ(t.log, (Log{"leaf.OnDisable", "leaf.OnDestroy", "mid.OnDisable", "mid.OnDestroy", "root.OnDisable",
-                          "root.OnDestroy"}));
+    EXPECT_EQ(t.log, (Log{"leaf.OnDisable", "leaf.OnDestroy", "mid.OnDisable", "mid.OnDestroy",
+                          "root.OnDisable", "root.OnDestroy"}));
 }
 
 // A callback that changes the tree while it is being switched leaves every watcher with the
@@ -138,8 +155,8 @@ TEST(ActiveState, CallbacksThatChangeTheTreeAgainLeaveItConsistent) {
         t.Add("grandchild", child->gameObject());
         parent->onDisable = [&](Watcher&) { t.h.world().DestroyImmediate(child->gameObject()); };
         parent->gameObject()->SetActive(false);
-        EXPECT_EQ(t.log, (Log{"parent.OnDisable", "grandchild.OnDisable", "grandchild.OnDestroy", "child.OnDisable",
-                              "child.OnDestroy"}));
+        EXPECT_EQ(t.log, (Log{"parent.OnDisable", "grandchild.OnDisable", "grandchild.OnDestroy",
+                              "child.OnDisable", "child.OnDestroy"}));
         EXPECT_EQ(parent->transform()->childCount(), 0);
     }
 }

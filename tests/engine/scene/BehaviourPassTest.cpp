@@ -14,7 +14,7 @@ using Log = std::vector<std::string>;
 // Notes "object.Callback" for every frame callback; a hook for one callback runs after its note.
 struct Probe : eng::Behaviour {
     Log* log = nullptr;
-    std::string hookOn;  // "Start", "FixedUpdate", "Update" or "LateUpdate"
+    std::string hookOn;      // "Start", "FixedUpdate", "Update" or "LateUpdate"
     uint64_t hookFrame = 0;  // the frame it acts in
     std::function<void(Probe&)> hook;
 
@@ -50,7 +50,7 @@ Log Only(const Log& log, const std::string& prefix) {
 // Behaviours run in creation order in every pass; one that starts late is started in its own
 // turn of the fixed pass, between the ones made before and after it.
 TEST(BehaviourPass, LateStarterTakesItsTurnInCreationOrder) {
-    Log log;  // outlives the World, whose teardown still reports
+    Log log;                 // outlives the World, whose teardown still reports
     test::Harness h(0.02f);  // one fixed step per frame
     auto make = [&](const char* name) {
         auto* p = h.Make<Probe>(name);
@@ -65,8 +65,8 @@ TEST(BehaviourPass, LateStarterTakesItsTurnInCreationOrder) {
     b->gameObject()->SetActive(true);
     log.clear();
     h.StepFrames(1);
-    EXPECT_EQ(log, (Log{"a.FixedUpdate", "b.Start", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
-                        "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(log, (Log{"a.FixedUpdate", "b.Start", "b.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update",
+                        "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
 
 // What a behaviour made first ("a") does to a later one ("b", under the object "p"), or to the
@@ -89,18 +89,27 @@ TEST(BehaviourPass, ChangesMadeDuringAPassCountAtEachBehavioursTurn) {
         n->log = &log;
     };
     const Case cases[] = {
-        {"disabled in Update", "Update", 2, [](Probe&, Probe& b, auto&, auto&) { b.SetEnabled(false); },
+        {"disabled in Update",
+         "Update",
+         2,
+         [](Probe&, Probe& b, auto&, auto&) { b.SetEnabled(false); },
          {first, {"b.FixedUpdate", "b.OnDisable"}, {}}},
-        {"disabled and enabled again in Update", "Update", 2,
+        {"disabled and enabled again in Update",
+         "Update",
+         2,
          [](Probe&, Probe& b, auto&, auto&) {
              b.SetEnabled(false);
              b.SetEnabled(true);
          },
          {first, {"b.FixedUpdate", "b.OnDisable", "b.OnEnable", "b.Update", "b.LateUpdate"}, runs}},
-        {"parent deactivated in Update", "Update", 2,
+        {"parent deactivated in Update",
+         "Update",
+         2,
          [](Probe&, Probe& b, auto&, auto&) { b.transform()->parent()->gameObject()->SetActive(false); },
          {first, {"b.FixedUpdate", "b.OnDisable"}, {}}},
-        {"pooled and taken again in Update: no second Start", "Update", 2,
+        {"pooled and taken again in Update: no second Start",
+         "Update",
+         2,
          [](Probe&, Probe& b, test::Harness& h, auto&) {
              GameObject* p = b.transform()->parent()->gameObject();
              p->SetActive(false);
@@ -108,32 +117,55 @@ TEST(BehaviourPass, ChangesMadeDuringAPassCountAtEachBehavioursTurn) {
              p->SetActive(true);
          },
          {first, {"b.FixedUpdate", "b.OnDisable", "b.OnEnable", "b.Update", "b.LateUpdate"}, runs}},
-        {"disabled in LateUpdate", "LateUpdate", 2, [](Probe&, Probe& b, auto&, auto&) { b.SetEnabled(false); },
+        {"disabled in LateUpdate",
+         "LateUpdate",
+         2,
+         [](Probe&, Probe& b, auto&, auto&) { b.SetEnabled(false); },
          {first, {"b.FixedUpdate", "b.Update", "b.OnDisable"}, {}}},
-        {"destroyed at once in Update", "Update", 2,
+        {"destroyed at once in Update",
+         "Update",
+         2,
          [](Probe&, Probe& b, test::Harness& h, auto&) { h.world().DestroyImmediate(b.gameObject()); },
          {first, {"b.FixedUpdate", "b.OnDisable", "b.OnDestroy"}, {}}},
-        {"destroyed at the end of the frame in Update", "Update", 2,
+        {"destroyed at the end of the frame in Update",
+         "Update",
+         2,
          [](Probe&, Probe& b, test::Harness& h, auto&) { h.world().Destroy(b.gameObject()); },
          {first, {"b.FixedUpdate", "b.OnDisable", "b.OnDestroy"}, {}}},
-        {"destroyed at once in FixedUpdate", "FixedUpdate", 2,
+        {"destroyed at once in FixedUpdate",
+         "FixedUpdate",
+         2,
          [](Probe&, Probe& b, test::Harness& h, auto&) { h.world().DestroyImmediate(b.gameObject()); },
          {first, {"b.OnDisable", "b.OnDestroy"}, {}}},
-        {"destroyed at once before it started", "Start", 1,
+        {"destroyed at once before it started",
+         "Start",
+         1,
          [](Probe&, Probe& b, test::Harness& h, auto&) { h.world().DestroyImmediate(b.gameObject()); },
          {{"b.OnDisable", "b.OnDestroy"}, {}, {}}},
-        {"the first destroys itself in Update", "Update", 2,
+        {"the first destroys itself in Update",
+         "Update",
+         2,
          [](Probe& a, Probe&, test::Harness& h, auto&) { h.world().DestroyImmediate(a.gameObject()); },
          {first, runs, runs}},
         // Made during the fixed pass, it is not in that pass but is in the Start pass after it.
-        {"a behaviour made in Start", "Start", 1, [&](Probe&, Probe&, auto& h, auto& log) { makeN(h, log); },
-         {{"n.Start", "n.Update", "n.LateUpdate"}, {"n.FixedUpdate", "n.Update", "n.LateUpdate"},
+        {"a behaviour made in Start",
+         "Start",
+         1,
+         [&](Probe&, Probe&, auto& h, auto& log) { makeN(h, log); },
+         {{"n.Start", "n.Update", "n.LateUpdate"},
+          {"n.FixedUpdate", "n.Update", "n.LateUpdate"},
           {"n.FixedUpdate", "n.Update", "n.LateUpdate"}}},
-        {"a behaviour made in Update", "Update", 2, [&](Probe&, Probe&, auto& h, auto& log) { makeN(h, log); },
+        {"a behaviour made in Update",
+         "Update",
+         2,
+         [&](Probe&, Probe&, auto& h, auto& log) { makeN(h, log); },
          {{}, {}, {"n.Start", "n.FixedUpdate", "n.Update", "n.LateUpdate"}}},
-        {"first activated in Update: starts next frame", "Update", 2,
+        {"first activated in Update: starts next frame",
+         "Update",
+         2,
          [](Probe&, Probe& b, auto&, auto&) { b.transform()->parent()->gameObject()->SetActive(true); },
-         {{}, {"b.OnEnable"}, first}, true},
+         {{}, {"b.OnEnable"}, first},
+         true},
     };
     for (const Case& c : cases) {
         Log log;
@@ -192,8 +224,10 @@ TEST(BehaviourPass, ListsStayRightAsManyComeAndGo) {
                 keep.push_back(live[i]);
                 continue;
             }
-            if (i % 2) h.world().DestroyImmediate(live[i]->gameObject());
-            else h.world().Destroy(live[i]->gameObject());
+            if (i % 2)
+                h.world().DestroyImmediate(live[i]->gameObject());
+            else
+                h.world().Destroy(live[i]->gameObject());
         }
         live.swap(keep);
         for (size_t i = static_cast<size_t>(frame) % 7; i < live.size(); i += 7)

@@ -64,13 +64,13 @@ TEST(FrameOrder, StepRunsThePhasesInTheDesignedOrder) {
     const Log expected[] = {
         // Frame 1: Start comes before the first FixedUpdate; the fixed-step routine started in
         // Start resumes after this step; the frame routine and the delayed call wait a frame.
-        {"input", "Start", "FixedUpdate", "fixedService", "fixedRoutine", "Update", "animate",
+        {"input", "Start", "FixedUpdate", "fixedService", "fixedRoutine", "Update", "animate", "LateUpdate",
+         "lateService"},
+        {"input", "FixedUpdate", "fixedService", "fixedRoutine", "Update", "routine", "invoke", "animate",
          "LateUpdate", "lateService"},
-        {"input", "FixedUpdate", "fixedService", "fixedRoutine", "Update", "routine", "invoke",
-         "animate", "LateUpdate", "lateService"},
         // Frame 3: destroyed in LateUpdate, gone at the very end of the same frame.
-        {"input", "FixedUpdate", "fixedService", "fixedRoutine", "Update", "routine", "invoke",
-         "animate", "LateUpdate", "lateService", "OnDestroy"},
+        {"input", "FixedUpdate", "fixedService", "fixedRoutine", "Update", "routine", "invoke", "animate",
+         "LateUpdate", "lateService", "OnDestroy"},
         {"input", "fixedService", "animate", "lateService"},
     };
     for (size_t frame = 0; frame < std::size(expected); ++frame) {
@@ -82,7 +82,12 @@ TEST(FrameOrder, StepRunsThePhasesInTheDesignedOrder) {
 }
 
 TEST(FrameOrder, FixedStepsFollowScaledTime) {
-    struct Case { float dt; float scale; int frames; int fixedSteps; };
+    struct Case {
+        float dt;
+        float scale;
+        int frames;
+        int fixedSteps;
+    };
     const Case cases[] = {
         {0.01f, 1.0f, 10, 5},  // every other frame
         {0.05f, 1.0f, 4, 10},  // several per frame

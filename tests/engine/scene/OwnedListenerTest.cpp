@@ -71,7 +71,8 @@ void PoolRoundTrip(test::Harness& h, eng::GameObject* unit) {
 
 const Ending kEndings[] = {
     {"destroyed", false, [](test::Harness& h, eng::GameObject* unit) { h.world().Destroy(unit); }},
-    {"destroyed with its parent", true, [](test::Harness& h, eng::GameObject* unit) { h.world().Destroy(unit); }},
+    {"destroyed with its parent", true,
+     [](test::Harness& h, eng::GameObject* unit) { h.world().Destroy(unit); }},
     {"pooled", false, PoolRoundTrip},
     {"pooled with its parent", true, PoolRoundTrip},
 };
@@ -88,8 +89,9 @@ TEST(OwnedListener, NeverFiresOnceItsOwnerIsDestroyedOrPooled) {
             ASSERT_EQ(error, "");
             auto* unit = h.Make<Unit>("zombie");
             auto* child = h.world().CreateObject("Animation", unit->transform());
-            const eng::Object* owner = ending.ownerOnChild ? static_cast<eng::Object*>(child->AddComponent<Part>())
-                                                           : static_cast<eng::Object*>(unit);
+            const eng::Object* owner = ending.ownerOnChild
+                                           ? static_cast<eng::Object*>(child->AddComponent<Part>())
+                                           : static_cast<eng::Object*>(unit);
             eng::GameObject* host = h.world().CreateObject("source");
             int hits = 0;
             source.subscribe(host, owner, &hits);

@@ -75,10 +75,17 @@ TEST(Transform, SiblingOrderAndFindByPath) {
     EXPECT_EQ(root->GetChild(3), nullptr);
 
     a->gameObject()->SetActive(false);
-    struct Case { const char* path; eng::Transform* found; };
+    struct Case {
+        const char* path;
+        eng::Transform* found;
+    };
     const Case cases[] = {
-        {"Shadow", s}, {"Animation/eye", leaf}, {"Animation", a} /* inactive, still found */,
-        {"eye", nullptr} /* not a direct child */, {"Animation/none", nullptr}, {"", nullptr},
+        {"Shadow", s},
+        {"Animation/eye", leaf},
+        {"Animation", a} /* inactive, still found */,
+        {"eye", nullptr} /* not a direct child */,
+        {"Animation/none", nullptr},
+        {"", nullptr},
     };
     for (const auto& c : cases) EXPECT_EQ(root->Find(c.path), c.found) << c.path;
     EXPECT_EQ(root->gameObject()->FindChild("Animation/eye"), leaf->gameObject());

@@ -72,17 +72,22 @@ TEST(Routine, PauseStopsScaledWaitsAndDelayedCallsButNotRealtimeOrNextFrame) {
 }
 
 TEST(Routine, WaitYieldsTheTimeThatPassed) {
-    struct Case { float dt, scale, wait; bool realtime; int frames; float elapsed; };
+    struct Case {
+        float dt, scale, wait;
+        bool realtime;
+        int frames;
+        float elapsed;
+    };
     const Case cases[] = {
         {0.01f, 1.0f, 0.05f, false, 5, 0.05f},
-        {0.03f, 1.0f, 0.05f, false, 2, 0.06f},  // resumes on the first frame past the wait
-        {0.01f, 1.0f, 0.0f, false, 1, 0.01f},   // a zero wait still yields one frame
-        {0.01f, 1.0f, 0.005f, false, 1, 0.01f}, // shorter than a frame: once per frame
-        {0.01f, 0.5f, 0.05f, false, 10, 0.05f}, // scaled time
-        {0.01f, 0.5f, 0.05f, true, 5, 0.05f},   // real time ignores the scale
-        {0.01f, 1.0f, 3.0f, false, 300, 3.0f},  // longer than one turn of the timer buckets
+        {0.03f, 1.0f, 0.05f, false, 2, 0.06f},   // resumes on the first frame past the wait
+        {0.01f, 1.0f, 0.0f, false, 1, 0.01f},    // a zero wait still yields one frame
+        {0.01f, 1.0f, 0.005f, false, 1, 0.01f},  // shorter than a frame: once per frame
+        {0.01f, 0.5f, 0.05f, false, 10, 0.05f},  // scaled time
+        {0.01f, 0.5f, 0.05f, true, 5, 0.05f},    // real time ignores the scale
+        {0.01f, 1.0f, 3.0f, false, 300, 3.0f},   // longer than one turn of the timer buckets
         {0.01f, 1.0f, 3.0f, true, 300, 3.0f},
-        {0.5f, 1.0f, 7.3f, false, 15, 7.5f},    // frames that jump many buckets at once
+        {0.5f, 1.0f, 7.3f, false, 15, 7.5f},  // frames that jump many buckets at once
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.scale << " wait " << c.wait
@@ -113,7 +118,8 @@ TEST(Routine, RoutinesAndDelayedCallsEndWithTheirOwner) {
         {"deactivate parent", [](test::Harness& h, Ticker*) { h.Find("parent")->SetActive(false); }, true},
         {"destroy", [](test::Harness& h, Ticker* t) { h.world().Destroy(t->gameObject()); }, false},
         {"destroy parent", [](test::Harness& h, Ticker*) { h.world().Destroy(h.Find("parent")); }, false},
-        {"regenerate (pool return)", [](test::Harness& h, Ticker* t) { h.world().Regenerate(t->gameObject()); }, false},
+        {"regenerate (pool return)",
+         [](test::Harness& h, Ticker* t) { h.world().Regenerate(t->gameObject()); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

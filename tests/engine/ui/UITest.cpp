@@ -25,10 +25,14 @@ protected:
     test::Harness h;
     eng::GameObject* canvas = nullptr;
 
-    void SetUp() override { canvas = h.world().CreateObject("Canvas"); canvas->AddComponent<eng::Canvas>(); }
+    void SetUp() override {
+        canvas = h.world().CreateObject("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+    }
 
     // An image of size at a reference point (centre pivot), under parent (the canvas by default).
-    eng::Image* MakeImage(const std::string& name, Vec2 center, Vec2 size, eng::GameObject* parent = nullptr) {
+    eng::Image* MakeImage(const std::string& name, Vec2 center, Vec2 size,
+                          eng::GameObject* parent = nullptr) {
         auto* obj = h.world().CreateObject(name, (parent ? parent : canvas)->transform());
         auto* img = obj->AddComponent<eng::Image>();
         img->rectTransform()->Set({0, 0}, {0.5f, 0.5f}, center, size);
