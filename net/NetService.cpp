@@ -57,7 +57,12 @@ std::string NetService::ShapeMismatch(const eng::Json::Value& in, const eng::Jso
     } else if (canonical.is_array() && in.is_array()) {
         for (size_t i = 0; i < canonical.size() && i < in.size(); ++i) {
             std::string inner = ShapeMismatch(in[i], canonical[i]);
-            if (!inner.empty()) return "[" + std::to_string(i) + "]: " + inner;
+            if (inner.empty()) continue;
+            // Built by appending: GCC 12 warns falsely (-Wrestrict) on "[" + std::to_string(i).
+            std::string where = "[";
+            where += std::to_string(i);
+            where += "]: ";
+            return where + inner;
         }
     }
     return {};
