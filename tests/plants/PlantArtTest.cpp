@@ -15,27 +15,14 @@
 #include "engine/base/AssetPath.h"
 #include "engine/render/TextureCache.h"
 #include "support/Harness.h"
+#include "support/PictureInk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // Share of pixels with some opacity (-1 when the picture cannot be read).
-double Coverage(const std::string& path) {
-    SDL_Surface* s = eng::TextureCache::LoadSurface(path, 0, 0);
-    if (!s) return -1.0;
-    long inked = 0;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) inked += (row[x] >> 24) > 16;
-    }
-    SDL_UnlockSurface(s);
-    double share = static_cast<double>(inked) / (static_cast<double>(s->w) * s->h);
-    SDL_FreeSurface(s);
-    return share;
-}
+double Coverage(const std::string& path) { return test::ReadPicture(path).ink; }
 
 std::vector<std::string> PlantClips() {
     std::vector<std::string> names;

@@ -16,30 +16,12 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/TextureCache.h"
 #include "support/Harness.h"
+#include "support/PictureInk.h"
 
 namespace {
 
-struct Picture {
-    int w = 0, h = 0;
-    double ink = -1.0;  // share of pixels with some opacity; -1 when unreadable
-};
-
-Picture Read(const std::string& path) {
-    Picture p;
-    SDL_Surface* s = eng::TextureCache::LoadSurface(path, 0, 0);
-    if (!s) return p;
-    long inked = 0;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) inked += (row[x] >> 24) > 16;
-    }
-    SDL_UnlockSurface(s);
-    p = {s->w, s->h, static_cast<double>(inked) / (static_cast<double>(s->w) * s->h)};
-    SDL_FreeSurface(s);
-    return p;
-}
+using test::Picture;
+Picture Read(const std::string& path) { return test::ReadPicture(path); }
 
 const char* const kClips[] = {"Zombie",      "CharredZombie", "ZombieHand",     "Dizzy",
                               "PaperZombie", "Polevaulter",   "FootballZombie", "BlackFootball",
