@@ -73,6 +73,10 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Builder build, 
     build(h.world());
     auto& rs = h.world().Service<eng::RenderSystem>();
     rs.UseSdlRenderer(renderer);
+    // The scene stands still, so the renderer would skip every frame after the first: draw each
+    // one whole, which is what this measures.
+    rs.SetSkipUnchangedFrames(false);
+    rs.SetPartialRedraw(false);
     h.world().Draw();  // rasterise the art once
     for (auto _ : state) {
         h.world().Draw();
