@@ -183,3 +183,9 @@ void SkyManager::ThunderRoll() {
     // Strikes come with the lightning effect; until then the roll only counts blocked minutes.
     if (!canLightning) LightningTime += 1;
 }
+
+int SkyManager::OnlineSunId() { return ++onlineSunId; }
+
+void SkyManager::CreateSkySun(eng::Vec2, float, bool) {}
+
+void SkyManager::CreatePlantSun(eng::Vec2, float, bool, const std::string&) {}

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
@@ -8,6 +12,11 @@
 //
 // The clock stands from the first frame until StartTime() at the start of the fight, then moves
 // one minute per second of game time (it stands while paused), and stops at ResetAll().
+class Sun;
+class MapBase;
+struct SunSpawn;
+struct ClickedSun;
+
 class SkyManager : public eng::Behaviour {
     ENG_SINGLETON(SkyManager)
 public:
@@ -79,6 +88,21 @@ public:
     void SetIsThunder(bool value);
     // The thunder roll of each minute while thunder is on (host or offline).
     void ThunderRoll();
+
+    // --- suns and moons on the board -------------------------------------------------
+    // Every live pickup in creation order; a pickup leaves it when it is destroyed.
+    std::vector<eng::Ref<Sun>> sunList;
+
+    // Reading hands out the next online sun id (ids never repeat within a run).
+    int OnlineSunId();
+    void OnlineSunId(int v) { onlineSunId = v; }
+
+    // A sky pickup falling from SpawnPos to the height DownY. Host or offline only; the host
+    // tells the guests with a SunSpawn.
+    void CreateSkySun(eng::Vec2 SpawnPos, float DownY, bool isSun);
+    // A pickup worth SunNum that jumps out of a producer plant owned by Player (empty: no
+    // owner) at position. Host or offline only; the host tells the guests with a SunSpawn.
+    void CreatePlantSun(eng::Vec2 position, float SunNum, bool isSun, const std::string& Player);
 
 protected:
     void Start() override;
