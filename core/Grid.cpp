@@ -113,7 +113,7 @@ void Grid::SetLadderSide(bool isLeft, bool v) {
 
 void Grid::CheckLadder() {
     if (Role::IsClient() || (!haveLeftLadder && !haveRightLadder)) return;
-    auto tall = [](const PlantBase* p) { return p && p->MaxHp >= 1000.0f; };
+    auto tall = [](const PlantBase* p) { return p && p->MaxHp() >= 1000.0f; };
     if (const PlantBase* main = currPlantBase.Get()) {
         if (tall(main) || tall(main->ProtectPlant.Get()) || tall(main->CarryPlant.Get())) return;
     }

@@ -10,6 +10,8 @@ public:
     LVState currLVState = LVState::Start;
     // Seconds of game clock in this battle, counted by the sky's clock routine.
     int PassTime = 0;
+    // The level's reward has appeared: producers stop.
+    bool BootyIsAppeared = false;
 
     LVState CurrLVState() const { return currLVState; }
     // Yards exist (MapManager.mapList is not empty).

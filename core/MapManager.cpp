@@ -141,9 +141,9 @@ void MapManager::PlantFlash(int plantType) {
             for (Grid* g : map->GridList()) {
                 PlantBase* p = g->currPlantBase.Get();
                 if (!p) continue;
-                if (static_cast<int>(p->plantType) == plantType)
+                if (static_cast<int>(p->GetPlantType()) == plantType)
                     p->StartFlash();
-                else if (PlantBase* c = p->CarryPlant.Get(); c && static_cast<int>(c->plantType) == plantType)
+                else if (PlantBase* c = p->CarryPlant.Get(); c && static_cast<int>(c->GetPlantType()) == plantType)
                     c->StartFlash();
             }
 }
@@ -154,9 +154,9 @@ void MapManager::PlantnoFlash(int plantType) {
             for (Grid* g : map->GridList()) {
                 PlantBase* p = g->currPlantBase.Get();
                 if (!p) continue;
-                if (static_cast<int>(p->plantType) == plantType)
+                if (static_cast<int>(p->GetPlantType()) == plantType)
                     p->StopFlash();
-                else if (PlantBase* c = p->CarryPlant.Get(); c && static_cast<int>(c->plantType) == plantType)
+                else if (PlantBase* c = p->CarryPlant.Get(); c && static_cast<int>(c->GetPlantType()) == plantType)
                     c->StopFlash();
             }
 }
@@ -314,7 +314,7 @@ Grid* MapManager::GetRandomNoWaterGrid(int outLine) const {
 
 PlantBase* MapManager::Target(const Grid* g, bool hypno) {
     PlantBase* p = g->currPlantBase.Get();
-    return p && p->ZombieCanEat && p->isHypno == hypno ? p : nullptr;
+    return p && p->ZombieCanEat() && p->isHypno == hypno ? p : nullptr;
 }
 
 // The eatable plant of the side nearest to pos in a lane, among the cells that pass keep.

@@ -28,6 +28,8 @@
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
+#include "plants/PlantManager.h"
+#include "plants/PlantNetHandlers.h"
 
 namespace {
 template <class T>
@@ -58,12 +60,14 @@ void RegisterGame(eng::World& world) {
     NormalSprite::RegisterClass(world);
     FrontYard::RegisterClass(world);
     RegisterProfileClasses(world);
+    PlantManager::RegisterClasses(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);
 
     RegisterCoreNetHandlers(world);
     RegisterBoardNetHandlers(world);
+    RegisterPlantNetHandlers(world);
 }
 
 void CreateCoreManagers(eng::World& world) {
@@ -76,6 +80,7 @@ void CreateCoreManagers(eng::World& world) {
     Ensure<LV>(world, "LV");
     Ensure<LVManager>(world, "LVManager");
     Ensure<MapManager>(world, "MapManager");
+    Ensure<PlantManager>(world, "PlantManager");
     Ensure<SkyManager>(world, "SkyManager");
     // The scene-wide light that the clock, the weather and thunder darken.
     Ensure<GobalLight>(world, "GobalLight");

@@ -17,7 +17,7 @@ void RegisterGame(eng::World& world);
 // frame, when the whole scene stands, so this may run before or after the start scene is made.
 //
 // Made here: GameManager, AudioManager, NormalSprite (its template), PlayerManager, LV,
-// LVManager, MapManager, SkyManager, GobalLight, and the settings panel, chat console and LAN
+// LVManager, MapManager, PlantManager, SkyManager, GobalLight, and the settings panel, chat console and LAN
 // ends (SetPanel, ChatInput, SocketServer, SocketClient).
 void CreateCoreManagers(eng::World& world);
 

@@ -10,6 +10,15 @@
 
 namespace test {
 
+// A bare plant for board tests: no template, any health.
+struct TestPlant : PlantBase {
+    float maxHp = 300.0f;
+    bool eatable = true;
+    bool ZombieCanEat() const override { return eatable; }
+    PlantType plantType() const override { return PlantType::PeaShooter; }
+    float MaxHp() const override { return maxHp; }
+};
+
 // The clock, the light, the yard registry and a camera; yards are built on demand.
 struct YardFixture {
     Harness h;
@@ -31,11 +40,12 @@ struct YardFixture {
         return static_cast<FrontYard*>(maps->GetMap(0));
     }
     // A plant standing on the cell as its main plant.
-    PlantBase* Plant(Grid* g, float maxHp = 300.0f, bool hypno = false) {
-        auto* p = h.Make<PlantBase>("Plant");
-        p->MaxHp = p->Hp = maxHp;
+    TestPlant* Plant(Grid* g, float maxHp = 300.0f, bool hypno = false) {
+        auto* p = h.Make<TestPlant>("Plant");
+        p->maxHp = maxHp;
+        p->hp = maxHp;
         p->isHypno = hypno;
-        p->grid = g;
+        p->currGrid(g);
         g->currPlantBase = p;
         return p;
     }

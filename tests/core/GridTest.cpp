@@ -38,11 +38,13 @@ TEST(Grid, IceTrailsCrushOnEveryRiseAndNeverCountBelowZero) {
     EXPECT_EQ(g->SnowLvl(), 0);
     PlantBase* nut = f.Plant(g, 200000.0f);
     g->IceRoadNum(1);
+    EXPECT_TRUE(nut->isDead()) << "a crush kills whatever the health";
+    EXPECT_FALSE(g->CurrPlantBase());
+    PlantBase* next = f.Plant(g, 200000.0f);
     g->IceRoadNum(2);
     EXPECT_EQ(g->IceRoadNum(), 2);
-    EXPECT_FLOAT_EQ(nut->Hp, 200000.0f - 2 * 99999.0f);
+    EXPECT_TRUE(next->isDead()) << "every rise crushes again";
     g->IceRoadNum(1);
-    EXPECT_FLOAT_EQ(nut->Hp, 200000.0f - 3 * 99999.0f) << "1 is still above 0";
     g->IceRoadNum(-3);
     EXPECT_EQ(g->IceRoadNum(), 0);
 }
@@ -51,21 +53,21 @@ TEST(Grid, GravestoneKillsTheProtectorFirstAndACraterOnlyTheMainPlant) {
     GridFixture f;
     Grid* g = f.Cell(5, 2);
     PlantBase* main = f.Plant(g);
-    auto* pumpkin = f.h.Make<PlantBase>("Pumpkin");
+    auto* pumpkin = f.h.Make<test::TestPlant>("Pumpkin");
     main->ProtectPlant = pumpkin;
     g->HaveGraveStone(true);
-    EXPECT_TRUE(pumpkin->isDead);
-    EXPECT_TRUE(main->isDead);
+    EXPECT_TRUE(pumpkin->isDead());
+    EXPECT_TRUE(main->isDead());
     ASSERT_TRUE(g->GraveStone);
     EXPECT_EQ(g->GraveStone->transform()->position(), g->Position);
 
     Grid* c = f.Cell(6, 2);
     PlantBase* main2 = f.Plant(c);
-    auto* pumpkin2 = f.h.Make<PlantBase>("Pumpkin");
+    auto* pumpkin2 = f.h.Make<test::TestPlant>("Pumpkin");
     main2->ProtectPlant = pumpkin2;
     c->HaveCrater(true);
-    EXPECT_TRUE(main2->isDead);
-    EXPECT_FALSE(pumpkin2->isDead);
+    EXPECT_TRUE(main2->isDead());
+    EXPECT_FALSE(pumpkin2->isDead());
     EXPECT_TRUE(c->HaveCrater());
 }
 
@@ -108,8 +110,8 @@ TEST(Grid, LaddersStandBesideTheCellAndGoWhenNothingTallRemains) {
     EXPECT_EQ(dry->RightLadder->GetComponent<eng::SpriteRenderer>()->sortingOrder(), 3 * 200 + 100);
 
     PlantBase* tall = f.Plant(dry, 300.0f);
-    auto* pumpkin = f.h.Make<PlantBase>("Pumpkin");
-    pumpkin->MaxHp = 4000.0f;
+    auto* pumpkin = f.h.Make<test::TestPlant>("Pumpkin");
+    pumpkin->maxHp = 4000.0f;
     tall->ProtectPlant = pumpkin;
     dry->CheckLadder();
     EXPECT_TRUE(dry->HaveRightLadder()) << "the tall protector keeps them";

@@ -76,7 +76,7 @@ TEST(MapManager, PlantTargetsFilterBySideAndNeverTakeTheCellAtThePoint) {
     FrontYard* yard = f.Build();
     const auto& g = yard->gridList;
     PlantBase* atPoint = f.Plant(g[13]);  // lane 1, column 4
-    PlantBase* left = f.Plant(g[10]);
+    test::TestPlant* left = f.Plant(g[10]);
     PlantBase* hyp = f.Plant(g[16], 300, true);
     eng::Vec2 p = g[13]->Position;
     EXPECT_EQ(f.maps->GetMinDisPlant(p, 1, true, false), left) << "getLeft skips x equal to the point";
@@ -85,7 +85,7 @@ TEST(MapManager, PlantTargetsFilterBySideAndNeverTakeTheCellAtThePoint) {
     EXPECT_EQ(f.maps->GetLastPlantGrid(p, 1, false, false), nullptr)
         << "the point's own cell is never the farthest";
     EXPECT_EQ(f.maps->GetLastPlantGrid(p, 1, true, false), g[10]);
-    left->ZombieCanEat = false;
+    left->eatable = false;
     EXPECT_EQ(f.maps->GetMinDisPlant(p, 1, true, false), nullptr);
     EXPECT_EQ(f.maps->GetAllPlant(p, false).size(), 2u);
     EXPECT_EQ(f.maps->GetAroundPlant(p, 1.36f, false).size(), 1u) << "strictly closer";
@@ -147,7 +147,7 @@ TEST(MapManager, ResetClearsTheBoardAndPortalGroupsReadEmptyAfterwards) {
     eng::Ref<Grid> cell = yard->gridList[3];
     eng::Ref<Grid> upper = f.maps->GetMap(1)->GridList()[0];
     ASSERT_TRUE(cell && upper);
-    EXPECT_EQ(p->grid.Get(), yard->gridList[3]);
+    EXPECT_EQ(p->currGrid(), yard->gridList[3]);
     f.maps->CreatePortal(2, 1);
     ASSERT_EQ(f.maps->portalCs.size(), 1u);
     EXPECT_EQ(f.maps->portalCs[0]->type, 1);
@@ -155,8 +155,8 @@ TEST(MapManager, ResetClearsTheBoardAndPortalGroupsReadEmptyAfterwards) {
     EXPECT_FALSE(cell) << "a cell handle reads empty as soon as the battle resets";
     EXPECT_FALSE(upper);
     ASSERT_TRUE(p);
-    EXPECT_TRUE(p->isDead);
-    EXPECT_FALSE(p->grid) << "so does the cell a plant stood on";
+    EXPECT_TRUE(p->isDead());
+    EXPECT_FALSE(p->currGrid()) << "so does the cell a plant stood on";
     f.h.StepFrames(1);
     EXPECT_TRUE(f.maps->mapList.empty());
     EXPECT_FALSE(f.maps->HaveMaps());

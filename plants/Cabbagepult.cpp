@@ -1,0 +1,5 @@
+#include "plants/Cabbagepult.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(Cabbagepult)

@@ -1,0 +1,5 @@
+#include "plants/Chomper.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(Chomper)

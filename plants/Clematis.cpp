@@ -1,0 +1,5 @@
+#include "plants/Clematis.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(Clematis)

@@ -1,0 +1,5 @@
+#include "plants/FumeShroom.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(FumeShroom)

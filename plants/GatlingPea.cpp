@@ -1,0 +1,5 @@
+#include "plants/GatlingPea.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(GatlingPea)

@@ -1,0 +1,5 @@
+#include "plants/GloomShroom.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(GloomShroom)

@@ -1,0 +1,5 @@
+#include "plants/Glowstarfruit.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(Glowstarfruit)

@@ -1,0 +1,5 @@
+#include "plants/GoldMagnet.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(GoldMagnet)

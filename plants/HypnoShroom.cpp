@@ -1,0 +1,5 @@
+#include "plants/HypnoShroom.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(HypnoShroom)

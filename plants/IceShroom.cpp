@@ -1,0 +1,5 @@
+#include "plants/IceShroom.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(IceShroom)

@@ -1,0 +1,5 @@
+#include "plants/Jalapeno.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(Jalapeno)

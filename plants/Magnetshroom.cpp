@@ -1,0 +1,5 @@
+#include "plants/Magnetshroom.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(Magnetshroom)

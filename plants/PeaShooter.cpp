@@ -1,0 +1,5 @@
+#include "plants/PeaShooter.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(PeaShooter)

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/GameTypes.h"
+#include "engine/scene/World.h"
+#include "engine/scene/WorldService.h"
+
+class PlantBase;
+
+// What the plants ask of the folders built after them (the seed bank of the HUD, the host's
+// roster of LAN play). Each slot is set by the folder that owns it; an empty slot means that
+// folder is not in this World and the plants go on without it.
+struct PlantHooks : eng::WorldService {
+    static PlantHooks* Find() {
+        eng::World* w = eng::World::Current();
+        return w ? w->FindService<PlantHooks>() : nullptr;
+    }
+    static PlantHooks& Of(eng::World& world) { return world.Service<PlantHooks>(); }
+
+    // Puts a plant of `type` in the place of `plant`, free and quiet (the seed bank's
+    // ReplacePlant); returns the new plant or null.
+    std::function<PlantBase*(PlantBase* plant, PlantType type)> replacePlant;
+    // On the host: the roster name of the guest on a connection ("" for none). Without it no
+    // guest record is applied to a plant.
+    std::function<std::string(int conn)> guestPlayer;
+};

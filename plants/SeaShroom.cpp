@@ -1,0 +1,5 @@
+#include "plants/SeaShroom.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(SeaShroom)

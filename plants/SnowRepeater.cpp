@@ -1,0 +1,5 @@
+#include "plants/SnowRepeater.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(SnowRepeater)

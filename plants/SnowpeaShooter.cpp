@@ -1,0 +1,5 @@
+#include "plants/SnowpeaShooter.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(SnowpeaShooter)

@@ -1,0 +1,5 @@
+#include "plants/Starfruit.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(Starfruit)

@@ -1,0 +1,5 @@
+#include "plants/WinterMelonpult.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(WinterMelonpult)
