@@ -1,0 +1,439 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameTypes.h"
+#include "core/TemplateRef.h"
+#include "engine/base/Object.h"
+#include "engine/base/Vec2.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/WorldService.h"
+#include "engine/time/Routine.h"
+
+namespace eng {
+class Animator;
+class CapsuleCollider2D;
+class ClipPlayer;
+class GameObject;
+class Renderer;
+class SortingGroup;
+class SpriteMask;
+class SpriteRenderer;
+class Transform;
+}  // namespace eng
+class MapBase;
+class ZombieBase;
+struct AudioClipRef;
+class ZombieAnimEvent;
+struct Grid;
+struct SynItem;
+
+// Values of the animator parameter "Change" that the base writes. Kinds add their own: 12 and 22
+// (second walk and eat), 13 (in water), 30..39 (death variants), 41 and 42 (special actions).
+namespace ZombieChange {
+inline constexpr int Idel = 0;   // leaves the walk, eat and death animations
+inline constexpr int Walk = 11;
+inline constexpr int Attack = 21;
+inline constexpr int Dead = 31;
+inline constexpr int DeadFirst = 30;  // a dead zombie only switches between 30..39
+inline constexpr int DeadLast = 39;
+}  // namespace ZombieChange
+
+// What the base needs from the zombie registry and the level runtime, which are built beside it.
+// The registry fills these slots when it wakes; an empty slot means there is none in this World
+// and the base goes on without it (nothing is registered, no coin falls, nobody is invincible).
+struct ZombieHooks : eng::WorldService {
+    static ZombieHooks* Find();
+    static ZombieHooks& Of(eng::World& world);
+
+    // Takes the zombie off the live or hypnotised list (and runs the all-dead check).
+    std::function<void(ZombieBase* zombie)> removeZombie;
+    // Moves the zombie between the live list and the hypnotised list.
+    std::function<void(ZombieBase* zombie)> zombieHypno;
+    // The coin roll where a zombie died.
+    std::function<void(float x, float y, bool alwaysDrop)> dropCoin;
+    // The nearest zombie of the lane on one side of the point (see the registry).
+    std::function<ZombieBase*(int line, eng::Vec2 point, bool getLeft, bool getHyp, bool needCapsule)>
+        getZombieByLineMinDistance;
+    // The console's all-zombies-invincible rule.
+    std::function<bool()> zombieInvincible;
+    // The battle is lost at (x, y). Without a slot the level runtime's state becomes End.
+    std::function<void(float x, float y)> gameOver;
+};
+
+// What a falling part effect (arm, head, equipment) is started with.
+struct ZombieDropInfo {
+    int sortOrder = 0;
+    eng::Ref<Grid> grid;
+    // The renderers whose pictures fall: the forearm and hand for an arm, the head renderer
+    // followed by the head pieces for a head, the one piece for equipment.
+    std::vector<eng::Ref<eng::SpriteRenderer>> renderers;
+    eng::Vec2 scale{1.0f, 1.0f};  // the zombie's overall scale
+    bool isFacingLeft = true;
+};
+
+// Implemented by the behaviour of the pooled drop-effect templates (GameConf.ArmDropEF,
+// HeadDropEF, EquipDropEF); the base takes a copy from the pool and starts it through this.
+class ZombieDropEffect {
+public:
+    virtual ~ZombieDropEffect() = default;
+    virtual void StartDrop(const ZombieDropInfo& info) = 0;
+};
+
+// The base of every zombie kind. A kind supplies its template, stats and hit-point stages through
+// the abstract properties, and adds behaviour through the virtual hooks, which the base calls at
+// fixed points (each says when and what the default does). Zombies are pooled: Init sets a copy
+// up for each life, and every routine and delayed call of a life ends with its death and its
+// return to the pool.
+class ZombieBase : public eng::Behaviour {
+public:
+    ZombieBase();
+    ~ZombieBase() override;
+
+    // --- data (declaration order of the model) ----------------------------------------------
+    int OnlineId = 0;
+    std::string PlacePlayer;
+    int onlineIdNum_ = 1;  // stored value of OnlineIdNum()
+    ZombieState state = ZombieState::Idel;
+    // From the template, for kinds that draw a part with a clip player or a single sprite.
+    eng::Ref<eng::Renderer> REnderer;
+    eng::Ref<eng::ClipPlayer> clipController;
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
+    // Found on first set-up.
+    eng::Ref<eng::Animator> animator;
+    eng::Ref<eng::SortingGroup> Sorting;
+    std::vector<eng::Ref<eng::SpriteRenderer>> sprites;
+    eng::Ref<Grid> currGrid, nextGrid, lastGrid;
+    bool inWater = false;
+    bool going = false;  // a water entry, water exit or ladder climb is running
+    eng::Ref<eng::CapsuleCollider2D> capsuleCollider2D;
+    eng::Ref<Grid> AttackGrid;
+    eng::Ref<ZombieBase> hypnoAttackTarget;
+    eng::Vec2 MoveTarget{};
+    bool isFacingLeft = true;
+    bool returnFirstClick = false;
+    eng::Vec2 attackDir_{-1.0f, 0.0f};  // stored value of AttackDir()
+    eng::Ref<MapBase> currMap;
+    bool IsOVer = false;
+    bool isDropArm = false;
+    bool isDropHead = false;
+    eng::Vec2 SpawnPos{};
+    float inWaterDepth_ = 0.5f;
+    float inWaterDistance_ = 0.5f;
+    float outWaterDistance_ = 0.65f;
+    float nextGridAttackDis_ = 0.85f;
+    bool canEatByChomper_ = true;
+    bool canUseLadder_ = true;
+    eng::RoutineHandle changeLineRoutine;
+    bool needHypnoPurple = false;
+    bool isHypno = false;
+    int frozenLevel = 0;
+    bool isFrozen = false;
+    bool canFrozen = true;
+    eng::RoutineHandle frozenRoutine;
+    bool isIcetrap = false;
+    bool canIce = true;
+    eng::Ref<eng::SpriteRenderer> Icetrap;
+    eng::RoutineHandle icetrapRoutine;
+    bool isButter = false;
+    eng::Ref<eng::SpriteRenderer> butter;
+    bool canButter = true;
+    eng::RoutineHandle butterRoutine;
+    bool isDizzy = false;
+    int dizzyTime = 0;
+    eng::Ref<eng::GameObject> DizzyObject;
+    bool canDizzy = true;
+    eng::RoutineHandle dizzyRoutine;
+    eng::Ref<eng::SpriteRenderer> Shadow;
+    eng::Ref<eng::SpriteMask> WaterMask;
+    eng::Ref<eng::SpriteRenderer> UpArmRenderer, MidArmRenderer, LowArmRenderer;
+    std::vector<eng::Ref<eng::SpriteRenderer>> legSprites;
+    std::vector<eng::Ref<eng::SpriteRenderer>> headSprites;
+    eng::Sprite normalHead, yuckHead;
+    eng::Ref<eng::SpriteRenderer> HeadRenderer, JawRenderer;
+    bool anCanMove = false;
+    bool dontChangeState = false;  // the state lock
+    bool needInWater = true;
+    bool needChangeLine = true;
+    bool onlyBoomHurt = false;
+    float speed = 0.0f;
+    float speedRate = 1.0f;
+    // Extra speed rate a kind adds (kept in ResetSpeedRate); cleared at each set-up.
+    float AddSpeed = 0.0f;
+    int hp = 0, doorHp = 0, MaxDoorHp = 0;
+    eng::Ref<eng::SpriteRenderer> EquipRenderer;
+    int currHpState = 0;
+    std::vector<int> HpState;
+    std::vector<eng::Sprite> E1HpStateSprite;
+    eng::Ref<eng::SpriteRenderer> DoorRenderer;
+    int currDoorHpState = 0;
+    std::vector<int> DoorHpState;
+    std::vector<eng::Sprite> DoorHpStateSprite;
+    eng::RoutineHandle BrightRoutine, DoorBrightRoutine;
+    eng::Vec2 animPos{};  // local position of "Animation" as the template has it
+    // A garlic reaction ended while the zombie was held (butter, ice, dizziness): once it is
+    // free again it still leaves the lock and changes lane.
+    bool yuckPending = false;
+
+    // --- virtual operations, in slot order ----------------------------------------------------
+    // How many consecutive online ids the zombie takes. Default: the stored value, 1.
+    virtual int OnlineIdNum() const { return onlineIdNum_; }
+    // Direction of the zombie's bites. Default: the stored value, (-1, 0), x negated at each turn.
+    virtual eng::Vec2 AttackDir() const { return attackDir_; }
+    // How far a swimming zombie sits below its lane. Default 0.5.
+    virtual float InWaterDepth() const { return inWaterDepth_; }
+    // How near before a water cell's centre the zombie goes in. Default 0.5.
+    virtual float InWaterDistance() const { return inWaterDistance_; }
+    // How far past a cell's centre a swimming zombie climbs out. Default 0.65.
+    virtual float OutWaterDistance() const { return outWaterDistance_; }
+    // Reach to the plant of the cell ahead. Default 0.85.
+    virtual float NextGridAttackDis() const { return nextGridAttackDis_; }
+    // The chomper may swallow the zombie. Default true.
+    virtual bool CanEatByChomper() const { return canEatByChomper_; }
+    // The zombie climbs ladders. Default true.
+    virtual bool CanUseLadder() const { return canUseLadder_; }
+    // The pool template the zombie is taken from and returned to.
+    virtual const TemplateRef& Template() const = 0;
+    // Walking speed value at which the walk animation plays at rate 1.
+    virtual float AnToSpeed() const = 0;
+    // Walking speed value given at set-up.
+    virtual float DefSpeed() const = 0;
+    // Damage of one bite.
+    virtual float attackValue() const = 0;
+    // Full hit points.
+    virtual int MaxHP() const = 0;
+    // At every set-up, before Hp and DoorHp are filled: fill HpState/E1HpStateSprite (and set
+    // EquipRenderer), DoorHpState/DoorHpStateSprite and MaxDoorHp; reset the kind's own state.
+    virtual void InitZombieHpState() = 0;
+    // End of InitForAlmanac. Default: nothing.
+    virtual void AlmanacInitZombie() {}
+    // End of CreateInit. Default: nothing.
+    virtual void CreateInitZombie() {}
+    // First set-up on the host or offline: roll the kind's random values. Default: nothing.
+    virtual void NeedSynInit() {}
+    // On the host right after the spawn record went out: send the rolled values. Default: nothing.
+    virtual void ServerInitInfo() {}
+    // Early in every death, with whether drops are allowed. Default: nothing.
+    virtual void ZombieOnDead(bool dropItem) { (void)dropItem; }
+    // Sets the animator for the current state (Idel: "idel1" at a random point; Walk 11;
+    // Attack 21; Dead: shadow and collider off, 31).
+    virtual void CheckState();
+    // Each frame while walking and no routine is under way: looks for something to eat.
+    virtual void EatStateCheck();
+    // Each frame while eating: checks the meal is still there and in reach.
+    virtual void EatCheck();
+    // A hit: the kind's reduction, dizzy x1.5, invincible 0, then the shield from the front or
+    // the body.
+    virtual void Hurt(int attackValue, eng::Vec2 dirction, bool isHard, bool HitSound);
+    // Death by a blast on land. Default: Dead with a coin roll after 1 s, body black.
+    virtual void PlaceCharred();
+    // A kind's own sync record (group 2). Default: nothing.
+    virtual void OnlineSyn(const SynItem& syn) { (void)syn; }
+    // The clips' fall sound. Default: Zombiefail1 or Zombiefail2.
+    virtual void AnimFailSound();
+    // A hit after the kind's own reduction. Default: unchanged.
+    virtual int HandleHurt(int attackValue, eng::Vec2 dirction) {
+        (void)dirction;
+        return attackValue;
+    }
+    // The metal piece a magnet can pull off (taken when needClearEquip). Default: none.
+    virtual eng::SpriteRenderer* GetEquipSprite(bool needClearEquip) {
+        (void)needClearEquip;
+        return nullptr;
+    }
+    // After a fire blast thawed the zombie. Default: nothing.
+    virtual void OnBurnEvent() {}
+    // An equipment or shield stage changed; nextSprite is empty when the piece is gone.
+    virtual void SpriteChangeEvent(const eng::Sprite& nextSprite) { (void)nextSprite; }
+    // The zombie entered another cell; lastGrid is the new cell behind it.
+    virtual void CurrGridChangeEvent(Grid* lastGrid) { (void)lastGrid; }
+    // InWater was written.
+    virtual void InWaterChangeEvent() {}
+    // The registry raises the zombie out of a water cell.
+    virtual void OutWaterEvent() {}
+    // The zombie changed side.
+    virtual void HypnoEvent() {}
+    // A player clicked the zombie (offline, on the host: the local player; a guest's click: the
+    // player bound to that guest's connection).
+    virtual void ClickEvent(const std::string& clickPlayer) { (void)clickPlayer; }
+    // After hit points were lost.
+    virtual void HpReduceEvent(bool isHard, bool HitSound) {
+        (void)isHard;
+        (void)HitSound;
+    }
+    // After shield points were lost.
+    virtual void DoorHpReduceEvent() {}
+    // After the zombie turned to face the other way.
+    virtual void ChangeFacingEvent() {}
+    // First step of every frame, before anything else.
+    virtual void UpdateThis() {}
+    // The kind's own animation events.
+    virtual void SpecialAnimEvent1() {}
+    virtual void SpecialAnimEvent2() {}
+    virtual void SpecialAnimEvent3() {}
+    virtual void SpecialAnimEvent4() {}
+    virtual void SpecialAnimEvent5() {}
+    virtual void SpecialAnimEvent6() {}
+    // Not part of any kind's play: empty in every class.
+    virtual void SummonInit() {}
+
+    // --- set-up and display -------------------------------------------------------------------
+    void Init(int lineNum, int orderNum, eng::Vec2 pos, bool IsFirst);
+    void CreateInit(bool inGrid, Grid* grid, bool isRat, int Spcode);
+    void UpdateForCreate(Grid* grid);
+    void InitForAlmanac(eng::Vec2 pos);
+    void StartIdel();
+
+    // --- state ----------------------------------------------------------------------------------
+    ZombieState State() const { return state; }
+    void State(ZombieState s);
+    void SetAnimatorChange(int Change);
+    void ResetAnimationSpeed();
+
+    // --- position and identity ------------------------------------------------------------------
+    Grid* CurrGrid() const;
+    void CurrGrid(Grid* grid);
+    MapBase* CurrMap() const;
+    void CurrMap(MapBase* map);
+    int CurrLine() const;  // requires a cell (-1 without one)
+    bool IsFacingLeft() const { return isFacingLeft; }
+    void IsFacingLeft(bool value);
+    int SortOrder() const;
+    void SortOrder(int order);  // the draw order, with the water mask and ice block following
+    eng::Transform* AnimTranform() const;
+    void AttackDir(eng::Vec2 v) { attackDir_ = v; }
+    eng::Vec2 Position() const;
+
+    // --- movement (ZombieMove.cpp) ------------------------------------------------------------
+    void Move();
+    void ResetMoveTarget();
+    float Speed() const { return speed; }
+    void Speed(float v);
+    float SpeedRate() const { return speedRate; }
+    void ResetSpeedRate();
+    bool InWater() const { return inWater; }
+    void InWater(bool v);
+    void DirctInWater();
+    void DirctOutWater();
+    void MoveInWater();
+    void MoveOutWater();
+    void UpLadder();
+    void ChangeLine();
+    void MovetoLine(int line);  // starts the lane-change routine (handle in changeLineRoutine)
+    void GoBack();
+
+    // --- eating ---------------------------------------------------------------------------------
+    void AnimAttack(bool isFlat) { Attack(isFlat); }
+    void Attack(bool isFlat);
+
+    // --- damage, equipment and death (ZombieDamage.cpp) -----------------------------------------
+    int Hp() const { return hp; }
+    void Hp(int value);
+    int DoorHp() const { return doorHp; }
+    void DoorHp(int value);
+    void BoomHurt(int attackValue, bool HitSound);
+    void DirectDead(bool canDropItem, float delay, bool synClient);
+    void Dead(bool canDropItem, float delay);
+    void CleanerDead(bool synClient);
+    void GameOverFakeDeath();
+    void DropArm();
+    void DropHead();
+    void DropEquip(eng::SpriteRenderer* renderer);
+    void BrightnessEffect(float targetBright);
+    void DoorBrightnessEffect(float targetBright);
+    void SetAllColor(eng::Color color);
+    void SetAllBrightness(float value, const eng::SpriteRenderer* noThis = nullptr);
+    // The standard hit reaction of most kinds: below armThreshold the arm falls and the upper
+    // arm shows lostArm; with HitSound one of the three splat clips.
+    void StandardHitReaction(int armThreshold, const eng::Sprite& lostArm, bool HitSound);
+
+    // --- status effects (ZombieStatus.cpp) ------------------------------------------------------
+    void Frozen(eng::Vec2 dirct, bool isAudio, int frozenLvl);
+    int FrozenLevel() const { return frozenLevel; }
+    void FrozenLevel(int value);
+    void UnFrozenOne();
+    void UnFrozen(int UnLvl);
+    void Ice(bool isSyn);
+    void UnIce();
+    void Butter(bool isSyn);
+    void UnButter();
+    void Dizzy(int dizzyTime, bool isSyn);
+    void UnDizzy();
+    void Hypno(bool synClient);
+    void RatThis(bool synClient);
+    void PurpleZombie();
+    // Turns the zombie to the other side: facing, side flag, HypnoEvent, the registry's lists.
+    void hypZombie();
+    void Yuck();
+    void TeleportTo(eng::Vec2 pos, bool synClient);
+    void StopAction();
+    void BurnEvent();
+    void DoFuncWait(std::function<void()> fun, float time);
+    void ResetColor();
+    // Ice-trapped, buttered or dizzy: the frame step does nothing and the animation stands.
+    bool IsHeld() const { return isIcetrap || isButter || isDizzy; }
+
+    // --- online sync (ZombieSync.cpp) -----------------------------------------------------------
+    // A guest applies a zombie record of the host (groups 0, 1; group 2 goes to OnlineSyn).
+    void OnlineSynZombie(const SynItem& syn);
+    // The host applies a zombie record of a guest: only the click (group 3), as a click of
+    // connPlayer, the player bound to the guest's connection; everything else is dropped.
+    void HostApplyGuestSyn(const SynItem& syn, const std::string& connPlayer);
+
+    // --- animation events and clicks (ZombieAnimEvent.cpp) --------------------------------------
+    // A release of the primary button over the zombie, by the local player.
+    void PointerRelease();
+
+    // --- frame step ---------------------------------------------------------------------------------
+    void Update() override;
+
+protected:
+    void Awake() override;
+
+    // Sends a zombie record (Type 2) with this zombie's id, when this peer hosts.
+    void SendSyn(int group, int event, int value = 0, eng::Vec2 twofloat = {}) const;
+    static bool IsServer();
+    static bool IsClient();
+    static bool GameIsStart();
+    static bool HasSpState(int spState);
+    bool Invincible() const;
+    void PlayAudio(const AudioClipRef& clip) const;
+    // The cell of lane `line` nearest in x, on the yard containing the zombie (or `map`).
+    Grid* LaneGridAt(int line, MapBase* map = nullptr) const;
+
+private:
+    void FindParts();
+    void HpStage(int value, const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
+                 int& current, const eng::Ref<eng::SpriteRenderer>& renderer);
+    void FullStage(const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
+                   const eng::Ref<eng::SpriteRenderer>& renderer);
+    void EndHeld();  // runs what was put off while the zombie was held
+    void YuckEnd();
+    void FinishYuck();
+    void ReturnToPool();
+    void StartDropEffect(const TemplateRef& tmpl, ZombieDropInfo info);
+    ZombieDropInfo DropInfo() const;
+    void ClickCheck();
+
+    eng::Routine MoveInWaterRoutine();
+    eng::Routine MoveOutWaterRoutine();
+    eng::Routine UpLadderRoutine(eng::Vec2 ladderTop);
+    eng::Routine MovetoLineRoutine(int line);
+    eng::Routine BrightRoutineBody(float target);
+    eng::Routine DoorBrightRoutineBody(float target);
+    eng::Routine ThawRoutine(float wait);
+    eng::Routine WaitThen(float time, std::function<void()> fun);
+    eng::Routine DizzyCountdown();
+    eng::Routine DeadDelay(float delay);
+
+    bool partsFound_ = false;
+    eng::Ref<eng::GameObject> animationObj_;
+    eng::Ref<ZombieAnimEvent> animEvent_;
+    eng::RoutineHandle deadRoutine_;
+    eng::RoutineHandle yuckRoutine_;
+    bool inPool_ = false;
+    bool diedThisLife_ = false;
+};
