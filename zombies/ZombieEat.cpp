@@ -21,7 +21,7 @@ constexpr float kNextCellKeepReach = 0.85f;
 // The main plant of the cell when a zombie of side `hypno` eats it.
 PlantBase* Food(const Grid* g, bool hypno) {
     PlantBase* p = g ? g->CurrPlantBase() : nullptr;
-    return (p && p->ZombieCanEat && p->isHypno == hypno) ? p : nullptr;
+    return (p && p->ZombieCanEat() && p->isHypno == hypno) ? p : nullptr;
 }
 
 bool Alive(const ZombieBase* z) {

@@ -24,6 +24,14 @@
 namespace test {
 
 // A minimal zombie kind: stats set by the test, hooks counted.
+// A plain plant to be eaten: a kind of its own hit points and nothing else.
+class MealPlant : public PlantBase {
+public:
+    float maxHp = 300.0f;
+    PlantType plantType() const override { return PlantType::WallNut; }
+    float MaxHp() const override { return maxHp; }
+};
+
 class TestZombie : public ZombieBase {
 public:
     static inline const TemplateRef kTemplate{"TestZombie"};
@@ -168,11 +176,12 @@ struct ZombieFixture {
     TestZombie* SpawnAt(Grid* g, float dx = 0.0f, int slot = 1) { return Spawn(g->Point.y, g->Position.x + dx, slot); }
 
     PlantBase* Plant(Grid* g, float hp = 300.0f, bool isHypno = false) {
-        auto* p = h.Make<PlantBase>("Plant");
-        p->MaxHp = p->Hp = hp;
+        auto* p = h.Make<MealPlant>("Plant");
+        p->maxHp = hp;
+        p->hp = hp;
         p->isHypno = isHypno;
-        p->grid = g;
-        g->currPlantBase = p;
+        p->currGrid(g);
+        g->CurrPlantBase(p);
         return p;
     }
 };
