@@ -39,6 +39,7 @@ void FrontYard::InitMap() {
     TimeChange(Minute());
     StopRoutine(rainRoutine_);
     rainRoutine_ = StartRoutine(RenewRain());
+    StartRoutine(SkyManager::SkySunDrop(eng::Ref<MapBase>(this), true));
     if (eng::GameObject* grass = FlyGrass.Get()) grass->SetActive(false);
 }
 

@@ -3,12 +3,14 @@
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/MapManager.h"
+#include "core/PlayerManager.h"
 #include "core/SkyManager.h"
 #include "engine/scene/World.h"
 #include "net/NetService.h"
 #include "net/PvPSelector.h"
 
 namespace {
+using net::GuestMsg;
 using net::HostMsg;
 
 // In a player-versus-player battle a guest outside the host's team sees the yard mirrored.
@@ -48,5 +50,18 @@ void RegisterCoreNetHandlers(eng::World& world) {
     });
     svc.On<HostMsg::Time>([](net::ConnId, const TimeCmd& r) {
         if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetTime(r.time - 10000, true);
+    });
+    svc.On<HostMsg::SunNum>([](net::ConnId, const SunNumBag& r) {
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->ClientUpdateSunNum(r);
+    });
+    svc.On<HostMsg::SpawnSun>([](net::ConnId, const SunSpawn& r) {
+        if (SkyManager* sky = SkyManager::Instance()) sky->ClientSpawnSun(r);
+    });
+    svc.On<HostMsg::ClickedSun>([](net::ConnId, const ClickedSun& r) {
+        if (SkyManager* sky = SkyManager::Instance()) sky->OnlineCollectSun(r);
+    });
+    // A guest's click: checked against its connection before anything is paid.
+    svc.On<GuestMsg::ClickedSun>([](net::ConnId from, const ClickedSun& r) {
+        if (SkyManager* sky = SkyManager::Instance()) sky->GuestCollectSun(from, r);
     });
 }

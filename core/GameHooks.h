@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/SaveRecords.h"
+#include "engine/base/Vec2.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldService.h"
 
@@ -55,6 +56,13 @@ struct GameHooks : eng::WorldService {
     std::function<int()> selectedWorld;
 
     // --- HUD ------------------------------------------------------------------------------
+    // The seed bank's sun (isSun) or moon counter text ("无限" in infinite mode).
+    std::function<void(bool isSun, const std::string& text)> seedBankCounter;
+    // World position of the seed bank's sun or moon counter, where collected pickups fly;
+    // nothing without a bank on screen.
+    std::function<std::optional<eng::Vec2>(bool isSun)> seedBankCounterPos;
+    // The money shown on the battle coin counter and in the store.
+    std::function<void(int money)> showMoney;
     std::function<void(const SettingSave& save)> volumeInit;
     // The settings panel's 1080p switch; nothing without the panel.
     std::function<std::optional<bool>()> is1080P;

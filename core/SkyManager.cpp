@@ -11,7 +11,14 @@
 #include "core/LV.h"
 #include "core/LVManager.h"
 #include "core/MapManager.h"
+#include "core/PlayerManager.h"
+#include "core/PoolManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "net/NetRecords.h"
+#include "net/PvPSelector.h"
 #include "net/SocketServer.h"
+#include "plants/Sun.h"
 
 namespace {
 // Every yard of the battle, in list order.
@@ -136,6 +143,10 @@ void SkyManager::ResetAll() {
     DirectSetSnowScale(0, false);
     StopAllRoutines();
     timeRoutine_ = {};
+    auto suns = sunList;  // each pickup takes itself off the list
+    for (auto& ref : suns)
+        if (Sun* sun = ref.Get()) sun->DestroySun();
+    sunList.clear();
     RainChangeCoroutine = {};
     SnowChangeCoroutine = {};
     if (GobalLight* light = GobalLight::Instance()) light->ResetAll();
@@ -184,8 +195,156 @@ void SkyManager::ThunderRoll() {
     if (!canLightning) LightningTime += 1;
 }
 
+// --- suns and moons ----------------------------------------------------------------------
+
 int SkyManager::OnlineSunId() { return ++onlineSunId; }
 
-void SkyManager::CreateSkySun(eng::Vec2, float, bool) {}
+bool SkyManager::NeedSummonSun() {
+    LV* lv = LV::Instance();
+    SeedBankType t = lv ? lv->CurrSeedBankType : SeedBankType::SunBank;
+    return t == SeedBankType::SunBank || t == SeedBankType::SunAndMoonBank;
+}
 
-void SkyManager::CreatePlantSun(eng::Vec2, float, bool, const std::string&) {}
+bool SkyManager::NeedSummonMoon() {
+    LV* lv = LV::Instance();
+    SeedBankType t = lv ? lv->CurrSeedBankType : SeedBankType::SunBank;
+    return t == SeedBankType::MoonBank || t == SeedBankType::SunAndMoonBank;
+}
+
+Sun* SkyManager::NewSun() {
+    eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().Sun);
+    Sun* sun = obj ? obj->GetComponent<Sun>() : nullptr;
+    if (!sun) {
+        if (obj) world().Destroy(obj);  // a template without the pickup's behaviour
+        return nullptr;
+    }
+    obj->transform()->SetParent(transform(), true);
+    return sun;
+}
+
+void SkyManager::CreateSkySun(eng::Vec2 SpawnPos, float DownY, bool isSun) {
+    if (Role::IsClient()) return;
+    Sun* sun = NewSun();
+    if (!sun) return;
+    // Listed and announced before it starts: a pickup collected the moment it appears (the
+    // sky's own collection) must reach the guests after its spawn record.
+    sunList.emplace_back(sun);
+    sun->OnlineSunId = 0;
+    if (Role::IsServer()) {
+        sun->OnlineSunId = OnlineSunId();
+        if (SocketServer* server = SocketServer::Instance())
+            server->SpawnSun(SunSpawn{sun->OnlineSunId, std::string(), SpawnPos, isSun, true, DownY});
+    }
+    sun->InitForSky(DownY, SpawnPos, isSun);
+}
+
+void SkyManager::CreatePlantSun(eng::Vec2 position, float SunNum, bool isSun, const std::string& Player) {
+    if (Role::IsClient()) return;
+    Sun* sun = NewSun();
+    if (!sun) return;
+    sunList.emplace_back(sun);
+    sun->OnlineSunId = 0;
+    if (Role::IsServer()) {
+        sun->OnlineSunId = OnlineSunId();
+        if (SocketServer* server = SocketServer::Instance())
+            server->SpawnSun(SunSpawn{sun->OnlineSunId, Player, position, isSun, false, SunNum});
+    }
+    sun->InitForPlant(position, SunNum, isSun, Player);
+}
+
+void SkyManager::ClientSpawnSun(const SunSpawn& spawn) {
+    // A value the pickup cannot show (a damaged record) makes nothing.
+    if (!spawn.isSkySun && !(spawn.Afloat > 0.0f && spawn.Afloat <= PlayerManager::kMaxSun)) return;
+    Sun* sun = NewSun();
+    if (!sun) return;
+    sun->OnlineSunId = spawn.OnlineId;
+    sunList.emplace_back(sun);
+    if (spawn.isSkySun) {
+        sun->InitForSky(spawn.Afloat, spawn.Pos, spawn.isSun);
+        return;
+    }
+    eng::Vec2 pos = spawn.Pos;
+    // A player of the other team sees the board mirrored.
+    if (PlayerManager::IsPvP()) {
+        PvPSelector* lobby = PvPSelector::Instance();
+        GameManager* gm = GameManager::Instance();
+        std::string host = gm ? gm->HostName : std::string();
+        bool spectator = PlayerManager::LocalName().empty() ||
+                         !(PlayerManager::LocalIsRedTeam() || PlayerManager::LocalIsBlueTeam());
+        if (!spectator && !(lobby && lobby->IsSameTeam(PlayerManager::LocalName(), host))) pos.x = -pos.x;
+    }
+    sun->InitForPlant(pos, spawn.Afloat, spawn.isSun, spawn.Player);
+}
+
+void SkyManager::RemoveSun(Sun* sun) {
+    std::erase_if(sunList, [sun](const eng::Ref<Sun>& ref) { return !ref || ref.Get() == sun; });
+}
+
+Sun* SkyManager::GetARandomSun(MapBase* map) {
+    MapManager* maps = MapManager::Instance();
+    if (!map || !maps) return nullptr;
+    std::vector<Sun*> candidates;
+    for (auto& ref : sunList) {
+        Sun* sun = ref.Get();
+        if (sun && sun->CanGet() && maps->GetCurrMap(sun->transform()->position()) == map) candidates.push_back(sun);
+    }
+    if (candidates.empty()) return nullptr;
+    return world().random().PickOne(candidates);
+}
+
+void SkyManager::CollectAllSun() {
+    if (Role::IsClient()) return;
+    auto suns = sunList;  // a pickup off the shown yard leaves the list at once
+    for (auto& ref : suns)
+        if (Sun* sun = ref.Get()) sun->CollectSun(false);
+}
+
+void SkyManager::OnlineCollectSun(const ClickedSun& record) {
+    for (auto& ref : sunList) {
+        Sun* sun = ref.Get();
+        if (sun && sun->OnlineSunId == record.OnlineSunId) {
+            sun->OnlineSyn(record);
+            return;
+        }
+    }
+}
+
+bool SkyManager::GuestCollectSun(int from, const ClickedSun& record) {
+    if (!Role::IsServer() || record.FlyPos || record.OnlineSunId <= 0) return false;
+    SocketServer* server = SocketServer::Instance();
+    std::string guest = server ? server->GuestName(from) : std::string();
+    if (guest.empty()) return false;
+    for (auto& ref : sunList) {
+        Sun* sun = ref.Get();
+        if (!sun || sun->OnlineSunId != record.OnlineSunId) continue;
+        if (sun->IsClicked()) return false;
+        sun->CollectFor(guest);
+        return true;
+    }
+    return false;
+}
+
+int SkyManager::SkySunKind(bool snowStops) const {
+    LVManager* lvm = LVManager::Instance();
+    if (!lvm || !lvm->GameIsStart()) return -1;
+    if (rainScale > kSkySunWeatherLimit) return -1;
+    if (snowStops && snowScale > kSkySunWeatherLimit) return -1;
+    if (GetIsDay()) return NeedSummonSun() ? 1 : -1;
+    return NeedSummonMoon() ? 0 : -1;
+}
+
+eng::Routine SkyManager::SkySunDrop(eng::Ref<MapBase> map, bool snowStops) {
+    for (;;) {
+        co_await eng::Wait(kSkySunPeriod);
+        SkyManager* sky = SkyManager::Instance();
+        MapBase* yard = map.Get();
+        if (!sky || !yard || Role::IsClient()) continue;
+        int kind = sky->SkySunKind(snowStops);
+        if (kind < 0) continue;
+        eng::Random& rng = sky->world().random();
+        float r = rng.Range(-4.4f, 2.6f);
+        float x = rng.Range(-6.0f, 4.5f);
+        float y = yard->Position().y;
+        sky->CreateSkySun({x, y + 7.2f}, y + r, kind == 1);
+    }
+}

@@ -93,6 +93,10 @@ public:
     // Every live pickup in creation order; a pickup leaves it when it is destroyed.
     std::vector<eng::Ref<Sun>> sunList;
 
+    static constexpr float kSkySunPeriod = 16.0f;
+    // No sky pickup falls above this rain level (nor, on the lawns, above this snow level).
+    static constexpr int kSkySunWeatherLimit = 5;
+
     // Reading hands out the next online sun id (ids never repeat within a run).
     int OnlineSunId();
     void OnlineSunId(int v) { onlineSunId = v; }
@@ -103,11 +107,39 @@ public:
     // A pickup worth SunNum that jumps out of a producer plant owned by Player (empty: no
     // owner) at position. Host or offline only; the host tells the guests with a SunSpawn.
     void CreatePlantSun(eng::Vec2 position, float SunNum, bool isSun, const std::string& Player);
+    // A guest makes the host's pickup.
+    void ClientSpawnSun(const SunSpawn& spawn);
+    // Takes a pickup off the list (it is being destroyed).
+    void RemoveSun(Sun* sun);
+    // A pickup that can still be taken lying on `map`, drawn uniformly; null when none.
+    Sun* GetARandomSun(MapBase* map);
+    // Host or offline: collects every listed pickup (the level's reward was taken).
+    void CollectAllSun();
+    // Hands a ClickedSun to the listed pickup with its id; nothing when none has it.
+    void OnlineCollectSun(const ClickedSun& sun);
+    // The host's answer to a guest's click, `from` being the guest's connection. Applied only
+    // for a listed pickup not yet collected, by an admitted guest, and only as a collection (a
+    // guest never moves a pickup to the tomb); a pickup without an owner pays that guest's
+    // purse. Returns whether it was applied.
+    bool GuestCollectSun(int from, const ClickedSun& sun);
+
+    // The level's seed bank uses sun / moon (so pickups of it fly to the bank and fall from
+    // the sky).
+    static bool NeedSummonSun();
+    static bool NeedSummonMoon();
+    // One sky drop of a yard: what falls now (1 sun, 0 moon, -1 nothing). `snowStops`: the
+    // lawns skip at deep snow, the roof does not.
+    int SkySunKind(bool snowStops) const;
+    // The sky-drop routine a lawn or the roof starts when it is built (it belongs to the yard):
+    // every 16 s of game time, the first 16 s after the start, one pickup over the yard.
+    static eng::Routine SkySunDrop(eng::Ref<MapBase> map, bool snowStops);
 
 protected:
     void Start() override;
 
 private:
     eng::Routine TimeAdd();
+    // A pickup from the pool, hung under the sky; null when the template cannot be had.
+    Sun* NewSun();
     eng::RoutineHandle timeRoutine_;
 };

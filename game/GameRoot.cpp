@@ -30,6 +30,7 @@
 #include "net/SocketServer.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantNetHandlers.h"
+#include "plants/Sun.h"
 
 namespace {
 template <class T>
@@ -59,6 +60,7 @@ void RegisterGame(eng::World& world) {
     EFAudio::RegisterClass(world);
     NormalSprite::RegisterClass(world);
     FrontYard::RegisterClass(world);
+    Sun::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
 

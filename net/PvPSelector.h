@@ -25,6 +25,18 @@ public:
             if (n == name) return false;
         return true;
     }
+    // The lobby's two teams, in lobby order.
+    std::vector<std::string> RedTeamNames;
+    std::vector<std::string> BlueTeamNames;
+    // Both names on the red list, or both on the blue list.
+    bool IsSameTeam(const std::string& a, const std::string& b) const {
+        auto on = [](const std::vector<std::string>& list, const std::string& n) {
+            for (const auto& m : list)
+                if (m == n) return true;
+            return false;
+        };
+        return (on(RedTeamNames, a) && on(RedTeamNames, b)) || (on(BlueTeamNames, a) && on(BlueTeamNames, b));
+    }
     // The host's player name.
     std::string hostName;
 

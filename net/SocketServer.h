@@ -18,6 +18,10 @@ public:
     // Filled in by the game: the host's profile name, and the current game-rule switches.
     std::function<std::string()> LocalName;
     std::function<CommandBag()> CurrentRules;
+    // The roster's player name of a guest's connection; "" for a connection that is not an
+    // admitted guest. Unset until the roster exists: then no guest is known.
+    std::function<std::string(net::ConnId)> PlayerNameOf;
+    std::string GuestName(net::ConnId conn) const { return PlayerNameOf ? PlayerNameOf(conn) : std::string(); }
 
     // A new id for an object shared with the guests.
     int itemId = 0;
