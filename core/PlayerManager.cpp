@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameConfig.h"
 #include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
@@ -27,6 +28,8 @@ float ClampPurse(float value) {
 
 std::string CounterText(float value) { return std::to_string(static_cast<long long>(value)); }
 }  // namespace
+
+void PlayerManager::Awake() { IsDebug = GameConfig::Get().IsDebug; }
 
 // --- team tests --------------------------------------------------------------------------
 

@@ -31,7 +31,7 @@ public:
     // Runs after every change of a purse (the cards re-check what they can afford). Dropped at
     // every level start (ResetSunNum).
     eng::Signal<> SunNumUpdateAction;
-    // The debug setting (configured on the scene object; normally off).
+    // The debug setting (assets/config/game.json "IsDebug"; normally off).
     bool IsDebug = false;
     // The money pickups lying on the board; each takes itself off when it goes.
     std::vector<eng::Ref<eng::Behaviour>> Coins;
@@ -102,6 +102,9 @@ public:
     static bool IsLocalPurse(bool isBlTeam);
 
 protected:
+    // Reads the debug setting from the game's configuration.
+    void Awake() override;
+
 private:
     void SetPurse(float& field, float value, bool isSun, bool isBlTeam);
     // Which purse a name pays into: 0 first, 1 blue, -1 none.

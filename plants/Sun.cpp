@@ -20,6 +20,7 @@
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "net/NetRecords.h"
 #include "net/PvPSelector.h"
 #include "net/SocketClient.h"
@@ -183,7 +184,8 @@ void Sun::Update() {
         if (p.y > downTargetPosY)
             transform()->SetPosition({p.x, std::max(p.y - kFallSpeed * eng::Time::deltaTime(), downTargetPosY)});
     }
-    if (isClicked || !PointerOver()) return;
+    // Nothing is picked up while the game stands paused.
+    if (isClicked || eng::Time::timeScale() <= 0.0f || !PointerOver()) return;
     if (isTombAbsorb) {
         // Drawn in by the tomb: only the second release over it takes it.
         if (!eng::Input::Instance()->GetButtonUp(eng::PointerButton::Primary)) return;
