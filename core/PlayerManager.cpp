@@ -176,7 +176,8 @@ void PlayerManager::ResetSunNum() {
     MoonNumTeam(x);
 }
 
-eng::Signal<>::Id PlayerManager::AddSunNumUpdateActionListener(const eng::Object* owner, std::function<void()> callback) {
+eng::Signal<>::Id PlayerManager::AddSunNumUpdateActionListener(const eng::Object* owner,
+                                                               std::function<void()> callback) {
     return SunNumUpdateAction.Add(owner, std::move(callback));
 }
 

@@ -286,7 +286,8 @@ Sun* SkyManager::GetARandomSun(MapBase* map) {
     std::vector<Sun*> candidates;
     for (auto& ref : sunList) {
         Sun* sun = ref.Get();
-        if (sun && sun->CanGet() && maps->GetCurrMap(sun->transform()->position()) == map) candidates.push_back(sun);
+        if (sun && sun->CanGet() && maps->GetCurrMap(sun->transform()->position()) == map)
+            candidates.push_back(sun);
     }
     if (candidates.empty()) return nullptr;
     return world().random().PickOne(candidates);

@@ -50,7 +50,8 @@ float Sun::PickRadiusOf(float value) { return std::max(0.7f * ScaleOf(value), 0.
 void Sun::Awake() {
     if (!clipController) clipController = eng::Ref<eng::ClipPlayer>(GetComponent<eng::ClipPlayer>());
     if (!REnderer) REnderer = eng::Ref<eng::Renderer>(clipController.Get());
-    if (!sphereCollider) sphereCollider = eng::Ref<eng::CircleCollider2D>(GetComponent<eng::CircleCollider2D>());
+    if (!sphereCollider)
+        sphereCollider = eng::Ref<eng::CircleCollider2D>(GetComponent<eng::CircleCollider2D>());
     if (!light2d) light2d = eng::Ref<eng::Light2D>(GetComponent<eng::Light2D>());
 }
 
@@ -182,7 +183,8 @@ void Sun::Update() {
     if (isFromSky && !isClicked) {
         eng::Vec2 p = transform()->position();
         if (p.y > downTargetPosY)
-            transform()->SetPosition({p.x, std::max(p.y - kFallSpeed * eng::Time::deltaTime(), downTargetPosY)});
+            transform()->SetPosition(
+                {p.x, std::max(p.y - kFallSpeed * eng::Time::deltaTime(), downTargetPosY)});
     }
     // Nothing is picked up while the game stands paused.
     if (isClicked || eng::Time::timeScale() <= 0.0f || !PointerOver()) return;
@@ -199,7 +201,9 @@ void Sun::Update() {
 
 void Sun::CollectSun(bool synClient) { Collect(synClient, OwnerPlayer); }
 
-void Sun::CollectFor(const std::string& collector) { Collect(true, OwnerPlayer.empty() ? collector : OwnerPlayer); }
+void Sun::CollectFor(const std::string& collector) {
+    Collect(true, OwnerPlayer.empty() ? collector : OwnerPlayer);
+}
 
 void Sun::Collect(bool synClient, const std::string& payer) {
     if (!live_) return;
@@ -207,15 +211,17 @@ void Sun::Collect(bool synClient, const std::string& payer) {
     if (Role::IsClient() && !synClient) {
         // The host decides; the pickup stays until its record comes.
         isClicked = true;
-        if (SocketClient* client = SocketClient::Instance()) client->ClickedSun(ClickedSun{OnlineSunId, false, {}});
+        if (SocketClient* client = SocketClient::Instance())
+            client->ClickedSun(ClickedSun{OnlineSunId, false, {}});
         return;
     }
     if (Role::IsServer()) {
         if (isClicked) return;
-        if (SocketServer* server = SocketServer::Instance()) server->ClickedSun(ClickedSun{OnlineSunId, false, {}});
+        if (SocketServer* server = SocketServer::Instance())
+            server->ClickedSun(ClickedSun{OnlineSunId, false, {}});
     }
-    // A repeated record for a pickup already on its way changes nothing.
-    if (IsRunning(FlyCoroutine)) return;
+    // A repeated record for a pickup already on its way to the bank changes nothing.
+    if (isClicked && IsRunning(FlyCoroutine)) return;
 
     SkyManager* sky = SkyManager::Instance();
     if (sky) sky->clickedSunNum += 1;
@@ -259,7 +265,8 @@ void Sun::TombFlyToPosDes(eng::Vec2 pos, std::function<void()> action) {
     isFromSky = false;  // the flight owns the position now
     FlyAnimation(pos, kTombFlightTime, std::move(action));
     if (Role::IsServer()) {
-        if (SocketServer* server = SocketServer::Instance()) server->ClickedSun(ClickedSun{OnlineSunId, true, pos});
+        if (SocketServer* server = SocketServer::Instance())
+            server->ClickedSun(ClickedSun{OnlineSunId, true, pos});
     }
 }
 
@@ -281,7 +288,8 @@ eng::Routine Sun::Fly(eng::Vec2 pos, float time, std::function<void()> action) {
     while (alpha > 0.1f) {
         float passed = co_await eng::Wait(kFadeStep);
         alpha -= 0.1f * std::max(1.0f, passed / kFadeStep);
-        if (eng::Renderer* r = REnderer.Get()) r->SetMaterialColor("_Color", {1, 1, 1, std::max(alpha, 0.0f)});
+        if (eng::Renderer* r = REnderer.Get())
+            r->SetMaterialColor("_Color", {1, 1, 1, std::max(alpha, 0.0f)});
     }
     FlyCoroutine = {};
     isClicked = false;

@@ -13,10 +13,18 @@ namespace {
 // The four purse setters and getters by index: sun, moon, blue sun, blue moon.
 void SetPurse(PlayerManager& pm, int i, float v) {
     switch (i) {
-        case 0: pm.SunNum(v); break;
-        case 1: pm.MoonNum(v); break;
-        case 2: pm.SunNumTeam(v); break;
-        default: pm.MoonNumTeam(v); break;
+        case 0:
+            pm.SunNum(v);
+            break;
+        case 1:
+            pm.MoonNum(v);
+            break;
+        case 2:
+            pm.SunNumTeam(v);
+            break;
+        default:
+            pm.MoonNumTeam(v);
+            break;
     }
 }
 float Purse(const PlayerManager& pm, int i) {
@@ -32,8 +40,12 @@ TEST(PlayerManager, EveryPurseClampsAndKeepsTheInfiniteMarker) {
         float stored;
         const char* text;
     };
-    const Case cases[] = {{12000, 10000, "10000"},   {-5, 0, "0"},         {1000000, 1000000, "1000000"},
-                          {10000, 10000, "10000"},   {999999, 10000, "10000"}, {37.9f, 37.9f, "37"},
+    const Case cases[] = {{12000, 10000, "10000"},
+                          {-5, 0, "0"},
+                          {1000000, 1000000, "1000000"},
+                          {10000, 10000, "10000"},
+                          {999999, 10000, "10000"},
+                          {37.9f, 37.9f, "37"},
                           {std::numeric_limits<float>::quiet_NaN(), 0, "0"}};
     for (int purse = 0; purse < 4; ++purse)
         for (const Case& c : cases) {
@@ -56,7 +68,7 @@ TEST(PlayerManager, GainsDoubleWithTheOptionAndPaymentsDoNot) {
         float add;
         float sun;
     };
-    const Case cases[] = {{false, 100, 25, 125}, {true, 100, 25, 150},   {true, 100, -100, 0},
+    const Case cases[] = {{false, 100, 25, 125}, {true, 100, 25, 150},    {true, 100, -100, 0},
                           {true, 50, -100, 0},   {true, 9990, 25, 10000}, {false, 0, 0, 0}};
     for (const Case& c : cases) {
         f.pm->GetSunUp = c.getSunUp;
@@ -77,8 +89,8 @@ TEST(PlayerManager, LevelStartSetsEveryPurseAndDropsTheListeners) {
         bool normalSunUp;
         int start;
     };
-    const Case cases[] = {{50, true, 75},  {120, true, 170}, {500, true, 750}, {25, true, 50},
-                          {0, true, 25},   {99, true, 124},  {50, false, 50},  {120, false, 120}};
+    const Case cases[] = {{50, true, 75}, {120, true, 170}, {500, true, 750}, {25, true, 50},
+                          {0, true, 25},  {99, true, 124},  {50, false, 50},  {120, false, 120}};
     for (const Case& c : cases) {
         EXPECT_EQ(PlayerManager::StartSun(c.levelSun, c.normalSunUp), c.start) << c.levelSun;
         f.lv->LvNormalSunNum = c.levelSun;
@@ -181,12 +193,12 @@ TEST(PlayerManager, AGuestChangesPursesOnlyThroughItsTeamsRecords) {
         const char* counter;
     };
     const Step steps[] = {
-        {{75, true, true}, 0, 0, 0, ""},                   // the other team's purse
-        {{75, true, false}, 75, 0, 0, "75"},               // own team
-        {{40, false, false}, 75, 40, 0, "75"},             // own moon
-        {{20000, true, false}, 10000, 40, 0, "10000"},     // a damaged value is clamped
+        {{75, true, true}, 0, 0, 0, ""},                             // the other team's purse
+        {{75, true, false}, 75, 0, 0, "75"},                         // own team
+        {{40, false, false}, 75, 40, 0, "75"},                       // own moon
+        {{20000, true, false}, 10000, 40, 0, "10000"},               // a damaged value is clamped
         {{1000000, true, true}, 1000000, 1000000, 1000000, "无限"},  // the marker: infinite mode
-        {{300, true, false}, 300, 1000000, 1000000, "300"},  // a plain value ends it
+        {{300, true, false}, 300, 1000000, 1000000, "300"},          // a plain value ends it
     };
     for (const Step& s : steps) {
         f.pm->ClientUpdateSunNum(s.bag);
@@ -207,7 +219,8 @@ TEST(PlayerManager, MoneyClampsAndClearMoneyRemovesEveryPickup) {
     EconomyFixture f;
     int shown = -1;
     GameHooks::Of(f.h.world()).showMoney = [&](int m) { shown = m; };
-    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {1234, 1234}, {9999999, 9999999}, {20000000, 9999999}};
+    const std::pair<int, int> cases[] = {
+        {-1, 0}, {0, 0}, {1234, 1234}, {9999999, 9999999}, {20000000, 9999999}};
     for (auto [in, out] : cases) {
         f.pm->Money(in);
         EXPECT_EQ(f.pm->Money(), out) << in;

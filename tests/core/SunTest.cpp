@@ -29,7 +29,8 @@ TEST(Sun, SizeGlowAndPickAreaFollowTheValue) {
         float light;
         float pick;
     };
-    const Case cases[] = {{15, 0.6f, 0.96f, 0.6f}, {25, 1, 1.6f, 0.7f}, {50, 2, 3.2f, 1.4f}, {100, 4, 6.4f, 2.8f}};
+    const Case cases[] = {
+        {15, 0.6f, 0.96f, 0.6f}, {25, 1, 1.6f, 0.7f}, {50, 2, 3.2f, 1.4f}, {100, 4, 6.4f, 2.8f}};
     for (const Case& c : cases) {
         f.sky->CreatePlantSun({0, 0}, c.value, true, "");
         Sun* sun = f.Suns().back();
@@ -156,14 +157,18 @@ TEST(Sun, ThePointerRestingOnAPickupCollectsItIntoTheBank) {
 TEST(Sun, OffTheShownYardAPickupGoesAtOnceAndAMoonOfASunBankFadesWhereItLies) {
     EconomyFixture f;
     f.Battle(2);
-    f.pm->ResetSunNum();  // 50 sun, 50 moon
+    f.pm->ResetSunNum();                     // 50 sun, 50 moon
     f.sky->CreateSkySun({0, 32}, 31, true);  // over the second yard
     f.sky->CreateSkySun({1, 3}, 2, false);   // a moon on the shown yard; the bank uses sun only
     f.sky->CreatePlantSun({-2, 1}, 15, true, "");
     f.h.StepSeconds(1.0f);
     Sun* moon = f.Suns()[1];
 
+    EXPECT_EQ(f.sky->GetARandomSun(f.maps->GetMap(1)), f.Suns()[0]) << "the only one on that yard";
+    EXPECT_EQ(f.sky->GetARandomSun(nullptr), nullptr);
     f.sky->CollectAllSun();
+    EXPECT_EQ(f.sky->GetARandomSun(f.maps->GetMap(1)), nullptr);
+    EXPECT_EQ(f.sky->GetARandomSun(f.maps->GetMap(0)), nullptr) << "collected ones cannot be taken";
     EXPECT_FLOAT_EQ(f.pm->SunNum(), 50 + 25 + 15);
     EXPECT_FLOAT_EQ(f.pm->MoonNum(), 75) << "the moon still pays its purse";
     ASSERT_EQ(f.Suns().size(), 2u) << "the pickup off the shown yard left at once";
@@ -172,6 +177,50 @@ TEST(Sun, OffTheShownYardAPickupGoesAtOnceAndAMoonOfASunBankFadesWhereItLies) {
     EXPECT_EQ(moon->transform()->position(), at) << "fades in place";
     f.h.StepSeconds(2.5f);
     EXPECT_TRUE(f.Suns().empty());
+}
+
+TEST(Sun, ATombDrawsAPickupInAndOnlyTheSecondReleaseOverItStillTakesIt) {
+    EconomyFixture f;
+    f.Battle();
+    f.lvm->currLVState = LVState::Start;  // no sky drops
+    f.Host();
+    f.pm->ResetSunNum();
+    test::NetCapture net(f.h.world());
+    f.sky->CreateSkySun({-4, 5}, -4, true);
+    f.sky->CreateSkySun({4, 5}, -4, true);
+    Sun* drawn = f.Suns()[0];
+    Sun* caught = f.Suns()[1];
+    int arrived = 0;
+    drawn->TombFlyToPosDes({-8, -4}, [&] { ++arrived; });
+    caught->TombFlyToPosDes({8, -4}, [&] { ++arrived; });
+    caught->TombFlyToPosDes({8, -4}, [&] { ++arrived; });  // already drawn: nothing
+    auto flights = net.Sent<net::HostMsg::ClickedSun>();
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_TRUE(flights[0].FlyPos);
+    EXPECT_EQ(flights[0].pos, (eng::Vec2{-8, -4}));
+
+    // Resting on it or one release does not take it; the second release does.
+    f.h.StepFrames(2);
+    eng::Vec2 at = caught->transform()->position();
+    f.PointAt(at);
+    f.h.StepFrames(1);
+    EXPECT_FALSE(caught->IsClicked());
+    f.h.PointerDown(eng::Camera::Main()->WorldToScreen(caught->transform()->position()));
+    f.h.StepFrames(1);
+    f.h.PointerUp(eng::Camera::Main()->WorldToScreen(caught->transform()->position()));
+    f.h.StepFrames(1);
+    EXPECT_FALSE(caught->IsClicked());
+    f.h.PointerDown(eng::Camera::Main()->WorldToScreen(caught->transform()->position()));
+    f.h.StepFrames(1);
+    f.h.PointerUp(eng::Camera::Main()->WorldToScreen(caught->transform()->position()));
+    f.h.StepFrames(1);
+    EXPECT_TRUE(caught->IsClicked());
+    EXPECT_FLOAT_EQ(f.pm->SunNum(), 75);
+
+    f.h.StepSeconds(3.0f);
+    EXPECT_EQ(arrived, 1) << "the drawn-in pickup reached the tomb; the caught one did not";
+    EXPECT_TRUE(f.Suns().empty());
+    EXPECT_FLOAT_EQ(f.pm->SunNum(), 75) << "the tomb's pickup pays nobody";
 }
 
 TEST(Sun, AutoCollectionPaysWhatFallsAndGrowsAndTheSlowOptionWhatTimesOut) {
@@ -270,10 +319,13 @@ TEST(Sun, TheHostNumbersAndAnnouncesPickupsAndAGuestMakesNoneOfItsOwn) {
     // The host's records make and collect its pickups; the guest's click is only a request.
     net::NetService& svc = net::NetService::Of(g.h.world());
     auto fromHost = [&](net::HostMsg code, const auto& record) {
-        return svc.DeliverFromHost(0, net::Frame{net::TypeOf(code), net::SubtypeOf(code), net::NetService::Encode(record)});
+        return svc.DeliverFromHost(
+            0, net::Frame{net::TypeOf(code), net::SubtypeOf(code), net::NetService::Encode(record)});
     };
-    EXPECT_EQ(fromHost(net::HostMsg::SpawnSun, SunSpawn{7, "", {2, 3}, true, true, 1}), net::Delivery::Handled);
-    EXPECT_EQ(fromHost(net::HostMsg::SpawnSun, SunSpawn{8, "红一", {-3, 0}, true, false, -40}), net::Delivery::Handled);
+    EXPECT_EQ(fromHost(net::HostMsg::SpawnSun, SunSpawn{7, "", {2, 3}, true, true, 1}),
+              net::Delivery::Handled);
+    EXPECT_EQ(fromHost(net::HostMsg::SpawnSun, SunSpawn{8, "红一", {-3, 0}, true, false, -40}),
+              net::Delivery::Handled);
     ASSERT_EQ(g.Suns().size(), 1u) << "a plant pickup of no value is not made";
     Sun* sun = g.Suns()[0];
     EXPECT_EQ(sun->OnlineSunId, 7);
