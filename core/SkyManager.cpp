@@ -37,6 +37,8 @@ bool InGame() {
 constexpr int kDayFirst = 331;       // GetIsDay()
 constexpr int kLightDayFirst = 341;  // GetIsDay(minute) and the music window
 constexpr int kDayLast = 1109;
+// What a plant's pickup may be worth: more than nothing, at most a full purse.
+bool IsPickupValue(float v) { return v > 0.0f && v <= PlayerManager::kMaxSun; }
 }  // namespace
 
 void SkyManager::Start() {
@@ -239,7 +241,7 @@ void SkyManager::CreateSkySun(eng::Vec2 SpawnPos, float DownY, bool isSun) {
 }
 
 void SkyManager::CreatePlantSun(eng::Vec2 position, float SunNum, bool isSun, const std::string& Player) {
-    if (Role::IsClient()) return;
+    if (Role::IsClient() || !IsPickupValue(SunNum)) return;
     Sun* sun = NewSun();
     if (!sun) return;
     sunList.emplace_back(sun);
@@ -254,7 +256,7 @@ void SkyManager::CreatePlantSun(eng::Vec2 position, float SunNum, bool isSun, co
 
 void SkyManager::ClientSpawnSun(const SunSpawn& spawn) {
     // A value the pickup cannot show (a damaged record) makes nothing.
-    if (!spawn.isSkySun && !(spawn.Afloat > 0.0f && spawn.Afloat <= PlayerManager::kMaxSun)) return;
+    if (!spawn.isSkySun && !IsPickupValue(spawn.Afloat)) return;
     Sun* sun = NewSun();
     if (!sun) return;
     sun->OnlineSunId = spawn.OnlineId;

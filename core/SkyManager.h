@@ -106,6 +106,7 @@ public:
     void CreateSkySun(eng::Vec2 SpawnPos, float DownY, bool isSun);
     // A pickup worth SunNum that jumps out of a producer plant owned by Player (empty: no
     // owner) at position. Host or offline only; the host tells the guests with a SunSpawn.
+    // A value outside 0 < SunNum <= 10000 makes nothing.
     void CreatePlantSun(eng::Vec2 position, float SunNum, bool isSun, const std::string& Player);
     // A guest makes the host's pickup.
     void ClientSpawnSun(const SunSpawn& spawn);
