@@ -106,9 +106,13 @@ TEST(Sun, SkyDropsEvery16SecondsByTheWeatherTimeAndBank) {
         EXPECT_EQ(f.Suns().size(), 2u) << c.what;
     }
 
-    // Only while fighting.
+    // Only while fighting; the roof minds the rain only.
     EconomyFixture f(0.05f);
     f.Battle();
+    f.sky->DirectSetSnowScale(6, false);
+    EXPECT_EQ(f.sky->SkySunKind(true), -1);
+    EXPECT_EQ(f.sky->SkySunKind(false), 1);
+    f.sky->DirectSetSnowScale(0, false);
     f.lvm->currLVState = LVState::Start;
     f.h.StepSeconds(33.0f);
     EXPECT_TRUE(f.Suns().empty());
