@@ -315,7 +315,7 @@ void SkyManager::OnlineCollectSun(const ClickedSun& record) {
 bool SkyManager::GuestCollectSun(int from, const ClickedSun& record) {
     if (!Role::IsServer() || record.FlyPos || record.OnlineSunId <= 0) return false;
     SocketServer* server = SocketServer::Instance();
-    std::string guest = server ? server->GuestName(from) : std::string();
+    std::string guest = server && server->PlayerOf ? server->PlayerOf(from) : std::string();
     if (guest.empty()) return false;
     for (auto& ref : sunList) {
         Sun* sun = ref.Get();

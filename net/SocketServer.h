@@ -18,10 +18,9 @@ public:
     // Filled in by the game: the host's profile name, and the current game-rule switches.
     std::function<std::string()> LocalName;
     std::function<CommandBag()> CurrentRules;
-    // The roster's player name of a guest's connection; "" for a connection that is not an
-    // admitted guest. Unset until the roster exists: then no guest is known.
-    std::function<std::string(net::ConnId)> PlayerNameOf;
-    std::string GuestName(net::ConnId conn) const { return PlayerNameOf ? PlayerNameOf(conn) : std::string(); }
+    // The player the roster binds to a guest's connection; empty (or unset) for none. What a
+    // guest does is done as this player, whatever name its record carries.
+    std::function<std::string(net::ConnId)> PlayerOf;
 
     // A new id for an object shared with the guests.
     int itemId = 0;

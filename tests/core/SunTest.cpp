@@ -361,7 +361,7 @@ TEST(Sun, TheHostPaysAGuestsClickOnlyForALiveUncollectedPickupOfAKnownGuest) {
     f.Battle();
     f.Host();
     f.pm->ResetSunNum();
-    f.server->PlayerNameOf = [](net::ConnId c) { return c == 4 ? std::string("客人") : std::string(); };
+    f.server->PlayerOf = [](net::ConnId c) { return c == 4 ? std::string("客人") : std::string(); };
     f.sky->CreateSkySun({2, 5}, 1, true);   // id 1
     f.sky->CreateSkySun({-2, 5}, 1, true);  // id 2
     test::NetCapture net(f.h.world());
