@@ -7,16 +7,18 @@
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
 
-// The sky of a battle: the game clock of minutes 0..1439 with its per-minute tick, the day and
-// night tests, and the weather levels the tick and the light read. One per World.
-//
-// The clock stands from the first frame until StartTime() at the start of the fight, then moves
-// one minute per second of game time (it stands while paused), and stops at ResetAll().
 class Sun;
 class MapBase;
 struct SunSpawn;
 struct ClickedSun;
 
+// The sky of a battle: the game clock of minutes 0..1439 with its per-minute tick, the day and
+// night tests, the weather levels the tick and the light read, and every sun and moon pickup on
+// the board. One per World.
+//
+// The clock stands from the first frame until StartTime() at the start of the fight, then moves
+// one minute per second of game time (it stands while paused), and stops at ResetAll(), which
+// also clears the board of pickups.
 class SkyManager : public eng::Behaviour {
     ENG_SINGLETON(SkyManager)
 public:
