@@ -25,8 +25,8 @@ TEST_P(ZombieEating, StartsOnlyWithinReach) {
     ZombieFixture f;
     Grid* own = f.Cell(5, 2);
     Grid* plantCell = c.ahead ? f.Cell(4, 2) : own;
-    PlantBase* p = f.Plant(plantCell, 300.0f, c.plantHypno);
-    p->ZombieCanEat = c.edible;
+    test::MealPlant* p = f.Plant(plantCell, 300.0f, c.plantHypno);
+    p->edible = c.edible;
     TestZombie* z = f.SpawnAt(own);
     z->transform()->SetPosition({plantCell->Position.x + c.dx, own->Position.y + c.dy});
     z->EatStateCheck();
@@ -50,13 +50,13 @@ TEST(ZombieEating, BitesThePlantAndWalksOnWhenItGoesOrIsOutOfReach) {
     ZombieFixture f;
     Grid* own = f.Cell(5, 2);
     Grid* ahead = f.Cell(4, 2);
-    PlantBase* p = f.Plant(ahead, 120.0f);
+    test::MealPlant* p = f.Plant(ahead, 120.0f);
     TestZombie* z = f.SpawnAt(own);
     z->transform()->SetPosition({ahead->Position.x + 0.8f, own->Position.y});
     z->EatStateCheck();
     ASSERT_EQ(z->State(), ZombieState::Attack);
     z->Attack(false);
-    EXPECT_FLOAT_EQ(p->Hp, 70.0f);
+    EXPECT_FLOAT_EQ(p->Hp(), 70.0f);
 
     // Pushed past 0.85 from the centre of the cell ahead: walks again.
     z->transform()->SetPosition({ahead->Position.x + 0.86f, own->Position.y});
@@ -67,7 +67,7 @@ TEST(ZombieEating, BitesThePlantAndWalksOnWhenItGoesOrIsOutOfReach) {
     z->transform()->SetPosition({ahead->Position.x + 0.8f, own->Position.y});
     z->EatStateCheck();
     ASSERT_EQ(z->State(), ZombieState::Attack);
-    p->ZombieCanEat = false;
+    p->edible = false;
     z->EatCheck();
     EXPECT_EQ(z->State(), ZombieState::Walk);
     EXPECT_EQ(z->AttackGrid.Get(), nullptr);

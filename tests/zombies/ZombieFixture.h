@@ -23,14 +23,17 @@
 
 namespace test {
 
-// A minimal zombie kind: stats set by the test, hooks counted.
-// A plain plant to be eaten: a kind of its own hit points and nothing else.
+// A plain plant to be eaten: a kind of its own hit points and edibility and nothing else.
 class MealPlant : public PlantBase {
 public:
     float maxHp = 300.0f;
+    bool edible = true;
     PlantType plantType() const override { return PlantType::WallNut; }
     float MaxHp() const override { return maxHp; }
+    bool ZombieCanEat() const override { return edible; }
 };
+
+// A minimal zombie kind: stats set by the test, hooks counted.
 
 class TestZombie : public ZombieBase {
 public:
@@ -175,7 +178,7 @@ struct ZombieFixture {
     }
     TestZombie* SpawnAt(Grid* g, float dx = 0.0f, int slot = 1) { return Spawn(g->Point.y, g->Position.x + dx, slot); }
 
-    PlantBase* Plant(Grid* g, float hp = 300.0f, bool isHypno = false) {
+    MealPlant* Plant(Grid* g, float hp = 300.0f, bool isHypno = false) {
         auto* p = h.Make<MealPlant>("Plant");
         p->maxHp = hp;
         p->hp = hp;
