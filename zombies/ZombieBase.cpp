@@ -51,7 +51,7 @@ void ZombieBase::FindParts() {
         Sorting = anim->GetComponent<eng::SortingGroup>();
         animPos = anim->transform()->localPosition();
         sprites.clear();
-        for (eng::SpriteRenderer* r : anim->GetComponentsInChildren<eng::SpriteRenderer>(true)) sprites.emplace_back(r);
+        for (eng::Renderer* r : anim->GetComponentsInChildren<eng::Renderer>(true)) sprites.emplace_back(r);
         // The relay comes with the template; a template without one still gets the events.
         ZombieAnimEvent* relay = anim->GetComponent<ZombieAnimEvent>();
         animEvent_ = relay ? relay : anim->AddComponent<ZombieAnimEvent>();
@@ -127,10 +127,8 @@ void ZombieBase::Init(int lineNum, int orderNum, eng::Vec2 pos, bool IsFirst) {
     diedThisLife_ = false;
     // 2.
     if (eng::GameObject* anim = animationObj_.Get()) anim->transform()->SetLocalPosition(animPos);
-    for (auto& s : headSprites)
-        if (s) s->SetEnabled(true);
-    for (auto& s : legSprites)
-        if (s) s->SetEnabled(true);
+    for (const ZombiePart& s : headSprites) s.Show(true);
+    for (const ZombiePart& s : legSprites) s.Show(true);
     returnFirstClick = false;
     if (ZombieAnimEvent* relay = animEvent_.Get()) relay->Bind(this, animator.Get());
 
@@ -166,10 +164,10 @@ void ZombieBase::Init(int lineNum, int orderNum, eng::Vec2 pos, bool IsFirst) {
     FrozenLevel(0);
     isDropArm = false;
     isDropHead = false;
-    if (butter) butter->SetEnabled(false);
+    butter.Show(false);
     if (!normalHead.empty()) {
-        if (HeadRenderer) HeadRenderer->SetSprite(normalHead);
-        if (JawRenderer) JawRenderer->SetEnabled(true);
+        HeadRenderer.SetPicture(normalHead);
+        JawRenderer.Show(true);
     }
 
     // 7.

@@ -12,8 +12,11 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/WorldService.h"
 #include "engine/time/Routine.h"
+#include "zombies/ZombiePart.h"
 
 namespace eng {
+template <class T>
+class BehaviourBinder;
 class Animator;
 class CapsuleCollider2D;
 class ClipPlayer;
@@ -68,9 +71,10 @@ struct ZombieHooks : eng::WorldService {
 struct ZombieDropInfo {
     int sortOrder = 0;
     eng::Ref<Grid> grid;
-    // The renderers whose pictures fall: the forearm and hand for an arm, the head renderer
-    // followed by the head pieces for a head, the one piece for equipment.
-    std::vector<eng::Ref<eng::SpriteRenderer>> renderers;
+    // The pieces whose pictures fall: the forearm and hand for an arm, the head followed by the
+    // head pieces for a head (already hidden on the zombie), the one piece for equipment.
+    std::vector<ZombiePart> parts;
+    std::vector<eng::Sprite> pictures;  // the parts' pictures as they were drawn when they fell
     eng::Vec2 scale{1.0f, 1.0f};  // the zombie's overall scale
     bool isFacingLeft = true;
 };
@@ -105,7 +109,8 @@ public:
     // Found on first set-up.
     eng::Ref<eng::Animator> animator;
     eng::Ref<eng::SortingGroup> Sorting;
-    std::vector<eng::Ref<eng::SpriteRenderer>> sprites;
+    // Every renderer under "Animation" (sprites and the body's clip): tints and flashes.
+    std::vector<eng::Ref<eng::Renderer>> sprites;
     eng::Ref<Grid> currGrid, nextGrid, lastGrid;
     bool inWater = false;
     bool going = false;  // a water entry, water exit or ladder climb is running
@@ -139,7 +144,7 @@ public:
     eng::Ref<eng::SpriteRenderer> Icetrap;
     eng::RoutineHandle icetrapRoutine;
     bool isButter = false;
-    eng::Ref<eng::SpriteRenderer> butter;
+    ZombiePart butter;
     bool canButter = true;
     eng::RoutineHandle butterRoutine;
     bool isDizzy = false;
@@ -149,11 +154,11 @@ public:
     eng::RoutineHandle dizzyRoutine;
     eng::Ref<eng::SpriteRenderer> Shadow;
     eng::Ref<eng::SpriteMask> WaterMask;
-    eng::Ref<eng::SpriteRenderer> UpArmRenderer, MidArmRenderer, LowArmRenderer;
-    std::vector<eng::Ref<eng::SpriteRenderer>> legSprites;
-    std::vector<eng::Ref<eng::SpriteRenderer>> headSprites;
+    ZombiePart UpArmRenderer, MidArmRenderer, LowArmRenderer;
+    std::vector<ZombiePart> legSprites;
+    std::vector<ZombiePart> headSprites;
     eng::Sprite normalHead, yuckHead;
-    eng::Ref<eng::SpriteRenderer> HeadRenderer, JawRenderer;
+    ZombiePart HeadRenderer, JawRenderer;
     bool anCanMove = false;
     bool dontChangeState = false;  // the state lock
     bool needInWater = true;
@@ -164,11 +169,11 @@ public:
     // Extra speed rate a kind adds (kept in ResetSpeedRate); cleared at each set-up.
     float AddSpeed = 0.0f;
     int hp = 0, doorHp = 0, MaxDoorHp = 0;
-    eng::Ref<eng::SpriteRenderer> EquipRenderer;
+    ZombiePart EquipRenderer;
     int currHpState = 0;
     std::vector<int> HpState;
     std::vector<eng::Sprite> E1HpStateSprite;
-    eng::Ref<eng::SpriteRenderer> DoorRenderer;
+    ZombiePart DoorRenderer;
     int currDoorHpState = 0;
     std::vector<int> DoorHpState;
     std::vector<eng::Sprite> DoorHpStateSprite;
@@ -240,9 +245,9 @@ public:
         return attackValue;
     }
     // The metal piece a magnet can pull off (taken when needClearEquip). Default: none.
-    virtual eng::SpriteRenderer* GetEquipSprite(bool needClearEquip) {
+    virtual ZombiePart GetEquipSprite(bool needClearEquip) {
         (void)needClearEquip;
-        return nullptr;
+        return {};
     }
     // After a fire blast thawed the zombie. Default: nothing.
     virtual void OnBurnEvent() {}
@@ -341,11 +346,11 @@ public:
     void GameOverFakeDeath();
     void DropArm();
     void DropHead();
-    void DropEquip(eng::SpriteRenderer* renderer);
+    void DropEquip(const ZombiePart& piece);
     void BrightnessEffect(float targetBright);
     void DoorBrightnessEffect(float targetBright);
     void SetAllColor(eng::Color color);
-    void SetAllBrightness(float value, const eng::SpriteRenderer* noThis = nullptr);
+    void SetAllBrightness(float value, const eng::Renderer* noThis = nullptr);
     // The standard hit reaction of most kinds: below armThreshold the arm falls and the upper
     // arm shows lostArm; with HitSound one of the three splat clips.
     void StandardHitReaction(int armThreshold, const eng::Sprite& lostArm, bool HitSound);
@@ -390,6 +395,31 @@ public:
     // --- frame step ---------------------------------------------------------------------------------
     void Update() override;
 
+    // --- templates ----------------------------------------------------------------------------------
+    // Adds the base's template fields to a kind's class registration:
+    //   ZombieBase::BaseFields(world.templates().RegisterBehaviour<Zombie>("Zombie")).Field(...);
+    // The "Animation" child, its animator, sorting group and renderers, the collider, "icetrap"
+    // and "Shadow" are found by name at the first set-up and need no field. The body pieces
+    // (ZombiePart: a renderer and a texture slot) are set by the kind in code, since it knows its
+    // clip's slots.
+    template <class T>
+    static eng::BehaviourBinder<T>& BaseFields(eng::BehaviourBinder<T>&& b) {
+        return BaseFields(b);
+    }
+    template <class T>
+    static eng::BehaviourBinder<T>& BaseFields(eng::BehaviourBinder<T>& b) {
+        return b.Field("REnderer", &ZombieBase::REnderer)
+            .Field("clipController", &ZombieBase::clipController)
+            .Field("spriteRenderer", &ZombieBase::spriteRenderer)
+            .Field("WaterMask", &ZombieBase::WaterMask)
+            .Field("canFrozen", &ZombieBase::canFrozen)
+            .Field("canIce", &ZombieBase::canIce)
+            .Field("canButter", &ZombieBase::canButter)
+            .Field("canDizzy", &ZombieBase::canDizzy)
+            .Field("needInWater", &ZombieBase::needInWater)
+            .Field("needChangeLine", &ZombieBase::needChangeLine);
+    }
+
 protected:
     void Awake() override;
 
@@ -407,9 +437,9 @@ protected:
 private:
     void FindParts();
     void HpStage(int value, const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
-                 int& current, const eng::Ref<eng::SpriteRenderer>& renderer);
+                 int& current, const ZombiePart& renderer);
     void FullStage(const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
-                   const eng::Ref<eng::SpriteRenderer>& renderer);
+                   const ZombiePart& renderer);
     void EndHeld();  // runs what was put off while the zombie was held
     void YuckEnd();
     void FinishYuck();

@@ -74,32 +74,22 @@ void ZombieBase::BoomHurt(int attackValue, bool HitSound) {
 // --- hit points and stages ----------------------------------------------------------------------
 
 void ZombieBase::HpStage(int value, const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
-                         int& current, const eng::Ref<eng::SpriteRenderer>& renderer) {
+                         int& current, const ZombiePart& renderer) {
     int stage = StageOf(stages, value);
     if (stage < 0 || stage == current) return;
     eng::Sprite next = static_cast<size_t>(stage) < stageSprites.size() ? stageSprites[stage] : eng::Sprite{};
     SpriteChangeEvent(next);
-    if (eng::SpriteRenderer* r = renderer.Get()) {
-        if (next.empty()) {
-            r->SetEnabled(false);
-        } else {
-            r->SetSprite(next);
-            r->SetEnabled(true);
-        }
-    }
+    renderer.SetPicture(next);  // none hides the piece
     current = stage;
 }
 
 void ZombieBase::FullStage(const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
-                           const eng::Ref<eng::SpriteRenderer>& renderer) {
-    eng::SpriteRenderer* r = renderer.Get();
-    if (!r) return;
-    if (!stages.empty() && !stageSprites.empty()) {
-        r->SetSprite(stageSprites.front());
-        r->SetEnabled(true);
-    } else {
-        r->SetEnabled(false);
-    }
+                           const ZombiePart& renderer) {
+    if (!renderer) return;
+    if (!stages.empty() && !stageSprites.empty() && !stageSprites.front().empty())
+        renderer.SetPicture(stageSprites.front());
+    else
+        renderer.Show(false);
 }
 
 void ZombieBase::Hp(int value) {
@@ -133,7 +123,7 @@ void ZombieBase::SetAllColor(eng::Color color) {
         if (s) s->SetColor(color);
 }
 
-void ZombieBase::SetAllBrightness(float value, const eng::SpriteRenderer* noThis) {
+void ZombieBase::SetAllBrightness(float value, const eng::Renderer* noThis) {
     for (auto& s : sprites)
         if (s && s.Get() != noThis) s->SetFloat("_Brightness", value);
 }
@@ -151,7 +141,9 @@ void ZombieBase::DoorBrightnessEffect(float targetBright) {
 }
 
 eng::Routine ZombieBase::BrightRoutineBody(float target) {
-    const eng::SpriteRenderer* door = DoorRenderer.Get();
+    // A shield drawn by a renderer of its own keeps its own flash; one drawn as a part of the
+    // body's clip flashes with the body.
+    const eng::Renderer* door = DoorRenderer.slot.empty() ? DoorRenderer.renderer.Get() : nullptr;
     float b = 1.0f;
     for (auto& s : sprites)
         if (s) {
@@ -173,27 +165,28 @@ eng::Routine ZombieBase::BrightRoutineBody(float target) {
 }
 
 eng::Routine ZombieBase::DoorBrightRoutineBody(float target) {
-    float b = DoorRenderer ? DoorRenderer->GetFloat("_Brightness") : 1.0f;
+    eng::Ref<eng::Renderer> door = DoorRenderer.renderer;
+    float b = door ? door->GetFloat("_Brightness") : 1.0f;
     while (b < target) {
         float dt = co_await eng::FixedStep();
         b += 5.0f * dt;
-        if (DoorRenderer) DoorRenderer->SetFloat("_Brightness", b);
+        if (door) door->SetFloat("_Brightness", b);
     }
     while (target > 1.0f) {
         float dt = co_await eng::FixedStep();
         target -= 5.0f * dt;
-        if (DoorRenderer) DoorRenderer->SetFloat("_Brightness", target);
+        if (door) door->SetFloat("_Brightness", target);
     }
-    if (DoorRenderer) DoorRenderer->SetFloat("_Brightness", 1.0f);
+    if (door) door->SetFloat("_Brightness", 1.0f);
     DoorBrightRoutine = {};
 }
 
 void ZombieBase::StandardHitReaction(int armThreshold, const eng::Sprite& lostArm, bool HitSound) {
-    if (hp < armThreshold && LowArmRenderer && LowArmRenderer->enabled()) {
+    if (hp < armThreshold && LowArmRenderer.Shown()) {
         DropArm();
-        if (UpArmRenderer) UpArmRenderer->SetSprite(lostArm);
-        if (MidArmRenderer) MidArmRenderer->SetEnabled(false);
-        LowArmRenderer->SetEnabled(false);
+        UpArmRenderer.SetPicture(lostArm);
+        MidArmRenderer.Show(false);
+        LowArmRenderer.Show(false);
     }
     if (!HitSound) return;
     const AudioConf& a = AudioConf::Get();
@@ -219,6 +212,10 @@ ZombieDropInfo ZombieBase::DropInfo() const {
 }
 
 void ZombieBase::StartDropEffect(const TemplateRef& tmpl, ZombieDropInfo info) {
+    if (info.pictures.size() != info.parts.size()) {
+        info.pictures.clear();
+        for (const ZombiePart& p : info.parts) info.pictures.push_back(p.Picture());
+    }
     eng::GameObject* go = PoolManager::Instance().GetObj(tmpl);
     if (!go) return;  // no template: logged by the pool, the part just disappears
     go->transform()->SetPosition(Position());
@@ -236,25 +233,26 @@ void ZombieBase::DropArm() {
     if (isDropArm) return;
     isDropArm = true;
     ZombieDropInfo info = DropInfo();
-    info.renderers = {MidArmRenderer, LowArmRenderer};
+    info.parts = {MidArmRenderer, LowArmRenderer};
     StartDropEffect(GameConf::Get().ArmDropEF, std::move(info));
 }
 
 void ZombieBase::DropHead() {
     if (isDropHead) return;
     isDropHead = true;
-    for (auto& s : headSprites)
-        if (s) s->SetEnabled(false);
     ZombieDropInfo info = DropInfo();
-    info.renderers.push_back(HeadRenderer);
-    info.renderers.insert(info.renderers.end(), headSprites.begin(), headSprites.end());
+    info.parts.push_back(HeadRenderer);
+    for (const ZombiePart& s : headSprites)
+        if (!(s == HeadRenderer)) info.parts.push_back(s);
+    for (const ZombiePart& p : info.parts) info.pictures.push_back(p.Picture());  // before hiding
+    for (const ZombiePart& s : headSprites) s.Show(false);
     StartDropEffect(GameConf::Get().HeadDropEF, std::move(info));
     PlayAudio(AudioConf::Get().DropHead);
 }
 
-void ZombieBase::DropEquip(eng::SpriteRenderer* renderer) {
+void ZombieBase::DropEquip(const ZombiePart& piece) {
     ZombieDropInfo info = DropInfo();
-    info.renderers.emplace_back(renderer);
+    info.parts.push_back(piece);
     StartDropEffect(GameConf::Get().EquipDropEF, std::move(info));
 }
 

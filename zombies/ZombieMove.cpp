@@ -138,8 +138,7 @@ void ZombieBase::GoBack() { IsFacingLeft(!isFacingLeft); }
 void ZombieBase::InWater(bool v) {
     inWater = v;
     anCanMove = true;
-    for (auto& s : legSprites)
-        if (s) s->SetEnabled(!v);
+    for (const ZombiePart& s : legSprites) s.Show(!v);
     InWaterChangeEvent();
 }
 

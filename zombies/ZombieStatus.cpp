@@ -117,7 +117,7 @@ void ZombieBase::Butter(bool isSyn) {
     ResetAnimationSpeed();
     StopRoutine(butterRoutine);
     butterRoutine = StartRoutine(WaitThen(kButterSeconds, [this] { UnButter(); }));
-    if (butter) butter->SetEnabled(true);
+    butter.Show(true);
     if (!isSyn) SendSyn(0, 2);
 }
 
@@ -125,7 +125,7 @@ void ZombieBase::UnButter() {
     isButter = false;
     StopRoutine(butterRoutine);
     ResetAnimationSpeed();
-    if (butter) butter->SetEnabled(false);
+    butter.Show(false);
     EndHeld();
 }
 
@@ -145,7 +145,7 @@ void ZombieBase::Dizzy(int seconds, bool isSyn) {
     }
     if (eng::GameObject* ring = DizzyObject.Get()) {
         ring->SetActive(true);
-        ring->transform()->SetPosition(HeadRenderer->transform()->position() + eng::Vec2{0.0f, 0.2f});
+        ring->transform()->SetPosition(HeadRenderer.Position() + eng::Vec2{0.0f, 0.2f});
         for (eng::SpriteRenderer* r : ring->GetComponentsInChildren<eng::SpriteRenderer>(true))
             r->SetSortingOrder(SortOrder() + 1);
     }
@@ -209,8 +209,8 @@ void ZombieBase::Yuck() {
     dontChangeState = true;
     if (animator) animator->SetSpeed(0.0f);
     if (!yuckHead.empty()) {
-        if (HeadRenderer) HeadRenderer->SetSprite(yuckHead);
-        if (JawRenderer) JawRenderer->SetEnabled(false);
+        HeadRenderer.SetPicture(yuckHead);
+        JawRenderer.Show(false);
     }
     const AudioConf& a = AudioConf::Get();
     PlayAudio(world().random().Range(0, 2) == 0 ? a.yuck1 : a.yuck2);
@@ -221,8 +221,8 @@ void ZombieBase::Yuck() {
 void ZombieBase::YuckEnd() {
     yuckRoutine_ = {};
     if (!yuckHead.empty()) {
-        if (HeadRenderer) HeadRenderer->SetSprite(normalHead);
-        if (JawRenderer) JawRenderer->SetEnabled(true);
+        HeadRenderer.SetPicture(normalHead);
+        JawRenderer.Show(true);
     }
     // Held by butter, ice or dizziness: the reaction finishes once the zombie is free again,
     // so the lock never outlives the hold.

@@ -47,7 +47,7 @@ TEST(ZombieBase, InvisibleRuleHidesButKeepsItInPlay) {
     ZombieFixture f;
     f.lv->SpStates = {LVSpState::InvisibleZombie};
     TestZombie* z = f.SpawnAt(f.Cell(6, 1));
-    EXPECT_EQ(z->HeadRenderer->color().a, 0.0f);
+    EXPECT_EQ(z->body()->color().a, 0.0f);
     EXPECT_EQ(z->Shadow->color().a, 0.0f);
     z->Hurt(20, {1, 0}, false, false);
     EXPECT_EQ(z->Hp(), 250);
@@ -306,7 +306,7 @@ TEST(ZombieBase, NothingOfADeadZombieFiresOnItsReusedCopy) {
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(again->CurrLine(), 1) << "the old life's lane change never lands";
     EXPECT_EQ(again->State(), ZombieState::Walk);
-    EXPECT_EQ(again->HeadRenderer->GetFloat("_Brightness"), 1.0f);
+    EXPECT_EQ(again->body()->GetFloat("_Brightness"), 1.0f);
 }
 
 TEST(ZombieBase, DeathClipRemovesTheBodyAfterOneSecond) {

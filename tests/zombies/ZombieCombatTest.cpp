@@ -170,8 +170,8 @@ TEST(ZombieHits, StagesShowTheLastThresholdAtOrAboveTheValue) {
     TestZombie* z = f.SpawnAt(f.Cell(5, 2));
     z->doorStages = {500, 300, 150, 0};
     z->Init(2, 1, z->Position(), false);
-    EXPECT_TRUE(z->DoorRenderer->enabled());
-    EXPECT_EQ(z->DoorRenderer->sprite().path, "door0");
+    EXPECT_TRUE(z->DoorRenderer.Shown());
+    EXPECT_EQ(z->DoorRenderer.Picture().path, "door0");
     struct Case {
         int value;
         int stage;
@@ -180,7 +180,7 @@ TEST(ZombieHits, StagesShowTheLastThresholdAtOrAboveTheValue) {
         z->DoorHp(c.value);
         EXPECT_EQ(z->currDoorHpState, c.stage) << c.value;
     }
-    EXPECT_FALSE(z->DoorRenderer->enabled()) << "the last stage has no picture";
+    EXPECT_FALSE(z->DoorRenderer.Shown()) << "the last stage has no picture";
     EXPECT_EQ(z->stageSprites, (std::vector<std::string>{"door1", "door2", ""}));
 
     // The stage is not reset at set-up: a reused copy changes back to the first stage.
@@ -188,7 +188,7 @@ TEST(ZombieHits, StagesShowTheLastThresholdAtOrAboveTheValue) {
     z->Init(2, 1, z->Position(), false);
     EXPECT_EQ(z->currDoorHpState, 0);
     EXPECT_EQ(z->stageSprites, (std::vector<std::string>{"door0"}));
-    EXPECT_TRUE(z->DoorRenderer->enabled());
+    EXPECT_TRUE(z->DoorRenderer.Shown());
 }
 
 TEST(ZombieHits, EquipmentStagesFollowHitPoints) {
@@ -197,12 +197,12 @@ TEST(ZombieHits, EquipmentStagesFollowHitPoints) {
     z->maxHp = 640;
     z->equipStages = {640, 520, 400, 270};
     z->Init(2, 1, z->Position(), false);
-    EXPECT_EQ(z->EquipRenderer->sprite().path, "equip0");
+    EXPECT_EQ(z->EquipRenderer.Picture().path, "equip0");
     z->Hurt(130, {1, 0}, false, false);
-    EXPECT_EQ(z->EquipRenderer->sprite().path, "equip1");
+    EXPECT_EQ(z->EquipRenderer.Picture().path, "equip1");
     z->Hurt(250, {1, 0}, false, false);  // 260: below the last threshold
     EXPECT_EQ(z->currHpState, 3);
-    EXPECT_FALSE(z->EquipRenderer->enabled());
+    EXPECT_FALSE(z->EquipRenderer.Shown());
 }
 
 TEST(ZombieHits, InvincibleRuleKeepsTheShieldAtSetUp) {
@@ -224,10 +224,10 @@ TEST(ZombieHits, FlashRisesToOneAndAHalfAndSettles) {
     float peak = 0.0f;
     for (int i = 0; i < 40; ++i) {
         f.h.StepFrames(1);
-        peak = std::max(peak, z->HeadRenderer->GetFloat("_Brightness"));
+        peak = std::max(peak, z->body()->GetFloat("_Brightness"));
     }
     EXPECT_NEAR(peak, 1.5f, 0.051f);
-    EXPECT_FLOAT_EQ(z->HeadRenderer->GetFloat("_Brightness"), 1.0f);
+    EXPECT_FLOAT_EQ(z->body()->GetFloat("_Brightness"), 1.0f);
     EXPECT_FALSE(z->BrightRoutine);
 }
 
@@ -241,7 +241,7 @@ TEST(ZombieHits, LethalBlastOnLandChars) {
     EXPECT_EQ(z->State(), ZombieState::Dead);
     EXPECT_EQ(f.removed.size(), 1u) << "a blast death leaves the registry at once";
     EXPECT_EQ(f.coins.size(), 1u);
-    EXPECT_EQ(z->HeadRenderer->color(), (eng::Color{0, 0, 0, 1}));
+    EXPECT_EQ(z->body()->color(), (eng::Color{0, 0, 0, 1}));
     EXPECT_EQ(z->animator->speed(), 0.0f);
     f.h.StepSeconds(0.9f);
     EXPECT_TRUE(ref) << "the black body stays 1 s";
@@ -260,7 +260,7 @@ TEST(ZombieHits, LethalBlastInWaterRemovesAtOnce) {
     z->BoomHurt(300, false);
     EXPECT_FALSE(ref);
     EXPECT_EQ(f.coins.size(), 1u);
-    EXPECT_NE(z->HeadRenderer->color(), (eng::Color{0, 0, 0, 1})) << "no charred body";
+    EXPECT_NE(z->body()->color(), (eng::Color{0, 0, 0, 1})) << "no charred body";
 }
 
 TEST(ZombieHits, LaneCleanerKillsAtOnceWithACoinRoll) {
@@ -280,14 +280,15 @@ TEST(ZombieHits, ArmAndHeadFallOncePerLife) {
     z->Hp(150);
     z->StandardHitReaction(180, eng::Sprite{"lostArm"}, false);
     EXPECT_TRUE(z->isDropArm);
-    EXPECT_FALSE(z->LowArmRenderer->enabled());
-    EXPECT_FALSE(z->MidArmRenderer->enabled());
-    EXPECT_EQ(z->UpArmRenderer->sprite().path, "lostArm");
+    EXPECT_FALSE(z->LowArmRenderer.Shown());
+    EXPECT_FALSE(z->MidArmRenderer.Shown());
+    EXPECT_EQ(z->UpArmRenderer.Picture().path, "lostArm");
     z->DropHead();
     z->DropHead();
     EXPECT_TRUE(z->isDropHead);
-    EXPECT_FALSE(z->HeadRenderer->enabled());
+    EXPECT_FALSE(z->HeadRenderer.Shown());
+    EXPECT_FALSE(z->headSprites[2].Shown()) << "the eyes go with the head";
     z->Init(2, 1, z->Position(), false);
     EXPECT_FALSE(z->isDropArm || z->isDropHead);
-    EXPECT_TRUE(z->HeadRenderer->enabled());
+    EXPECT_TRUE(z->HeadRenderer.Shown());
 }

@@ -71,6 +71,9 @@ public:
     void HypnoEvent() override { ++hypnoEvents; }
     void ClickEvent(const std::string& player) override { clicks.push_back(player); }
     void SpriteChangeEvent(const eng::Sprite& s) override { stageSprites.push_back(s.path); }
+
+    // The body's clip: every slot part is drawn by it.
+    eng::ClipPlayer* body() const { return AnimTranform()->gameObject()->GetComponent<eng::ClipPlayer>(); }
 };
 
 // The front yard with its registry and clock, the level definition, the zombie template (a root
@@ -147,16 +150,19 @@ struct ZombieFixture {
             r->SetSprite(eng::Sprite{std::string("art/test/") + name + ".svg"});
             return r;
         };
+        // The pieces are parts of the basic zombie's clip, reached by their slots; the butter
+        // is a sprite of its own.
         auto* z = root->GetComponent<TestZombie>();
-        z->HeadRenderer = part("Head", anim->transform());
-        z->JawRenderer = part("Jaw", anim->transform());
-        z->DoorRenderer = part("Door", anim->transform());
-        z->EquipRenderer = part("Equip", anim->transform());
-        z->UpArmRenderer = part("UpArm", anim->transform());
-        z->MidArmRenderer = part("MidArm", anim->transform());
-        z->LowArmRenderer = part("LowArm", anim->transform());
-        z->headSprites = {z->HeadRenderer, z->JawRenderer};
-        z->butter = part("Butter", anim->transform());
+        eng::Ref<eng::Renderer> body = anim->GetComponent<eng::ClipPlayer>();
+        z->HeadRenderer = {body, "_HeadTex"};
+        z->JawRenderer = {body, "_JawTex"};
+        z->DoorRenderer = {body, "_DoorTex"};
+        z->EquipRenderer = {body, "_ConeTex"};
+        z->UpArmRenderer = {body, "_Arm1Tex"};
+        z->MidArmRenderer = {body, "_Arm2Tex"};
+        z->LowArmRenderer = {body, "_Arm3Tex"};
+        z->headSprites = {z->HeadRenderer, z->JawRenderer, {body, "_EyeTex"}};
+        z->butter = {part("Butter", anim->transform()), ""};
         part("icetrap", root->transform());
         auto* shadow = part("Shadow", root->transform());
         shadow->transform()->SetLocalPosition({0.3f, -0.5f});

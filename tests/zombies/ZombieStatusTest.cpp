@@ -49,13 +49,13 @@ TEST(ZombieStatus, ChillTintsAndSlows) {
     z->Frozen({-1, 0}, true, 4);
     EXPECT_TRUE(z->isFrozen);
     EXPECT_FLOAT_EQ(z->SpeedRate(), 0.8f);
-    eng::Color c = z->HeadRenderer->color();
+    eng::Color c = z->body()->color();
     EXPECT_NEAR(c.r, 1 - 0.055f * 4, 1e-5f);
     EXPECT_NEAR(c.g, 1 - 0.05f * 4, 1e-5f);
     EXPECT_NEAR(c.b, 1 - 0.005f * 4, 1e-5f);
     z->BurnEvent();
     EXPECT_EQ(z->FrozenLevel(), 0);
-    EXPECT_EQ(z->HeadRenderer->color(), (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(z->body()->color(), (eng::Color{1, 1, 1, 1}));
 }
 
 TEST(ZombieStatus, AShieldFacingTheShotBlocksTheChill) {
@@ -122,11 +122,11 @@ TEST(ZombieStatus, ButterGluesForFourSeconds) {
     TestZombie* z = f.SpawnAt(f.Cell(7, 2));
     float x = z->Position().x;
     z->Butter(false);
-    EXPECT_TRUE(z->butter->enabled());
+    EXPECT_TRUE(z->butter.Shown());
     float t = SecondsUntil(f, [&] { return !z->isButter; });
     EXPECT_NEAR(t, 4.0f, 0.02f);
     EXPECT_FLOAT_EQ(z->Position().x, x);
-    EXPECT_FALSE(z->butter->enabled());
+    EXPECT_FALSE(z->butter.Shown());
     EXPECT_GT(z->animator->speed(), 0.0f);
 }
 
@@ -164,14 +164,14 @@ TEST(ZombieStatus, HypnosisTogglesTheSideAndKeepsThePurple) {
     z->Hypno(false);
     EXPECT_TRUE(z->isHypno);
     EXPECT_FALSE(z->IsFacingLeft());
-    EXPECT_EQ(z->HeadRenderer->color(), (eng::Color{0.88f, 0.39f, 1, 1}));
+    EXPECT_EQ(z->body()->color(), (eng::Color{0.88f, 0.39f, 1, 1}));
     EXPECT_EQ(f.hypno.size(), 1u);
     z->Hypno(false);
     EXPECT_FALSE(z->isHypno) << "a second hypnosis turns it back";
     EXPECT_TRUE(z->needHypnoPurple);
     z->RatThis(false);
     EXPECT_TRUE(z->isHypno);
-    EXPECT_EQ(z->HeadRenderer->color(), (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(z->body()->color(), (eng::Color{1, 1, 1, 1}));
     EXPECT_EQ(z->hypnoEvents, 3);
 }
 
