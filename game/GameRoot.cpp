@@ -29,6 +29,7 @@
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
 #include "plants/PlantManager.h"
+#include "zombies/ZombieAnimEvent.h"
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
 
@@ -63,6 +64,7 @@ void RegisterGame(eng::World& world) {
     Sun::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
+    ZombieAnimEvent::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/LV.h"
+#include "engine/scene/TemplateLoader.h"
+#include "zombies/ZombieAnimEvent.h"
 #include "zombies/ZombieFixture.h"
 
 using test::TestZombie;
@@ -335,4 +339,35 @@ TEST(ZombieBase, EatingAZombieThatWentBackToThePoolEnds) {
     prey->DirectDead(false, 0.0f, false);
     f.h.StepFrames(1);
     EXPECT_EQ(z->State(), ZombieState::Walk);
+}
+
+TEST(ZombieBase, TemplateFilesSetTheBaseFields) {
+    ZombieFixture f;
+    ZombieBase::BaseFields(f.h.world().templates().RegisterBehaviour<TestZombie>("TestZombie"));
+    ZombieAnimEvent::RegisterClass(f.h.world());
+    std::filesystem::path dir = f.h.dataDir() / "templates";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "FileZombie.json") << R"({
+      "capsule": {"size": [0.6, 1.6]},
+      "behaviours": {"TestZombie": {"canIce": false, "needChangeLine": false, "WaterMask": "Mask"}},
+      "children": [
+        {"name": "Animation", "group": {}, "clip": "Zombie", "animator": "Zombie",
+         "behaviours": {"ZombieAnimEvent": {}}},
+        {"name": "Mask", "mask": {}},
+        {"name": "icetrap", "sprite": {"art": "zombies/shared/IceTrap"}},
+        {"name": "Shadow", "sprite": {"art": "zombies/shared/ZombieShadow"}}
+      ]
+    })";
+    eng::TemplateLoad load = f.h.world().templates().LoadFile(dir / "FileZombie.json");
+    ASSERT_TRUE(load.errors.empty()) << load.errors.front();
+    f.h.world().templates().SetFolder(dir);
+    const eng::Template* tmpl = f.h.world().templates().Find("FileZombie");
+    ASSERT_NE(tmpl, nullptr);
+    auto* z = f.h.world().Instantiate(*tmpl)->GetComponent<TestZombie>();
+    z->Init(2, 1, f.Cell(6, 2)->Position, true);
+    EXPECT_FALSE(z->canIce);
+    EXPECT_FALSE(z->needChangeLine);
+    EXPECT_TRUE(z->WaterMask);
+    EXPECT_TRUE(z->Icetrap && z->Shadow && z->animator && z->Sorting && z->capsuleCollider2D);
+    EXPECT_EQ(z->SortOrder(), 501);
 }
