@@ -146,8 +146,7 @@ void ZombieBase::Dizzy(int seconds, bool isSyn) {
     if (eng::GameObject* ring = DizzyObject.Get()) {
         ring->SetActive(true);
         ring->transform()->SetPosition(HeadRenderer.Position() + eng::Vec2{0.0f, 0.2f});
-        for (eng::SpriteRenderer* r : ring->GetComponentsInChildren<eng::SpriteRenderer>(true))
-            r->SetSortingOrder(SortOrder() + 1);
+        for (eng::Renderer* r : ring->GetComponentsInChildren<eng::Renderer>(true)) r->SetSortingOrder(SortOrder() + 1);
     }
     StopRoutine(dizzyRoutine);
     dizzyRoutine = StartRoutine(DizzyCountdown());

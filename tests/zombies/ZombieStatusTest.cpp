@@ -136,9 +136,16 @@ TEST(ZombieStatus, EachStarHitAddsItsSeconds) {
     z->Dizzy(2, false);
     f.h.StepSeconds(1.0f);
     z->Dizzy(2, false);  // one second left, plus two
+    // The ring of stars circles over the head, one above the zombie.
+    eng::GameObject* ring = z->DizzyObject.Get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->activeSelf());
+    EXPECT_EQ(ring->GetComponent<eng::ClipPlayer>()->sortingOrder(), z->SortOrder() + 1);
+    EXPECT_GT(ring->transform()->position().y, z->Position().y + 1.0f);
     float t = SecondsUntil(f, [&] { return !z->isDizzy; });
     EXPECT_NEAR(t, 3.0f, 0.03f);
     EXPECT_EQ(z->dizzyTime, 0);
+    EXPECT_FALSE(ring->activeSelf());
 }
 
 TEST(ZombieStatus, HoldsEndIndependently) {
