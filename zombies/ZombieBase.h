@@ -67,12 +67,14 @@ struct ZombieHooks : eng::WorldService {
     std::function<void(float x, float y)> gameOver;
 };
 
-// What a falling part effect (arm, head, equipment) is started with.
+// What a falling part effect (arm, head, equipment) is started with; its object already stands
+// at the zombie's position.
 struct ZombieDropInfo {
     int sortOrder = 0;
     eng::Ref<Grid> grid;
-    // The pieces whose pictures fall: the forearm and hand for an arm, the head followed by the
-    // head pieces for a head (already hidden on the zombie), the one piece for equipment.
+    // The pieces that fall: the forearm and hand for an arm, the head followed by the other head
+    // pieces for a head, the one piece for equipment. They may be hidden on the zombie already:
+    // read their pictures from `pictures`.
     std::vector<ZombiePart> parts;
     std::vector<eng::Sprite> pictures;  // the parts' pictures as they were drawn when they fell
     eng::Vec2 scale{1.0f, 1.0f};  // the zombie's overall scale

@@ -371,3 +371,52 @@ TEST(ZombieBase, TemplateFilesSetTheBaseFields) {
     EXPECT_TRUE(z->Icetrap && z->Shadow && z->animator && z->Sorting && z->capsuleCollider2D);
     EXPECT_EQ(z->SortOrder(), 501);
 }
+
+TEST(ZombieBase, SwimsThroughOpenWater) {
+    ZombieFixture f;
+    for (int c = 3; c <= 5; ++c) f.Cell(c, 2)->isWaterGrid = true;
+    float laneY = f.Cell(6, 2)->Position.y;
+    TestZombie* z = f.SpawnAt(f.Cell(6, 2));
+    z->Speed(2.0f);
+    bool sawSwim = false;
+    float lowest = laneY;
+    for (int i = 0; i < 1400 && !(sawSwim && !z->InWater() && !z->going); ++i) {
+        z->anCanMove = true;
+        f.h.StepFrames(1);
+        sawSwim = sawSwim || z->InWater();
+        lowest = std::min(lowest, z->Position().y);
+        if (z->InWater() && z->CurrGrid()->Point.x == 4) {
+            EXPECT_TRUE(z->WaterMask->enabled());
+            EXPECT_FALSE(z->Shadow->enabled());
+        }
+    }
+    EXPECT_TRUE(sawSwim);
+    EXPECT_NEAR(lowest, laneY - 0.5f, 0.11f) << "sinks by InWaterDepth (in steps of 5 x 0.02)";
+    EXPECT_FALSE(z->InWater()) << "climbs out past the last water cell";
+    EXPECT_LE(z->CurrGrid()->Point.x, 3);
+    EXPECT_NEAR(z->Position().y, laneY, 0.06f);
+    EXPECT_TRUE(z->Shadow->enabled());
+}
+
+TEST(ZombieBase, SetUpNearOpenWaterStartsSwimming) {
+    ZombieFixture f;
+    f.yard->isWaterShow_ = true;
+    Grid* g = f.Cell(5, 1);
+    g->isWaterGrid = true;
+    struct Case {
+        float dy;  // above the cell's centre
+        bool swims;
+    };
+    for (Case c : {Case{0.0f, true}, Case{1.9f, true}, Case{2.01f, false}}) {
+        TestZombie* z = f.Spawn(1, g->Position.x);
+        z->Init(1, 1, {g->Position.x, g->Position.y + c.dy}, false);
+        ASSERT_EQ(z->CurrGrid(), g);
+        EXPECT_EQ(z->InWater(), c.swims) << c.dy;
+        if (c.swims) {
+            EXPECT_FLOAT_EQ(z->Position().y, g->Position.y + c.dy - 0.5f);
+        }
+    }
+    g->isIce = true;  // iced water is dry ground
+    TestZombie* dry = f.SpawnAt(g);
+    EXPECT_FALSE(dry->InWater());
+}
