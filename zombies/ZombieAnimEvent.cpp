@@ -24,12 +24,18 @@ void ZombieAnimEvent::Bind(ZombieBase* owner, eng::Animator* anim) {
         void (ZombieAnimEvent::*method)();
     };
     static constexpr Event kEvents[] = {
-        {"AnCanMove", &ZombieAnimEvent::AnCanMove},         {"AnDontMove", &ZombieAnimEvent::AnDontMove},
-        {"Attack", &ZombieAnimEvent::Attack},               {"FlatAttack", &ZombieAnimEvent::FlatAttack},
-        {"Dead", &ZombieAnimEvent::Dead},                   {"DropHead", &ZombieAnimEvent::DropHead},
-        {"AnimFailSound", &ZombieAnimEvent::AnimFailSound}, {"SpecialEvent", &ZombieAnimEvent::SpecialEvent},
-        {"SpecialEvent2", &ZombieAnimEvent::SpecialEvent2}, {"SpecialEvent3", &ZombieAnimEvent::SpecialEvent3},
-        {"SpecialEvent4", &ZombieAnimEvent::SpecialEvent4}, {"SpecialEvent5", &ZombieAnimEvent::SpecialEvent5},
+        {"AnCanMove", &ZombieAnimEvent::AnCanMove},
+        {"AnDontMove", &ZombieAnimEvent::AnDontMove},
+        {"Attack", &ZombieAnimEvent::Attack},
+        {"FlatAttack", &ZombieAnimEvent::FlatAttack},
+        {"Dead", &ZombieAnimEvent::Dead},
+        {"DropHead", &ZombieAnimEvent::DropHead},
+        {"AnimFailSound", &ZombieAnimEvent::AnimFailSound},
+        {"SpecialEvent", &ZombieAnimEvent::SpecialEvent},
+        {"SpecialEvent2", &ZombieAnimEvent::SpecialEvent2},
+        {"SpecialEvent3", &ZombieAnimEvent::SpecialEvent3},
+        {"SpecialEvent4", &ZombieAnimEvent::SpecialEvent4},
+        {"SpecialEvent5", &ZombieAnimEvent::SpecialEvent5},
         {"SpecialEvent6", &ZombieAnimEvent::SpecialEvent6},
     };
     for (const Event& e : kEvents) {
@@ -89,7 +95,9 @@ void ZombieAnimEvent::SpecialEvent6() {
     if (ZombieBase* z = zombie.Get()) z->SpecialAnimEvent6();
 }
 
-void ZombieAnimEvent::RegisterClass(eng::World& world) { world.templates().RegisterBehaviour<ZombieAnimEvent>("ZombieAnimEvent"); }
+void ZombieAnimEvent::RegisterClass(eng::World& world) {
+    world.templates().RegisterBehaviour<ZombieAnimEvent>("ZombieAnimEvent");
+}
 
 // --- the base's sound and clicks ----------------------------------------------------------------
 
@@ -113,7 +121,8 @@ void ZombieBase::PointerRelease() {
         return;
     }
     std::string local;
-    if (GameManager* gm = GameManager::Instance(); gm && gm->LocalPlayerSave) local = gm->LocalPlayerSave->playerName;
+    if (GameManager* gm = GameManager::Instance(); gm && gm->LocalPlayerSave)
+        local = gm->LocalPlayerSave->playerName;
     if (IsClient()) {
         if (SocketClient* client = SocketClient::Instance()) {
             SynItem syn;

@@ -56,7 +56,8 @@ void ZombieBase::FindParts() {
         ZombieAnimEvent* relay = anim->GetComponent<ZombieAnimEvent>();
         animEvent_ = relay ? relay : anim->AddComponent<ZombieAnimEvent>();
     }
-    if (!animator) animator = go->GetComponent<eng::Animator>();  // an animator on the root drives "Animation"
+    if (!animator)
+        animator = go->GetComponent<eng::Animator>();  // an animator on the root drives "Animation"
     capsuleCollider2D = go->GetComponentInChildren<eng::CapsuleCollider2D>(true);
     if (eng::GameObject* ice = go->FindChild("icetrap")) Icetrap = ice->GetComponent<eng::SpriteRenderer>();
     if (eng::GameObject* sh = go->FindChild("Shadow")) Shadow = sh->GetComponent<eng::SpriteRenderer>();
@@ -82,7 +83,8 @@ bool ZombieBase::GameIsStart() {
 bool ZombieBase::HasSpState(int spState) {
     LV* lv = LV::Instance();
     if (!lv) return false;
-    return std::find(lv->SpStates.begin(), lv->SpStates.end(), static_cast<LVSpState>(spState)) != lv->SpStates.end();
+    return std::find(lv->SpStates.begin(), lv->SpStates.end(), static_cast<LVSpState>(spState)) !=
+           lv->SpStates.end();
 }
 
 bool ZombieBase::Invincible() const {
@@ -225,7 +227,8 @@ void ZombieBase::Init(int lineNum, int orderNum, eng::Vec2 pos, bool IsFirst) {
     // 15. Straight into open water.
     if (Grid* g = CurrGrid()) {
         MapBase* map = CurrMap();
-        if (map && map->IsWaterShow() && g->isNoIceWater() && eng::Vec2::Distance(Position(), g->Position) < 2.0f) {
+        if (map && map->IsWaterShow() && g->isNoIceWater() &&
+            eng::Vec2::Distance(Position(), g->Position) < 2.0f) {
             DirctInWater();
             transform()->SetPosition(Position() - eng::Vec2{0.0f, InWaterDepth()});
         }
@@ -295,25 +298,26 @@ void ZombieBase::State(ZombieState s) {
 
 void ZombieBase::CheckState() {
     switch (state) {
-    case ZombieState::Idel:
-        if (animator) animator->Play("idel1", world().random().Range(0.0f, 1.0f));
-        break;
-    case ZombieState::Walk:
-        SetAnimatorChange(ZombieChange::Walk);
-        break;
-    case ZombieState::Attack:
-        SetAnimatorChange(ZombieChange::Attack);
-        break;
-    case ZombieState::Dead:
-        if (Shadow) Shadow->SetEnabled(false);
-        if (capsuleCollider2D) capsuleCollider2D->SetEnabled(false);
-        SetAnimatorChange(ZombieChange::Dead);
-        break;
+        case ZombieState::Idel:
+            if (animator) animator->Play("idel1", world().random().Range(0.0f, 1.0f));
+            break;
+        case ZombieState::Walk:
+            SetAnimatorChange(ZombieChange::Walk);
+            break;
+        case ZombieState::Attack:
+            SetAnimatorChange(ZombieChange::Attack);
+            break;
+        case ZombieState::Dead:
+            if (Shadow) Shadow->SetEnabled(false);
+            if (capsuleCollider2D) capsuleCollider2D->SetEnabled(false);
+            SetAnimatorChange(ZombieChange::Dead);
+            break;
     }
 }
 
 void ZombieBase::SetAnimatorChange(int Change) {
-    if (state == ZombieState::Dead && (Change < ZombieChange::DeadFirst || Change > ZombieChange::DeadLast)) return;
+    if (state == ZombieState::Dead && (Change < ZombieChange::DeadFirst || Change > ZombieChange::DeadLast))
+        return;
     if (animator) animator->SetInteger("Change", Change);
 }
 
@@ -395,32 +399,32 @@ void ZombieBase::Update() {
     ClickCheck();
     if (IsOVer || IsHeld()) return;
     switch (state) {
-    case ZombieState::Attack: {
-        if (hp > 0) {
-            MapManager* mm = MapManager::Instance();
-            MapBase* map = mm ? mm->GetCurrMap(Position()) : nullptr;
-            if (map && CurrGrid()) CurrGrid(mm->GetGridByWorldPos(map, Position(), CurrLine()));
+        case ZombieState::Attack: {
+            if (hp > 0) {
+                MapManager* mm = MapManager::Instance();
+                MapBase* map = mm ? mm->GetCurrMap(Position()) : nullptr;
+                if (map && CurrGrid()) CurrGrid(mm->GetGridByWorldPos(map, Position(), CurrLine()));
+            }
+            EatCheck();
+            if (state == ZombieState::Attack && CanUseLadder() && !dontChangeState) {
+                Grid* g = AttackGrid.Get();
+                if (g && (isFacingLeft ? g->HaveRightLadder() : g->HaveLeftLadder())) UpLadder();
+            }
+            break;
         }
-        EatCheck();
-        if (state == ZombieState::Attack && CanUseLadder() && !dontChangeState) {
-            Grid* g = AttackGrid.Get();
-            if (g && (isFacingLeft ? g->HaveRightLadder() : g->HaveLeftLadder())) UpLadder();
+        case ZombieState::Walk: {
+            Move();
+            if (state == ZombieState::Dead || !gameObject()->activeInHierarchy()) break;
+            if (Position().x > 8.6f) {
+                DirectDead(false, 0.0f, false);
+            } else if (LV* lv = LV::Instance(); lv && lv->CurrLVType == LVType::PvP) {
+                MapManager* mm = MapManager::Instance();
+                if (!mm || !mm->GetCurrMap(Position())) DirectDead(false, 0.0f, false);
+            }
+            break;
         }
-        break;
-    }
-    case ZombieState::Walk: {
-        Move();
-        if (state == ZombieState::Dead || !gameObject()->activeInHierarchy()) break;
-        if (Position().x > 8.6f) {
-            DirectDead(false, 0.0f, false);
-        } else if (LV* lv = LV::Instance(); lv && lv->CurrLVType == LVType::PvP) {
-            MapManager* mm = MapManager::Instance();
-            if (!mm || !mm->GetCurrMap(Position())) DirectDead(false, 0.0f, false);
-        }
-        break;
-    }
-    case ZombieState::Idel:
-    case ZombieState::Dead:
-        break;
+        case ZombieState::Idel:
+        case ZombieState::Dead:
+            break;
     }
 }

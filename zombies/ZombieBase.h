@@ -37,7 +37,7 @@ struct SynItem;
 // Values of the animator parameter "Change" that the base writes. Kinds add their own: 12 and 22
 // (second walk and eat), 13 (in water), 30..39 (death variants), 41 and 42 (special actions).
 namespace ZombieChange {
-inline constexpr int Idel = 0;   // leaves the walk, eat and death animations
+inline constexpr int Idel = 0;  // leaves the walk, eat and death animations
 inline constexpr int Walk = 11;
 inline constexpr int Attack = 21;
 inline constexpr int Dead = 31;
@@ -77,7 +77,7 @@ struct ZombieDropInfo {
     // read their pictures from `pictures`.
     std::vector<ZombiePart> parts;
     std::vector<eng::Sprite> pictures;  // the parts' pictures as they were drawn when they fell
-    eng::Vec2 scale{1.0f, 1.0f};  // the zombie's overall scale
+    eng::Vec2 scale{1.0f, 1.0f};        // the zombie's overall scale
     bool isFacingLeft = true;
 };
 

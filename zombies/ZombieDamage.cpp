@@ -73,8 +73,9 @@ void ZombieBase::BoomHurt(int attackValue, bool HitSound) {
 
 // --- hit points and stages ----------------------------------------------------------------------
 
-void ZombieBase::HpStage(int value, const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
-                         int& current, const ZombiePart& renderer) {
+void ZombieBase::HpStage(int value, const std::vector<int>& stages,
+                         const std::vector<eng::Sprite>& stageSprites, int& current,
+                         const ZombiePart& renderer) {
     int stage = StageOf(stages, value);
     if (stage < 0 || stage == current) return;
     eng::Sprite next = static_cast<size_t>(stage) < stageSprites.size() ? stageSprites[stage] : eng::Sprite{};

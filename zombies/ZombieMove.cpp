@@ -98,7 +98,8 @@ void ZombieBase::Move() {
     // 5.
     if (state == ZombieState::Attack) {
         Grid* ag = AttackGrid.Get();
-        if (ag && CanUseLadder() && !dontChangeState && (isFacingLeft ? ag->HaveRightLadder() : ag->HaveLeftLadder()))
+        if (ag && CanUseLadder() && !dontChangeState &&
+            (isFacingLeft ? ag->HaveRightLadder() : ag->HaveLeftLadder()))
             UpLadder();
     }
 
@@ -186,7 +187,8 @@ eng::Routine ZombieBase::MoveInWaterRoutine() {
         if (EFObj* ef = fx->GetComponent<EFObj>())
             ef->CreateInit(p.x - 0.65f, p.y + depth + 0.3f, 3, {1, 1, 1, 1}, CurrLine() * 200 + 194);
     }
-    PlayAudio(world().random().Range(0, 2) == 0 ? AudioConf::Get().DropWater : AudioConf::Get().ZombieEnteringWater);
+    PlayAudio(world().random().Range(0, 2) == 0 ? AudioConf::Get().DropWater
+                                                : AudioConf::Get().ZombieEnteringWater);
     going = false;
 }
 

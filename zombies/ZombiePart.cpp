@@ -13,7 +13,9 @@ const eng::Sprite& ZombiePart::NonePicture() {
 
 ZombiePart::operator bool() const { return static_cast<bool>(renderer); }
 
-bool ZombiePart::operator==(const ZombiePart& o) const { return renderer.Get() == o.renderer.Get() && slot == o.slot; }
+bool ZombiePart::operator==(const ZombiePart& o) const {
+    return renderer.Get() == o.renderer.Get() && slot == o.slot;
+}
 
 bool ZombiePart::Shown() const {
     eng::Renderer* r = renderer.Get();
@@ -45,7 +47,8 @@ eng::Sprite ZombiePart::Picture() const {
     if (const eng::Sprite* tex = r->GetTexture(slot); tex && !tex->empty()) return *tex;
     if (auto* clip = dynamic_cast<eng::ClipPlayer*>(r); clip && clip->clip()) {
         const auto& slots = clip->clip()->textureSlots();
-        if (auto it = slots.find(slot); it != slots.end()) return clip->clip()->parts()[static_cast<size_t>(it->second)].sprite;
+        if (auto it = slots.find(slot); it != slots.end())
+            return clip->clip()->parts()[static_cast<size_t>(it->second)].sprite;
     }
     return {};
 }
@@ -72,7 +75,8 @@ eng::Vec2 ZombiePart::Position() const {
     if (!slot.empty())
         if (auto* clip = dynamic_cast<eng::ClipPlayer*>(r); clip && clip->clip()) {
             const auto& slots = clip->clip()->textureSlots();
-            if (auto it = slots.find(slot); it != slots.end()) return t->TransformPoint(clip->clip()->Pose(it->second, 0).position);
+            if (auto it = slots.find(slot); it != slots.end())
+                return t->TransformPoint(clip->clip()->Pose(it->second, 0).position);
         }
     return t->position();
 }

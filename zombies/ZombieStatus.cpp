@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int kMaxFrozenLevel = 10;
-constexpr int kIceLevel = 9;        // a chill reaching this level may lock the zombie in ice
+constexpr int kIceLevel = 9;  // a chill reaching this level may lock the zombie in ice
 constexpr float kIceSeconds = 4.0f;
 constexpr float kButterSeconds = 4.0f;
 constexpr float kYuckSeconds = 0.4f;
@@ -52,7 +52,8 @@ void ZombieBase::FrozenLevel(int value) {
     frozenLevel = std::clamp(value, 0, kMaxFrozenLevel);
     isFrozen = frozenLevel > 0;
     StopRoutine(frozenRoutine);
-    if (isFrozen && gameObject()->activeInHierarchy()) frozenRoutine = StartRoutine(ThawRoutine(ThawSeconds(frozenLevel)));
+    if (isFrozen && gameObject()->activeInHierarchy())
+        frozenRoutine = StartRoutine(ThawRoutine(ThawSeconds(frozenLevel)));
     ResetSpeedRate();
     ResetColor();
 }
@@ -146,7 +147,8 @@ void ZombieBase::Dizzy(int seconds, bool isSyn) {
     if (eng::GameObject* ring = DizzyObject.Get()) {
         ring->SetActive(true);
         ring->transform()->SetPosition(HeadRenderer.Position() + eng::Vec2{0.0f, 0.2f});
-        for (eng::Renderer* r : ring->GetComponentsInChildren<eng::Renderer>(true)) r->SetSortingOrder(SortOrder() + 1);
+        for (eng::Renderer* r : ring->GetComponentsInChildren<eng::Renderer>(true))
+            r->SetSortingOrder(SortOrder() + 1);
     }
     StopRoutine(dizzyRoutine);
     dizzyRoutine = StartRoutine(DizzyCountdown());

@@ -89,7 +89,8 @@ TEST(ZombieBase, DeadZombieOnlySwitchesBetweenDeathAnimations) {
         int code;
         int expected;
     };
-    for (Case c : {Case{11, 31}, Case{32, 32}, Case{30, 30}, Case{39, 39}, Case{40, 39}, Case{0, 39}, Case{29, 39}}) {
+    for (Case c :
+         {Case{11, 31}, Case{32, 32}, Case{30, 30}, Case{39, 39}, Case{40, 39}, Case{0, 39}, Case{29, 39}}) {
         z->SetAnimatorChange(c.code);
         EXPECT_EQ(z->animator->GetInteger("Change"), c.expected) << "code " << c.code;
     }
@@ -163,7 +164,8 @@ TEST(ZombieBase, MoveTargetLiesJustPastTheBorder) {
         float x;
     };
     float mid34 = (f.Cell(3, 0)->Position.x + f.Cell(4, 0)->Position.x) * 0.5f;
-    for (Case c : {Case{0, true, -50.05f}, Case{8, false, 50.05f}, Case{4, true, mid34 - 0.05f}, Case{3, false, mid34 + 0.05f}}) {
+    for (Case c : {Case{0, true, -50.05f}, Case{8, false, 50.05f}, Case{4, true, mid34 - 0.05f},
+                   Case{3, false, mid34 + 0.05f}}) {
         TestZombie* z = f.SpawnAt(f.Cell(c.column, 0));
         z->IsFacingLeft(c.facingLeft);
         EXPECT_NEAR(z->MoveTarget.x, c.x, 1e-4f) << "column " << c.column;
@@ -225,7 +227,8 @@ TEST(ZombieBase, LaneChoiceFromTheEdgesAndTheMiddle) {
         EXPECT_FALSE(z->capsuleCollider2D->enabled());
         f.h.StepSeconds(1.2f);
         EXPECT_FALSE(z->IsRunning(z->changeLineRoutine));
-        EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), z->CurrLine()), c.allowed.end()) << "from " << c.from;
+        EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), z->CurrLine()), c.allowed.end())
+            << "from " << c.from;
         EXPECT_FALSE(z->dontChangeState);
         EXPECT_TRUE(z->capsuleCollider2D->enabled());
         EXPECT_EQ(z->SortOrder(), z->CurrLine() * 200 + 101) << "the slot is kept";
@@ -299,10 +302,16 @@ TEST(ZombieBase, NothingOfADeadZombieFiresOnItsReusedCopy) {
     z->FrozenLevel(5);
     z->ChangeLine();
     z->Hurt(10, {1, 0}, false, false);  // a flash under way
+    z->Hypno(false);
     z->DirectDead(true, 0.0f, false);
 
     TestZombie* again = f.SpawnAt(f.Cell(6, 1));
     ASSERT_EQ(again, z) << "the pool hands back the same copy";
+    EXPECT_TRUE(again->IsFacingLeft());
+    EXPECT_FALSE(again->isHypno || again->needHypnoPurple);
+    EXPECT_GT(again->transform()->localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(again->Position().x, f.Cell(6, 1)->Position.x)
+        << "turning back does not shift the new life";
     EXPECT_FALSE(again->isButter || again->isDizzy || again->isIcetrap);
     EXPECT_EQ(again->FrozenLevel(), 0);
     EXPECT_FALSE(again->dontChangeState);

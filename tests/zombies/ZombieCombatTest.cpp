@@ -77,7 +77,7 @@ TEST(ZombieEating, ZombiesOfTheTwoSidesBiteEachOther) {
     ZombieFixture f;
     Grid* g = f.Cell(4, 1);
     TestZombie* ally = f.SpawnAt(g, -0.9f, 2);
-    ally->Hypno(false);  // now faces right, 0.6 further right: at -0.3
+    ally->Hypno(false);                      // now faces right, 0.6 further right: at -0.3
     TestZombie* z = f.SpawnAt(g, 0.05f, 3);  // 0.35 away
     z->EatStateCheck();
     ally->EatStateCheck();

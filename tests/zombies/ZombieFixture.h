@@ -58,11 +58,13 @@ public:
         HpState = equipStages;
         E1HpStateSprite.clear();
         for (size_t i = 0; i < equipStages.size(); ++i)
-            E1HpStateSprite.push_back(i + 1 < equipStages.size() ? eng::Sprite{"equip" + std::to_string(i)} : eng::Sprite{});
+            E1HpStateSprite.push_back(i + 1 < equipStages.size() ? eng::Sprite{"equip" + std::to_string(i)}
+                                                                 : eng::Sprite{});
         DoorHpState = doorStages;
         DoorHpStateSprite.clear();
         for (size_t i = 0; i < doorStages.size(); ++i)
-            DoorHpStateSprite.push_back(i + 1 < doorStages.size() ? eng::Sprite{"door" + std::to_string(i)} : eng::Sprite{});
+            DoorHpStateSprite.push_back(i + 1 < doorStages.size() ? eng::Sprite{"door" + std::to_string(i)}
+                                                                  : eng::Sprite{});
         MaxDoorHp = doorStages.empty() ? 0 : doorStages.front();
     }
     void HpReduceEvent(bool, bool) override { ++hpReduced; }
@@ -98,7 +100,8 @@ struct ZombieFixture {
 
     ZombieFixture() {
         FrontYard::RegisterClass(h.world());
-        h.world().templates().Register(TestZombie::kTemplate.name(), [](eng::World& w) { return BuildZombie(w); });
+        h.world().templates().Register(TestZombie::kTemplate.name(),
+                                       [](eng::World& w) { return BuildZombie(w); });
         ZombieHooks& hooks = ZombieHooks::Of(h.world());
         hooks.removeZombie = [this](ZombieBase* z) {
             removed.push_back(z);
@@ -171,7 +174,9 @@ struct ZombieFixture {
         return root;
     }
 
-    Grid* Cell(int column, int lane) const { return yard->GridList()[static_cast<size_t>(lane * 9 + column)]; }
+    Grid* Cell(int column, int lane) const {
+        return yard->GridList()[static_cast<size_t>(lane * 9 + column)];
+    }
 
     // A zombie from the pool, set up at the cell's centre (or dx off it) as a wave zombie.
     TestZombie* Spawn(int lane, float x, int slot = 1, bool registerIt = true) {
@@ -182,7 +187,9 @@ struct ZombieFixture {
         if (registerIt) live.emplace_back(z);
         return z;
     }
-    TestZombie* SpawnAt(Grid* g, float dx = 0.0f, int slot = 1) { return Spawn(g->Point.y, g->Position.x + dx, slot); }
+    TestZombie* SpawnAt(Grid* g, float dx = 0.0f, int slot = 1) {
+        return Spawn(g->Point.y, g->Position.x + dx, slot);
+    }
 
     MealPlant* Plant(Grid* g, float hp = 300.0f, bool isHypno = false) {
         auto* p = h.Make<MealPlant>("Plant");

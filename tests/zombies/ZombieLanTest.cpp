@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/GameManager.h"
+#include "net/NetCapture.h"
 #include "net/NetCodes.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
-#include "net/NetCapture.h"
 #include "zombies/ZombieFixture.h"
 
 using test::TestZombie;
@@ -47,8 +47,14 @@ TEST(ZombieLan, HostSendsEachChangeItDecides) {
     z->ChangeLine();
     z->Hp(0);
     using C = std::array<int, 4>;
-    EXPECT_EQ(lan.HostCodes(), (std::vector<C>{{0, 0, 3, 0}, {0, 2, 0, 0}, {0, 6, 2, 0}, {0, 4, 1, 0}, {0, 4, 0, 0},
-                                                {0, 5, 0, 0}, {0, 3, 3, 0}, {1, 0, 0, 0}}));
+    EXPECT_EQ(lan.HostCodes(), (std::vector<C>{{0, 0, 3, 0},
+                                               {0, 2, 0, 0},
+                                               {0, 6, 2, 0},
+                                               {0, 4, 1, 0},
+                                               {0, 4, 0, 0},
+                                               {0, 5, 0, 0},
+                                               {0, 3, 3, 0},
+                                               {1, 0, 0, 0}}));
     for (const SynItem& s : lan.net.Sent<net::HostMsg::SynBag>()) {
         EXPECT_EQ(s.OnlineId, 77);
         EXPECT_EQ(s.Type, 2);

@@ -27,8 +27,8 @@ float SecondsUntil(ZombieFixture& f, Pred pred, float limit = 30.0f) {
 
 TEST(ZombieStatus, ThawStepsLastFourAndAHalfLessPointFourPerLevel) {
     struct Case {
-        int levels;       // chilled from 0 by this many levels
-        int untilLevel;   // measure until the level falls below this
+        int levels;      // chilled from 0 by this many levels
+        int untilLevel;  // measure until the level falls below this
         float seconds;
     };
     for (Case c : {Case{1, 1, 4.1f}, Case{2, 2, 3.7f}, Case{2, 1, 7.8f}, Case{10, 1, 23.0f}}) {
