@@ -2,13 +2,21 @@
 // kinematic bodies, 135 plants that shoot on a routine, 300 projectiles flying along their lanes
 // and hitting the walkers. Each unit carries a behaviour, a collider and a sprite child, as the
 // game's units do; the game's own logic is reduced to what drives the engine (moves, hits, waits).
+// The drawn frame adds the first yard's backdrop and draws what the camera sees through the
+// software renderer into a 1920x1080 surface, as the game does on a machine without a GPU.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/Harness.h"
 
@@ -85,7 +93,7 @@ void BuildBattle(eng::World& w) {
             plant->transform()->SetPosition(at);
             plant->AddComponent<eng::BoxCollider2D>()->SetSize({0.8f, 1.0f});
             plant->AddComponent<Shooter>();
-            AddSprite(w, plant, "art/sprites/MoneyBag.svg", lane * 200 + 30);
+            AddSprite(w, plant, "art/plants/PeaShooter/head.svg", lane * 200 + 30);
         }
         for (int i = 0; i < 50; ++i) {
             int lane = i % kLanes;
@@ -96,7 +104,7 @@ void BuildBattle(eng::World& w) {
             z->AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 1.2f});
             z->AddComponent<eng::Rigidbody2D>()->SetVelocity({-0.2f, 0});
             z->AddComponent<Walker>()->startX = 10.0f;
-            AddSprite(w, z, "art/sprites/MoneyBag.svg", lane * 200 + 50);
+            AddSprite(w, z, "art/zombies/Zombie/body.svg", lane * 200 + 50);
         }
         for (int i = 0; i < 100; ++i) {
             int lane = i % kLanes;
@@ -122,6 +130,50 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(w.ObjectCount());
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame, then drawn: simulation and drawing of the first yard at 1920x1080 through the
+// software renderer. Every frame is drawn whole: the renderer would skip a frame without a physics
+// step (nothing moved) and redraw only the changed box of the others, which depends on the frame
+// rate; this is the cost of the frame it has to draw. LAWN_BENCH_SHOT=folder keeps the last frame
+// there as battle_frame.png.
+void BM_BattleFrameDrawn(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sw = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!sw) {
+        state.SkipWithError("software renderer could not be made");
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    {
+        test::Harness h(0.01f);
+        eng::World& w = h.world();
+        w.CreateObject("Main Camera")->AddComponent<eng::Camera>();
+        auto* back = w.CreateObject("Backdrop")->AddComponent<eng::SpriteRenderer>();
+        back->SetSprite({"art/yard/FrontYardDay.svg", {21.4f, 12.0f}, {0.5f, 0.5f}});
+        back->SetSortingOrder(-100);
+        BuildBattle(w);
+        auto& rs = w.Service<eng::RenderSystem>();
+        rs.UseSdlRenderer(sw);
+        rs.SetSkipUnchangedFrames(false);
+        rs.SetPartialRedraw(false);
+        h.StepFrames(20);
+        w.Draw();  // the art is rasterised once, before the measurement
+        const unsigned long drawnBefore = rs.framesDrawn();
+        for (auto _ : state) {
+            w.Step(0.01f);
+            w.Draw();
+        }
+        state.counters["sprites"] = static_cast<double>(rs.drawList().items().size());
+        state.counters["drawn"] = benchmark::Counter(static_cast<double>(rs.framesDrawn() - drawnBefore),
+                                                     benchmark::Counter::kAvgIterations);
+        if (const char* folder = std::getenv("LAWN_BENCH_SHOT"))
+            IMG_SavePNG(surface, (std::string(folder) + "/battle_frame.png").c_str());
+        rs.UseSdlRenderer(nullptr);
+    }
+    SDL_DestroyRenderer(sw);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 // An empty World's frame: the fixed cost every frame pays.
 void BM_EmptyFrame(benchmark::State& state) {

@@ -19,6 +19,8 @@ PhysicsWorld* PhysicsWorld::Instance() {
 
 void PhysicsWorld::Add(Collider2D* c) {
     if (c->sweepIndex_ >= 0) return;
+    ++changes_;
+    if (!world_) world_ = &c->world();
     if (c->order_ == 0) {
         c->order_ = nextOrder_++;
         // Its place among the object's colliders: after every one that already has a place, so
@@ -35,7 +37,6 @@ void PhysicsWorld::Add(Collider2D* c) {
     Entry e;
     e.c = c;
     e.go = c->gameObject();
-    e.serial = e.go->serial();
     // Bounds are filled in at the next pass; until then it sits at the end, out of order.
     entries_.push_back(e);
     ++added_;
@@ -43,10 +44,18 @@ void PhysicsWorld::Add(Collider2D* c) {
 
 void PhysicsWorld::Remove(Collider2D* c) {
     if (c->sweepIndex_ < 0) return;
+    ++changes_;
     entries_[c->sweepIndex_].c = nullptr;
     ++holes_;
     c->sweepIndex_ = -1;
     if (c->contactCount_ == 0) return;
+    if (c->world().tearingDown()) {
+        // Nobody is left to hear the exits: every contact ends at once, not one scan per collider.
+        for (const Pair& p : contacts_) p.a->contactCount_ = p.b->contactCount_ = 0;
+        contacts_.clear();
+        indexStale_ = true;
+        return;
+    }
 
     // Take the contacts out first: the exit callbacks below may end or start others.
     std::vector<Pair> ended;
@@ -62,7 +71,6 @@ void PhysicsWorld::Remove(Collider2D* c) {
     }
     contacts_.erase(keep, contacts_.end());
     indexStale_ = true;
-    if (c->world().tearingDown()) return;  // nobody is left to care, and their state may be half gone
     for (const Pair& p : ended) Dispatch(Event::Exit, p.a, p.b);
 }
 
@@ -109,7 +117,11 @@ bool PhysicsWorld::Usable(const Collider2D* c) {
     return !c->body_ || c->body_->simulated_;
 }
 
-void PhysicsWorld::RefreshSweepList() {
+bool PhysicsWorld::RefreshSweepList() {
+    // A step in which no collider moved and nothing came, went or changed its standing finds
+    // exactly the pairs of the last one.
+    bool changed = holes_ > 0 || added_ > 0 || !world_ || world_->changeCount() != lastPass_.world ||
+                   changes_ != lastPass_.physics;
     if (holes_ > 0) {
         size_t out = 0;
         for (Entry& e : entries_)
@@ -117,13 +129,37 @@ void PhysicsWorld::RefreshSweepList() {
         entries_.resize(out);
         holes_ = 0;
     }
+    takers_.clear();
     for (Entry& e : entries_) {
-        e.usable = Usable(e.c);
-        e.child = e.go->transform()->parent() != nullptr;
-        e.shape = e.c->WorldShape();
-        e.box = e.shape.Bounds();
-        e.c->takesStay_ = TakesStay(e.go);
+        const bool usable = Usable(e.c);
+        const bool child = e.go->transform()->parent() != nullptr;
+        const Shape2D shape = e.c->WorldShape();
+        if (usable != e.usable || child != e.child || shape.radius != e.shape.radius ||
+            shape.core.min.x != e.shape.core.min.x || shape.core.min.y != e.shape.core.min.y ||
+            shape.core.max.x != e.shape.core.max.x || shape.core.max.y != e.shape.core.max.y)
+            changed = true;
+        e.usable = usable;
+        e.child = child;
+        e.shape = shape;
+        e.box = shape.Bounds();
+        // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
+        e.key = (e.go->serial() << 16) | e.c->rank_;
+        // The behaviours that hear this collider's events, and whether any may take stays.
+        e.firstTaker = static_cast<uint32_t>(takers_.size());
+        bool stays = false;
+        for (const auto& comp : e.go->components()) {
+            if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
+            auto* b = static_cast<Behaviour*>(comp.get());
+            takers_.push_back(b);
+            stays = stays || b->takesTriggerStay_;
+        }
+        e.takerCount = static_cast<uint32_t>(takers_.size()) - e.firstTaker;
+        e.c->takesStay_ = stays;
+        e.ref = Ref<Collider2D>(e.c);
+        e.epoch = e.c->epoch_;
+        e.life = e.go->Life();  // registered, so the collider's life is its object's
     }
+    if (!changed) return false;
     auto byMinX = [](const Entry& x, const Entry& y) { return x.box.min.x < y.box.min.x; };
     if (added_ > 32) {
         std::stable_sort(entries_.begin(), entries_.end(), byMinX);
@@ -139,22 +175,16 @@ void PhysicsWorld::RefreshSweepList() {
     }
     added_ = 0;
     for (size_t i = 0; i < entries_.size(); ++i) entries_[i].c->sweepIndex_ = static_cast<int>(i);
+    return true;
 }
 
-bool PhysicsWorld::TakesStay(const GameObject* go) {
-    for (const auto& comp : go->components())
-        if (comp->isBehaviour() && static_cast<const Behaviour*>(comp.get())->takesTriggerStay_) return true;
-    return false;
+PhysicsWorld::Pair PhysicsWorld::MakePair(const Entry& x, uint32_t ix, const Entry& y, uint32_t iy) {
+    return x.key < y.key ? Pair{x.key, y.key, x.c, y.c, ix, iy} : Pair{y.key, x.key, y.c, x.c, iy, ix};
 }
 
-PhysicsWorld::Pair PhysicsWorld::MakePair(const Entry& x, const Entry& y) {
-    // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
-    uint64_t kx = (x.serial << 16) | x.c->rank_;
-    uint64_t ky = (y.serial << 16) | y.c->rank_;
-    return kx < ky ? Pair{kx, ky, x.c, y.c} : Pair{ky, kx, y.c, x.c};
-}
-
-void PhysicsWorld::TestPair(const Entry& x, const Entry& y) {
+void PhysicsWorld::TestPair(uint32_t ix, uint32_t iy) {
+    const Entry& x = entries_[ix];
+    const Entry& y = entries_[iy];
     if (x.go == y.go) return;
     // A collider on a child is part of the same thing as its parent's.
     if (x.child || y.child) {
@@ -163,7 +193,7 @@ void PhysicsWorld::TestPair(const Entry& x, const Entry& y) {
         if (tx->IsChildOf(ty) || ty->IsChildOf(tx)) return;
     }
     if (!Shape2D::Overlap(x.shape, y.shape)) return;
-    found_.push_back(MakePair(x, y));
+    found_.push_back(MakePair(x, ix, y, iy));
 }
 
 namespace {
@@ -198,7 +228,8 @@ void PhysicsWorld::FindPairs() {
         if (!e.usable) continue;
         int first = bandOf(e.box.min.y);
         int last = bandOf(e.box.max.y);
-        BandItem item{e.box.min.x, e.box.max.x, e.box.min.y, e.box.max.y, static_cast<uint32_t>(i), first};
+        BandItem item{e.box.min.x, e.box.max.x, e.box.min.y,        e.box.max.y,
+                      e.key >> 16, static_cast<uint32_t>(i), first, e.shape.radius == 0.0f && !e.child};
         for (int k = first; k <= last; ++k) bands_[static_cast<size_t>(k)].push_back(item);
     }
     for (int k = 0; k < bandCount; ++k) {
@@ -210,105 +241,170 @@ void PhysicsWorld::FindPairs() {
                 const BandItem& y = band[j];
                 if (y.minY > x.maxY || x.minY > y.maxY) continue;
                 // A pair that shares several bands is tested in the first band they share.
-                if (std::max(x.firstBand, y.firstBand) != k) continue;
-                TestPair(entries_[x.entry], entries_[y.entry]);
+                if (std::max(x.firstBand, y.firstBand) != k || x.serial == y.serial) continue;
+                // Two boxes whose bounds meet (the sweep and the test above) touch.
+                if (x.plain && y.plain)
+                    found_.push_back(MakePair(entries_[x.entry], x.entry, entries_[y.entry], y.entry));
+                else
+                    TestPair(x.entry, y.entry);
             }
         }
     }
 }
 
-namespace {
-size_t SlotHash(const void* a, const void* b) {
-    auto x = reinterpret_cast<uintptr_t>(a) * 0x9E3779B97F4A7C15ull;
-    auto y = reinterpret_cast<uintptr_t>(b) * 0xC2B2AE3D27D4EB4Full;
-    return static_cast<size_t>((x ^ (y >> 7)) >> 17);
-}
-}  // namespace
-
-void PhysicsWorld::IndexContacts() {
+void PhysicsWorld::IndexContacts(bool fresh) {
+    // fresh: the pairs' entries are those of the pass that just made them; otherwise the
+    // entries may have moved since, and the colliders say where they are.
     indexStale_ = false;
-    size_t want = 16;
-    while (want < contacts_.size() * 2) want *= 2;
-    slots_.assign(want, Slot{});
-    const size_t mask = want - 1;
-    for (size_t i = 0; i < contacts_.size(); ++i) {
-        const Pair& p = contacts_[i];
-        size_t at = SlotHash(p.a, p.b) & mask;
-        while (slots_[at].a) at = (at + 1) & mask;
-        slots_[at] = {p.a, p.b, static_cast<uint32_t>(i)};
+    if (++indexStamp_ == 0) ++indexStamp_;  // 0 stands for "never indexed"
+    for (size_t i = 0; i < contacts_.size();) {
+        Collider2D* a = contacts_[i].a;
+        size_t j = i + 1;
+        while (j < contacts_.size() && contacts_[j].a == a) ++j;
+        Entry& e = entries_[fresh ? contacts_[i].ia : static_cast<uint32_t>(a->sweepIndex_)];
+        e.indexStamp = indexStamp_;
+        e.firstContact = static_cast<uint32_t>(i);
+        e.lowerContacts = static_cast<uint32_t>(j - i);
+        i = j;
     }
 }
 
-int64_t PhysicsWorld::FindContact(const Collider2D* a, const Collider2D* b) const {
-    if (slots_.empty()) return -1;
-    const size_t mask = slots_.size() - 1;
-    for (size_t at = SlotHash(a, b) & mask; slots_[at].a; at = (at + 1) & mask)
-        if (slots_[at].a == a && slots_[at].b == b) return slots_[at].index;
+int64_t PhysicsWorld::FindContact(uint32_t ia, const Collider2D* b) const {
+    const Entry& e = entries_[ia];
+    if (e.indexStamp != indexStamp_) return -1;
+    const size_t end = e.firstContact + e.lowerContacts;
+    for (size_t i = e.firstContact; i < end; ++i)
+        if (contacts_[i].b == b) return static_cast<int64_t>(i);
     return -1;
 }
 
 void PhysicsWorld::UpdateContacts() {
-    RefreshSweepList();
-    FindPairs();
+    const bool moved = RefreshSweepList();
+    ++changes_;  // an outer pass still dispatching sees that this one ran
 
     // Last pass's contacts that are found again stay; the rest end. Only the new pairs need
     // sorting; one merge of the two sorted lists then gives every event in pair order.
-    if (indexStale_) IndexContacts();
-    seen_.assign(contacts_.size(), 0);
     entered_.clear();
-    for (const Pair& p : found_) {
-        int64_t at = FindContact(p.a, p.b);
-        if (at >= 0)
-            seen_[static_cast<size_t>(at)] = 1;
-        else
-            entered_.push_back(p);
+    if (moved) {
+        FindPairs();
+        if (indexStale_) IndexContacts(false);
+        seen_.assign(contacts_.size(), 0);
+        for (size_t k = 0; k < found_.size(); ++k) {
+            const Pair& p = found_[k];
+            int64_t at = FindContact(p.ia, p.b);
+            if (at >= 0)
+                seen_[static_cast<size_t>(at)] = static_cast<uint32_t>(k + 1);
+            else
+                entered_.push_back(p);
+        }
+        std::sort(entered_.begin(), entered_.end());
+    } else {
+        // Every contact stands, its colliders at the entries they had.
+        found_.clear();
+        seen_.resize(contacts_.size());
+        for (size_t k = 0; k < contacts_.size(); ++k) {
+            Pair& p = contacts_[k];
+            p.ia = static_cast<uint32_t>(p.a->sweepIndex_);
+            p.ib = static_cast<uint32_t>(p.b->sweepIndex_);
+            seen_[k] = 0;
+        }
     }
-    std::sort(entered_.begin(), entered_.end());
+    if (!world_) return;  // no collider was ever registered
+    const Stamp stamp{world_->changeCount(), changes_};
+    lastPass_ = stamp;
 
     events_.clear();
-    found_.clear();  // becomes the new contact list, in pair order
-    auto push = [this](Event k, const Pair& p) {
-        events_.push_back({k, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), p.a->epoch_, p.b->epoch_,
-                           p.a->Life(), p.b->Life()});
+    auto push = [this](Event k, uint32_t ia, uint32_t ib) {
+        const Entry& x = entries_[ia];
+        const Entry& y = entries_[ib];
+        events_.push_back({ia, ib, x.ref, y.ref, x.epoch, y.epoch, x.life, y.life, k});
     };
+    next_.clear();  // the new contact list, in pair order
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < entered_.size()) {
         if (j == entered_.size() || (i < contacts_.size() && contacts_[i] < entered_[j])) {
-            const Pair& p = contacts_[i];
-            if (!seen_[i]) {
-                push(Event::Exit, p);
+            if (moved && seen_[i] == 0) {
+                const Pair& p = contacts_[i];
+                push(Event::Exit, static_cast<uint32_t>(p.a->sweepIndex_), static_cast<uint32_t>(p.b->sweepIndex_));
                 --p.a->contactCount_, --p.b->contactCount_;
             } else {
-                if (p.a->takesStay_ || p.b->takesStay_) push(Event::Stay, p);
-                found_.push_back(p);
+                const Pair& p = moved ? found_[seen_[i] - 1] : contacts_[i];
+                if (entries_[p.ia].c->takesStay_ || entries_[p.ib].c->takesStay_) push(Event::Stay, p.ia, p.ib);
+                next_.push_back(p);
             }
             ++i;
         } else {
             const Pair& p = entered_[j++];
-            push(Event::Enter, p);
+            push(Event::Enter, p.ia, p.ib);
             ++p.a->contactCount_, ++p.b->contactCount_;
-            found_.push_back(p);
+            next_.push_back(p);
         }
     }
-    contacts_.swap(found_);
-    IndexContacts();
+    contacts_.swap(next_);
+    IndexContacts(true);
 
-    // Callbacks may destroy, disable or create anything: every event re-checks its colliders.
-    // The list is moved out so a nested pass (a test calling UpdateContacts) cannot clobber it.
+    // Callbacks may destroy, disable or create anything: once one has changed something, every
+    // event re-checks its colliders. The list is moved out so a nested pass (a test calling
+    // UpdateContacts) cannot clobber it.
     std::vector<Pending> events;
     events.swap(events_);
     for (const Pending& e : events) {
-        Collider2D* a = e.a.Get();
-        Collider2D* b = e.b.Get();
+        if (Unchanged(stamp)) {
+            DeliverFast(e, stamp);
+            continue;
+        }
+        Collider2D* a = e.ra.Get();
+        Collider2D* b = e.rb.Get();
         if (!a || !b) continue;
         // An enter or stay whose contact was ended meanwhile (disabled, even if re-enabled) is dropped;
         // its exit was already delivered.
         if (e.kind != Event::Exit &&
             (a->sweepIndex_ < 0 || b->sweepIndex_ < 0 || a->epoch_ != e.ea || b->epoch_ != e.eb))
             continue;
-        Dispatch(e.kind, e.a, e.b, e.la, e.lb);
+        Dispatch(e.kind, e.ra, e.rb, e.la, e.lb);
     }
     if (events_.empty()) events_.swap(events);  // keep the capacity
+}
+
+bool PhysicsWorld::Unchanged(const Stamp& s) const {
+    return world_->changeCount() == s.world && changes_ == s.physics;
+}
+
+void PhysicsWorld::DeliverFast(const Pending& e, const Stamp& stamp) {
+    // Side a, then side b, as Dispatch does; each behaviour in component order.
+    for (int side = 0; side < 2; ++side) {
+        const Entry& entry = entries_[side == 0 ? e.ia : e.ib];
+        Collider2D* other = entries_[side == 0 ? e.ib : e.ia].c;
+        for (uint32_t k = 0; k < entry.takerCount; ++k) {
+            Behaviour* b = takers_[entry.firstTaker + k];
+            switch (e.kind) {
+                case Event::Enter:
+                    b->OnTriggerEnter2D(other);
+                    break;
+                case Event::Stay:
+                    if (!b->takesTriggerStay_) continue;
+                    b->OnTriggerStay2D(other);
+                    break;
+                case Event::Exit:
+                    b->OnTriggerExit2D(other);
+                    break;
+            }
+            if (Unchanged(stamp)) continue;
+            // The callback changed the World: the rest of this event goes the checked way, from
+            // the component after the one just called, if this side still lives the same life.
+            Collider2D* ca = e.ra.Get();
+            Collider2D* cb = e.rb.Get();
+            Collider2D* mine = side == 0 ? ca : cb;
+            if (mine && mine->Life() == (side == 0 ? e.la : e.lb) && ca && cb) {
+                GameObject* obj = mine->gameObject();
+                size_t next = 0;
+                while (next < obj->components().size() && obj->components()[next].get() != b) ++next;
+                DeliverFrom(obj, next + 1, e.kind, side == 0 ? e.rb : e.ra);
+            }
+            if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb->gameObject(), e.kind, e.ra);
+            return;
+        }
+    }
 }
 
 // la and lb (0: now) are the lives the event belongs to; a side living another life is skipped.
@@ -318,13 +414,17 @@ void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, ui
 }
 
 void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other) {
+    DeliverFrom(obj, 0, kind, other);
+}
+
+void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other) {
     Collider2D* oc = other.Get();
     if (!oc) return;
     const Ref<GameObject> self(obj);
     const uint32_t life = obj->Life();
     // By index; both handles are read again after each callback, which may add components,
     // destroy either object or send this one back to the pool.
-    for (size_t i = 0; i < obj->components().size(); ++i) {
+    for (size_t i = first; i < obj->components().size(); ++i) {
         Component* comp = obj->components()[i].get();
         if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
         auto* b = static_cast<Behaviour*>(comp);

@@ -12,6 +12,8 @@ namespace eng {
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
+class World;
+class Behaviour;
 
 // The World's trigger layer. Each physics step (after FixedUpdate) it moves the kinematic bodies,
 // finds the overlapping collider pairs by sweep-and-prune on x within horizontal bands one unit
@@ -59,7 +61,13 @@ private:
         GameObject* go = nullptr;
         Aabb box;
         Shape2D shape;
-        uint64_t serial = 0;
+        uint64_t key = 0;  // rank of the collider: object serial, then place on the object
+        uint32_t firstTaker = 0, takerCount = 0;  // its object's active behaviours in takers_
+        // Its contacts as the lower collider in contacts_ (valid while stamp is the index's).
+        uint32_t indexStamp = 0, firstContact = 0, lowerContacts = 0;
+        // What its events carry, read once a pass.
+        Ref<Collider2D> ref;
+        uint32_t epoch = 0, life = 0;
         bool usable = false;
         bool child = false;  // has a parent: only then can the pair be parent and child
     };
@@ -69,32 +77,54 @@ private:
         uint64_t ka = 0, kb = 0;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
+        uint32_t ia = 0, ib = 0;  // entries of a and b in the pass that found the pair
         bool operator<(const Pair& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
     };
     // A collider's bounds in one band, packed for the sweep.
     struct BandItem {
         float minX, maxX, minY, maxY;
+        uint64_t serial;  // of the object
         uint32_t entry;
         int firstBand;
+        bool plain;  // a box (radius 0) on a root object: bounds that meet are a contact
     };
+    // An event as the pass found it. The raw pointers are used as they stand while nothing in
+    // the World has changed since (see World::changeCount); after a change the handles, epochs
+    // and lives decide what is still delivered.
     struct Pending {
-        Event kind;
-        Ref<Collider2D> a, b;
+        uint32_t ia = 0, ib = 0;  // entries of the pass
+        Ref<Collider2D> ra, rb;
         uint32_t ea = 0, eb = 0;
         uint32_t la = 0, lb = 0;  // lives of the two trees when the pass found the event
+        Event kind = Event::Enter;
     };
 
     static bool Usable(const Collider2D* c);
-    static Pair MakePair(const Entry& x, const Entry& y);
-    static uint64_t RankOf(const Collider2D* c);
-    static bool TakesStay(const GameObject* go);
-    void TestPair(const Entry& x, const Entry& y);
-    void RefreshSweepList();
+    static Pair MakePair(const Entry& x, uint32_t ix, const Entry& y, uint32_t iy);
+    void TestPair(uint32_t ix, uint32_t iy);
+    // Brings the sweep list up to date; false when no collider moved, changed or came or went
+    // since the last pass (its contacts then stand as they were).
+    bool RefreshSweepList();
     void FindPairs();
     void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la = 0, uint32_t lb = 0);
     static void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other);
+    // The same from the object's component at index first on.
+    static void DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other);
+    // Delivery while nothing has changed since the pass found the event; falls back to the
+    // checked path from the first callback that changed something.
+    struct Stamp {
+        uint64_t world = 0, physics = 0;
+    };
+    void DeliverFast(const Pending& e, const Stamp& stamp);
+    bool Unchanged(const Stamp& s) const;
     std::vector<Collider2D*> Query(const Shape2D& probe, std::string_view tag) const;
 
+    World* world_ = nullptr;      // the World this service belongs to (known from the first collider)
+    uint64_t changes_ = 0;        // colliders registered and removed, and every pass begun
+    Stamp lastPass_;              // both counters when a pass last found its pairs
+    // Per pass, the active behaviours of every collider's object, by entry (valid while the
+    // pass's stamp holds).
+    std::vector<Behaviour*> takers_;
     std::vector<Entry> entries_;  // the sweep list, kept sorted on box.min.x between passes
     size_t holes_ = 0;
     size_t added_ = 0;  // appended since the last pass, still unsorted
@@ -102,20 +132,16 @@ private:
     size_t bodyHoles_ = 0;
     std::vector<Pair> contacts_;                // sorted
     std::vector<Pair> found_;                   // scratch of the pass
+    std::vector<Pair> next_;                    // scratch: the contacts the pass leaves
     std::vector<std::vector<BandItem>> bands_;  // scratch of the pass, kept for its capacity
-    // Open-addressed index of contacts_ by its two colliders: the pass looks every found pair up
-    // instead of sorting them all, since most contacts persist from one step to the next.
-    struct Slot {
-        const Collider2D* a = nullptr;
-        const Collider2D* b = nullptr;
-        uint32_t index = 0;
-    };
-    std::vector<Slot> slots_;
-    bool indexStale_ = false;    // contacts_ changed outside a pass
-    std::vector<uint8_t> seen_;  // per contact of the last pass: found again
+    // Contacts are looked up through their lower collider: contacts_ is sorted on it, so each
+    // collider's contacts as the lower one sit together, and its entry keeps where.
+    bool indexStale_ = false;  // contacts_ changed outside a pass
+    uint32_t indexStamp_ = 0;
+    std::vector<uint32_t> seen_;  // per contact of the last pass: 1 + its index in found_, or 0
     std::vector<Pair> entered_;  // scratch: pairs that are new this pass
-    void IndexContacts();
-    int64_t FindContact(const Collider2D* a, const Collider2D* b) const;
+    void IndexContacts(bool fresh);
+    int64_t FindContact(uint32_t ia, const Collider2D* b) const;
     std::vector<Pending> events_;
     uint64_t nextOrder_ = 1;
 };

@@ -61,6 +61,7 @@ public:
 private:
     friend class World;
     friend class PhysicsWorld;
+    friend class Scheduler;
     // The World's lists of behaviours, one per pass, each in registration order.
     enum Pass : uint8_t { kStartPass, kFixedPass, kUpdatePass, kLatePass, kPassCount };
     static constexpr uint32_t kNoSlot = UINT32_MAX;
@@ -70,6 +71,7 @@ private:
     bool takes_[kPassCount] = {true, true, true, true};  // until the default has run once
     uint64_t order_ = 0;                                 // registration order within the World
     uint32_t passSlot_[kPassCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each list
+    uint32_t firstRoutine_ = kNoSlot;  // the scheduler's slot of its newest routine
 };
 
 }  // namespace eng

@@ -6,10 +6,6 @@
 
 namespace eng {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-
-World& Component::world() const { return gameObject_->world(); }
-
 uint32_t Component::Life() const { return gameObject_ && Table() ? gameObject_->Life() : 0u; }
 
 void Component::RefreshActiveAndEnabled() {
@@ -19,6 +15,7 @@ void Component::RefreshActiveAndEnabled() {
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || discarded_) return;
+    if (gameObject_) ++gameObject_->world().changes_;
     enabled_ = enabled;
     RefreshActiveAndEnabled();
     if (!gameObject_) return;

@@ -16,8 +16,8 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
-    World& world() const;
+    Transform* transform() const { return transform_; }
+    World& world() const { return *world_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -54,6 +54,8 @@ private:
     void RefreshActiveAndEnabled();
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here for the hot paths
+    World* world_ = nullptr;
     bool enabled_ = true;
     bool activeAndEnabled_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not since

@@ -9,6 +9,7 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    ++world_->changes_;
     const bool was = activeInHierarchy_;
     activeSelf_ = active;
     RefreshActive();
@@ -56,7 +57,10 @@ void GameObject::SyncLive() {
 
 void GameObject::Attach(std::unique_ptr<Component> comp) {
     Component* c = comp.get();
+    ++world_->changes_;
     c->gameObject_ = this;
+    c->transform_ = transform_;
+    c->world_ = world_;
     world_->table().Register(c);
     components_.push_back(std::move(comp));
     if (const std::type_info* key = c->SingletonKey(); key && !world_->ClaimSingleton(*key, c)) {

@@ -35,6 +35,7 @@ Affine2 Affine2::Inverse() const {
 }
 
 Affine2 Affine2::TRS(Vec2 position, float degrees, Vec2 scale) {
+    if (degrees == 0.0f) return {scale.x, 0.0f, 0.0f, scale.y, position.x, position.y};  // most objects
     float rad = degrees * std::numbers::pi_v<float> / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
@@ -96,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool wasActive = go->activeInHierarchy();
 
     World& w = gameObject()->world();
+    ++w.changes_;
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());

@@ -78,6 +78,7 @@ void World::Destroy(GameObject* obj, float delay) {
         timedDestroy_.push_back({Ref<GameObject>(obj), obj->life_, time_.time + delay});
         return;
     }
+    ++changes_;
     obj->destroyPending_ = true;
     obj->RefreshComponentFlags();
     MarkGone(obj);
@@ -93,6 +94,7 @@ void World::RefreshGone(GameObject* obj) {
     Transform* parent = obj->transform_->parent();
     bool gone = obj->destroyPending_ || (parent && parent->gameObject()->gone_);
     if (gone == obj->gone_ || obj->dying_) return;
+    ++changes_;
     obj->gone_ = gone;
     for (Transform* child : obj->transform_->children()) RefreshGone(child->gameObject());
 }
@@ -103,6 +105,7 @@ void World::DestroyImmediate(GameObject* obj) {
 
 void World::DestroyNow(GameObject* obj) {
     if (!objects_.count(obj) || obj->dying_) return;
+    ++changes_;
     obj->dying_ = true;
     obj->destroyPending_ = true;
     obj->RefreshComponentFlags();
@@ -155,6 +158,7 @@ void World::Regenerate(GameObject* obj) {
 
 void World::EndLife(GameObject* obj) {
     // What the tree subscribed to remembers the old life and reads dead from here on.
+    ++changes_;
     ++obj->life_;
     for (size_t i = 0; i < obj->components_.size(); ++i) {
         Component* c = obj->components_[i].get();

@@ -50,6 +50,10 @@ public:
     ObjectTable& table() { return table_; }
     // True while the destructor takes the scene down: services stop calling into game code.
     bool tearingDown() const { return tearingDown_; }
+    // Moves on whenever an object's or component's standing changes: made, destroyed, pooled,
+    // re-parented, activated, enabled or given a component. Services that keep raw pointers
+    // across game callbacks read it to know whether a callback may have changed anything.
+    uint64_t changeCount() const { return changes_; }
 
     // --- frame --------------------------------------------------------------
     // Steps 1-6 of the frame with dt real seconds (scaled by timeScale for game time).
@@ -154,6 +158,7 @@ private:
     std::unordered_map<std::type_index, size_t> serviceIndex_;
     std::unordered_map<std::type_index, Ref<Object>> instances_;
     uint64_t nextSerial_ = 1;
+    uint64_t changes_ = 0;
     bool stepping_ = false;
     bool tearingDown_ = false;
 };

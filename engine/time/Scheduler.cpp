@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Behaviour.h"
 
 namespace eng {
 
@@ -32,7 +33,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
     RoutinePromise& p = h.promise();
     promise = &p;
     p.kind = kind;
-    p.until = std::move(until);
+    if (kind == WaitKind::Until) p.until = std::move(until);
     // The owner's World, not World::Current(): with several Worlds in one process (LAN tests)
     // the routine's clocks are its own World's.
     const Scheduler* sched = p.scheduler;
@@ -47,6 +48,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
 }
 
 Scheduler::~Scheduler() {
+    closing_ = true;
     for (size_t i = 0; i < entries_.size(); ++i)
         if (Entry* e = entries_[i].get(); e && e->handle) Finish(*e);
 }
@@ -72,6 +74,7 @@ RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     h.promise().lastResumeScaled = time_.time;
     h.promise().lastResumeReal = time_.unscaledTime;
     byId_[e->id] = slot;
+    Link(*e);
     RoutineHandle result{e->id};
     Resume(*e);
     return byId_.count(result.id) ? result : RoutineHandle{};
@@ -88,7 +91,7 @@ void Scheduler::Resume(Entry& e) {
     p.lastResumeScaled = time_.time;
     p.lastResumeReal = time_.unscaledTime;
     p.kind = WaitKind::None;
-    p.until = nullptr;
+    if (p.until) p.until = nullptr;
     e.running = true;
     e.handle.resume();
     e.running = false;
@@ -136,6 +139,7 @@ void Scheduler::Finish(Entry& e) {
     // Unlisted before the frame goes: its locals' destructors may stop this very routine again
     // or start others (which may grow the slot list). Its queue items go stale with the slot.
     Routine::Handle h = std::exchange(e.handle, {});
+    Unlink(e);
     auto it = byId_.find(e.id);
     if (it != byId_.end()) {
         uint32_t slot = it->second;
@@ -148,13 +152,40 @@ void Scheduler::Finish(Entry& e) {
     if (h) h.destroy();
 }
 
+void Scheduler::Link(Entry& e) {
+    if (!e.owner) return;
+    e.prevOwned = kNoSlot;
+    e.nextOwned = e.owner->firstRoutine_;
+    if (e.nextOwned != kNoSlot) entries_[e.nextOwned]->prevOwned = e.slot;
+    e.owner->firstRoutine_ = e.slot;
+}
+
+void Scheduler::Unlink(Entry& e) {
+    if (!e.owner || closing_) return;
+    if (e.prevOwned != kNoSlot)
+        entries_[e.prevOwned]->nextOwned = e.nextOwned;
+    else if (e.owner->firstRoutine_ == e.slot)
+        e.owner->firstRoutine_ = e.nextOwned;
+    if (e.nextOwned != kNoSlot) entries_[e.nextOwned]->prevOwned = e.prevOwned;
+    e.prevOwned = e.nextOwned = kNoSlot;
+    e.owner = nullptr;  // unlinked once
+}
+
 void Scheduler::StopAll(Behaviour* owner) {
-    // Index loop: destroying a routine's frame runs its locals' destructors, which may start
-    // routines and grow the list.
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry* e = entries_[i].get();
-        if (!e || e->owner != owner || e->stopped) continue;
-        Stop(RoutineHandle{e->id});
+    if (!owner) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry* e = entries_[i].get();
+            if (e && !e->owner && !e->stopped && e->handle) Stop(RoutineHandle{e->id});
+        }
+        return;
+    }
+    // Through the owner's own list, from its head each time: ending a routine runs its locals'
+    // destructors, which may end or start others.
+    for (;;) {
+        uint32_t at = owner->firstRoutine_;
+        while (at != kNoSlot && entries_[at]->stopped) at = entries_[at]->nextOwned;
+        if (at == kNoSlot) return;
+        Stop(RoutineHandle{entries_[at]->id});
     }
 }
 

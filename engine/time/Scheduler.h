@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,7 +50,11 @@ private:
         uint32_t wait = 0;     // bumped at every suspension: queue items of an older wait are stale
         bool running = false;  // inside resume right now
         bool stopped = false;
+        uint32_t prevOwned = kNoSlot, nextOwned = kNoSlot;  // the owner's routines, by slot
     };
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    void Link(Entry& e);
+    void Unlink(Entry& e);
     // A waiting routine in one of the queues, by slot; stale once the slot's entry or wait moved on.
     struct Queued {
         double due = 0.0;
@@ -64,7 +69,8 @@ private:
         static constexpr double kTick = 0.01;
         std::vector<Queued> buckets[kBuckets];
         int64_t next = 0;  // first tick not yet emptied for good
-        static int64_t TickOf(double t) { return static_cast<int64_t>(t / kTick); }
+        // Filing and taking use this same mapping, which only has to be monotonic.
+        static int64_t TickOf(double t) { return static_cast<int64_t>(t * (1.0 / kTick)); }
         void File(const Queued& q) {
             int64_t t = std::max(TickOf(q.due), next);
             buckets[static_cast<size_t>(t % kBuckets)].push_back(q);
@@ -116,6 +122,7 @@ private:
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
     uint64_t fixedSteps_ = 0;
+    bool closing_ = false;  // in the destructor: owners may be gone, their lists are not kept
 };
 
 }  // namespace eng
