@@ -361,7 +361,7 @@ void PhysicsWorld::UpdateContacts() {
         if (e.kind != Event::Exit &&
             (a->sweepIndex_ < 0 || b->sweepIndex_ < 0 || a->epoch_ != e.ea || b->epoch_ != e.eb))
             continue;
-        Dispatch(e.kind, e.ra, e.rb, e.la, e.lb);
+        Dispatch(e.kind, e.ra, e.rb, e.la, e.lb, &e);
     }
     if (events_.empty()) events_.swap(events);  // keep the capacity
 }
@@ -395,29 +395,42 @@ void PhysicsWorld::DeliverFast(const Pending& e, const Stamp& stamp) {
             Collider2D* ca = e.ra.Get();
             Collider2D* cb = e.rb.Get();
             Collider2D* mine = side == 0 ? ca : cb;
+            if (e.kind != Event::Exit && !ContactLive(e)) return;
             if (mine && mine->Life() == (side == 0 ? e.la : e.lb) && ca && cb) {
                 GameObject* obj = mine->gameObject();
                 size_t next = 0;
                 while (next < obj->components().size() && obj->components()[next].get() != b) ++next;
-                DeliverFrom(obj, next + 1, e.kind, side == 0 ? e.rb : e.ra);
+                DeliverFrom(obj, next + 1, e.kind, side == 0 ? e.rb : e.ra, &e);
             }
-            if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb->gameObject(), e.kind, e.ra);
+            if (e.kind != Event::Exit && !ContactLive(e)) return;
+            if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb->gameObject(), e.kind, e.ra, &e);
             return;
         }
     }
 }
 
 // la and lb (0: now) are the lives the event belongs to; a side living another life is skipped.
-void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la, uint32_t lb) {
-    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la)) Deliver(ca->gameObject(), kind, b);
-    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb)) Deliver(cb->gameObject(), kind, a);
+// With the pass's event, an enter or stay stops where a callback ended the contact: what is left
+// of it would come after its exit.
+void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la, uint32_t lb,
+                            const Pending* found) {
+    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la)) Deliver(ca->gameObject(), kind, b, found);
+    if (found && kind != Event::Exit && !ContactLive(*found)) return;
+    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb)) Deliver(cb->gameObject(), kind, a, found);
 }
 
-void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other) {
-    DeliverFrom(obj, 0, kind, other);
+bool PhysicsWorld::ContactLive(const Pending& e) {
+    const Collider2D* a = e.ra.Get();
+    const Collider2D* b = e.rb.Get();
+    return a && b && a->sweepIndex_ >= 0 && b->sweepIndex_ >= 0 && a->epoch_ == e.ea && b->epoch_ == e.eb;
 }
 
-void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other) {
+void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other, const Pending* found) {
+    DeliverFrom(obj, 0, kind, other, found);
+}
+
+void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
+                               const Pending* found) {
     Collider2D* oc = other.Get();
     if (!oc) return;
     const Ref<GameObject> self(obj);
@@ -443,6 +456,7 @@ void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const 
         obj = self.Get();
         oc = other.Get();
         if (!obj || !oc || obj->Life() != life) return;
+        if (found && kind != Event::Exit && !ContactLive(*found)) return;
     }
 }
 

@@ -106,10 +106,14 @@ private:
     // since the last pass (its contacts then stand as they were).
     bool RefreshSweepList();
     void FindPairs();
-    void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la = 0, uint32_t lb = 0);
-    static void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other);
+    void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la = 0, uint32_t lb = 0,
+                  const Pending* found = nullptr);
+    static void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other, const Pending* found = nullptr);
     // The same from the object's component at index first on.
-    static void DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other);
+    static void DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
+                            const Pending* found);
+    // Whether the contact an event was found for still stands (neither collider removed since).
+    static bool ContactLive(const Pending& e);
     // Delivery while nothing has changed since the pass found the event; falls back to the
     // checked path from the first callback that changed something.
     struct Stamp {

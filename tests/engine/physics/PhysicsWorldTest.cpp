@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@ class Probe : public Behaviour {
 public:
     Calls* log = nullptr;
     std::function<void(const char*, Collider2D*)> hook;
+    std::string label;  // written in place of the object's name when set
 
     void OnTriggerEnter2D(Collider2D* o) override { Note("enter", o); }
     void OnTriggerStay2D(Collider2D* o) override { Note("stay", o); }
@@ -29,7 +31,7 @@ public:
 
 private:
     void Note(const char* kind, Collider2D* o) {
-        log->push_back(gameObject()->name() + ">" + kind + ">" + o->gameObject()->name());
+        log->push_back((label.empty() ? gameObject()->name() : label) + ">" + kind + ">" + o->gameObject()->name());
         if (hook) hook(kind, o);
     }
 };
@@ -336,4 +338,99 @@ TEST_F(PhysicsWorldTest, StaysGoOnlyToBehavioursThatTakeThem) {
     EXPECT_EQ(Step(), (Calls{"a>exit>b"}));
     EXPECT_EQ(quiet->enters + other->enters, 2);
     EXPECT_EQ(quiet->exits + other->exits, 2);
+}
+
+// Steps in which nothing moves keep their contacts; every change that is not a move still counts.
+TEST_F(PhysicsWorldTest, ChangesWithoutMovementStillEndAndStartContacts) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, GameObject* a, GameObject* b)> change, undo;
+    };
+    const Case cases[] = {
+        {"body no longer simulated",
+         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<Rigidbody2D>()->SetSimulated(false); },
+         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<Rigidbody2D>()->SetSimulated(true); }},
+        {"re-parented under the other",
+         [](Scene&, GameObject* a, GameObject* b) { a->transform()->SetParent(b->transform()); },
+         [](Scene&, GameObject* a, GameObject*) { a->transform()->SetParent(nullptr); }},
+        {"collider shrunk in place",
+         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f}); },
+         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<BoxCollider2D>()->SetSize({1, 1}); }},
+        {"collider offset away",
+         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<Collider2D>()->SetOffset({-3, 0}); },
+         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<Collider2D>()->SetOffset({0, 0}); }},
+        {"destroyed at frame end, a twin made in its place",
+         [](Scene& t, GameObject* a, GameObject*) { t.h.world().Destroy(a); },
+         [](Scene& t, GameObject*, GameObject*) { t.Make("a", {0, 0}); }},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        Scene t;
+        auto* a = t.Make("a", {0, 0});
+        a->AddComponent<Rigidbody2D>();  // standing still
+        auto* b = t.Make("b", {0.9f, 0});
+        EXPECT_EQ(t.Step(), (Calls{"a>enter>b", "b>enter>a"}));
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(t.Step(), (Calls{"a>stay>b", "b>stay>a"}));
+        tc.change(t, a, b);
+        const Calls ended = t.Step();
+        EXPECT_EQ(t.physics().contactCount(), 0u);
+        EXPECT_TRUE(ended == (Calls{"a>exit>b", "b>exit>a"}) || ended == Calls{"b>exit>a"}) << ended.size();
+        EXPECT_EQ(t.Step(), Calls{});
+        tc.undo(t, a, b);
+        // Pair order follows creation, so the twin comes after b.
+        auto sorted = [](Calls c) {
+            std::sort(c.begin(), c.end());
+            return c;
+        };
+        EXPECT_EQ(sorted(t.Step()), (Calls{"a>enter>b", "b>enter>a"}));
+        EXPECT_EQ(sorted(t.Step()), (Calls{"a>stay>b", "b>stay>a"}));
+    }
+}
+
+// What one behaviour's callback changes reaches the object's later behaviours and the other side
+// within the same event.
+TEST_F(PhysicsWorldTest, ChangesMadeByOneBehaviourReachTheRestOfTheEvent) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject* a, Probe* second, GameObject* b)> act;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"disables the next behaviour", [](GameObject*, Probe* second, GameObject*) { second->SetEnabled(false); },
+         {"a1>stay>b", "b>stay>a"}},
+        {"adds a behaviour",
+         [this](GameObject* a, Probe*, GameObject*) {
+             auto* third = a->AddComponent<Probe>();
+             third->log = &log;
+             third->label = "a3";
+         },
+         {"a1>stay>b", "a2>stay>b", "a3>stay>b", "b>stay>a"}},
+        // The contact ends inside the stay: the later behaviour hears the exit, not a stay after it.
+        {"deactivates the other side", [](GameObject*, Probe*, GameObject* b) { b->SetActive(false); },
+         {"a1>stay>b", "a1>exit>b", "a2>exit>b"}},
+        {"sends the other side to the pool",
+         [this](GameObject*, Probe*, GameObject* b) { h.world().Regenerate(b); },
+         {"a1>stay>b", "a2>stay>b"}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        log.clear();
+        auto* a = h.world().CreateObject("a");
+        a->AddComponent<BoxCollider2D>();
+        auto* first = a->AddComponent<Probe>();
+        auto* second = a->AddComponent<Probe>();
+        first->log = second->log = &log;
+        first->label = "a1";
+        second->label = "a2";
+        auto* b = Make("b", {0.5f, 0});
+        Step();
+        bool done = false;
+        first->hook = [&](const char* kind, Collider2D*) {
+            if (std::string(kind) == "stay" && !std::exchange(done, true)) tc.act(a, second, b);
+        };
+        EXPECT_EQ(Step(), tc.calls);
+        h.world().DestroyImmediate(a);
+        h.world().DestroyImmediate(b);
+        Step();
+    }
 }

@@ -267,3 +267,79 @@ TEST(Routine, DueRoutinesOfEveryKindResumeInStartOrder) {
     h.StepFrames(1);
     EXPECT_EQ(p->log.back(), "until-early") << "one started before the routine that met it waits a frame";
 }
+
+// Several owners whose routines interleave in the slot list: ending one owner's leaves the
+// others' running, and slots freed by one owner and taken by another keep each list its own.
+TEST(Routine, EndingOneOwnersRoutinesLeavesTheOthersRunning) {
+    test::Harness h;
+    Counts ca, cb, cc;
+    auto* a = h.Make<Ticker>("a");
+    auto* b = h.Make<Ticker>("b");
+    auto* c = h.Make<Ticker>("c");
+    a->counts = &ca;
+    b->counts = &cb;
+    c->counts = &cc;
+    for (int i = 0; i < 2; ++i) {
+        a->StartRoutine(a->FrameLoop());
+        b->StartRoutine(b->FrameLoop());
+        c->StartRoutine(c->FrameLoop());
+    }
+    h.StepFrames(1);
+    EXPECT_EQ(ca.nextFrame + cb.nextFrame + cc.nextFrame, 6);
+
+    b->SetEnabled(false);
+    EXPECT_EQ(h.world().scheduler().RunningCount(), 4u);
+    h.StepFrames(1);
+    EXPECT_EQ(ca.nextFrame, 4);
+    EXPECT_EQ(cb.nextFrame, 2);
+    EXPECT_EQ(cc.nextFrame, 4);
+
+    // b's freed slots go to c; then c's end and b's come back.
+    c->StartRoutine(c->FrameLoop());
+    b->SetEnabled(true);
+    b->StartRoutine(b->FrameLoop());
+    c->SetEnabled(false);
+    EXPECT_EQ(h.world().scheduler().RunningCount(), 3u);
+    h.StepFrames(1);
+    EXPECT_EQ(ca.nextFrame, 6);
+    EXPECT_EQ(cb.nextFrame, 3);
+    EXPECT_EQ(cc.nextFrame, 4);
+    h.world().Destroy(a->gameObject());
+    h.StepFrames(1);
+    EXPECT_EQ(h.world().scheduler().RunningCount(), 1u);
+}
+
+// Started, stopped and started again inside one frame (from Update): the stopped copy never runs
+// again, the new one waits for its own turn.
+TEST(Routine, StartedStoppedAndRestartedWithinOneFrame) {
+    struct Restarter : eng::Behaviour {
+        Counts* counts = nullptr;
+        eng::RoutineHandle handle;
+        int frame = 0;
+        eng::Routine Loop() {
+            for (;;) {
+                co_await eng::NextFrame();
+                ++counts->nextFrame;
+            }
+        }
+        void Update() override {
+            if (++frame != 3) return;
+            handle = StartRoutine(Loop());
+            StopRoutine(handle);
+            handle = StartRoutine(Loop());
+        }
+    };
+    test::Harness h;
+    Counts counts;
+    auto* r = h.Make<Restarter>();
+    r->counts = &counts;
+    h.StepFrames(3);
+    EXPECT_EQ(counts.nextFrame, 0) << "a next-frame wait begun in this frame waits for the next";
+    EXPECT_EQ(h.world().scheduler().RunningCount(), 1u);
+    h.StepFrames(2);
+    EXPECT_EQ(counts.nextFrame, 2);
+    r->StopAllRoutines();
+    h.StepFrames(1);
+    EXPECT_EQ(counts.nextFrame, 2);
+    EXPECT_EQ(h.world().scheduler().RunningCount(), 0u);
+}
