@@ -123,13 +123,24 @@ bool PhysicsWorld::RefreshSweepList() {
     bool changed = holes_ > 0 || added_ > 0 || !world_ || world_->changeCount() != lastPass_.world ||
                    changes_ != lastPass_.physics;
     if (holes_ > 0) {
+        // Entries keep their places between removals; here the holes close and the sweep order
+        // follows the entries that moved.
+        remap_.assign(entries_.size(), UINT32_MAX);
         size_t out = 0;
-        for (Entry& e : entries_)
-            if (e.c) entries_[out++] = e;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (!entries_[i].c) continue;
+            remap_[i] = static_cast<uint32_t>(out);
+            entries_[i].c->sweepIndex_ = static_cast<int>(out);
+            if (out != i) entries_[out] = std::move(entries_[i]);
+            ++out;
+        }
         entries_.resize(out);
+        size_t kept = 0;
+        for (const SweepItem& item : order_)
+            if (remap_[item.entry] != UINT32_MAX) order_[kept++] = {item.minX, remap_[item.entry]};
+        order_.resize(kept);
         holes_ = 0;
     }
-    takers_.clear();
     for (Entry& e : entries_) {
         const bool usable = Usable(e.c);
         const bool child = e.go->transform()->parent() != nullptr;
@@ -145,36 +156,48 @@ bool PhysicsWorld::RefreshSweepList() {
         // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
         e.key = (e.go->serial() << 16) | e.c->rank_;
         // The behaviours that hear this collider's events, and whether any may take stays.
-        e.firstTaker = static_cast<uint32_t>(takers_.size());
-        bool stays = false;
-        for (const auto& comp : e.go->components()) {
-            if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
-            auto* b = static_cast<Behaviour*>(comp.get());
-            takers_.push_back(b);
-            stays = stays || b->takesTriggerStay_;
+        if (!e.takersKnown || e.takersVersion != e.go->flagsVersion()) {
+            e.takers.clear();
+            e.stays = false;
+            for (const auto& comp : e.go->components()) {
+                if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
+                auto* b = static_cast<Behaviour*>(comp.get());
+                e.takers.push_back(b);
+                e.stays = e.stays || b->takesTriggerStay_;
+            }
+            e.takersKnown = true;
+            e.takersVersion = e.go->flagsVersion();
+        } else if (e.stays && e.c->contactCount_ > 0) {
+            // A default OnTriggerStay2D clears its flag as it runs; stays then stop being made.
+            e.stays = std::any_of(e.takers.begin(), e.takers.end(), [](const Behaviour* b) { return b->takesTriggerStay_; });
         }
-        e.takerCount = static_cast<uint32_t>(takers_.size()) - e.firstTaker;
-        e.c->takesStay_ = stays;
+        e.c->takesStay_ = e.stays;
         e.ref = Ref<Collider2D>(e.c);
         e.epoch = e.c->epoch_;
         e.life = e.go->Life();  // registered, so the collider's life is its object's
     }
     if (!changed) return false;
-    auto byMinX = [](const Entry& x, const Entry& y) { return x.box.min.x < y.box.min.x; };
+    // The sweep order: by min x, ties by entry. Entries appended since the last pass are the last ones.
+    for (size_t i = order_.size(); i < entries_.size(); ++i) order_.push_back({0.0f, static_cast<uint32_t>(i)});
+    for (SweepItem& item : order_) item.minX = entries_[item.entry].box.min.x;
+    auto before = [](const SweepItem& x, const SweepItem& y) {
+        return x.minX != y.minX ? x.minX < y.minX : x.entry < y.entry;
+    };
     if (added_ > 32) {
-        std::stable_sort(entries_.begin(), entries_.end(), byMinX);
+        std::sort(order_.begin(), order_.end(), before);
     } else {
-        // Bodies move little between steps, so the list is nearly sorted: insertion sort is linear.
-        for (size_t i = 1; i < entries_.size(); ++i) {
-            if (!byMinX(entries_[i], entries_[i - 1])) continue;
-            Entry e = entries_[i];
-            size_t j = i;
-            for (; j > 0 && byMinX(e, entries_[j - 1]); --j) entries_[j] = entries_[j - 1];
-            entries_[j] = e;
+        // Bodies move little between steps, so the order is nearly right: insertion sort is
+        // linear. A unit put back far behind (a shot home again) finds its place by halving.
+        for (size_t i = 1; i < order_.size(); ++i) {
+            if (!before(order_[i], order_[i - 1])) continue;
+            const SweepItem item = order_[i];
+            auto at = std::upper_bound(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(i), item, before);
+            std::move_backward(at, order_.begin() + static_cast<std::ptrdiff_t>(i),
+                               order_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            *at = item;
         }
     }
     added_ = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) entries_[i].c->sweepIndex_ = static_cast<int>(i);
     return true;
 }
 
@@ -203,7 +226,6 @@ constexpr int kMaxBands = 4096;  // past this span the bands grow taller
 
 void PhysicsWorld::FindPairs() {
     found_.clear();
-    const size_t n = entries_.size();
     float lowY = 0, highY = 0;
     bool any = false;
     for (const Entry& e : entries_) {
@@ -223,13 +245,14 @@ void PhysicsWorld::FindPairs() {
     };
 
     // The sweep list is sorted on min x, so every band is filled in that order too.
-    for (size_t i = 0; i < n; ++i) {
+    for (const SweepItem& at : order_) {
+        const uint32_t i = at.entry;
         const Entry& e = entries_[i];
         if (!e.usable) continue;
         int first = bandOf(e.box.min.y);
         int last = bandOf(e.box.max.y);
         BandItem item{e.box.min.x, e.box.max.x, e.box.min.y,        e.box.max.y,
-                      e.key >> 16, static_cast<uint32_t>(i), first, e.shape.radius == 0.0f && !e.child};
+                      e.key >> 16, i, first, e.shape.radius == 0.0f && !e.child};
         for (int k = first; k <= last; ++k) bands_[static_cast<size_t>(k)].push_back(item);
     }
     for (int k = 0; k < bandCount; ++k) {
@@ -329,7 +352,7 @@ void PhysicsWorld::UpdateContacts() {
                 --p.a->contactCount_, --p.b->contactCount_;
             } else {
                 const Pair& p = moved ? found_[seen_[i] - 1] : contacts_[i];
-                if (entries_[p.ia].c->takesStay_ || entries_[p.ib].c->takesStay_) push(Event::Stay, p.ia, p.ib);
+                if (entries_[p.ia].stays || entries_[p.ib].stays) push(Event::Stay, p.ia, p.ib);
                 next_.push_back(p);
             }
             ++i;
@@ -373,10 +396,10 @@ bool PhysicsWorld::Unchanged(const Stamp& s) const {
 void PhysicsWorld::DeliverFast(const Pending& e, const Stamp& stamp) {
     // Side a, then side b, as Dispatch does; each behaviour in component order.
     for (int side = 0; side < 2; ++side) {
-        const Entry& entry = entries_[side == 0 ? e.ia : e.ib];
+        Entry& entry = entries_[side == 0 ? e.ia : e.ib];
         Collider2D* other = entries_[side == 0 ? e.ib : e.ia].c;
-        for (uint32_t k = 0; k < entry.takerCount; ++k) {
-            Behaviour* b = takers_[entry.firstTaker + k];
+        for (size_t k = 0; k < entry.takers.size(); ++k) {
+            Behaviour* b = entry.takers[k];
             switch (e.kind) {
                 case Event::Enter:
                     b->OnTriggerEnter2D(other);

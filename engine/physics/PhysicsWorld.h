@@ -62,7 +62,11 @@ private:
         Aabb box;
         Shape2D shape;
         uint64_t key = 0;  // rank of the collider: object serial, then place on the object
-        uint32_t firstTaker = 0, takerCount = 0;  // its object's active behaviours in takers_
+        // Its object's active and enabled behaviours, found again when the object's flags move on.
+        std::vector<Behaviour*> takers;
+        uint32_t takersVersion = 0;
+        bool takersKnown = false;
+        bool stays = true;  // some taker may take stays (false only once all were seen not to)
         // Its contacts as the lower collider in contacts_ (valid while stamp is the index's).
         uint32_t indexStamp = 0, firstContact = 0, lowerContacts = 0;
         // What its events carry, read once a pass.
@@ -126,10 +130,16 @@ private:
     World* world_ = nullptr;      // the World this service belongs to (known from the first collider)
     uint64_t changes_ = 0;        // colliders registered and removed, and every pass begun
     Stamp lastPass_;              // both counters when a pass last found its pairs
-    // Per pass, the active behaviours of every collider's object, by entry (valid while the
-    // pass's stamp holds).
-    std::vector<Behaviour*> takers_;
-    std::vector<Entry> entries_;  // the sweep list, kept sorted on box.min.x between passes
+
+    // The usable and unusable colliders, each at its collider's sweepIndex_ (places move only
+    // when removals are closed up at a pass), and their order on min x for the sweep.
+    std::vector<Entry> entries_;
+    struct SweepItem {
+        float minX;
+        uint32_t entry;
+    };
+    std::vector<SweepItem> order_;
+    std::vector<uint32_t> remap_;  // scratch: old entry to new when holes close
     size_t holes_ = 0;
     size_t added_ = 0;  // appended since the last pass, still unsorted
     std::vector<Rigidbody2D*> bodies_;

@@ -9,6 +9,7 @@ namespace eng {
 uint32_t Component::Life() const { return gameObject_ && Table() ? gameObject_->Life() : 0u; }
 
 void Component::RefreshActiveAndEnabled() {
+    if (gameObject_) ++gameObject_->flagsVersion_;
     activeAndEnabled_ =
         enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isDestroyed();
 }

@@ -38,6 +38,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyPending_; }
+    // Moves on whenever the active-and-enabled flag of one of its components may have changed or
+    // a component was added: lets services keep what they found on the object until then.
+    uint32_t flagsVersion() const { return flagsVersion_; }
     // See Object::Life: moved on for the whole tree by World::Regenerate, 0 once destroyed.
     uint32_t Life() const override { return gone_ ? 0u : life_; }
 
@@ -122,6 +125,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    uint32_t flagsVersion_ = 0;
     bool dying_ = false;  // inside World::DestroyNow: a callback asking again is a no-op
     bool gone_ = false;   // this or an ancestor was destroyed: what the tree subscribed to has ended
     uint32_t life_ = 1;
