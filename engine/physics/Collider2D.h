@@ -52,8 +52,7 @@ private:
     uint64_t order_ = 0;   // registration order, a stable tie-break between colliders
     uint32_t epoch_ = 0;   // bumped at each registration: events of an older one are dropped
     uint32_t contactCount_ = 0;
-    uint64_t rank_ = 0;      // (object serial, place among the object's colliders) in one key
-    bool takesStay_ = true;  // some behaviour on the object may take OnTriggerStay2D
+    uint64_t rank_ = 0;  // (object serial, place among the object's colliders) in one key
 };
 
 }  // namespace eng

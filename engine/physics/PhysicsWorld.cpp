@@ -171,7 +171,6 @@ bool PhysicsWorld::RefreshSweepList() {
             // A default OnTriggerStay2D clears its flag as it runs; stays then stop being made.
             e.stays = std::any_of(e.takers.begin(), e.takers.end(), [](const Behaviour* b) { return b->takesTriggerStay_; });
         }
-        e.c->takesStay_ = e.stays;
         e.ref = Ref<Collider2D>(e.c);
         e.epoch = e.c->epoch_;
         e.life = e.go->Life();  // registered, so the collider's life is its object's
