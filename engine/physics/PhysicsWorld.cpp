@@ -169,7 +169,8 @@ bool PhysicsWorld::RefreshSweepList() {
             e.takersVersion = e.go->flagsVersion();
         } else if (e.stays && e.c->contactCount_ > 0) {
             // A default OnTriggerStay2D clears its flag as it runs; stays then stop being made.
-            e.stays = std::any_of(e.takers.begin(), e.takers.end(), [](const Behaviour* b) { return b->takesTriggerStay_; });
+            e.stays = std::any_of(e.takers.begin(), e.takers.end(),
+                                  [](const Behaviour* b) { return b->takesTriggerStay_; });
         }
         e.ref = Ref<Collider2D>(e.c);
         e.epoch = e.c->epoch_;
@@ -177,7 +178,8 @@ bool PhysicsWorld::RefreshSweepList() {
     }
     if (!changed) return false;
     // The sweep order: by min x, ties by entry. Entries appended since the last pass are the last ones.
-    for (size_t i = order_.size(); i < entries_.size(); ++i) order_.push_back({0.0f, static_cast<uint32_t>(i)});
+    for (size_t i = order_.size(); i < entries_.size(); ++i)
+        order_.push_back({0.0f, static_cast<uint32_t>(i)});
     for (SweepItem& item : order_) item.minX = entries_[item.entry].box.min.x;
     auto before = [](const SweepItem& x, const SweepItem& y) {
         return x.minX != y.minX ? x.minX < y.minX : x.entry < y.entry;
@@ -190,7 +192,8 @@ bool PhysicsWorld::RefreshSweepList() {
         for (size_t i = 1; i < order_.size(); ++i) {
             if (!before(order_[i], order_[i - 1])) continue;
             const SweepItem item = order_[i];
-            auto at = std::upper_bound(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(i), item, before);
+            auto at = std::upper_bound(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(i), item,
+                                       before);
             std::move_backward(at, order_.begin() + static_cast<std::ptrdiff_t>(i),
                                order_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             *at = item;
@@ -250,8 +253,8 @@ void PhysicsWorld::FindPairs() {
         if (!e.usable) continue;
         int first = bandOf(e.box.min.y);
         int last = bandOf(e.box.max.y);
-        BandItem item{e.box.min.x, e.box.max.x, e.box.min.y,        e.box.max.y,
-                      e.key >> 16, i, first, e.shape.radius == 0.0f && !e.child};
+        BandItem item{e.box.min.x, e.box.max.x, e.box.min.y, e.box.max.y,
+                      e.key >> 16, i,           first,       e.shape.radius == 0.0f && !e.child};
         for (int k = first; k <= last; ++k) bands_[static_cast<size_t>(k)].push_back(item);
     }
     for (int k = 0; k < bandCount; ++k) {
@@ -347,7 +350,8 @@ void PhysicsWorld::UpdateContacts() {
         if (j == entered_.size() || (i < contacts_.size() && contacts_[i] < entered_[j])) {
             if (moved && seen_[i] == 0) {
                 const Pair& p = contacts_[i];
-                push(Event::Exit, static_cast<uint32_t>(p.a->sweepIndex_), static_cast<uint32_t>(p.b->sweepIndex_));
+                push(Event::Exit, static_cast<uint32_t>(p.a->sweepIndex_),
+                     static_cast<uint32_t>(p.b->sweepIndex_));
                 --p.a->contactCount_, --p.b->contactCount_;
             } else {
                 const Pair& p = moved ? found_[seen_[i] - 1] : contacts_[i];
@@ -395,7 +399,7 @@ bool PhysicsWorld::Unchanged(const Stamp& s) const {
 void PhysicsWorld::DeliverFast(const Pending& e, const Stamp& stamp) {
     // Side a, then side b, as Dispatch does; each behaviour in component order.
     for (int side = 0; side < 2; ++side) {
-        Entry& entry = entries_[side == 0 ? e.ia : e.ib];
+        const Entry& entry = entries_[side == 0 ? e.ia : e.ib];
         Collider2D* other = entries_[side == 0 ? e.ib : e.ia].c;
         for (size_t k = 0; k < entry.takers.size(); ++k) {
             Behaviour* b = entry.takers[k];
@@ -436,9 +440,11 @@ void PhysicsWorld::DeliverFast(const Pending& e, const Stamp& stamp) {
 // of it would come after its exit.
 void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la, uint32_t lb,
                             const Pending* found) {
-    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la)) Deliver(ca->gameObject(), kind, b, found);
+    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la))
+        Deliver(ca->gameObject(), kind, b, found);
     if (found && kind != Event::Exit && !ContactLive(*found)) return;
-    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb)) Deliver(cb->gameObject(), kind, a, found);
+    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb))
+        Deliver(cb->gameObject(), kind, a, found);
 }
 
 bool PhysicsWorld::ContactLive(const Pending& e) {

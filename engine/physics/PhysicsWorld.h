@@ -92,9 +92,9 @@ private:
         int firstBand;
         bool plain;  // a box (radius 0) on a root object: bounds that meet are a contact
     };
-    // An event as the pass found it. The raw pointers are used as they stand while nothing in
-    // the World has changed since (see World::changeCount); after a change the handles, epochs
-    // and lives decide what is still delivered.
+    // An event as the pass found it. Its entries are used as they stand while nothing in the
+    // World has changed since (see World::changeCount); after a change the handles, epochs and
+    // lives decide what is still delivered.
     struct Pending {
         uint32_t ia = 0, ib = 0;  // entries of the pass
         Ref<Collider2D> ra, rb;
@@ -106,30 +106,32 @@ private:
     static bool Usable(const Collider2D* c);
     static Pair MakePair(const Entry& x, uint32_t ix, const Entry& y, uint32_t iy);
     void TestPair(uint32_t ix, uint32_t iy);
-    // Brings the sweep list up to date; false when no collider moved, changed or came or went
-    // since the last pass (its contacts then stand as they were).
+    // Brings the entries and the sweep order up to date; false when no collider moved, changed or came or
+    // went since the last pass (its contacts then stand as they were).
     bool RefreshSweepList();
     void FindPairs();
     void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la = 0, uint32_t lb = 0,
                   const Pending* found = nullptr);
-    static void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other, const Pending* found = nullptr);
+    static void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other,
+                        const Pending* found = nullptr);
     // The same from the object's component at index first on.
     static void DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
                             const Pending* found);
     // Whether the contact an event was found for still stands (neither collider removed since).
     static bool ContactLive(const Pending& e);
-    // Delivery while nothing has changed since the pass found the event; falls back to the
-    // checked path from the first callback that changed something.
+    // The World's and this service's change counters as a pass found its events.
     struct Stamp {
         uint64_t world = 0, physics = 0;
     };
+    // Delivery while nothing has changed since the pass found the event; falls back to the
+    // checked path from the first callback that changed something.
     void DeliverFast(const Pending& e, const Stamp& stamp);
     bool Unchanged(const Stamp& s) const;
     std::vector<Collider2D*> Query(const Shape2D& probe, std::string_view tag) const;
 
-    World* world_ = nullptr;      // the World this service belongs to (known from the first collider)
-    uint64_t changes_ = 0;        // colliders registered and removed, and every pass begun
-    Stamp lastPass_;              // both counters when a pass last found its pairs
+    World* world_ = nullptr;  // the World this service belongs to (known from the first collider)
+    uint64_t changes_ = 0;    // colliders registered and removed, and every pass begun
+    Stamp lastPass_;          // both counters when a pass last found its pairs
 
     // The usable and unusable colliders, each at its collider's sweepIndex_ (places move only
     // when removals are closed up at a pass), and their order on min x for the sweep.
@@ -153,7 +155,7 @@ private:
     bool indexStale_ = false;  // contacts_ changed outside a pass
     uint32_t indexStamp_ = 0;
     std::vector<uint32_t> seen_;  // per contact of the last pass: 1 + its index in found_, or 0
-    std::vector<Pair> entered_;  // scratch: pairs that are new this pass
+    std::vector<Pair> entered_;   // scratch: pairs that are new this pass
     void IndexContacts(bool fresh);
     int64_t FindContact(uint32_t ia, const Collider2D* b) const;
     std::vector<Pending> events_;

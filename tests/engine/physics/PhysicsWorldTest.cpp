@@ -31,7 +31,8 @@ public:
 
 private:
     void Note(const char* kind, Collider2D* o) {
-        log->push_back((label.empty() ? gameObject()->name() : label) + ">" + kind + ">" + o->gameObject()->name());
+        log->push_back((label.empty() ? gameObject()->name() : label) + ">" + kind + ">" +
+                       o->gameObject()->name());
         if (hook) hook(kind, o);
     }
 };
@@ -344,7 +345,7 @@ TEST_F(PhysicsWorldTest, StaysGoOnlyToBehavioursThatTakeThem) {
 TEST_F(PhysicsWorldTest, ChangesWithoutMovementStillEndAndStartContacts) {
     struct Case {
         const char* what;
-        std::function<void(Scene&, GameObject* a, GameObject* b)> change, undo;
+        std::function<void(Scene&, GameObject*a, GameObject*b)> change, undo;
     };
     const Case cases[] = {
         {"body no longer simulated",
@@ -354,14 +355,24 @@ TEST_F(PhysicsWorldTest, ChangesWithoutMovementStillEndAndStartContacts) {
          [](Scene&, GameObject* a, GameObject* b) { a->transform()->SetParent(b->transform()); },
          [](Scene&, GameObject* a, GameObject*) { a->transform()->SetParent(nullptr); }},
         {"collider shrunk in place",
-         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f}); },
-         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<BoxCollider2D>()->SetSize({1, 1}); }},
+         [](Scene&, GameObject* a, GameObject*) {
+             a->GetComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f});
+         },
+         [](Scene&, GameObject* a, GameObject*) {
+             a->GetComponent<BoxCollider2D>()->SetSize({1, 1});
+         }},
         {"collider offset away",
-         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<Collider2D>()->SetOffset({-3, 0}); },
-         [](Scene&, GameObject* a, GameObject*) { a->GetComponent<Collider2D>()->SetOffset({0, 0}); }},
+         [](Scene&, GameObject* a, GameObject*) {
+             a->GetComponent<Collider2D>()->SetOffset({-3, 0});
+         },
+         [](Scene&, GameObject* a, GameObject*) {
+             a->GetComponent<Collider2D>()->SetOffset({0, 0});
+         }},
         {"destroyed at frame end, a twin made in its place",
          [](Scene& t, GameObject* a, GameObject*) { t.h.world().Destroy(a); },
-         [](Scene& t, GameObject*, GameObject*) { t.Make("a", {0, 0}); }},
+         [](Scene& t, GameObject*, GameObject*) {
+             t.Make("a", {0, 0});
+         }},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.what);
@@ -396,7 +407,8 @@ TEST_F(PhysicsWorldTest, ChangesMadeByOneBehaviourReachTheRestOfTheEvent) {
         Calls calls;
     };
     const Case cases[] = {
-        {"disables the next behaviour", [](GameObject*, Probe* second, GameObject*) { second->SetEnabled(false); },
+        {"disables the next behaviour",
+         [](GameObject*, Probe* second, GameObject*) { second->SetEnabled(false); },
          {"a1>stay>b", "b>stay>a"}},
         {"adds a behaviour",
          [this](GameObject* a, Probe*, GameObject*) {
@@ -406,7 +418,8 @@ TEST_F(PhysicsWorldTest, ChangesMadeByOneBehaviourReachTheRestOfTheEvent) {
          },
          {"a1>stay>b", "a2>stay>b", "a3>stay>b", "b>stay>a"}},
         // The contact ends inside the stay: the later behaviour hears the exit, not a stay after it.
-        {"deactivates the other side", [](GameObject*, Probe*, GameObject* b) { b->SetActive(false); },
+        {"deactivates the other side",
+         [](GameObject*, Probe*, GameObject* b) { b->SetActive(false); },
          {"a1>stay>b", "a1>exit>b", "a2>exit>b"}},
         {"sends the other side to the pool",
          [this](GameObject*, Probe*, GameObject* b) { h.world().Regenerate(b); },
