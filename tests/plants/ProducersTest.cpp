@@ -9,6 +9,7 @@
 #include "plants/SunFlower.h"
 #include "plants/SunShroom.h"
 #include "plants/Sun.h"
+#include "zombies/ZombieBase.h"
 
 namespace {
 
@@ -147,6 +148,34 @@ TEST(Producer, AGuestGlowsOnTheHostsRecordAndMakesNothingItself) {
     EXPECT_GT(flower->REnderer->GetFloat("_Brightness"), 1.1f);
     EXPECT_TRUE(Watch(f, 30.0f).empty());
     EXPECT_FLOAT_EQ(flower->REnderer->GetFloat("_Brightness"), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Marigold, DropsACoinEvery24sOnlyInAnOrdinaryLevelStillSpawning) {
+    struct {
+        const char* name;
+        bool pvp, spawnOver;
+        size_t coins;  // in 50 s: at 24 and 48 s
+    } cases[] = {{"Ordinary", false, false, 2}, {"PlayerVersusPlayer", true, false, 0}, {"AllWavesOut", false, true, 0}};
+    for (auto c : cases) {
+        test::KindsFixture f(600);
+        if (c.pvp) f.lv->CurrLVType = LVType::PvP;
+        f.lvm->LvSpawnisOver = c.spawnOver;
+        std::vector<eng::Vec2> coins;
+        ZombieHooks::Of(f.h.world()).dropCoin = [&](float x, float y, bool always) {
+            EXPECT_TRUE(always);
+            coins.push_back({x, y});
+        };
+        PlantBase* marigold = f.Place(PlantType::Marigold, f.Cell(2, 2));
+        f.h.StepSeconds(23.9f);
+        EXPECT_TRUE(coins.empty()) << c.name;
+        f.h.StepSeconds(26.0f);
+        EXPECT_EQ(coins.size(), c.coins) << c.name;
+        for (eng::Vec2 at : coins) EXPECT_EQ(at.x, marigold->transform()->position().x) << c.name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "plants/KindsFixture.h"
 #include "plants/Pumpkin.h"
+#include "zombies/ZombieBase.h"
 
 namespace {
 
@@ -112,6 +113,36 @@ TEST(Pumpkin, DrawsItsHalvesAroundThePlantInside) {
     EXPECT_FLOAT_EQ(back->playRate(), pumpkin->clipController->playRate());
     pumpkin->SetColor({0.5f, 0.6f, 0.7f, 1.0f});
     EXPECT_FLOAT_EQ(back->GetMaterialColor("_Color").g, 0.6f);
+}
+
+// A zombie standing in for the biter.
+class Biter : public ZombieBase {
+public:
+    static inline const TemplateRef kTemplate{"Biter"};
+    const TemplateRef& Template() const override { return kTemplate; }
+    float AnToSpeed() const override { return 1.0f; }
+    float DefSpeed() const override { return 1.0f; }
+    float attackValue() const override { return 100.0f; }
+    int MaxHP() const override { return 270; }
+    void InitZombieHpState() override {}
+};
+
+TEST(Garlic, PutsOffWhatBitesItButNotWhatCrushesIt) {
+    test::KindsFixture f;
+    PlantBase* garlic = f.Place(PlantType::Garlic, f.Cell(3, 2));
+    auto* biter = f.h.Make<Biter>("Biter");
+    biter->hp = 270;
+    garlic->Hurt(150, {-1.0f, 0.0f}, biter, false);
+    EXPECT_TRUE(biter->dontChangeState);  // stopped, pulling a face; it changes lane 0.4 s later
+    EXPECT_FLOAT_EQ(garlic->Hp(), 250);
+    EXPECT_NE(test::KindsFixture::Look(garlic), "");  // 250 of 400: its second look
+
+    PlantBase* other = f.Place(PlantType::Garlic, f.Cell(4, 2));
+    auto* crusher = f.h.Make<Biter>("Crusher");
+    crusher->hp = 270;
+    other->Hurt(500, {0.0f, -1.0f}, crusher, true);
+    EXPECT_FALSE(crusher->dontChangeState);
+    EXPECT_TRUE(other->isDead());
 }
 
 }  // namespace
