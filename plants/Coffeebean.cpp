@@ -19,6 +19,11 @@ bool Coffeebean::SpecialPlantCheck(Grid* grid, int /*NeedSun*/, const std::strin
     return Asleep(main->CarryPlant) || main->isSleeping || Asleep(main->ProtectPlant);
 }
 
+// A preview or an almanac bean loops its idle; only a placed one plays once.
+void Coffeebean::OnInitForAll() {
+    if (eng::ClipPlayer* body = clipController.Get()) body->SetLoop(true);
+}
+
 void Coffeebean::OnInitForPlace() {
     if (eng::ClipPlayer* body = clipController.Get()) {
         body->SetLoop(false);

@@ -11,6 +11,7 @@ public:
     PlantType plantType() const override { return PlantType::Coffeebean; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
     void OnInitForPlace() override;
+    void OnInitForAll() override;
     void DeadEvent() override;
     void GoSleepSpecial() override;
     // A free floating slot over a stack in which some plant sleeps.
