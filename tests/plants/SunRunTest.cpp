@@ -3,6 +3,7 @@
 // runs out into the purse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
