@@ -45,6 +45,4 @@ eng::Routine Marigold::ColorEffect2Routine(float wantBright, float delayTime, st
     if (fun) fun();
 }
 
-void Marigold::FrameChangeEvent(eng::ClipPlayer& clip) {
-    IdleBlink(clip);
-}
+void Marigold::FrameChangeEvent(eng::ClipPlayer& clip) { IdleBlink(clip); }

@@ -17,7 +17,8 @@ bool Mint::SpecialPlantCheck(Grid* grid, int /*NeedSun*/, const std::string& /*P
 }
 
 void Mint::OnInitForPlace() {
-    if (eng::ClipPlayer* body = clipController.Get()) body->SetSortingOrder(body->sortingOrder() / 100 * 100 + 51);
+    if (eng::ClipPlayer* body = clipController.Get())
+        body->SetSortingOrder(body->sortingOrder() / 100 * 100 + 51);
     if (Grid* g = currGrid()) g->currFloatPlant = this;
 }
 
@@ -48,7 +49,8 @@ void Mint::OverAwake() {
     if (const PlantBase* carried = main->CarryPlant.Get()) cleared = hooks->clearCD(carried->GetPlantType());
     if (!cleared) cleared = hooks->clearCD(main->GetPlantType());
     if (!cleared)
-        if (const PlantBase* protect = main->ProtectPlant.Get()) cleared = hooks->clearCD(protect->GetPlantType());
+        if (const PlantBase* protect = main->ProtectPlant.Get())
+            cleared = hooks->clearCD(protect->GetPlantType());
     if (cleared)
         if (AudioManager* audio = AudioManager::Instance()) {
             const eng::Vec2 at = transform()->position();

@@ -36,10 +36,13 @@ void MoonTombStone::CreateMoon() {
     Glow();
 }
 
-void MoonTombStone::Glow() { BrightnessEffect2(lightTime, [this] { InstantiateMoon(); }); }
+void MoonTombStone::Glow() {
+    BrightnessEffect2(lightTime, [this] { InstantiateMoon(); });
+}
 
 void MoonTombStone::InstantiateMoon() {
-    if (SkyManager* sky = SkyManager::Instance()) sky->CreatePlantSun(transform()->position(), kMoonValue, false, PlacePlayer);
+    if (SkyManager* sky = SkyManager::Instance())
+        sky->CreatePlantSun(transform()->position(), kMoonValue, false, PlacePlayer);
 }
 
 void MoonTombStone::OnlineSynPlant(const SynItem& syn) {

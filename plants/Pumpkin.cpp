@@ -13,7 +13,8 @@ void Pumpkin::FirstSetUp() {
     setUp_ = true;
     state1 = wearlook::Upper(MaxHp());
     state2 = wearlook::Lower(MaxHp());
-    if (eng::Transform* back = transform()->Find("Back")) backClipController = back->gameObject()->GetComponent<eng::ClipPlayer>();
+    if (eng::Transform* back = transform()->Find("Back"))
+        backClipController = back->gameObject()->GetComponent<eng::ClipPlayer>();
 }
 
 void Pumpkin::OnInitForAll() {
@@ -34,7 +35,8 @@ void Pumpkin::OnInitForCreate() {
     back->SetPlayRate(0.0f);
     back->SetCurrentFrame(0);
     back->SetSortingOrder(SortingOrder() - 1);
-    if (const eng::Renderer* body = REnderer.Get()) back->SetMaterialColor("_Color", body->GetMaterialColor("_Color"));
+    if (const eng::Renderer* body = REnderer.Get())
+        back->SetMaterialColor("_Color", body->GetMaterialColor("_Color"));
 }
 
 void Pumpkin::OnInitForPlace() {

@@ -16,7 +16,7 @@ public:
     int state2 = 0;
     eng::Ref<eng::ClipPlayer> backClipController;  // the clip player of "Back"
 
-    static constexpr int kBackOrder = 12;   // within the lane band
+    static constexpr int kBackOrder = 12;  // within the lane band
     static constexpr int kFrontOrder = 51;
 
     PlantType plantType() const override { return PlantType::Pumpkin; }

@@ -36,7 +36,8 @@ void SunFlower::InstantiateSun() {
 
 void SunFlower::MakeSun(float value) {
     if (!currGrid()) return;
-    if (SkyManager* sky = SkyManager::Instance()) sky->CreatePlantSun(transform()->position(), value, true, PlacePlayer);
+    if (SkyManager* sky = SkyManager::Instance())
+        sky->CreatePlantSun(transform()->position(), value, true, PlacePlayer);
 }
 
 void SunFlower::Glow(std::function<void()> made) {
@@ -56,6 +57,4 @@ void SunFlower::OnlineSynPlant(const SynItem& syn) {
     if (syn.SynCode[0] == 0) Glow([this] { InstantiateSun(); });
 }
 
-void SunFlower::FrameChangeEvent(eng::ClipPlayer& clip) {
-    IdleBlink(clip);
-}
+void SunFlower::FrameChangeEvent(eng::ClipPlayer& clip) { IdleBlink(clip); }

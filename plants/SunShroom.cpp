@@ -20,7 +20,8 @@ void SunShroom::OnInitForPlace() {
     growTime = kGrowSeconds;
     GrowCoroutine = {};
     StartGrow();
-    if (!Role::IsClient()) InvokeRepeating("CreateSun", createSunTime * 0.5f, createSunTime, [this] { CreateSun(); });
+    if (!Role::IsClient())
+        InvokeRepeating("CreateSun", createSunTime * 0.5f, createSunTime, [this] { CreateSun(); });
 }
 
 void SunShroom::StartGrow() {
@@ -78,7 +79,9 @@ void SunShroom::CreateSun() {
     Glow();
 }
 
-void SunShroom::Glow() { BrightnessEffect2(lightTime, [this] { InstantiateSun(); }); }
+void SunShroom::Glow() {
+    BrightnessEffect2(lightTime, [this] { InstantiateSun(); });
+}
 
 void SunShroom::InstantiateSun() {
     if (!currGrid()) return;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/render/Sprite.h"
-#include "engine/time/Routine.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/time/Routine.h"
 #include "plants/PlantBase.h"
 
 // The sun-shroom: a mushroom producer that starts small (suns of 15, counted as a low plant)
@@ -11,9 +11,9 @@ class SunShroom : public PlantBase {
 public:
     float createSunTime = 24.0f;
     float lightTime = 1.5f;
-    int Sunsum = 20;       // value of its sun
-    int growTime = 150;    // awake seconds left before it grows
-    bool isBig = false;    // the grown look is showing
+    int Sunsum = 20;     // value of its sun
+    int growTime = 150;  // awake seconds left before it grows
+    bool isBig = false;  // the grown look is showing
     eng::RoutineHandle GrowCoroutine;
     eng::Sprite sleepEye;  // the eyes while it sleeps (template field)
     bool IsLow = true;     // what IsLowPlant answers: true until grown

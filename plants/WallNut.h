@@ -9,9 +9,9 @@ class WallNut : public PlantBase {
 public:
     eng::Sprite State2;  // template fields: one picture of each worn look's folder
     eng::Sprite State3;
-    int state1 = 0;      // the second stage from here down
-    int state2 = 0;      // the third stage below this
-    float lastHp = 0.0f; // hit points after the last update
+    int state1 = 0;       // the second stage from here down
+    int state2 = 0;       // the third stage below this
+    float lastHp = 0.0f;  // hit points after the last update
 
     PlantType plantType() const override { return PlantType::WallNut; }
     float HandleHurt(float hurt, bool isFlat) override;

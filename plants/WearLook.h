@@ -26,7 +26,8 @@ inline int Stage(float hp, int upper, int lower) {
 // the body from that folder.
 inline eng::Sprite Skin(const eng::Sprite& onePicture) {
     eng::Sprite s = onePicture;
-    if (auto slash = s.path.find_last_of('/'); slash != std::string::npos) s.path = s.path.substr(0, slash) + "/{part}.svg";
+    if (auto slash = s.path.find_last_of('/'); slash != std::string::npos)
+        s.path = s.path.substr(0, slash) + "/{part}.svg";
     return s;
 }
 

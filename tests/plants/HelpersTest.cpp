@@ -22,7 +22,8 @@ struct SeedBankStandIn {
             lastNeedSun = NeedSun;
             return accept;
         };
-        hooks.plantConfirm = [this, &f](PlantBase* plant, Grid* grid, int, int SPcode, const std::string& player) {
+        hooks.plantConfirm = [this, &f](PlantBase* plant, Grid* grid, int, int SPcode,
+                                        const std::string& player) {
             lastSPcode = SPcode;
             plant->PlacePlayer = player;
             PlantBase* main = grid->currPlantBase.Get();
@@ -98,7 +99,8 @@ TEST(Imitater, TurnsIntoTheImitatedPlantFreeAndGrey) {
     EXPECT_EQ(nut->PlacePlayer, "me");
     EXPECT_EQ(bank.lastNeedSun, -2);
     EXPECT_EQ(bank.lastSPcode, 1);
-    for (auto& r : f.plants->plants) EXPECT_NE(r.Get() ? r.Get()->GetPlantType() : PlantType::Nope, PlantType::Imitater);
+    for (auto& r : f.plants->plants)
+        EXPECT_NE(r.Get() ? r.Get()->GetPlantType() : PlantType::Nope, PlantType::Imitater);
 }
 
 TEST(Imitater, LeavesTheCellEmptyWhenThePlantMayNoLongerStandThere) {
@@ -141,10 +143,10 @@ TEST(Imitater, PassesItsTurnToTheOtherSideOn) {
 
 struct WakeCase {
     const char* name;
-    bool carrier;                      // a lily pad carrying the plant (on water) instead of a plain main plant
+    bool carrier;  // a lily pad carrying the plant (on water) instead of a plain main plant
     bool mainAsleep, carriedAsleep, protectAsleep;
     bool canPlace;
-    const char* wakes;                 // "main", "carried", "protect" or ""
+    const char* wakes;  // "main", "carried", "protect" or ""
 };
 
 class CoffeeBean : public ::testing::TestWithParam<WakeCase> {};
@@ -168,7 +170,7 @@ TEST_P(CoffeeBean, WakesTheFirstSleeperOfTheStack) {
     bean = f.Place(PlantType::Coffeebean, cell);
     EXPECT_EQ(cell->currFloatPlant.Get(), bean);
     EXPECT_FALSE(bean->SpecialPlantCheck(cell, -1, ""));  // the floating slot is taken
-    f.h.StepSeconds(4.5f);                                  // "idel" and "twitch"
+    f.h.StepSeconds(4.5f);                                // "idel" and "twitch"
     EXPECT_EQ(cell->currFloatPlant.Get(), nullptr);
     const std::string wakes = c.wakes;
     EXPECT_EQ(main->isSleeping, c.mainAsleep && wakes != "main");
@@ -207,7 +209,10 @@ TEST(Mint, ReadiesTheCardOfTheFirstCoolingKindOfTheCell) {
         PlantType cleared;
     } cases[] = {
         {"EmptyCellNothing", false, {}, PlantType::Nope},
-        {"MainPlantsCard", true, {{PlantType::PeaShooter, true}, {PlantType::Pumpkin, true}}, PlantType::PeaShooter},
+        {"MainPlantsCard",
+         true,
+         {{PlantType::PeaShooter, true}, {PlantType::Pumpkin, true}},
+         PlantType::PeaShooter},
         {"ThePumpkinsWhenThePlantsIsReady", true, {{PlantType::Pumpkin, true}}, PlantType::Pumpkin},
         {"NoneCooling", true, {}, PlantType::Nope},
     };

@@ -31,7 +31,8 @@ std::vector<Made> Watch(test::KindsFixture& f, float seconds) {
         for (auto& r : f.sky->sunList)
             if (Sun* s = r.Get()) now.push_back(s);
         for (size_t k = live; k < now.size(); ++k)
-            made.push_back({static_cast<float>(f.h.world().time().time) - start, now[k]->Sunnum, now[k]->isSun});
+            made.push_back(
+                {static_cast<float>(f.h.world().time().time) - start, now[k]->Sunnum, now[k]->isSun});
         live = now.size();
     }
     return made;
@@ -40,10 +41,10 @@ std::vector<Made> Watch(test::KindsFixture& f, float seconds) {
 struct ProducerCase {
     const char* name;
     PlantType kind;
-    int minute;     // of the game clock at placement
-    int lightNum;   // of the cell
-    float first;    // seconds to the first call
-    int perCall;    // pickups each call makes
+    int minute;    // of the game clock at placement
+    int lightNum;  // of the cell
+    float first;   // seconds to the first call
+    int perCall;   // pickups each call makes
     float value;
     bool isSun;
 };
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ProducerCase{"HeronsbillFirstAfter24", PlantType::Heronsbill, 600, 0, 24, 1, 10, true},
                       ProducerCase{"HeronsbillLight3Makes12", PlantType::Heronsbill, 600, 3, 24, 1, 12, true},
                       ProducerCase{"SunShroomAtNightSmall15", PlantType::SunShroom, 1200, 0, 12, 1, 15, true},
-                      ProducerCase{"MoonTombStoneMoonOf25", PlantType::MoonTombStone, 600, 6, 12, 1, 25, false}),
+                      ProducerCase{"MoonTombStoneMoonOf25", PlantType::MoonTombStone, 600, 6, 12, 1, 25,
+                                   false}),
     test::CaseName());
 
 TEST(Producer, SunShroomGrowsAfter120AwakeSeconds) {

@@ -34,7 +34,9 @@ TEST(Marigold, DropsACoinEvery24sOnlyInAnOrdinaryLevelStillSpawning) {
         const char* name;
         bool pvp, spawnOver;
         size_t coins;  // in 50 s: at 24 and 48 s
-    } cases[] = {{"Ordinary", false, false, 2}, {"PlayerVersusPlayer", true, false, 0}, {"AllWavesOut", false, true, 0}};
+    } cases[] = {{"Ordinary", false, false, 2},
+                 {"PlayerVersusPlayer", true, false, 0},
+                 {"AllWavesOut", false, true, 0}};
     for (auto c : cases) {
         test::KindsFixture f(600);
         if (c.pvp) f.lv->CurrLVType = LVType::PvP;

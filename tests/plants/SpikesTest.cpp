@@ -104,10 +104,11 @@ TEST_P(Stabs, ReachAndCadence) {
     EXPECT_EQ(z->blows, std::vector<int>(static_cast<size_t>(c.stabsPerPass), c.damage));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Stabs,
-                         ::testing::Values(StabCase{"SpikeweedOutOfReachAt066", PlantType::Spike, 0.66f, 0, 0},
-                                           StabCase{"SpikeweedStabsOnceAt05", PlantType::Spike, 0.5f, 20, 1},
-                                           StabCase{"SpikerockStabsTwiceAt067", PlantType::SpikeRock, 0.67f, 25, 2}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Stabs,
+    ::testing::Values(StabCase{"SpikeweedOutOfReachAt066", PlantType::Spike, 0.66f, 0, 0},
+                      StabCase{"SpikeweedStabsOnceAt05", PlantType::Spike, 0.5f, 20, 1},
+                      StabCase{"SpikerockStabsTwiceAt067", PlantType::SpikeRock, 0.67f, 25, 2}),
+    test::CaseName());
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 struct Pickup {
-    float made;   // seconds into the run
+    float made;  // seconds into the run
     float value;
     bool fromSky;
 };
@@ -46,7 +46,8 @@ TEST(SunRun, TwoMinutesOfADayFillThePurseAsTheRulesSay) {
             if (const Sun* s = r.Get()) {
                 now.push_back(s);
                 if (std::find(seen.begin(), seen.end(), s) == seen.end())
-                    pickups.push_back({static_cast<float>(f.h.world().time().time - t0), s->Sunnum, s->isFromSky});
+                    pickups.push_back(
+                        {static_cast<float>(f.h.world().time().time - t0), s->Sunnum, s->isFromSky});
             }
         seen = now;
     }
@@ -76,8 +77,8 @@ TEST(SunRun, TwoMinutesOfADayFillThePurseAsTheRulesSay) {
         }
         if (p.made + 14.0f < run) expected += p.value;
     }
-    EXPECT_EQ(sky, 7);      // 16 .. 112 s
-    EXPECT_EQ(flowers, 10); // 12, 36, 60, 84 and 108 s, from each of the two
+    EXPECT_EQ(sky, 7);       // 16 .. 112 s
+    EXPECT_EQ(flowers, 10);  // 12, 36, 60, 84 and 108 s, from each of the two
     EXPECT_LE(shroomSuns, 5);
     EXPECT_GE(shroomSuns, 1) << "the seed of this run gives the sun-shroom at least one lucky roll";
     // 6 sky suns and 8 of the sunflowers' were paid in time: 50 + 150 + 200 + the shroom's.

@@ -11,8 +11,8 @@ namespace {
 struct LookCase {
     const char* name;
     PlantType kind;
-    float hp;           // health after the blow
-    const char* look;   // the look folder drawn ("" for the plant's own)
+    float hp;          // health after the blow
+    const char* look;  // the look folder drawn ("" for the plant's own)
 };
 
 class WornLook : public ::testing::TestWithParam<LookCase> {};
@@ -33,23 +33,24 @@ TEST_P(WornLook, FollowsHealthThroughTheThresholds) {
 }
 
 // The integer third is taken before doubling: 8000 gives 5332, 500 gives 332.
-INSTANTIATE_TEST_SUITE_P(Stages, WornLook,
-                         ::testing::Values(LookCase{"WallNutOwnAbove2666", PlantType::WallNut, 2667, ""},
-                                           LookCase{"WallNutSecondAt2666", PlantType::WallNut, 2666, "State2"},
-                                           LookCase{"WallNutSecondAt1333", PlantType::WallNut, 1333, "State2"},
-                                           LookCase{"WallNutThirdAt1332", PlantType::WallNut, 1332, "State3"},
-                                           LookCase{"TallnutOwnAt5333", PlantType::Tallnut, 5333, ""},
-                                           LookCase{"TallnutSecondAt5332", PlantType::Tallnut, 5332, "State2"},
-                                           LookCase{"TallnutThirdAt2665", PlantType::Tallnut, 2665, "State3"},
-                                           LookCase{"GarlicSecondAt266", PlantType::Garlic, 266, "State2"},
-                                           LookCase{"GarlicThirdAt132", PlantType::Garlic, 132, "State3"},
-                                           LookCase{"PumpkinOwnAt2667", PlantType::Pumpkin, 2667, ""},
-                                           LookCase{"PumpkinSecondAt2666", PlantType::Pumpkin, 2666, "State2"},
-                                           LookCase{"PumpkinThirdAt1332", PlantType::Pumpkin, 1332, "State3"},
-                                           LookCase{"TombOwnAt333", PlantType::MoonTombStone, 333, ""},
-                                           LookCase{"TombSecondAt166", PlantType::MoonTombStone, 166, "State2"},
-                                           LookCase{"TombThirdAt165", PlantType::MoonTombStone, 165, "State3"}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Stages, WornLook,
+    ::testing::Values(LookCase{"WallNutOwnAbove2666", PlantType::WallNut, 2667, ""},
+                      LookCase{"WallNutSecondAt2666", PlantType::WallNut, 2666, "State2"},
+                      LookCase{"WallNutSecondAt1333", PlantType::WallNut, 1333, "State2"},
+                      LookCase{"WallNutThirdAt1332", PlantType::WallNut, 1332, "State3"},
+                      LookCase{"TallnutOwnAt5333", PlantType::Tallnut, 5333, ""},
+                      LookCase{"TallnutSecondAt5332", PlantType::Tallnut, 5332, "State2"},
+                      LookCase{"TallnutThirdAt2665", PlantType::Tallnut, 2665, "State3"},
+                      LookCase{"GarlicSecondAt266", PlantType::Garlic, 266, "State2"},
+                      LookCase{"GarlicThirdAt132", PlantType::Garlic, 132, "State3"},
+                      LookCase{"PumpkinOwnAt2667", PlantType::Pumpkin, 2667, ""},
+                      LookCase{"PumpkinSecondAt2666", PlantType::Pumpkin, 2666, "State2"},
+                      LookCase{"PumpkinThirdAt1332", PlantType::Pumpkin, 1332, "State3"},
+                      LookCase{"TombOwnAt333", PlantType::MoonTombStone, 333, ""},
+                      LookCase{"TombSecondAt166", PlantType::MoonTombStone, 166, "State2"},
+                      LookCase{"TombThirdAt165", PlantType::MoonTombStone, 165, "State3"}),
+    test::CaseName());
 
 TEST(WornLook, ANewLifeStartsInTheOwnLook) {
     test::KindsFixture f;
@@ -84,16 +85,17 @@ TEST_P(ToughRule, MultipliesTheBlow) {
     EXPECT_FLOAT_EQ(before - p->Hp(), c.expectedLoss);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ToughRule,
-                         ::testing::Values(RuleCase{"WallNutAwake", PlantType::WallNut, false, false, false, 100},
-                                           RuleCase{"WallNutInPvP", PlantType::WallNut, false, false, true, 200},
-                                           RuleCase{"WallNutAsleepIcedInPvP", PlantType::WallNut, true, true, true, 400},
-                                           RuleCase{"TallnutAsleepInPvP", PlantType::Tallnut, true, false, true, 300},
-                                           RuleCase{"PumpkinInPvP", PlantType::Pumpkin, false, false, true, 200},
-                                           // the garlic keeps the base rule: no term for the level
-                                           RuleCase{"GarlicInPvP", PlantType::Garlic, false, false, true, 100},
-                                           RuleCase{"GarlicAsleep", PlantType::Garlic, true, false, false, 200}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ToughRule,
+    ::testing::Values(RuleCase{"WallNutAwake", PlantType::WallNut, false, false, false, 100},
+                      RuleCase{"WallNutInPvP", PlantType::WallNut, false, false, true, 200},
+                      RuleCase{"WallNutAsleepIcedInPvP", PlantType::WallNut, true, true, true, 400},
+                      RuleCase{"TallnutAsleepInPvP", PlantType::Tallnut, true, false, true, 300},
+                      RuleCase{"PumpkinInPvP", PlantType::Pumpkin, false, false, true, 200},
+                      // the garlic keeps the base rule: no term for the level
+                      RuleCase{"GarlicInPvP", PlantType::Garlic, false, false, true, 100},
+                      RuleCase{"GarlicAsleep", PlantType::Garlic, true, false, false, 200}),
+    test::CaseName());
 
 TEST(Pumpkin, DrawsItsHalvesAroundThePlantInside) {
     test::KindsFixture f;
