@@ -12,6 +12,8 @@ public:
     int PassTime = 0;
     // The level's reward has appeared: producers stop.
     bool BootyIsAppeared = false;
+    // Every wave of the level has been spawned: the marigolds stop.
+    bool LvSpawnisOver = false;
 
     LVState CurrLVState() const { return currLVState; }
     // Yards exist (MapManager.mapList is not empty).

@@ -7,6 +7,7 @@
 #include "engine/scene/WorldService.h"
 
 class PlantBase;
+struct Grid;
 
 // What the plants ask of the folders built after them (the seed bank of the HUD, the host's
 // roster of LAN play). Each slot is set by the folder that owns it; an empty slot means that
@@ -21,6 +22,14 @@ struct PlantHooks : eng::WorldService {
     // Puts a plant of `type` in the place of `plant`, free and quiet (the seed bank's
     // ReplacePlant); returns the new plant or null.
     std::function<PlantBase*(PlantBase* plant, PlantType type)> replacePlant;
+    // The seed bank's placement test and placing (CheckPlant, PlantConfirm): the imitater puts
+    // the plant it imitates in its cell through them.
+    std::function<bool(PlantBase* plant, Grid* grid, int NeedSun, const std::string& PlacePlayer)> checkPlant;
+    std::function<bool(PlantBase* plant, Grid* grid, int NeedSun, int SPcode, const std::string& PlacePlayer)>
+        plantConfirm;
+    // Makes the first cooling card of that kind in the local seed bank ready and tells the peers
+    // (ClearCD); false when no card of the kind is cooling. The mint's effect.
+    std::function<bool(PlantType type)> clearCD;
     // On the host: the roster name of the guest on a connection ("" for none). Without it no
     // guest record is applied to a plant.
     std::function<std::string(int conn)> guestPlayer;

@@ -61,6 +61,10 @@ struct ZombieHooks : eng::WorldService {
     // The nearest zombie of the lane on one side of the point (see the registry).
     std::function<ZombieBase*(int line, eng::Vec2 point, bool getLeft, bool getHyp, bool needCapsule)>
         getZombieByLineMinDistance;
+    // The zombies of the lane less than `dis` from the point in x, of the live (or, with getHyp,
+    // the hypnotised) list, with their collider on when needCapsule.
+    std::function<std::vector<ZombieBase*>(int line, eng::Vec2 point, float dis, bool getHyp, bool needCapsule)>
+        getZombiesByLine;
     // The console's all-zombies-invincible rule.
     std::function<bool()> zombieInvincible;
     // The battle is lost at (x, y). Without a slot the level runtime's state becomes End.

@@ -1,0 +1,5 @@
+#include "plants/Pot.h"
+
+#include "plants/PlantRegistry.h"
+
+LAWN_REGISTER_PLANT(Pot)
