@@ -26,8 +26,8 @@ bool ApplyGuestPlantRecord(const SynItem& syn, const std::string& player) {
     PlantBase* plant = PlantOf(syn);
     // Deaths, sleep, chill, ice and turning are the host's to decide: a guest never sends them.
     if (!plant || syn.SynCode[0] != 0 || player.empty() || !plant->AcceptGuestRecord(syn, player)) {
-        eng::Log::Warning("plant record from a guest refused: plant " + std::to_string(syn.OnlineId) + ", code " +
-                          std::to_string(syn.SynCode[0]) + "/" + std::to_string(syn.SynCode[1]));
+        eng::Log::Warning("plant record from a guest refused: plant " + std::to_string(syn.OnlineId) +
+                          ", code " + std::to_string(syn.SynCode[0]) + "/" + std::to_string(syn.SynCode[1]));
         return false;
     }
     plant->OnlineSynPlant(syn);

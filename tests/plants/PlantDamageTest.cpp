@@ -21,7 +21,8 @@ Built BuildStack(PlantFixture& f, Stack s, Grid* g) {
     Built b;
     const bool pot = s != Stack::PlantInPumpkin;
     b.main = f.Place(pot ? PlantType::Pot : PlantType::PeaShooter, g);
-    if (s == Stack::PotWithPlant || s == Stack::PotWithPlantInPumpkin) b.carried = f.OnCarrier(PlantType::Repeater, b.main);
+    if (s == Stack::PotWithPlant || s == Stack::PotWithPlantInPumpkin)
+        b.carried = f.OnCarrier(PlantType::Repeater, b.main);
     if (s != Stack::PotWithPlant) b.pumpkin = f.Around(b.main);
     return b;
 }
@@ -67,7 +68,10 @@ TEST_P(PlantRouting, DamageAndChillReachTheLayerThatTakesThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stacks, PlantRouting, testing::ValuesIn(kRoutes), [](const testing::TestParamInfo<RouteCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stacks, PlantRouting, testing::ValuesIn(kRoutes),
+                         [](const testing::TestParamInfo<RouteCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(PlantRouting, AnIcedPumpkinPassesTheSidewaysChillToThePlantInside) {
     PlantFixture f;
@@ -123,8 +127,10 @@ struct MultCase {
     bool iced;
     float taken;
 };
-const MultCase kMults[] = {
-    {"Awake", false, false, 10}, {"Asleep", true, false, 20}, {"Iced", false, true, 20}, {"AsleepInIce", true, true, 30}};
+const MultCase kMults[] = {{"Awake", false, false, 10},
+                           {"Asleep", true, false, 20},
+                           {"Iced", false, true, 20},
+                           {"AsleepInIce", true, true, 30}};
 
 class PlantMultiplier : public testing::TestWithParam<MultCase> {};
 
@@ -138,7 +144,8 @@ TEST_P(PlantMultiplier, DamageTakenFollowsSleepAndIce) {
     EXPECT_EQ(300.0f - p->Hp(), c.taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PlantMultiplier, testing::ValuesIn(kMults), [](const testing::TestParamInfo<MultCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, PlantMultiplier, testing::ValuesIn(kMults),
+                         [](const testing::TestParamInfo<MultCase>& i) { return std::string(i.param.name); });
 
 // Each level thaws after 4.5 - 0.4 x level seconds.
 struct ThawCase {
@@ -163,7 +170,8 @@ TEST_P(PlantThaw, OneLevelGoesAfterItsStep) {
     EXPECT_EQ(p->isFrozen, c.level > 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlantThaw, testing::ValuesIn(kThaws), [](const testing::TestParamInfo<ThawCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, PlantThaw, testing::ValuesIn(kThaws),
+                         [](const testing::TestParamInfo<ThawCase>& i) { return std::string(i.param.name); });
 
 TEST(PlantThaw, SnowOnAColdCellHoldsTheChillAndTheIceWhileHeatLetsThemGo) {
     PlantFixture f;
@@ -220,8 +228,9 @@ struct IceChanceCase {
     int lvl;
     int lo, hi;  // of 1000
 };
-const IceChanceCase kIceChances[] = {
-    {"ChillOf1ToLevel9", 8, 1, 70, 130}, {"ChillOf3ToLevel9", 6, 3, 250, 350}, {"ChillOf2ToLevel8", 6, 2, 0, 0}};
+const IceChanceCase kIceChances[] = {{"ChillOf1ToLevel9", 8, 1, 70, 130},
+                                     {"ChillOf3ToLevel9", 6, 3, 250, 350},
+                                     {"ChillOf2ToLevel8", 6, 2, 0, 0}};
 
 class PlantIceChance : public testing::TestWithParam<IceChanceCase> {};
 
@@ -241,7 +250,10 @@ TEST_P(PlantIceChance, IcesAsOftenAsTheRuleSays) {
     EXPECT_LE(iced, c.hi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chills, PlantIceChance, testing::ValuesIn(kIceChances), [](const testing::TestParamInfo<IceChanceCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chills, PlantIceChance, testing::ValuesIn(kIceChances),
+                         [](const testing::TestParamInfo<IceChanceCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(PlantColor, ChillTintsByLevelAndTheTurnedPlantIsPurpleOnlyWhenWarm) {
     PlantFixture f;

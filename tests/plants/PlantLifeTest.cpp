@@ -68,7 +68,8 @@ TEST(PlantSetUp, EveryKindOfThisFolderStandsOnItsCellWithItsPartsFound) {
     for (const plantreg::Entry& e : plantreg::All()) {
         PlantType type = PlantType::Nope;
         for (int v = 1; v <= kPlantTypeCount; ++v)
-            if (PlantStatTable::Of(static_cast<PlantType>(v)).className == e.className) type = static_cast<PlantType>(v);
+            if (PlantStatTable::Of(static_cast<PlantType>(v)).className == e.className)
+                type = static_cast<PlantType>(v);
         ASSERT_NE(type, PlantType::Nope) << e.className;
         Grid* g = f.Cell(4, 2);
         PlantBase* p = f.Place(type, g);
@@ -252,7 +253,8 @@ TEST(PlantOrder, PlantsDrawInTheirLaneBandAndCarriersAt11) {
     PlantBase* pot = f.Place(PlantType::Pot, f.Cell(3, 3), 33);
     EXPECT_EQ(pot->SortingOrder(), 3 * 200 + 11);
     PlantBase* onPot = f.OnCarrier(PlantType::Repeater, pot);
-    EXPECT_NEAR(onPot->transform()->position().y, f.Cell(3, 3)->Position.y + 0.3f, 1e-4f) << "lifted by the pot";
+    EXPECT_NEAR(onPot->transform()->position().y, f.Cell(3, 3)->Position.y + 0.3f, 1e-4f)
+        << "lifted by the pot";
 
     PlantBase* preview = f.pm->GetNewPlant(PlantType::Starfruit);
     preview->InitForCreate(true, f.Cell(4, 3), false);

@@ -71,7 +71,9 @@ TEST_P(PlantDeathRecord, CarriesHowThePlantDied) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deaths, PlantDeathRecord, testing::ValuesIn(kDeaths),
-                         [](const testing::TestParamInfo<DeathCase>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<DeathCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(PlantRecords, TheHostSendsEveryChangeItDecides) {
     SyncFixture f;
@@ -114,6 +116,14 @@ TEST(PlantRecords, AGuestWaitsForTheHostAndThenReplaysItsRecords) {
     ASSERT_TRUE(p);
     Deliver<net::HostMsg::SynBag>(w, 0, Record(12, {1, 0, 2, 0}, -3.0f));
     EXPECT_FALSE(p) << "a death record with a bad wait removes at once";
+
+    PlantBase* other = f.Placed(PlantType::Cactus, 5, 13);
+    f.pm->ClearAllPlant(false);
+    ASSERT_EQ(f.pm->plants.size(), 1u) << "a guest's own clear kills nothing and forgets nothing";
+    f.pm->ClearAllPlant(true);
+    EXPECT_TRUE(f.pm->plants.empty());
+    EXPECT_FALSE(f.Cell(5, 2)->CurrPlantBase());
+    (void)other;
 }
 
 // A guest forging base records against a host plant, each refused.
@@ -121,8 +131,8 @@ struct ForgedCase {
     const char* name;
     std::array<int, 4> code;
 };
-const ForgedCase kForged[] = {{"Death", {1, 0, 0, 0}},  {"Sleep", {1, 1, 0, 0}}, {"Chill", {1, 3, 10, 0}},
-                              {"Ice", {1, 4, 0, 0}},    {"Turn", {1, 5, 1, 0}},  {"Evolution", {1, 6, 0, 0}},
+const ForgedCase kForged[] = {{"Death", {1, 0, 0, 0}},   {"Sleep", {1, 1, 0, 0}}, {"Chill", {1, 3, 10, 0}},
+                              {"Ice", {1, 4, 0, 0}},     {"Turn", {1, 5, 1, 0}},  {"Evolution", {1, 6, 0, 0}},
                               {"KindCode", {0, 1, 0, 0}}};
 
 class PlantForgedRecord : public testing::TestWithParam<ForgedCase> {};
@@ -133,7 +143,8 @@ TEST_P(PlantForgedRecord, FromAGuestChangesNothingOnTheHost) {
     PlantHooks::Of(f.h.world()).guestPlayer = [](int) { return std::string("Ann"); };
     test::NetCapture net(f.h.world());
     eng::Ref<PlantBase> p = f.Placed(PlantType::Torchwood, 6, 30);
-    EXPECT_EQ(Deliver<net::GuestMsg::SynBag>(f.h.world(), 2, Record(30, GetParam().code)), net::Delivery::Handled);
+    EXPECT_EQ(Deliver<net::GuestMsg::SynBag>(f.h.world(), 2, Record(30, GetParam().code)),
+              net::Delivery::Handled);
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->isDead());
     EXPECT_EQ(f.Cell(6, 2)->CurrPlantBase(), p.Get());
@@ -145,7 +156,9 @@ TEST_P(PlantForgedRecord, FromAGuestChangesNothingOnTheHost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PlantForgedRecord, testing::ValuesIn(kForged),
-                         [](const testing::TestParamInfo<ForgedCase>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<ForgedCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // A kind fired by hand takes its click from the guest whose connection the host knows.
 struct Clicked : PlantBase {
@@ -170,7 +183,9 @@ TEST(PlantRecords, AKindsOwnRecordIsTakenOnlyFromTheGuestItAcceptsByConnection) 
         root->AddComponent<Clicked>();
         return root;
     });
-    PlantHooks::Of(f.h.world()).guestPlayer = [](int conn) { return conn == 1 ? std::string("Ann") : std::string(); };
+    PlantHooks::Of(f.h.world()).guestPlayer = [](int conn) {
+        return conn == 1 ? std::string("Ann") : std::string();
+    };
     auto* p = static_cast<Clicked*>(f.Placed(PlantType::Hepatica, 2, 5));
     p->PlacePlayer = "Ann";
     SynItem click = Record(5, {0, 7, 0, 0});
