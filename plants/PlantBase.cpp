@@ -218,6 +218,7 @@ void PlantBase::InitForAll() {
     dead_ = false;
     removed_ = false;
     isClosingEye = false;
+    hp = 0.0f;  // so the full health of a placement is no hit (no flash)
 
     // Listeners end with every pool return, so each life subscribes again.
     if (eng::ClipPlayer* body = clipController.Get()) {

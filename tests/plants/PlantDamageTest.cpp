@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plants/PlantFixture.h"
+#include "plants/PlantHooks.h"
 
 namespace {
 
@@ -270,6 +271,35 @@ TEST(PlantColor, ChillTintsByLevelAndTheTurnedPlantIsPurpleOnlyWhenWarm) {
     p->Hypno(false);
     EXPECT_FALSE(p->IsFacingLeft()) << "a second turn turns it back around";
     EXPECT_TRUE(p->isHypno);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlantEvolution, AChillOf7To9TurnsAPeaIntoItsFrozenFormEveryOtherTimeOrSo) {
+    test::PlantFixture f;
+    f.h.world().random().InitState(5);
+    std::vector<PlantType> asked;
+    PlantHooks::Of(f.h.world()).replacePlant = [&](PlantBase*, PlantType t) {
+        asked.push_back(t);
+        return nullptr;
+    };
+    PlantBase* pea = f.Place(PlantType::PeaShooter, f.Cell(3, 0));
+    PlantBase* cherry = f.Place(PlantType::Cherry, f.Cell(4, 0));
+    for (int i = 0; i < 40; ++i) {
+        pea->FrozenLevel(6);
+        pea->Frozen({0, 0}, false, 1);
+        cherry->FrozenLevel(6);
+        cherry->Frozen({0, 0}, false, 1);
+    }
+    EXPECT_GT(asked.size(), 10u);
+    EXPECT_LT(asked.size(), 30u);
+    for (PlantType t : asked) EXPECT_EQ(t, PlantType::SnowPea);
+    pea->FrozenLevel(2);
+    asked.clear();
+    pea->Frozen({0, 0}, false, 1);
+    EXPECT_TRUE(asked.empty()) << "level 3 is too warm";
 }
 
 }  // namespace
