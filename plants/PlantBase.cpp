@@ -185,6 +185,10 @@ void PlantBase::ResetAnimationSpeed() {
 
 // --- life cycle -------------------------------------------------------------------------------
 
+// The parts are found at the first set-up: a template adds its behaviours before it builds the
+// children.
+void PlantBase::Awake() {}
+
 void PlantBase::OnDisable() {
     // Routines end with the disable; their handles must not outlive them.
     FlashCoroutine = {};

@@ -242,6 +242,7 @@ protected:
     // The blink of the idle loop: a kind's FrameChangeEvent calls it on every frame.
     void IdleBlink(const eng::ClipPlayer& clip);
 
+    void Awake() override;
     void OnDisable() override;
 
 private:
