@@ -140,7 +140,7 @@ class PlantForgedRecord : public testing::TestWithParam<ForgedCase> {};
 TEST_P(PlantForgedRecord, FromAGuestChangesNothingOnTheHost) {
     SyncFixture f;
     f.Host();
-    PlantHooks::Of(f.h.world()).guestPlayer = [](int) { return std::string("Ann"); };
+    SocketServer::Instance()->PlayerOf = [](net::ConnId) { return std::string("Ann"); };
     test::NetCapture net(f.h.world());
     eng::Ref<PlantBase> p = f.Placed(PlantType::Torchwood, 6, 30);
     EXPECT_EQ(Deliver<net::GuestMsg::SynBag>(f.h.world(), 2, Record(30, GetParam().code)),
@@ -183,8 +183,8 @@ TEST(PlantRecords, AKindsOwnRecordIsTakenOnlyFromTheGuestItAcceptsByConnection) 
         root->AddComponent<Clicked>();
         return root;
     });
-    PlantHooks::Of(f.h.world()).guestPlayer = [](int conn) {
-        return conn == 1 ? std::string("Ann") : std::string();
+    SocketServer::Instance()->PlayerOf = [](net::ConnId c) {
+        return c == 1 ? std::string("Ann") : std::string();
     };
     auto* p = static_cast<Clicked*>(f.Placed(PlantType::Hepatica, 2, 5));
     p->PlacePlayer = "Ann";
