@@ -143,7 +143,8 @@ void MapManager::PlantFlash(int plantType) {
                 if (!p) continue;
                 if (static_cast<int>(p->GetPlantType()) == plantType)
                     p->StartFlash();
-                else if (PlantBase* c = p->CarryPlant.Get(); c && static_cast<int>(c->GetPlantType()) == plantType)
+                else if (PlantBase* c = p->CarryPlant.Get();
+                         c && static_cast<int>(c->GetPlantType()) == plantType)
                     c->StartFlash();
             }
 }
@@ -156,7 +157,8 @@ void MapManager::PlantnoFlash(int plantType) {
                 if (!p) continue;
                 if (static_cast<int>(p->GetPlantType()) == plantType)
                     p->StopFlash();
-                else if (PlantBase* c = p->CarryPlant.Get(); c && static_cast<int>(c->GetPlantType()) == plantType)
+                else if (PlantBase* c = p->CarryPlant.Get();
+                         c && static_cast<int>(c->GetPlantType()) == plantType)
                     c->StopFlash();
             }
 }

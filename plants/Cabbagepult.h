@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// Lobs cabbages over obstacles. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// Lobs cabbages over obstacles.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class Cabbagepult : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::Cabbagepult; }

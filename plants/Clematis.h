@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// Charges up and strikes when clicked. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// Charges up and strikes when clicked.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class Clematis : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::Clematis; }

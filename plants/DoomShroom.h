@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// A huge blast that leaves a crater. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// A huge blast that leaves a crater.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class DoomShroom : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::DoomShroom; }

@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// An upgrade of the magnet-shroom that pulls coins in. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// An upgrade of the magnet-shroom that pulls coins in.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class GoldMagnet : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::GoldMagnet; }

@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// Fires a charged shot by hand. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// Fires a charged shot by hand.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class Hepatica : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::Hepatica; }

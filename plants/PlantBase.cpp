@@ -54,6 +54,14 @@ PlantBase::~PlantBase() = default;
 
 // --- stat properties ------------------------------------------------------------------------
 
+const PlantStats& PlantBase::Stats() const {
+    if (!stats_) {
+        if (!gameObject()) return PlantStatTable::Of(plantType());
+        stats_ = &PlantStatTable::In(world()).Row(plantType());
+    }
+    return *stats_;
+}
+
 int PlantBase::attackValue() const { return Stats().attackValue; }
 bool PlantBase::isShroom() const { return Stats().isShroom; }
 bool PlantBase::isHaveSpecialCheck() const { return Stats().isHaveSpecialCheck; }
@@ -77,9 +85,13 @@ bool PlantBase::IsLowPlant() const { return Stats().IsLowPlant; }
 float PlantBase::MaxHp() const { return Stats().MaxHp; }
 bool PlantBase::HaveShadow() const { return Stats().HaveShadow; }
 
-bool PlantBase::SpecialPlantCheck(Grid* /*grid*/, int /*NeedSun*/, const std::string& /*Player*/) { return true; }
+bool PlantBase::SpecialPlantCheck(Grid* /*grid*/, int /*NeedSun*/, const std::string& /*Player*/) {
+    return true;
+}
 
-bool PlantBase::AcceptGuestRecord(const SynItem& /*syn*/, const std::string& /*player*/) const { return false; }
+bool PlantBase::AcceptGuestRecord(const SynItem& /*syn*/, const std::string& /*player*/) const {
+    return false;
+}
 
 // --- hooks with a base body -------------------------------------------------------------------
 
@@ -120,7 +132,8 @@ void PlantBase::FrozenLevel(int value) {
     isFrozen = value > 0;
     StopRoutine(frozenCoroutine);
     if (frozenLevel > 0)
-        frozenCoroutine = DoFuncWait([this] { UnFrozenOne(); }, 4.5f - 0.4f * static_cast<float>(frozenLevel));
+        frozenCoroutine =
+            DoFuncWait([this] { UnFrozenOne(); }, 4.5f - 0.4f * static_cast<float>(frozenLevel));
     speedRate = 1.0f - 0.05f * static_cast<float>(frozenLevel);
     ResetAnimationSpeed();
     ResetColor();
@@ -189,8 +202,10 @@ void PlantBase::FindParts() {
     if (partsFound_ || !gameObject()) return;
     partsFound_ = true;
     eng::Transform* t = transform();
-    if (eng::Transform* ice = t->Find("icetrap")) Icetrap = ice->gameObject()->GetComponent<eng::SpriteRenderer>();
-    if (eng::Transform* sh = t->Find("Shadow")) Shadow = sh->gameObject()->GetComponent<eng::SpriteRenderer>();
+    if (eng::Transform* ice = t->Find("icetrap"))
+        Icetrap = ice->gameObject()->GetComponent<eng::SpriteRenderer>();
+    if (eng::Transform* sh = t->Find("Shadow"))
+        Shadow = sh->gameObject()->GetComponent<eng::SpriteRenderer>();
     if (eng::Transform* anim = t->Find("Animation")) {
         clipController = anim->gameObject()->GetComponent<eng::ClipPlayer>();
         REnderer = clipController.Get();
@@ -207,11 +222,13 @@ void PlantBase::InitForAll() {
     dead_ = false;
     removed_ = false;
     isClosingEye = false;
+    hp = 0.0f;  // so the full health of a placement is no hit (no flash)
 
     // Listeners end with every pool return, so each life subscribes again.
     if (eng::ClipPlayer* body = clipController.Get()) {
         if (frameListener_) body->onFrameChanged.Remove(frameListener_);
-        frameListener_ = body->onFrameChanged.Add(this, [this](eng::ClipPlayer& clip) { FrameChangeEvent(clip); });
+        frameListener_ =
+            body->onFrameChanged.Add(this, [this](eng::ClipPlayer& clip) { FrameChangeEvent(clip); });
         body->SetFloat("_Brightness", 1.0f);
         body->SetSequence("idel");
         body->SetCurrentFrame(0);
@@ -286,7 +303,8 @@ void PlantBase::InitForPlace(Grid* grid, int orderNum, bool PlaceEff) {
     eng::Vec2 cell = grid ? grid->Position : transform()->position();
     eng::Vec2 pos = cell + offSet();
     if (grid)
-        if (const PlantBase* main = grid->currPlantBase.Get(); main && main != this) pos = pos + main->CarryOffset();
+        if (const PlantBase* main = grid->currPlantBase.Get(); main && main != this)
+            pos = pos + main->CarryOffset();
     transform()->SetPosition(pos);
 
     eng::ClipPlayer* body = clipController.Get();
@@ -312,7 +330,8 @@ void PlantBase::InitForPlace(Grid* grid, int orderNum, bool PlaceEff) {
         }
         if (PlaceEff) {
             const GameConf& conf = GameConf::Get();
-            EffectAt(openWater ? conf.SmallWaterParticle : conf.SmallDirtParticle, {cell.x, cell.y - 0.3f}, 1.5f);
+            EffectAt(openWater ? conf.SmallWaterParticle : conf.SmallDirtParticle, {cell.x, cell.y - 0.3f},
+                     1.5f);
         }
     }
 
@@ -755,7 +774,8 @@ eng::RoutineHandle PlantBase::ColorEffect(float wantTime, eng::Color targetColor
     return StartRoutine(ColorRoutine(wantTime, targetColor, delayTime, std::move(fun)));
 }
 
-eng::Routine PlantBase::ColorRoutine(float wantTime, eng::Color target, float delayTime, std::function<void()> fun) {
+eng::Routine PlantBase::ColorRoutine(float wantTime, eng::Color target, float delayTime,
+                                     std::function<void()> fun) {
     float t = 0.0f;
     while (t < wantTime) {
         float k = wantTime > 0.0f ? std::clamp(t / wantTime, 0.0f, 1.0f) : 1.0f;
@@ -792,10 +812,18 @@ void PlantBase::OnlineSynPlant(const SynItem& syn) {
             Dead(arg == 1, std::min(wait, 60.0f), true, arg != 2);
             break;
         }
-        case kSleep: GoSleep(true); break;
-        case kWake: GoAwake(true); break;
-        case kChill: FrozenLevel(arg); break;
-        case kIce: Ice(true); break;
+        case kSleep:
+            GoSleep(true);
+            break;
+        case kWake:
+            GoAwake(true);
+            break;
+        case kChill:
+            FrozenLevel(arg);
+            break;
+        case kIce:
+            Ice(true);
+            break;
         case kTurn:
             if (arg == 1)
                 Hypno(true);
@@ -808,6 +836,7 @@ void PlantBase::OnlineSynPlant(const SynItem& syn) {
             EffectAt(GameConf::Get().FrozenEvolutionParticle, {at.x, at.y + 0.1f}, 1.5f);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }

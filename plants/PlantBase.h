@@ -39,15 +39,15 @@ struct SynItem;
 class PlantBase : public eng::Behaviour {
 public:
     // --- data, in declared order ---------------------------------------------------------
-    int32_t OnlineId = 0;  // shared with the LAN peers; given by the host at placement
-    std::string PlacePlayer;  // the owner; empty on a plant fresh from the pool
+    int32_t OnlineId = 0;                      // shared with the LAN peers; given by the host at placement
+    std::string PlacePlayer;                   // the owner; empty on a plant fresh from the pool
     eng::Ref<eng::ClipPlayer> clipController;  // the clip player of "Animation"
     eng::Ref<eng::SpriteRenderer> Shadow;
     eng::Ref<eng::GameObject> ZZZ;  // shown while asleep
     // currGrid: see the property below.
     eng::Ref<eng::Renderer> REnderer;  // the body's renderer (the clip player itself)
-    eng::Sprite eye1;  // half-closed eyes, through "_EyeTex" (template field)
-    eng::Sprite eye2;  // closed eyes, also the sleeping look
+    eng::Sprite eye1;                  // half-closed eyes, through "_EyeTex" (template field)
+    eng::Sprite eye2;                  // closed eyes, also the sleeping look
     // Optional second animated part with its own clip player (template field); it follows the
     // body's colour, brightness, grey shading and speed.
     eng::Ref<eng::ClipPlayer> ExtraREnderer;
@@ -56,25 +56,25 @@ public:
     bool isClosingEye = false;
     float speedRate = 1.0f;  // speed factor from the chill level
     bool isSleeping = false;
-    float hp = 0.0f;  // current health (property Hp)
-    bool isFlash = false;  // the base-plant pulse runs
-    eng::Ref<PlantBase> CarryPlant;  // on a carrier: the plant standing on it
-    eng::Ref<PlantBase> ProtectPlant;  // the protect plant around this one (or on this carrier)
-    bool needFlatDead = true;  // a flat death shows the squashed body
-    eng::RoutineHandle FlashCoroutine;  // the base-plant pulse
+    float hp = 0.0f;                     // current health (property Hp)
+    bool isFlash = false;                // the base-plant pulse runs
+    eng::Ref<PlantBase> CarryPlant;      // on a carrier: the plant standing on it
+    eng::Ref<PlantBase> ProtectPlant;    // the protect plant around this one (or on this carrier)
+    bool needFlatDead = true;            // a flat death shows the squashed body
+    eng::RoutineHandle FlashCoroutine;   // the base-plant pulse
     eng::RoutineHandle BrightCoroutine;  // the hit flash
     bool isFacingLeft = false;
     bool needHypnoPurple = false;  // tinted purple while it plays for the other side
-    bool isHypno = false;  // plays for the other side
-    int frozenLevel = 0;  // chill level 0..10
+    bool isHypno = false;          // plays for the other side
+    int frozenLevel = 0;           // chill level 0..10
     bool isFrozen = false;
     bool canFrozen = true;
     eng::RoutineHandle frozenCoroutine;  // the thaw timer
-    float baseAnimSpeed = 1.0f;  // the kind's own animation speed (attack pace)
-    bool isIcetrap = false;  // locked in an ice block
+    float baseAnimSpeed = 1.0f;          // the kind's own animation speed (attack pace)
+    bool isIcetrap = false;              // locked in an ice block
     bool canIce = true;
     eng::Ref<eng::SpriteRenderer> Icetrap;  // the renderer of "icetrap"
-    eng::RoutineHandle icetrapCoroutine;  // the ice timer
+    eng::RoutineHandle icetrapCoroutine;    // the ice timer
 
     PlantBase();
     ~PlantBase() override;
@@ -82,27 +82,27 @@ public:
     // --- virtual operations, in slot order ----------------------------------------------
     // Stat properties: the stat table's row of the kind unless a kind overrides them.
     virtual int attackValue() const;  // damage of the kind's own attack
-    virtual bool isShroom() const;  // a mushroom: falls asleep when placed by day
+    virtual bool isShroom() const;    // a mushroom: falls asleep when placed by day
     // Placement is decided by SpecialPlantCheck alone, and the seed bank does not stack it.
     virtual bool isHaveSpecialCheck() const;
-    virtual bool isProtectPlant() const;  // wraps around the plant of a cell
-    virtual PlantType BasePlant() const;  // an upgrade's base kind; Nope otherwise
-    virtual int BasePlantSunNum() const;  // an upgrade's extra sun without its base; -1 otherwise
-    virtual PlantType plantType() const = 0;  // the kind
-    virtual eng::Vec2 offSet() const;  // offset from its cell's centre
-    virtual bool ZombieCanEat() const;  // zombies stop at it and eat it
+    virtual bool isProtectPlant() const;        // wraps around the plant of a cell
+    virtual PlantType BasePlant() const;        // an upgrade's base kind; Nope otherwise
+    virtual int BasePlantSunNum() const;        // an upgrade's extra sun without its base; -1 otherwise
+    virtual PlantType plantType() const = 0;    // the kind
+    virtual eng::Vec2 offSet() const;           // offset from its cell's centre
+    virtual bool ZombieCanEat() const;          // zombies stop at it and eat it
     virtual bool CanPlaceOnWaterCarry() const;  // may stand on a carrier on water
     virtual bool CanPlaceOnGrass() const;
     virtual bool CanPlaceOnWater() const;
     virtual bool CanPlaceOnHardGround() const;  // the roof, frozen water
-    virtual bool CanCarryed() const;  // may stand on a carrier
-    virtual bool CanCarryOtherPlant() const;  // is a carrier
-    virtual bool CanProtect() const;  // a protect plant may go around it
-    virtual eng::Vec2 CarryOffset() const;  // how far a carrier lifts the plant it holds
-    virtual bool IsZombiePlant() const;  // of the zombie side, paid in moon
-    virtual bool SnowHurt() const;  // snow on its cell hurts it above chill level 6
+    virtual bool CanCarryed() const;            // may stand on a carrier
+    virtual bool CanCarryOtherPlant() const;    // is a carrier
+    virtual bool CanProtect() const;            // a protect plant may go around it
+    virtual eng::Vec2 CarryOffset() const;      // how far a carrier lifts the plant it holds
+    virtual bool IsZombiePlant() const;         // of the zombie side, paid in moon
+    virtual bool SnowHurt() const;              // snow on its cell hurts it above chill level 6
     virtual PlantType FrozenEvolution() const;  // what it may turn into when chilled to 7..9
-    virtual bool IsLowPlant() const;  // a straight shot of the other side passes over it
+    virtual bool IsLowPlant() const;            // a straight shot of the other side passes over it
     virtual float MaxHp() const;
     virtual bool HaveShadow() const;
 
@@ -163,8 +163,8 @@ public:
 
     // --- accessors --------------------------------------------------------------------------
     PlantType GetPlantType() const { return plantType(); }
-    // The kind's row of the stat table.
-    const PlantStats& Stats() const { return PlantStatTable::Of(plantType()); }
+    // The kind's row of the stat table (found once per object).
+    const PlantStats& Stats() const;
     Grid* currGrid() const;
     void currGrid(Grid* grid);
     float Hp() const { return hp; }
@@ -235,7 +235,8 @@ public:
     void StopFlash();
     eng::RoutineHandle BrightnessEffect(float targetBright, std::function<void()> fun);
     eng::RoutineHandle BrightnessEffect2(float wantBright, std::function<void()> fun);
-    eng::RoutineHandle ColorEffect(float wantTime, eng::Color targetColor, float delayTime, std::function<void()> fun);
+    eng::RoutineHandle ColorEffect(float wantTime, eng::Color targetColor, float delayTime,
+                                   std::function<void()> fun);
 
 protected:
     // The blink of the idle loop: a kind's FrameChangeEvent calls it on every frame.
@@ -262,6 +263,7 @@ private:
     eng::Routine RemoveAfter(float wait, uint32_t life);
 
     eng::Ref<Grid> currGrid_;
+    mutable const PlantStats* stats_ = nullptr;
     uint32_t frameListener_ = 0;
     bool partsFound_ = false;
     bool dead_ = false;

@@ -31,6 +31,7 @@ struct PlantHooks : eng::WorldService {
     // (ClearCD); false when no card of the kind is cooling. The mint's effect.
     std::function<bool(PlantType type)> clearCD;
     // On the host: the roster name of the guest on a connection ("" for none). Without it no
-    // guest record is applied to a plant.
+    // guest record is applied to a plant. The plants' record handlers set it to the roster's
+    // lookup (SocketServer::PlayerOf) unless something set it before.
     std::function<std::string(int conn)> guestPlayer;
 };

@@ -64,7 +64,11 @@ void PlantManager::ClearAllPlant(bool synClient) {
     std::vector<eng::Ref<PlantBase>> copy = plants;
     for (const eng::Ref<PlantBase>& p : copy)
         if (PlantBase* plant = p.Get()) plant->Dead(false, 0.0f, synClient, false);
-    plants.clear();
+    // A guest refuses deaths the host did not send: those plants still stand and stay listed,
+    // so the host's later records still find them.
+    plants.erase(std::remove_if(plants.begin(), plants.end(),
+                                [](const eng::Ref<PlantBase>& p) { return !p || p->isDead(); }),
+                 plants.end());
 }
 
 int PlantManager::ClearMapPlant(MapBase* map) {

@@ -19,7 +19,7 @@ public:
     // The placed plants of the battle, in placement order.
     std::vector<eng::Ref<PlantBase>> plants;
     bool PlantInvincible = false;  // plants take no damage
-    bool PlantDontSleep = false;  // plants never fall asleep
+    bool PlantDontSleep = false;   // plants never fall asleep
 
     // The GameConf template of the kind; null for Nope or a value outside 1..56.
     static const TemplateRef* GetPlantByType(PlantType type);
@@ -32,7 +32,8 @@ public:
     PlantBase* FindByOnlineId(int onlineId) const;
     // Out of the registry and back to the pool (the end of a plant's death).
     void PlantDeadRemove(PlantBase* plant);
-    // Kills every registered plant without deathrattle and empties the registry.
+    // Kills every registered plant without deathrattle and empties the registry (a guest
+    // without synClient kills nothing and keeps its plants listed).
     void ClearAllPlant(bool synClient);
     // Kills every registered plant standing on `map`; returns how many.
     int ClearMapPlant(MapBase* map);

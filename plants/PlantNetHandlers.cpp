@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
+#include "net/SocketServer.h"
 #include "net/SynBagRouter.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantHooks.h"
@@ -26,8 +27,8 @@ bool ApplyGuestPlantRecord(const SynItem& syn, const std::string& player) {
     PlantBase* plant = PlantOf(syn);
     // Deaths, sleep, chill, ice and turning are the host's to decide: a guest never sends them.
     if (!plant || syn.SynCode[0] != 0 || player.empty() || !plant->AcceptGuestRecord(syn, player)) {
-        eng::Log::Warning("plant record from a guest refused: plant " + std::to_string(syn.OnlineId) + ", code " +
-                          std::to_string(syn.SynCode[0]) + "/" + std::to_string(syn.SynCode[1]));
+        eng::Log::Warning("plant record from a guest refused: plant " + std::to_string(syn.OnlineId) +
+                          ", code " + std::to_string(syn.SynCode[0]) + "/" + std::to_string(syn.SynCode[1]));
         return false;
     }
     plant->OnlineSynPlant(syn);
@@ -35,6 +36,13 @@ bool ApplyGuestPlantRecord(const SynItem& syn, const std::string& player) {
 }
 
 void RegisterPlantNetHandlers(eng::World& world) {
+    // A guest's player is the one the roster binds to its connection.
+    PlantHooks& hooks = PlantHooks::Of(world);
+    if (!hooks.guestPlayer)
+        hooks.guestPlayer = [](int conn) {
+            SocketServer* server = SocketServer::Instance();
+            return server && server->PlayerOf ? server->PlayerOf(conn) : std::string();
+        };
     net::SynBagRouter& router = net::SynBagRouter::Of(world);
     for (int type : {0, 1}) {
         router.OnHost(type, [](net::ConnId, const SynItem& syn) { ApplyHostPlantRecord(syn); });

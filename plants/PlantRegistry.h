@@ -27,14 +27,16 @@ const std::vector<Entry>& All();
 template <class T>
 void Bind(eng::World& world, const char* className) {
     auto binder = world.templates().RegisterBehaviour<T>(className);
-    binder.Field("eye1", &PlantBase::eye1).Field("eye2", &PlantBase::eye2).Field("ExtraREnderer", &PlantBase::ExtraREnderer);
+    binder.Field("eye1", &PlantBase::eye1)
+        .Field("eye2", &PlantBase::eye2)
+        .Field("ExtraREnderer", &PlantBase::ExtraREnderer);
     if constexpr (requires { T::BindFields(binder); }) T::BindFields(binder);
 }
 
 }  // namespace plantreg
 
-#define LAWN_REGISTER_PLANT(Cls)                                                                  \
-    namespace {                                                                                  \
-    [[maybe_unused]] const bool lawnPlantRegistered_##Cls =                                      \
-        ::plantreg::Add(#Cls, [](::eng::World& w) { ::plantreg::Bind<Cls>(w, #Cls); });          \
+#define LAWN_REGISTER_PLANT(Cls)                                                        \
+    namespace {                                                                         \
+    [[maybe_unused]] const bool lawnPlantRegistered_##Cls =                             \
+        ::plantreg::Add(#Cls, [](::eng::World& w) { ::plantreg::Bind<Cls>(w, #Cls); }); \
     }

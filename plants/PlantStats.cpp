@@ -51,12 +51,14 @@ Reader Kind(PlantType PlantStats::*member) {
 
 const std::map<std::string, Reader>& Readers() {
     static const std::map<std::string, Reader> readers = {
-        {"class", [](const Json& j, PlantStats& s) {
+        {"class",
+         [](const Json& j, PlantStats& s) {
              if (!j.is_string()) return false;
              s.className = j.get<std::string>();
              return true;
          }},
-        {"currency", [](const Json& j, PlantStats& s) {
+        {"currency",
+         [](const Json& j, PlantStats& s) {
              if (!j.is_string() || (j != "sun" && j != "moon")) return false;
              s.payInMoon = j == "moon";
              return true;
@@ -115,8 +117,12 @@ const PlantStatTable& PlantStatTable::Get() {
         static const PlantStatTable empty;
         return empty;
     }
-    bool fresh = w->FindService<PlantStatTable>() == nullptr;
-    PlantStatTable& table = w->Service<PlantStatTable>();
+    return In(*w);
+}
+
+const PlantStatTable& PlantStatTable::In(eng::World& world) {
+    bool fresh = world.FindService<PlantStatTable>() == nullptr;
+    PlantStatTable& table = world.Service<PlantStatTable>();
     if (fresh) table.Load(eng::AssetPath("config/plants.json").string());
     return table;
 }
@@ -172,9 +178,10 @@ std::vector<std::string> PlantStatTable::Load(const std::string& path) {
             rows_[static_cast<size_t>(v)] = row;
         }
         for (int v = 1; v <= kPlantTypeCount; ++v)
-            if (!seen[v]) errors.push_back(std::string("plant stat table lacks ") + PlantTypeName(static_cast<PlantType>(v)));
+            if (!seen[v])
+                errors.push_back(std::string("plant stat table lacks ") +
+                                 PlantTypeName(static_cast<PlantType>(v)));
     }
     for (const std::string& e : errors) eng::Log::Error(e);
-    loaded_ = true;
     return errors;
 }

@@ -7,6 +7,10 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/WorldService.h"
 
+namespace eng {
+class World;
+}
+
 // One kind's row of the plant stat table (assets/config/plants.json): its card values and the
 // constants its PlantBase properties return. A kind that leaves a value out keeps the table's
 // "defaults", which are the base values every kind starts from.
@@ -56,6 +60,8 @@ public:
     static const PlantStatTable& Get();
     // The row of a kind; the base defaults for Nope or a value outside 1..56.
     static const PlantStats& Of(PlantType type);
+    // That World's table, read on first use.
+    static const PlantStatTable& In(eng::World& world);
 
     const PlantStats& Row(PlantType type) const;
     // Reads a table file; returns the faults found (also logged), empty when all is well.
@@ -63,5 +69,4 @@ public:
 
 private:
     std::array<PlantStats, kPlantTypeCount + 1> rows_{};  // index = PlantType value
-    bool loaded_ = false;
 };

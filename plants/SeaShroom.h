@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// A spore shooter that floats on water. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// A spore shooter that floats on water.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class SeaShroom : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::SeaShroom; }

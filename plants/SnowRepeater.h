@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// An upgrade of the snow pea that shoots two frozen peas at a time. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// An upgrade of the snow pea that shoots two frozen peas at a time.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class SnowRepeater : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::SnowRepeater; }

@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// Jumps on a zombie next to it and crushes it. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// Jumps on a zombie next to it and crushes it.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class Squash : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::Squash; }

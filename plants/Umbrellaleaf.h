@@ -1,7 +1,8 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// Shields the plants around it from lobbed shots and drops from above. Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// Shields the plants around it from lobbed shots and drops from above.
+// Its attack comes with a later issue; for now it stands, blinks and sleeps.
 class Umbrellaleaf : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::Umbrellaleaf; }
