@@ -24,6 +24,8 @@
 #include "frontend/ProfileScene.h"
 #include "frontend/StartSceneAreas.h"
 #include "hud/HudHooks.h"
+#include "hud/HudNetHandlers.h"
+#include "hud/SeedBank.h"
 #include "hud/SetPanel.h"
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
@@ -72,6 +74,7 @@ void RegisterGame(eng::World& world) {
     RegisterCoreNetHandlers(world);
     RegisterBoardNetHandlers(world);
     RegisterPlantNetHandlers(world);
+    RegisterHudNetHandlers(world);
 }
 
 void CreateCoreManagers(eng::World& world) {
@@ -89,6 +92,7 @@ void CreateCoreManagers(eng::World& world) {
     // The scene-wide light that the clock, the weather and thunder darken.
     Ensure<GobalLight>(world, "GobalLight");
     Ensure<SetPanel>(world, "SetPanel");
+    Ensure<SeedBank>(world, "SeedBank");
     Ensure<ChatInput>(world, "ChatInput");
     WireHost(Ensure<SocketServer>(world, "SocketServer"));
     Ensure<SocketClient>(world, "SocketClient");

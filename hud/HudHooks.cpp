@@ -2,8 +2,10 @@
 
 #include "core/GameHooks.h"
 #include "hud/AwardScence.h"
+#include "hud/SeedBank.h"
 #include "hud/SetPanel.h"
 #include "hud/Timetable.h"
+#include "plants/PlantHooks.h"
 
 void RegisterHudHooks(eng::World& world) {
     GameHooks& h = GameHooks::Of(world);
@@ -26,5 +28,10 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.showTime = [](int minute) {
         if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(minute);
+    };
+    // A plant that evolves when chilled is replaced through the seed bank.
+    PlantHooks::Of(world).replacePlant = [](PlantBase* plant, PlantType type) -> PlantBase* {
+        SeedBank* bank = SeedBank::Instance();
+        return bank ? bank->ReplacePlant(plant, type) : nullptr;
     };
 }
