@@ -16,7 +16,6 @@
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
 #include "plants/PlantBase.h"
-#include "plants/PlantHooks.h"
 #include "plants/PlantManager.h"
 #include "support/ParamName.h"
 
@@ -56,8 +55,8 @@ struct Bench : test::YardFixture {
     Grid* Cell(int c, int r) { return yard->gridList[static_cast<size_t>(r * 9 + c)]; }
     float Sun(const std::string& who = "me") { return purse->GetSunNum(true, who); }
     float Moon(const std::string& who = "me") { return purse->GetSunNum(false, who); }
-    void SetSun(float v, const std::string& who = "me") { purse->AddSunNum(v - Sun(who), true, who); }
-    void SetMoon(float v, const std::string& who = "me") { purse->AddSunNum(v - Moon(who), false, who); }
+    void SetSun(float v, const std::string& who = "me") { purse->SetSunNum(v, true, who); }
+    void SetMoon(float v, const std::string& who = "me") { purse->SetSunNum(v, false, who); }
 
     // A pooled plant of the kind, or a bare one of that kind while its class is missing.
     PlantBase* New(P kind) {
@@ -635,9 +634,9 @@ TEST(PlantConfirm, TheHostSendsEachPlacementWithTheOtherTeamsXMirrored) {
 
 TEST(PlantConfirm, AGuestBuildsTheStackButLeavesThePursesToTheHost) {
     Bench b;
+    b.SetSun(500);
     b.gm->isOnline = true;  // joined: no server of its own
     test::NetCapture net(b.h.world());
-    b.SetSun(500);
     Grid* g = b.Cell(4, 4);
     PlantBase* p = b.New(P::PeaShooter);
     ASSERT_TRUE(b.bank->PlantConfirm(p, g, 100, 0, "host"));
@@ -715,9 +714,7 @@ TEST(PlacementRecords, TheHostPlacesARequestUnderTheConnectionsGuestAndAnswersIt
     b.gm->isOnline = true;
     b.server->isServerOpen = true;
     RegisterHudNetHandlers(b.h.world());
-    PlantHooks::Of(b.h.world()).guestPlayer = [](int conn) {
-        return conn == 3 ? std::string("guest") : std::string();
-    };
+    b.server->PlayerOf = [](net::ConnId conn) { return conn == 3 ? std::string("guest") : std::string(); };
     b.SetSun(1000);
     test::NetCapture net(b.h.world());
     net::NetService& svc = net::NetService::Of(b.h.world());
