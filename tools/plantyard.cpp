@@ -1,7 +1,7 @@
 // Every plant kind standing on the front yard, placed the way a player places them: each plant
 // comes from the plant registry and goes on its cell through the seed bank's PlantConfirm. The
 // yard's 9 x 5 cells cannot hold 56 plants one to a cell, so the kinds are split over two yards
-// (1..28 and 29..56, six to a lane) and each yard is shot by day and again after the clock has
+// (1..28 and 29..56, seven to a lane) and each yard is shot by day and again after the clock has
 // turned to night. The plants are placed by day, so the mushrooms sleep (marker shown) in both.
 //   plantyard [out-dir] [width] [height]
 //     -> plants-yard-day-1.png, plants-yard-day-2.png, plants-yard-night-1.png, plants-yard-night-2.png
@@ -33,10 +33,11 @@
 #include "hud/SeedBank.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
+#include "plants/PlantStats.h"
 
 namespace {
 constexpr int kPerYard = 28;
-constexpr int kColumns = 6;
+constexpr int kColumns = 7;
 
 // The kind's number and name under its feet, so the sheet can be checked; dark by day, light at
 // night.
@@ -56,24 +57,43 @@ void ColourCaptions(bool night) {
         t->SetText((night ? "<color=#f2e6c4>" : "<color=#1e3a0c>") + text + "</color>");
 }
 
-// Places kinds first..first+27 on the yard, lane by lane. The cob cannon keeps the cell to its
-// right free, since it stands on two; the gravebuster stands 0.7 high (as on a gravestone), so it
-// takes the last cell with the cell above it left free.
+// The kinds that stand high above their cell (as on a gravestone or over another plant: the
+// gravebuster, coffee bean and mint) would cover the cell above them.
+bool StandsHigh(PlantType kind) { return PlantStatTable::Of(kind).offSet.y > 0.5f; }
+
+// Places kinds first..first+27 on the yard, lane by lane. The cob cannon takes two cells of one
+// lane; a kind that stands high takes a cell of the last lane, with the cell above it left free.
 bool PlaceKinds(eng::World& world, MapBase* yard, int first) {
-    constexpr int kBuster = 4 * kColumns + kColumns - 1;
     PlantManager* plants = PlantManager::Instance();
     SeedBank* bank = SeedBank::Instance();
     const auto& cells = yard->GridList();
     const int last = std::min(first + kPerYard - 1, kPlantTypeCount);
-    const bool hasBuster =
-        first <= static_cast<int>(PlantType::Gravebuster) && static_cast<int>(PlantType::Gravebuster) <= last;
-    auto reserved = [&](int slot) { return hasBuster && (slot == kBuster || slot == kBuster - kColumns); };
+    std::vector<bool> taken(static_cast<size_t>(kColumns * 5), false);
+    int high = 0;
+    for (int v = first; v <= last; ++v)
+        if (StandsHigh(static_cast<PlantType>(v))) {
+            const int slot = 4 * kColumns + kColumns - 1 - high++;
+            taken[static_cast<size_t>(slot)] = taken[static_cast<size_t>(slot - kColumns)] = true;
+        }
     int next = 0;
+    high = 0;
     bool ok = true;
     for (int v = first; v <= last; ++v) {
         auto kind = static_cast<PlantType>(v);
-        while (reserved(next)) ++next;
-        int slot = kind == PlantType::Gravebuster ? kBuster : next;
+        const int width = kind == PlantType::CobCannon ? 2 : 1;
+        int slot = 0;
+        if (StandsHigh(kind)) {
+            slot = 4 * kColumns + kColumns - 1 - high++;
+        } else {
+            auto fits = [&](int s) {
+                for (int i = 0; i < width; ++i)
+                    if (taken[static_cast<size_t>(s + i)] || (s + i) / kColumns != s / kColumns) return false;
+                return true;
+            };
+            while (!fits(next)) ++next;
+            slot = next;
+            for (int i = 0; i < width; ++i) taken[static_cast<size_t>(slot + i)] = true;
+        }
         Grid* g = cells[static_cast<size_t>((slot / kColumns) * 9 + slot % kColumns)];
         PlantBase* p = plants->GetNewPlant(kind);
         if (!p || !bank->PlantConfirm(p, g, -2, 3, "")) {
@@ -81,7 +101,6 @@ bool PlaceKinds(eng::World& world, MapBase* yard, int first) {
             ok = false;
         }
         Caption(world, std::to_string(v) + " " + PlantTypeName(kind), {g->Position.x, g->Position.y - 0.3f});
-        if (kind != PlantType::Gravebuster) next += kind == PlantType::CobCannon ? 2 : 1;
     }
     return ok;
 }
