@@ -29,9 +29,20 @@ void RegisterHudHooks(eng::World& world) {
     h.showTime = [](int minute) {
         if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(minute);
     };
-    // A plant that evolves when chilled is replaced through the seed bank.
-    PlantHooks::Of(world).replacePlant = [](PlantBase* plant, PlantType type) -> PlantBase* {
+    // The plants place through the seed bank: a plant that evolves when chilled is replaced,
+    // and the Imitater puts the plant it copies in its cell.
+    PlantHooks& plants = PlantHooks::Of(world);
+    plants.replacePlant = [](PlantBase* plant, PlantType type) -> PlantBase* {
         SeedBank* bank = SeedBank::Instance();
         return bank ? bank->ReplacePlant(plant, type) : nullptr;
+    };
+    plants.checkPlant = [](PlantBase* plant, Grid* grid, int NeedSun, const std::string& PlacePlayer) {
+        SeedBank* bank = SeedBank::Instance();
+        return bank && bank->CheckPlant(plant, grid, NeedSun, PlacePlayer);
+    };
+    plants.plantConfirm = [](PlantBase* plant, Grid* grid, int NeedSun, int SPcode,
+                             const std::string& PlacePlayer) {
+        SeedBank* bank = SeedBank::Instance();
+        return bank && bank->PlantConfirm(plant, grid, NeedSun, SPcode, PlacePlayer);
     };
 }

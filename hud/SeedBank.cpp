@@ -13,13 +13,10 @@
 #include "net/NetRecords.h"
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
+#include "plants/Imitater.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantStats.h"
-#if __has_include("plants/Imitater.h")
-#include "plants/Imitater.h"
-#define LAWN_HAVE_IMITATER 1
-#endif
 
 namespace {
 
@@ -286,7 +283,6 @@ bool SeedBank::PlantConfirm(PlantBase* plant, Grid* grid, int NeedSun, int SPcod
     // 3. an Imitater card places an Imitater copying the plant
     PlantBase* N = plant;
     if (SPcode == 2) {
-#ifdef LAWN_HAVE_IMITATER
         auto* imitater = dynamic_cast<Imitater*>(pm->GetNewPlant(PlantType::Imitater));
         if (imitater) {
             imitater->CopyPlantInfo(*plant);
@@ -295,7 +291,6 @@ bool SeedBank::PlantConfirm(PlantBase* plant, Grid* grid, int NeedSun, int SPcod
             plant->Dead(false, 0.0f, true, false);
             N = imitater;
         }
-#endif
     }
     // 4.
     pm->AddPlant(N);

@@ -23,8 +23,8 @@ using P = PlantType;
 
 namespace {
 
-// A plant of a kind whose class is not in the program yet: the stat table's row of the kind gives
-// it every placement trait the rules read.
+// A bare plant without its template: the stat table's row of its kind gives it every placement
+// trait the rules read.
 struct KindPlant : PlantBase {
     P kind = P::PeaShooter;
     P plantType() const override { return kind; }
@@ -58,14 +58,7 @@ struct Bench : test::YardFixture {
     void SetSun(float v, const std::string& who = "me") { purse->SetSunNum(v, true, who); }
     void SetMoon(float v, const std::string& who = "me") { purse->SetSunNum(v, false, who); }
 
-    // A pooled plant of the kind, or a bare one of that kind while its class is missing.
-    PlantBase* New(P kind) {
-        const TemplateRef* ref = PlantManager::GetPlantByType(kind);
-        if (ref && ref->Resolve()) return plants->GetNewPlant(kind);
-        auto* p = h.Make<KindPlant>(PlantTypeName(kind));
-        p->kind = kind;
-        return p;
-    }
+    PlantBase* New(P kind) { return plants->GetNewPlant(kind); }
     // Places a plant free and quiet, for building a cell's stack.
     PlantBase* Put(P kind, Grid* g, const std::string& who = "me") {
         PlantBase* p = New(kind);
@@ -587,8 +580,6 @@ TEST(PlantConfirm, AnImitatersPlantIsFreeAndGrey) {
 
 TEST(PlantConfirm, AnImitaterCardPlacesAnImitaterWithTheCopiedKindAndId) {
     Bench b;
-    const TemplateRef* imitaterKind = PlantManager::GetPlantByType(P::Imitater);
-    if (!imitaterKind || !imitaterKind->Resolve()) GTEST_SKIP() << "the Imitater is not in the program yet";
     b.gm->isOnline = true;
     b.server->isServerOpen = true;
     test::NetCapture net(b.h.world());
