@@ -6,7 +6,8 @@
 //   plantyard [out-dir] [width] [height]
 //     -> plants-yard-day-1.png, plants-yard-day-2.png, plants-yard-night-1.png, plants-yard-night-2.png
 // The pictures in docs/screenshots are the two yards of one time of day stacked and halved:
-//   convert plants-yard-day-1.png plants-yard-day-2.png -append -resize 50% plants-yard-day.png
+//   convert plants-yard-day-1.png plants-yard-day-2.png -append -resize 50% -dither None
+//       -colors 256 PNG8:plants-yard-day.png   (one command line)
 #include <SDL.h>
 
 #include <algorithm>
