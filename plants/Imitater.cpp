@@ -54,12 +54,13 @@ void Imitater::Turn() {
     PlantHooks* hooks = PlantHooks::Find();
     PlantBase* plant = pm ? pm->GetNewPlant(PlacePlant) : nullptr;
     if (plant) {
-        const bool placed = hooks && hooks->checkPlant && hooks->plantConfirm &&
-                            hooks->checkPlant(plant, cell, -2, PlacePlayer) &&
-                            hooks->plantConfirm(plant, cell, -2, 1, PlacePlayer);
-        if (!placed) {
+        const bool allowed = hooks && hooks->checkPlant && hooks->plantConfirm &&
+                             hooks->checkPlant(plant, cell, -2, PlacePlayer);
+        // A refused confirm has already sent the plant back to the pool itself.
+        const bool placed = allowed && hooks->plantConfirm(plant, cell, -2, 1, PlacePlayer);
+        if (!allowed) {
             pm->PlantDeadRemove(plant);
-        } else if (isHypno) {
+        } else if (placed && isHypno) {
             const LV* lv = LV::Instance();
             if (!lv || lv->CurrLVType != LVType::PvP) {
                 if (needHypnoPurple)
