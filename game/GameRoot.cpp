@@ -1,5 +1,6 @@
 #include "game/GameRoot.h"
 
+#include "board/Allcoin.h"
 #include "board/BoardNetHandlers.h"
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
@@ -64,6 +65,7 @@ void RegisterGame(eng::World& world) {
     NormalSprite::RegisterClass(world);
     FrontYard::RegisterClass(world);
     Sun::RegisterClass(world);
+    Allcoin::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
     ZombieAnimEvent::RegisterClass(world);
