@@ -35,6 +35,7 @@
 #include "zombies/ZombieAnimEvent.h"
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
+#include "zombies/ZombieManager.h"
 
 namespace {
 template <class T>
@@ -66,6 +67,7 @@ void RegisterGame(eng::World& world) {
     FrontYard::RegisterClass(world);
     Sun::RegisterClass(world);
     Allcoin::RegisterClass(world);
+    ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
     ZombieAnimEvent::RegisterClass(world);
@@ -77,6 +79,7 @@ void RegisterGame(eng::World& world) {
     RegisterBoardNetHandlers(world);
     RegisterPlantNetHandlers(world);
     RegisterHudNetHandlers(world);
+    ZombieManager::RegisterNetHandlers(world);
 }
 
 void CreateCoreManagers(eng::World& world) {
@@ -90,6 +93,7 @@ void CreateCoreManagers(eng::World& world) {
     Ensure<LVManager>(world, "LVManager");
     Ensure<MapManager>(world, "MapManager");
     Ensure<PlantManager>(world, "PlantManager");
+    Ensure<ZombieManager>(world, "ZombieManager");
     Ensure<SkyManager>(world, "SkyManager");
     // The scene-wide light that the clock, the weather and thunder darken.
     Ensure<GobalLight>(world, "GobalLight");
