@@ -97,13 +97,41 @@ bool ColliderOn(const ZombieBase* z) {
     const eng::CapsuleCollider2D* c = z->capsuleCollider2D.Get();
     return c && c->isActiveAndEnabled();
 }
-// The zombie stands on the yard that contains the point (a point off the yards matches only
-// zombies off the yards).
-bool OnSameYard(const ZombieBase* z, MapBase* pointYard) {
-    MapManager* maps = MapManager::Instance();
-    MapBase* own = maps ? maps->GetCurrMap(PosOf(z)) : nullptr;
-    return own == pointYard;
-}
+// Whether a zombie stands on the yard that contains the query point (the first yard in list order
+// whose open rectangle holds the position; a point off the yards matches only zombies off the
+// yards). The rectangles are read once per query, so each zombie costs a few comparisons.
+class SameYard {
+public:
+    explicit SameYard(eng::Vec2 point) {
+        MapManager* maps = MapManager::Instance();
+        if (!maps) return;
+        for (auto& ref : maps->mapList) {
+            MapBase* map = ref.Get();
+            if (!map) continue;
+            eng::Vec2 c = map->Position(), h = map->MapHalfLengthWidth();
+            rects_.push_back({c - h, c + h});
+            if (Inside(rects_.back(), point)) {
+                pointYard_ = static_cast<int>(rects_.size()) - 1;
+                break;  // later yards cannot be the first to hold a zombie that this one holds
+            }
+        }
+    }
+    bool Holds(eng::Vec2 p) const {
+        for (int i = 0; i < static_cast<int>(rects_.size()); ++i)
+            if (Inside(rects_[i], p)) return i == pointYard_;
+        return pointYard_ == -1;
+    }
+
+private:
+    struct Rect {
+        eng::Vec2 min, max;
+    };
+    static bool Inside(const Rect& r, eng::Vec2 p) {
+        return r.min.x < p.x && p.x < r.max.x && r.min.y < p.y && p.y < r.max.y;
+    }
+    std::vector<Rect> rects_;
+    int pointYard_ = -1;
+};
 MapBase* YardOf(eng::Vec2 pos) {
     MapManager* maps = MapManager::Instance();
     return maps ? maps->GetCurrMap(pos) : nullptr;
@@ -320,16 +348,19 @@ int ZombieManager::BigHurtMapZombie(MapBase* map) {
 
 // --- queries ----------------------------------------------------------------------------------
 
+// Each query tests a zombie's lane, hit points and collider before its position, and reads the
+// position once.
+
 ZombieBase* ZombieManager::GetLastZombieByLine(int lineNum, eng::Vec2 pos, bool getRight, bool getHyp) const {
-    MapBase* yard = YardOf(pos);
+    const SameYard yard(pos);
     ZombieBase* best = nullptr;
     float bestDis = -1.0f;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {
         ZombieBase* z = r.Get();
-        if (!z || !OnSameYard(z, yard) || LaneOf(z) != lineNum || !ColliderOn(z) || z->hp <= 0) continue;
-        eng::Vec2 p = PosOf(z);
-        if (getRight ? p.x < pos.x : p.x > pos.x) continue;
-        float d = eng::Vec2::Distance(p, pos);
+        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || !ColliderOn(z)) continue;
+        const eng::Vec2 p = PosOf(z);
+        if ((getRight ? p.x < pos.x : p.x > pos.x) || !yard.Holds(p)) continue;
+        const float d = eng::Vec2::Distance(p, pos);
         if (d >= bestDis) {  // ties: the last one found
             bestDis = d;
             best = z;
@@ -340,17 +371,16 @@ ZombieBase* ZombieManager::GetLastZombieByLine(int lineNum, eng::Vec2 pos, bool 
 
 ZombieBase* ZombieManager::GetZombieByLineMinDistance(int lineNum, eng::Vec2 pos, bool getLeft, bool getHyp,
                                                       bool needCapsule) const {
-    MapBase* yard = YardOf(pos);
+    const SameYard yard(pos);
     ZombieBase* best = nullptr;
     float bestDis = 10000.0f;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {
         ZombieBase* z = r.Get();
-        if (!z || !OnSameYard(z, yard) || LaneOf(z) != lineNum || (needCapsule && !ColliderOn(z)) || z->hp <= 0)
-            continue;
-        eng::Vec2 p = PosOf(z);
+        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) continue;
+        const eng::Vec2 p = PosOf(z);
         if (getLeft ? p.x > pos.x : p.x < pos.x) continue;
-        float d = eng::Vec2::Distance(p, pos);
-        if (d < bestDis) {  // ties: the first one found
+        const float d = eng::Vec2::Distance(p, pos);
+        if (d < bestDis && yard.Holds(p)) {  // ties: the first one found
             bestDis = d;
             best = z;
         }
@@ -360,15 +390,15 @@ ZombieBase* ZombieManager::GetZombieByLineMinDistance(int lineNum, eng::Vec2 pos
 
 ZombieBase* ZombieManager::GetZombieByLineMinDisNoDir(int lineNum, eng::Vec2 pos, bool getHyp,
                                                       bool needCapsule) const {
-    MapBase* yard = YardOf(pos);
+    const SameYard yard(pos);
     ZombieBase* best = nullptr;
     float bestDis = 10000.0f;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {
         ZombieBase* z = r.Get();
-        if (!z || !OnSameYard(z, yard) || LaneOf(z) != lineNum || (needCapsule && !ColliderOn(z)) || z->hp <= 0)
-            continue;
-        float d = eng::Vec2::Distance(PosOf(z), pos);
-        if (d < bestDis) {
+        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) continue;
+        const eng::Vec2 p = PosOf(z);
+        const float d = eng::Vec2::Distance(p, pos);
+        if (d < bestDis && yard.Holds(p)) {
             bestDis = d;
             best = z;
         }
@@ -378,15 +408,14 @@ ZombieBase* ZombieManager::GetZombieByLineMinDisNoDir(int lineNum, eng::Vec2 pos
 
 std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 pos, bool getLeft, bool getHyp,
                                                          bool needCapsule) const {
-    MapBase* yard = YardOf(pos);
+    const SameYard yard(pos);
     std::vector<ZombieBase*> out;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {
         ZombieBase* z = r.Get();
-        if (!z || !OnSameYard(z, yard) || LaneOf(z) != lineNum || (needCapsule && !ColliderOn(z)) || z->hp <= 0)
+        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) continue;
+        const eng::Vec2 p = PosOf(z);
+        if ((getLeft ? p.x > pos.x : p.x < pos.x) || eng::Vec2::Distance(p, pos) >= 10000.0f || !yard.Holds(p))
             continue;
-        eng::Vec2 p = PosOf(z);
-        if (getLeft ? p.x > pos.x : p.x < pos.x) continue;
-        if (eng::Vec2::Distance(p, pos) >= 10000.0f) continue;
         out.push_back(z);
     }
     return out;
@@ -402,34 +431,36 @@ std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 
 
 std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 targetPos, float dis, bool getHyp,
                                                          bool needCapsule) const {
-    MapBase* yard = YardOf(targetPos);
+    const SameYard yard(targetPos);
     std::vector<ZombieBase*> out;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {
         ZombieBase* z = r.Get();
-        if (!z || !OnSameYard(z, yard) || LaneOf(z) != lineNum || (needCapsule && !ColliderOn(z))) continue;
-        if (std::fabs(PosOf(z).x - targetPos.x) < dis) out.push_back(z);
+        if (!z || LaneOf(z) != lineNum || (needCapsule && !ColliderOn(z))) continue;
+        const eng::Vec2 p = PosOf(z);
+        if (std::fabs(p.x - targetPos.x) < dis && yard.Holds(p)) out.push_back(z);
     }
     return out;
 }
 
 std::vector<ZombieBase*> ZombieManager::GetZombies(eng::Vec2 targetPos, float dis, bool getHyp,
                                                    bool needCapsule) const {
-    MapBase* yard = YardOf(targetPos);
+    const SameYard yard(targetPos);
     std::vector<ZombieBase*> out;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {
         ZombieBase* z = r.Get();
-        if (!z || !OnSameYard(z, yard) || (needCapsule && !ColliderOn(z))) continue;
-        if (eng::Vec2::Distance(PosOf(z), targetPos) < dis) out.push_back(z);
+        if (!z || (needCapsule && !ColliderOn(z))) continue;
+        const eng::Vec2 p = PosOf(z);
+        if (eng::Vec2::Distance(p, targetPos) < dis && yard.Holds(p)) out.push_back(z);
     }
     return out;
 }
 
 std::vector<ZombieBase*> ZombieManager::GetAllZombies(eng::Vec2 pos, bool getHyp, bool needCapsule) const {
-    MapBase* yard = YardOf(pos);
+    const SameYard yard(pos);
     std::vector<ZombieBase*> out;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {
         ZombieBase* z = r.Get();
-        if (!z || !OnSameYard(z, yard) || (needCapsule && !ColliderOn(z)) || z->hp <= 0) continue;
+        if (!z || z->hp <= 0 || (needCapsule && !ColliderOn(z)) || !yard.Holds(PosOf(z))) continue;
         out.push_back(z);
     }
     return out;
