@@ -56,6 +56,16 @@ TEST(ZombieSync, HostAnnouncesSpawns) {
     EXPECT_EQ(sent[2].UpdateLine, 4);
     EXPECT_EQ(risen->OnlineId, 4);
 
+    // A zombie thrown or pulled by another is made by every peer itself: nothing is sent.
+    const eng::Vec2 throwAt = f.Cell(2, 3)->Position;
+    EXPECT_EQ(f.zm->CreateOneZombie(GameConf::Get().ImpZombie, 5, throwAt), nullptr) << "no lane 5";
+    EXPECT_EQ(f.zm->CreateOneZombie(GameConf::Get().ImpZombie, 3, {500.0f, 0.0f}), nullptr) << "off the yards";
+    eng::GameObject* imp = f.zm->CreateOneZombie(GameConf::Get().ImpZombie, 3, throwAt);
+    ASSERT_NE(imp, nullptr);
+    EXPECT_EQ(imp->GetComponent<ZombieBase>()->CurrLine(), 3);
+    EXPECT_EQ(f.zm->zombies.back().Get(), imp->GetComponent<ZombieBase>());
+    EXPECT_EQ(net.Sent<net::HostMsg::SpawnZombie>().size(), 3u);
+
     // In a player-versus-player battle the record carries x as the placer's team sees it.
     f.lv->CurrLVType = LVType::PvP;
     auto* lobby = f.h.Make<PvPSelector>("PvPSelector");
