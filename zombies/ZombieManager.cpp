@@ -280,7 +280,8 @@ void ZombieManager::ZombieHypno(ZombieBase* zombie) {
 }
 
 void ZombieManager::CheckAllZombieDeadForLV(ZombieBase* zombie) {
-    if (Role::IsClient()) return;
+    // The zombies a clear removes did not fall in battle: no reward, no kill counted.
+    if (Role::IsClient() || clearing_) return;
     LVManager* lvm = LVManager::Instance();
     if (!lvm || !lvm->InGame()) return;
     const eng::Vec2 where = zombie ? PosOf(zombie) : eng::Vec2{};
@@ -303,6 +304,7 @@ void ZombieManager::RemoveAllZombieDeadAction(eng::Signal<>::Id id) { AllZombieD
 
 void ZombieManager::ClearAllZombie() {
     AllZombieDeadAction.Clear();
+    clearing_ = true;
     // Each death takes the zombie off its list; one that does not leave is dropped by hand, so
     // the loop always ends.
     for (ZombieList* list : {&zombies, &hypnoZombies}) {
@@ -314,6 +316,7 @@ void ZombieManager::ClearAllZombie() {
     }
     zombies.clear();
     hypnoZombies.clear();
+    clearing_ = false;
 }
 
 void ZombieManager::GameOverPause() {

@@ -169,6 +169,7 @@ protected:
 private:
     eng::Signal<> AllZombieDeadAction;
     eng::RoutineHandle yell_;
+    bool clearing_ = false;  // ClearAllZombie is removing every zombie
 
     // Hangs the zombie under the manager, sets it up and advances the draw slot.
     void SetUpInPlay(ZombieBase* zombie, int lineNum, eng::Vec2 pos, bool isFirst);

@@ -242,10 +242,12 @@ TEST(ZombieRegistry, ClearsAndKillCommands) {
     int fired = 0;
     f.zm->AddAllZombieDeadAction(f.zm, [&] { ++fired; });
     f.Place(f.Cell(1, 1));
+    f.lvm->LvSpawnisOver = true;  // a battle lost after its last wave, being reset
     f.zm->ClearAllZombie();
     EXPECT_TRUE(f.zm->zombies.empty());
     EXPECT_TRUE(f.zm->hypnoZombies.empty());
     EXPECT_EQ(fired, 0) << "the listeners were dropped first";
+    EXPECT_FALSE(f.lvm->bootyPos.has_value()) << "a clear drops no reward";
     EXPECT_EQ(f.zm->AllZombieDeadListenerCount(), 0);
 }
 
