@@ -10,7 +10,8 @@ void BM_ShootersFindTheirTargets(benchmark::State& state) {
     test::RegistryFixture f;
     f.RegisterKinds({ZombieType::NormalZombie});
     f.Yard(3);
-    for (int i = 0; i < 150; ++i) f.Place(f.Cell(i % 9, (i / 9) % 5, i % 3), ZombieType::NormalZombie, 0.1f * (i % 7));
+    for (int i = 0; i < 150; ++i)
+        f.Place(f.Cell(i % 9, (i / 9) % 5, i % 3), ZombieType::NormalZombie, 0.1f * (i % 7));
     std::vector<Grid*> shooters;
     for (int i = 0; i < 135; ++i) shooters.push_back(f.Cell(i % 3, (i / 3) % 5, (i / 15) % 3));
     for (auto _ : state) {

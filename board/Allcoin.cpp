@@ -57,7 +57,8 @@ eng::Routine Allcoin::DoJump() {
     carry = 0.0f;
     while (transform()->position().y >= start.y - 0.2f) {
         carry += co_await eng::Wait(kJumpStep);
-        for (; carry >= kJumpStep - 1e-6f && transform()->position().y >= start.y - 0.2f; carry -= kJumpStep) {
+        for (; carry >= kJumpStep - 1e-6f && transform()->position().y >= start.y - 0.2f;
+             carry -= kJumpStep) {
             v -= 0.08f;
             transform()->Translate({dx, v * 0.02f});
         }
@@ -132,9 +133,10 @@ void Allcoin::Destroy() {
     gone_ = true;
     if (PlayerManager* pm = PlayerManager::Instance()) {
         auto& list = pm->Coins;
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [this](const eng::Ref<eng::Behaviour>& c) { return !c || c.Get() == this; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(),
+                           [this](const eng::Ref<eng::Behaviour>& c) { return !c || c.Get() == this; }),
+            list.end());
     }
     StopAllRoutines();
     CancelInvoke();

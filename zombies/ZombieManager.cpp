@@ -86,7 +86,6 @@ std::string KindName(ZombieType type) {
     return *name ? std::string(name) : std::to_string(static_cast<int>(type));
 }
 
-
 // --- what the queries read of a zombie -----------------------------------------------------
 eng::Vec2 PosOf(const ZombieBase* z) { return z->transform()->position(); }
 int LaneOf(const ZombieBase* z) {
@@ -184,7 +183,8 @@ ZombieBase* ZombieManager::GetSummonZombie(ZombieType Type, eng::Vec2 mapPos, bo
     updateLine = -1;
     const Row* row = FindKind(Type);
     KindSetups* setups = SetupsOfCurrent();
-    auto it = setups && row ? setups->byKind.find(static_cast<int>(Type)) : decltype(setups->byKind)::iterator{};
+    auto it =
+        setups && row ? setups->byKind.find(static_cast<int>(Type)) : decltype(setups->byKind)::iterator{};
     if (!row || !setups || it == setups->byKind.end()) {
         ZombieManager::LogNoKind(Type);
         return nullptr;
@@ -207,7 +207,8 @@ ZombieBase* ZombieManager::GetSummonZombie(ZombieType Type, eng::Vec2 mapPos, bo
                 PlantBase* main = target->CurrPlantBase();
                 if (!main) return nullptr;
                 PlantBase* carried = main->CarryPlant.Get();
-                if (main->plantType() == PlantType::CobCannon || (carried && carried->plantType() == PlantType::CobCannon))
+                if (main->plantType() == PlantType::CobCannon ||
+                    (carried && carried->plantType() == PlantType::CobCannon))
                     return nullptr;
             } else {
                 lane = 0;
@@ -409,15 +410,16 @@ ZombieBase* ZombieManager::GetZombieByLineMinDisNoDir(int lineNum, eng::Vec2 pos
     return best;
 }
 
-std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 pos, bool getLeft, bool getHyp,
-                                                         bool needCapsule) const {
+std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 pos, bool getLeft,
+                                                         bool getHyp, bool needCapsule) const {
     const SameYard yard(pos);
     std::vector<ZombieBase*> out;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {
         ZombieBase* z = r.Get();
         if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) continue;
         const eng::Vec2 p = PosOf(z);
-        if ((getLeft ? p.x > pos.x : p.x < pos.x) || eng::Vec2::Distance(p, pos) >= 10000.0f || !yard.Holds(p))
+        if ((getLeft ? p.x > pos.x : p.x < pos.x) || eng::Vec2::Distance(p, pos) >= 10000.0f ||
+            !yard.Holds(p))
             continue;
         out.push_back(z);
     }
@@ -432,8 +434,8 @@ std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 
     return out;
 }
 
-std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 targetPos, float dis, bool getHyp,
-                                                         bool needCapsule) const {
+std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 targetPos, float dis,
+                                                         bool getHyp, bool needCapsule) const {
     const SameYard yard(targetPos);
     std::vector<ZombieBase*> out;
     for (const auto& r : getHyp ? hypnoZombies : zombies) {

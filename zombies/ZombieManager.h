@@ -64,8 +64,7 @@ public:
     //   ZombieManager::RegisterKind<Zombie>(world, ZombieType::ConeZombie,
     //                                       [](Zombie& z, Grid*) { z.Type = NormalZombieType::Cone; });
     template <class K>
-    static void RegisterKind(eng::World& world, ZombieType type,
-                             std::function<void(K&, Grid*)> setup = {}) {
+    static void RegisterKind(eng::World& world, ZombieType type, std::function<void(K&, Grid*)> setup = {}) {
         RegisterKindSetup(world, type, [setup = std::move(setup)](ZombieBase& z, Grid* cell) {
             K* k = dynamic_cast<K*>(&z);
             if (!k) return false;
@@ -84,7 +83,8 @@ public:
     // updateLine gets the lane the factory chose, or -1. None (with "无该类型僵尸:" and the
     // kind's name in the debug log) for a kind without a class; none without touching the pool
     // when spawn limits cannot be met.
-    static ZombieBase* GetSummonZombie(ZombieType Type, eng::Vec2 mapPos, bool needSpawnLimit, int& updateLine);
+    static ZombieBase* GetSummonZombie(ZombieType Type, eng::Vec2 mapPos, bool needSpawnLimit,
+                                       int& updateLine);
     // A zombie from the factory without spawn limits, hung under the manager, not registered.
     ZombieBase* GetNewZombie(ZombieType Type, bool removeList = false);
     void AddZombie(ZombieBase* zombie);
@@ -113,7 +113,8 @@ public:
     ZombieBase* GetZombieByLineMinDisNoDir(int lineNum, eng::Vec2 pos, bool getHyp, bool needCapsule) const;
     std::vector<ZombieBase*> GetZombiesByLine(int lineNum, eng::Vec2 pos, bool getLeft, bool getHyp,
                                               bool needCapsule) const;
-    std::vector<ZombieBase*> GetZombiesByLine(int lineNum, eng::Vec2 targetPos, float dis, bool needCapsule) const;
+    std::vector<ZombieBase*> GetZombiesByLine(int lineNum, eng::Vec2 targetPos, float dis,
+                                              bool needCapsule) const;
     std::vector<ZombieBase*> GetZombiesByLine(int lineNum, eng::Vec2 targetPos, float dis, bool getHyp,
                                               bool needCapsule) const;
     std::vector<ZombieBase*> GetZombies(eng::Vec2 targetPos, float dis, bool getHyp, bool needCapsule) const;
@@ -177,6 +178,6 @@ private:
     // What a rising zombie does once it stands at the cell's height.
     void FinishRise(eng::Ref<ZombieBase> zombie, eng::Ref<Grid> cell, eng::Vec2 pos, float depth, bool isHyp,
                     bool purple);
-    eng::Routine RiseWithoutEffect(eng::Ref<ZombieBase> zombie, eng::Ref<Grid> cell, eng::Vec2 pos, float depth,
-                                   float wait, bool isHyp, bool purple);
+    eng::Routine RiseWithoutEffect(eng::Ref<ZombieBase> zombie, eng::Ref<Grid> cell, eng::Vec2 pos,
+                                   float depth, float wait, bool isHyp, bool purple);
 };

@@ -132,8 +132,8 @@ void ZombieManager::SummonZombie(ZombieType id1, int lineNum, eng::Vec2 mapPos) 
 
 // --- rising out of the ground ----------------------------------------------------------------
 
-ZombieBase* ZombieManager::OutGround(ZombieType Type, eng::Vec2 pos, const std::string& placePlayer, bool needArm,
-                                     bool isHyp, bool purple, bool synClient) {
+ZombieBase* ZombieManager::OutGround(ZombieType Type, eng::Vec2 pos, const std::string& placePlayer,
+                                     bool needArm, bool isHyp, bool purple, bool synClient) {
     if (Role::IsClient() && !synClient) return nullptr;
     MapManager* maps = MapManager::Instance();
     Grid* cell = maps ? maps->GetGridByWorldPos(pos) : nullptr;
@@ -163,8 +163,8 @@ ZombieBase* ZombieManager::OutGround(ZombieType Type, eng::Vec2 pos, const std::
         zombie->OutWaterEvent();
     }
 
-    ServerSendZombie(zombie, Type, pos, cell->Point.y,
-                     {1, needArm ? 1 : 0, isHyp ? 1 : 0, purple ? 1 : 0}, false);
+    ServerSendZombie(zombie, Type, pos, cell->Point.y, {1, needArm ? 1 : 0, isHyp ? 1 : 0, purple ? 1 : 0},
+                     false);
 
     const eng::Ref<ZombieBase> ref(zombie);
     const eng::Ref<Grid> cellRef(cell);
@@ -194,8 +194,8 @@ eng::Routine ZombieManager::RiseWithoutEffect(eng::Ref<ZombieBase> zombie, eng::
     FinishRise(zombie, cell, pos, depth, isHyp, purple);
 }
 
-void ZombieManager::FinishRise(eng::Ref<ZombieBase> zombieRef, eng::Ref<Grid> cellRef, eng::Vec2 pos, float depth,
-                               bool isHyp, bool purple) {
+void ZombieManager::FinishRise(eng::Ref<ZombieBase> zombieRef, eng::Ref<Grid> cellRef, eng::Vec2 pos,
+                               float depth, bool isHyp, bool purple) {
     ZombieBase* zombie = zombieRef.Get();
     Grid* cell = cellRef.Get();
     if (!zombie || !cell) return;
@@ -249,7 +249,8 @@ bool ZombieManager::UpdateZombie(const ZombieSpawn& spawnInfo) {
     // A record that would make no zombie, or one of an id already in play, is refused.
     if (!HasKindClass(type)) {
         LogNoKind(type);
-        eng::Log::Warning("zombie spawn record refused: kind " + std::to_string(info.Type) + " makes no zombie");
+        eng::Log::Warning("zombie spawn record refused: kind " + std::to_string(info.Type) +
+                          " makes no zombie");
         return false;
     }
     if (info.OnlineId <= 0 || FindByOnlineId(info.OnlineId)) {

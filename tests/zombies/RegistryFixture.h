@@ -78,8 +78,9 @@ struct RegistryFixture {
                                  "Gargantuar", "BungiZombie", "SwampZombie", "ImpZombie"})
             h.world().templates().Register(name, [name](eng::World& w) {
                 eng::GameObject* obj = w.CreateObject(name);
-                RegistryZombie* z = std::string(name) == "PaperZombie" ? obj->AddComponent<OtherRegistryZombie>()
-                                                                    : obj->AddComponent<RegistryZombie>();
+                RegistryZombie* z = std::string(name) == "PaperZombie"
+                                        ? obj->AddComponent<OtherRegistryZombie>()
+                                        : obj->AddComponent<RegistryZombie>();
                 z->tmpl = name;
                 eng::GameObject* anim = w.CreateObject("Animation", obj->transform());
                 anim->AddComponent<eng::SortingGroup>();
@@ -94,8 +95,8 @@ struct RegistryFixture {
     // Kinds made by the test class, each writing its own number as the sub-kind.
     void RegisterKinds(std::initializer_list<ZombieType> kinds) {
         for (ZombieType k : kinds)
-            ZombieManager::RegisterKind<RegistryZombie>(h.world(), k,
-                                                    [k](RegistryZombie& z, Grid*) { z.Type = static_cast<int>(k); });
+            ZombieManager::RegisterKind<RegistryZombie>(
+                h.world(), k, [k](RegistryZombie& z, Grid*) { z.Type = static_cast<int>(k); });
     }
     FrontYard* Yard(int n = 1) {
         maps->CreateMap(std::vector<TemplateRef>(static_cast<size_t>(n), TemplateRef("FrontYard")));

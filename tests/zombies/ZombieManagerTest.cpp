@@ -2,8 +2,8 @@
 
 #include "zombies/RegistryFixture.h"
 
-using test::RegistryZombie;
 using test::RegistryFixture;
+using test::RegistryZombie;
 
 namespace {
 struct FactoryCase {
@@ -111,12 +111,14 @@ TEST(ZombieFactory, DryLaneKindsNeedADryLane) {
 
 TEST(ZombieFactory, BungeeTakesAPlantedCellThatIsNoCannon) {
     RegistryFixture f;
-    ZombieManager::RegisterKind<RegistryZombie>(f.h.world(), ZombieType::BungiZombie, [](RegistryZombie& z, Grid* cell) {
-        z.Type = cell ? cell->Point.x : -1;  // the test class keeps the target's column here
-    });
+    ZombieManager::RegisterKind<RegistryZombie>(
+        f.h.world(), ZombieType::BungiZombie, [](RegistryZombie& z, Grid* cell) {
+            z.Type = cell ? cell->Point.x : -1;  // the test class keeps the target's column here
+        });
     f.Yard();
     int line = 5;
-    EXPECT_EQ(ZombieManager::GetSummonZombie(ZombieType::BungiZombie, {0, 0}, true, line), nullptr) << "no plants";
+    EXPECT_EQ(ZombieManager::GetSummonZombie(ZombieType::BungiZombie, {0, 0}, true, line), nullptr)
+        << "no plants";
     f.Plant(f.Cell(2, 1), PlantType::CobCannon);
     EXPECT_EQ(ZombieManager::GetSummonZombie(ZombieType::BungiZombie, {0, 0}, true, line), nullptr)
         << "only a cob cannon";
@@ -125,7 +127,8 @@ TEST(ZombieFactory, BungeeTakesAPlantedCellThatIsNoCannon) {
     EXPECT_EQ(line, 0);
     f.Cell(2, 1)->currPlantBase = nullptr;
     f.Plant(f.Cell(6, 3), PlantType::PeaShooter);
-    auto* z = static_cast<RegistryZombie*>(ZombieManager::GetSummonZombie(ZombieType::BungiZombie, {0, 0}, true, line));
+    auto* z = static_cast<RegistryZombie*>(
+        ZombieManager::GetSummonZombie(ZombieType::BungiZombie, {0, 0}, true, line));
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->Type, 6);
     EXPECT_EQ(line, -1);

@@ -4,8 +4,8 @@
 
 #include "zombies/RegistryFixture.h"
 
-using test::RegistryZombie;
 using test::RegistryFixture;
+using test::RegistryZombie;
 
 namespace {
 std::vector<RegistryZombie*> Live(RegistryFixture& f, bool hyp = false) {
@@ -39,7 +39,8 @@ TEST(ZombieSpawn, WaveZombiesEnterOnTheirLaneAtTheStreet) {
         EXPECT_FLOAT_EQ(z->Position().y, f.Cell(0, lane)->Position.y);
     }
     EXPECT_FALSE(f.zm->UpdateZombie(ZombieType::FlagConeZombie, eng::Vec2{0, 0}, 1));
-    EXPECT_FALSE(f.zm->UpdateZombie(ZombieType::NormalZombie, eng::Vec2{100, 100}, -1)) << "a point on no yard";
+    EXPECT_FALSE(f.zm->UpdateZombie(ZombieType::NormalZombie, eng::Vec2{100, 100}, -1))
+        << "a point on no yard";
     EXPECT_EQ(f.zm->zombies.size(), 20u);
 }
 
@@ -129,8 +130,8 @@ TEST(ZombieCoins, RollBands) {
         int r;
         const char* tmpl;
     };
-    const Band bands[] = {{1, nullptr},         {166, nullptr},       {167, "Silvercoin"}, {186, "Silvercoin"},
-                          {187, "Goldcoin"},    {198, "Goldcoin"},    {199, "Diamond"}};
+    const Band bands[] = {{1, nullptr},      {166, nullptr},    {167, "Silvercoin"}, {186, "Silvercoin"},
+                          {187, "Goldcoin"}, {198, "Goldcoin"}, {199, "Diamond"}};
     for (const Band& b : bands) {
         const TemplateRef* t = ZombieManager::CoinOfRoll(b.r);
         EXPECT_EQ(t ? t->name() : std::string(), b.tmpl ? std::string(b.tmpl) : std::string()) << b.r;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/GameHooks.h"
-#include "net/NetService.h"
 #include "net/NetCapture.h"
+#include "net/NetService.h"
 #include "zombies/RegistryFixture.h"
 
-using test::RegistryZombie;
 using test::RegistryFixture;
+using test::RegistryZombie;
 
 namespace {
 template <class C>
@@ -39,7 +39,8 @@ TEST(ZombieSync, HostAnnouncesSpawns) {
     placed->onlineIdNum_ = 2;
     placed->PlacePlayer = "Alice";
     f.zm->UpdateZombie(ZombieType::Gargantuar, placed, f.Cell(5, 2)->Position, 2);
-    ZombieBase* risen = f.zm->OutGround(ZombieType::NormalZombie, f.Cell(6, 4)->Position, "", true, false, true, false);
+    ZombieBase* risen =
+        f.zm->OutGround(ZombieType::NormalZombie, f.Cell(6, 4)->Position, "", true, false, true, false);
 
     auto sent = net.Sent<net::HostMsg::SpawnZombie>();
     ASSERT_EQ(sent.size(), 3u);
@@ -59,7 +60,8 @@ TEST(ZombieSync, HostAnnouncesSpawns) {
     // A zombie thrown or pulled by another is made by every peer itself: nothing is sent.
     const eng::Vec2 throwAt = f.Cell(2, 3)->Position;
     EXPECT_EQ(f.zm->CreateOneZombie(GameConf::Get().ImpZombie, 5, throwAt), nullptr) << "no lane 5";
-    EXPECT_EQ(f.zm->CreateOneZombie(GameConf::Get().ImpZombie, 3, {500.0f, 0.0f}), nullptr) << "off the yards";
+    EXPECT_EQ(f.zm->CreateOneZombie(GameConf::Get().ImpZombie, 3, {500.0f, 0.0f}), nullptr)
+        << "off the yards";
     eng::GameObject* imp = f.zm->CreateOneZombie(GameConf::Get().ImpZombie, 3, throwAt);
     ASSERT_NE(imp, nullptr);
     EXPECT_EQ(imp->GetComponent<ZombieBase>()->CurrLine(), 3);
@@ -91,11 +93,13 @@ TEST(ZombieSync, GuestReplaysSpawnRecordsAndRefusesBadOnes) {
     GameHooks::Of(f.h.world()).flagMeterUpdateHead = [&](int w) { meter.push_back(w); };
     net::NetService& svc = net::NetService::Of(f.h.world());
 
-    ZombieSpawn wave{7, "", static_cast<int>(ZombieType::ConeZombie), {8.2f, f.Cell(0, 2)->Position.y}, 2,
-                     {0, 0, 0, 0}, true};
+    ZombieSpawn wave{
+        7,   "", static_cast<int>(ZombieType::ConeZombie), {8.2f, f.Cell(0, 2)->Position.y}, 2, {0, 0, 0, 0},
+        true};
     EXPECT_EQ(svc.DeliverFromHost(0, FrameOf(net::HostMsg::SpawnZombie, wave)), net::Delivery::Handled);
-    ZombieSpawn card{8, "Alice", static_cast<int>(ZombieType::NormalZombie), f.Cell(4, 1)->Position, 1,
-                     {0, 0, 0, 0}, false};
+    ZombieSpawn card{
+        8,    "Alice", static_cast<int>(ZombieType::NormalZombie), f.Cell(4, 1)->Position, 1, {0, 0, 0, 0},
+        false};
     svc.DeliverFromHost(0, FrameOf(net::HostMsg::SpawnZombie, card));
     ASSERT_EQ(f.zm->zombies.size(), 2u);
     ZombieBase* z7 = f.zm->FindByOnlineId(7);
@@ -110,7 +114,9 @@ TEST(ZombieSync, GuestReplaysSpawnRecordsAndRefusesBadOnes) {
         const char* log;
     };
     const Bad bad[] = {
-        {"kind without a class", {9, "", 35, {8.2f, 0.0f}, 1, {0, 0, 0, 0}, true}, "无该类型僵尸:FlagConeZombie"},
+        {"kind without a class",
+         {9, "", 35, {8.2f, 0.0f}, 1, {0, 0, 0, 0}, true},
+         "无该类型僵尸:FlagConeZombie"},
         {"kind out of range", {10, "", 1000, {8.2f, 0.0f}, 1, {0, 0, 0, 0}, true}, "无该类型僵尸:1000"},
         {"id in use", {7, "", 1, {8.2f, 0.0f}, 1, {0, 0, 0, 0}, true}, "bad online id 7"},
         {"no id", {0, "", 1, {8.2f, 0.0f}, 1, {0, 0, 0, 0}, true}, "bad online id 0"},
