@@ -10,4 +10,5 @@ bool LVManager::InGame() const {
 void LVManager::SpawnBooty(eng::Vec2 pos) {
     if (bootyPos) return;
     bootyPos = pos;
+    BootyIsAppeared = true;
 }

@@ -160,6 +160,7 @@ TEST(ZombieRegistry, AllDeadFiresOnceAfterTheLastAndDropsTheReward) {
     EXPECT_EQ(fired, 1);
     ASSERT_TRUE(f.lvm->bootyPos.has_value());
     EXPECT_EQ(*f.lvm->bootyPos, last);
+    EXPECT_TRUE(f.lvm->BootyIsAppeared);
     EXPECT_TRUE(f.zm->zombies.empty());
 }
 
