@@ -71,4 +71,9 @@ struct GameHooks : eng::WorldService {
     std::function<std::optional<std::vector<bool>>()> moreOptionWrite;
     std::function<void(const std::string& title, const std::string& name, const std::string& desc)> awardText;
     std::function<void(int minute)> showTime;
+    // The battle's coin counter: shown when a pickup is collected; its text's screen position.
+    std::function<void()> showCoinbank;
+    std::function<std::optional<eng::Vec2>()> coinbankTextPos;
+    // Moves the wave meter on by a spawned zombie's weight.
+    std::function<void(int weight)> flagMeterUpdateHead;
 };

@@ -6,3 +6,9 @@ bool LVManager::InGame() const {
     MapManager* mm = MapManager::Instance();
     return mm && mm->HaveMaps();
 }
+
+void LVManager::SpawnBooty(eng::Vec2 pos) {
+    if (bootyPos) return;
+    bootyPos = pos;
+    BootyIsAppeared = true;
+}

@@ -15,6 +15,7 @@
 #include "core/LV.h"
 #include "engine/input/Input.h"
 #include "plants/PlantBase.h"
+#include "zombies/ZombieManager.h"
 
 // --- life cycle -------------------------------------------------------------------------------
 
@@ -110,17 +111,21 @@ eng::GameObject* MapManager::CreateCrater(Grid* grid) {
 
 void MapManager::AllGraveOutZombie() {
     LV* lv = LV::Instance();
-    if (!lv || lv->GraveZombie.empty()) return;
-    // The rising zombies come with the zombie factory: here each stone's kind is drawn.
+    ZombieManager* zm = ZombieManager::Instance();
+    if (!lv || lv->GraveZombie.empty() || !zm) return;
     for (auto& ref : mapList)
         if (MapBase* map = ref.Get())
             for (Grid* g : map->GridList())
-                if (g->HaveGraveStone()) (void)world().random().PickOne(lv->GraveZombie);
+                if (g->HaveGraveStone()) {
+                    ZombieType kind = world().random().PickOne(lv->GraveZombie);
+                    zm->OutGround(kind, g->Position, "", true, false, false, false);
+                }
 }
 
 void MapManager::AllMapWaterOutZombie() {
     LV* lv = LV::Instance();
-    if (!lv || lv->WaterZombieNum <= 0 || lv->WaterZombie.empty()) return;
+    ZombieManager* zm = ZombieManager::Instance();
+    if (!lv || lv->WaterZombieNum <= 0 || lv->WaterZombie.empty() || !zm) return;
     for (auto& ref : mapList) {
         MapBase* map = ref.Get();
         if (!map) continue;
@@ -129,8 +134,9 @@ void MapManager::AllMapWaterOutZombie() {
             if (g->isNoIceWater() && g->Point.x > 3) water.push_back(g);
         if (water.empty()) continue;
         for (int i = 0; i < lv->WaterZombieNum; ++i) {
-            (void)world().random().PickOne(lv->WaterZombie);
-            (void)world().random().PickOne(water);
+            ZombieType kind = world().random().PickOne(lv->WaterZombie);
+            Grid* g = world().random().PickOne(water);
+            zm->OutGround(kind, g->Position, "", true, false, false, false);
         }
     }
 }

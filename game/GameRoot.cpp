@@ -1,5 +1,6 @@
 #include "game/GameRoot.h"
 
+#include "board/Allcoin.h"
 #include "board/BoardNetHandlers.h"
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
@@ -34,6 +35,7 @@
 #include "zombies/ZombieAnimEvent.h"
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
+#include "zombies/ZombieManager.h"
 
 namespace {
 template <class T>
@@ -64,6 +66,8 @@ void RegisterGame(eng::World& world) {
     NormalSprite::RegisterClass(world);
     FrontYard::RegisterClass(world);
     Sun::RegisterClass(world);
+    Allcoin::RegisterClass(world);
+    ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
     ZombieAnimEvent::RegisterClass(world);
@@ -75,6 +79,7 @@ void RegisterGame(eng::World& world) {
     RegisterBoardNetHandlers(world);
     RegisterPlantNetHandlers(world);
     RegisterHudNetHandlers(world);
+    ZombieManager::RegisterNetHandlers(world);
 }
 
 void CreateCoreManagers(eng::World& world) {
@@ -88,6 +93,7 @@ void CreateCoreManagers(eng::World& world) {
     Ensure<LVManager>(world, "LVManager");
     Ensure<MapManager>(world, "MapManager");
     Ensure<PlantManager>(world, "PlantManager");
+    Ensure<ZombieManager>(world, "ZombieManager");
     Ensure<SkyManager>(world, "SkyManager");
     // The scene-wide light that the clock, the weather and thunder darken.
     Ensure<GobalLight>(world, "GobalLight");
