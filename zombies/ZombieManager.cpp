@@ -497,6 +497,11 @@ void ZombieManager::Awake() {
         ZombieManager* zm = Instance();
         return zm ? zm->GetZombieByLineMinDistance(line, point, getLeft, getHyp, needCapsule) : nullptr;
     };
+    h.getZombiesByLine = [](int line, eng::Vec2 point, float dis, bool getHyp,
+                            bool needCapsule) -> std::vector<ZombieBase*> {
+        ZombieManager* zm = Instance();
+        return zm ? zm->GetZombiesByLine(line, point, dis, getHyp, needCapsule) : std::vector<ZombieBase*>{};
+    };
     h.zombieInvincible = [] {
         ZombieManager* zm = Instance();
         return zm && zm->ZombieInvincible;
