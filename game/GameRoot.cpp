@@ -32,9 +32,9 @@
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
 #include "plants/PlantManager.h"
-#include "zombies/ZombieAnimEvent.h"
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
+#include "zombies/ZombieAnimEvent.h"
 #include "zombies/ZombieManager.h"
 
 namespace {

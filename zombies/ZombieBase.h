@@ -63,7 +63,8 @@ struct ZombieHooks : eng::WorldService {
         getZombieByLineMinDistance;
     // The zombies of the lane less than `dis` from the point in x, of the live (or, with getHyp,
     // the hypnotised) list, with their collider on when needCapsule.
-    std::function<std::vector<ZombieBase*>(int line, eng::Vec2 point, float dis, bool getHyp, bool needCapsule)>
+    std::function<std::vector<ZombieBase*>(int line, eng::Vec2 point, float dis, bool getHyp,
+                                           bool needCapsule)>
         getZombiesByLine;
     // The console's all-zombies-invincible rule.
     std::function<bool()> zombieInvincible;
