@@ -5,7 +5,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "net/NetRecords.h"
-#include "net/SocketServer.h"
 #include "plants/PlantRegistry.h"
 #include "plants/WearLook.h"
 
@@ -25,14 +24,7 @@ void MoonTombStone::OnInitForPlace() {
 
 void MoonTombStone::CreateMoon() {
     if (!NormalProduceCondition()) return;
-    if (Role::IsServer()) {
-        if (SocketServer* server = SocketServer::Instance()) {
-            SynItem syn;
-            syn.OnlineId = OnlineId;
-            syn.Type = 1;
-            server->SendSynBag(syn);
-        }
-    }
+    SendKindRecord();
     Glow();
 }
 

@@ -801,6 +801,17 @@ void PlantBase::SendBaseRecord(int subCode, int arg, float wait) const {
     server->SendSynBag(syn);
 }
 
+void PlantBase::SendKindRecord(int code1, int code2, int code3) const {
+    if (!Role::IsServer()) return;
+    SocketServer* server = SocketServer::Instance();
+    if (!server) return;
+    SynItem syn;
+    syn.OnlineId = OnlineId;
+    syn.Type = 1;
+    syn.SynCode = {0, code1, code2, code3};
+    server->SendSynBag(syn);
+}
+
 void PlantBase::OnlineSynPlant(const SynItem& syn) {
     if (syn.SynCode[0] != 1) return;
     const int arg = syn.SynCode[2];

@@ -241,6 +241,9 @@ public:
 protected:
     // The blink of the idle loop: a kind's FrameChangeEvent calls it on every frame.
     void IdleBlink(const eng::ClipPlayer& clip);
+    // On the host: tells the guests of this plant's own record (SynCode[0] = 0, the rest as
+    // given), which the kind's OnlineSynPlant replays there.
+    void SendKindRecord(int code1 = 0, int code2 = 0, int code3 = 0) const;
 
     void Awake() override;
     void OnDisable() override;

@@ -7,7 +7,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
-#include "net/SocketServer.h"
 #include "plants/PlantRegistry.h"
 
 LAWN_REGISTER_PLANT(SunFlower)
@@ -41,14 +40,7 @@ void SunFlower::MakeSun(float value) {
 }
 
 void SunFlower::Glow(std::function<void()> made) {
-    if (Role::IsServer()) {
-        if (SocketServer* server = SocketServer::Instance()) {
-            SynItem syn;
-            syn.OnlineId = OnlineId;
-            syn.Type = 1;
-            server->SendSynBag(syn);
-        }
-    }
+    SendKindRecord();
     BrightnessEffect2(lightTime, std::move(made));
 }
 

@@ -8,7 +8,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
-#include "net/SocketServer.h"
 #include "plants/PlantRegistry.h"
 
 LAWN_REGISTER_PLANT(SunShroom)
@@ -68,14 +67,7 @@ void SunShroom::CreateSun() {
     const SkyManager* sky = SkyManager::Instance();
     const bool day = !sky || sky->GetIsDay();
     if (day && world().random().Range(0, 4) != 3) return;
-    if (Role::IsServer()) {
-        if (SocketServer* server = SocketServer::Instance()) {
-            SynItem syn;
-            syn.OnlineId = OnlineId;
-            syn.Type = 1;
-            server->SendSynBag(syn);
-        }
-    }
+    SendKindRecord();
     Glow();
 }
 
