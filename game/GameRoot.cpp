@@ -36,6 +36,10 @@
 #include "plants/Sun.h"
 #include "zombies/ZombieAnimEvent.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ArmDropEF.h"
+#include "zombies/CharredZombie.h"
+#include "zombies/EquipDropEF.h"
+#include "zombies/HeadDropEF.h"
 
 namespace {
 template <class T>
@@ -71,6 +75,10 @@ void RegisterGame(eng::World& world) {
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
     ZombieAnimEvent::RegisterClass(world);
+    ArmDropEF::RegisterClass(world);
+    EquipDropEF::RegisterClass(world);
+    HeadDropEF::RegisterClass(world);
+    CharredZombie::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);
