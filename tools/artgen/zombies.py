@@ -364,10 +364,10 @@ def eat_pose(name, f, n):
         return (-0.04 * shut, 0.01 * k, -10 * k * (1 - shut) + 8 * shut, 1, 1, 1)
     if name == 'jaw':
         return (0, -0.03 * k * (1 - shut), 18 * k * (1 - shut) * -1, 1, 1, 1)
-    if name in ('arm1', 'armR1'):
-        return (0, 0, 10 * k - 14 * shut * (1 if name == 'arm1' else 0.6), 1, 1, 1)
+    if name in ('arm1', 'armR1'):  # hands raised while it opens, clawing down on the bite
+        return (0, 0, (-20 * k * (1 - shut) + 26 * shut) * (1 if name == 'arm1' else 0.7), 1, 1, 1)
     if name in ('arm2', 'armR2'):
-        return (0, 0, -14 * shut, 1, 1, 1)
+        return (0, 0, -12 * k * (1 - shut) + 22 * shut, 1, 1, 1)
     return REST
 
 
