@@ -40,6 +40,8 @@
 #include "zombies/CharredZombie.h"
 #include "zombies/EquipDropEF.h"
 #include "zombies/HeadDropEF.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieOutGround.h"
 
 namespace {
 template <class T>
@@ -79,6 +81,8 @@ void RegisterGame(eng::World& world) {
     EquipDropEF::RegisterClass(world);
     HeadDropEF::RegisterClass(world);
     CharredZombie::RegisterClass(world);
+    ZombieOutGround::RegisterClass(world);
+    Zombie::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);

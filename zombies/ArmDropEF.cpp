@@ -45,6 +45,14 @@ void ArmDropEF::Update() {
     if (Rotation && dt > 0.0f) Rotation->Rotate(-RotationSpeed);
 }
 
+void ArmDropEF::StartDrop(const ZombieDropInfo& info) {
+    DropPiece mid, low;
+    const bool hasMid = info.renderers.size() > 0 && DropPiece::FromPart(info.renderers[0], mid);
+    const bool hasLow = info.renderers.size() > 1 && DropPiece::FromPart(info.renderers[1], low);
+    CreateInit(info.sortOrder, info.grid.Get(), hasMid ? &mid : nullptr, hasLow ? &low : nullptr, info.scale,
+               info.isFacingLeft);
+}
+
 void ArmDropEF::RegisterClass(eng::World& world) {
     world.templates()
         .RegisterBehaviour<ArmDropEF>("ArmDropEF")

@@ -20,6 +20,8 @@ public:
     // is, or the forearm when there is no hand.
     void CreateInit(int sort, Grid* grid, const DropPiece* midArmRE, const DropPiece* lowArmRE, eng::Vec2 scale,
                     bool FacingLeft);
+    // The zombie base starts the effect through this.
+    void StartDrop(const ZombieDropInfo& info) override;
     void Update() override;
     static void RegisterClass(eng::World& world);
 };

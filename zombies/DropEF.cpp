@@ -40,6 +40,21 @@ DropPiece DropPiece::FromSprite(const eng::SpriteRenderer& renderer) {
     return p;
 }
 
+bool DropPiece::FromPart(const eng::Ref<eng::SpriteRenderer>& part, DropPiece& out) {
+    const eng::SpriteRenderer* r = part.Get();
+    if (!r) return false;
+    if (!r->textureSlot().empty()) {
+        eng::Transform* up = r->transform()->parent();
+        const eng::ClipPlayer* clip = up ? up->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+        if (clip && FromClipSlot(*clip, r->textureSlot(), out)) {
+            if (!r->sprite().empty()) out.sprite.path = r->sprite().path;
+            return true;
+        }
+    }
+    out = FromSprite(*r);
+    return true;
+}
+
 void DropEF::Begin(Grid* grid, float driftMin, float driftMax, bool facingLeft) {
     GoalGrid = grid;
     DirctDisappear = grid && grid->isNoIceWater();

@@ -8,6 +8,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
+#include "zombies/ZombieBase.h"
 
 namespace eng {
 class ClipPlayer;
@@ -33,11 +34,14 @@ struct DropPiece {
     // The part a texture slot ("_Arm2Tex") names.
     static bool FromClipSlot(const eng::ClipPlayer& clip, const std::string& slot, DropPiece& out);
     static DropPiece FromSprite(const eng::SpriteRenderer& renderer);
+    // A zombie's part renderer: a stand-in naming a texture slot of the clip above it is taken
+    // where the clip draws that part now, with the stand-in's picture; any other as it stands.
+    static bool FromPart(const eng::Ref<eng::SpriteRenderer>& part, DropPiece& out);
 };
 
 // Shared workings of the falling pieces (arm, head, equipment): the cell they fall onto, the
 // spin and drift drawn at the start, the fade, and the trip back to the pool.
-class DropEF : public eng::Behaviour {
+class DropEF : public eng::Behaviour, public ZombieDropEffect {
 public:
     eng::Ref<Grid> GoalGrid;      // the cell the piece falls onto; nothing happens without one
     float RotationSpeed = 0.0f;   // degrees of clockwise spin per frame

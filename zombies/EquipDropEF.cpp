@@ -37,6 +37,12 @@ void EquipDropEF::Update() {
     if (dt > 0.0f) EquipRE->transform()->Rotate(-RotationSpeed);
 }
 
+void EquipDropEF::StartDrop(const ZombieDropInfo& info) {
+    DropPiece piece;
+    const bool has = !info.renderers.empty() && DropPiece::FromPart(info.renderers[0], piece);
+    CreateInit(info.sortOrder, info.grid.Get(), has ? &piece : nullptr, info.scale, info.isFacingLeft);
+}
+
 void EquipDropEF::RegisterClass(eng::World& world) {
     world.templates().RegisterBehaviour<EquipDropEF>("EquipDropEF").Field("EquipRE", &EquipDropEF::EquipRE);
 }

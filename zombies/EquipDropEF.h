@@ -14,6 +14,8 @@ public:
     float timer = 0.0f;
 
     void CreateInit(int sort, Grid* grid, const DropPiece* equipRE, eng::Vec2 scale, bool FacingLeft);
+    // The zombie base starts the effect through this.
+    void StartDrop(const ZombieDropInfo& info) override;
     void Update() override;
     static void RegisterClass(eng::World& world);
 };

@@ -87,6 +87,17 @@ void HeadDropEF::Update() {
     NormalUpSpeed = static_cast<float>(JumpNum) * 1.5f;
 }
 
+void HeadDropEF::StartDrop(const ZombieDropInfo& info) {
+    DropPiece head;
+    const bool has = !info.renderers.empty() && DropPiece::FromPart(info.renderers[0], head);
+    std::vector<DropPiece> pieces;
+    for (size_t i = 1; i < info.renderers.size(); ++i) {
+        DropPiece p;
+        if (DropPiece::FromPart(info.renderers[i], p)) pieces.push_back(p);
+    }
+    CreateInit(info.sortOrder, info.grid.Get(), has ? &head : nullptr, pieces, info.scale, info.isFacingLeft);
+}
+
 void HeadDropEF::RegisterClass(eng::World& world) {
     world.templates().RegisterBehaviour<HeadDropEF>("HeadDropEF").Field("Rotation", &HeadDropEF::Rotation);
 }

@@ -22,6 +22,8 @@ public:
     // piece, each copied with its own order within the figure.
     void CreateInit(int sort, Grid* grid, const DropPiece* headRe, const std::vector<DropPiece>& sprites,
                     eng::Vec2 scale, bool FacingLeft);
+    // The zombie base starts the effect through this.
+    void StartDrop(const ZombieDropInfo& info) override;
     void Update() override;
     static void RegisterClass(eng::World& world);
 
