@@ -20,7 +20,12 @@ void ArmDropEF::CreateInit(int sort, Grid* grid, const DropPiece* midArmRE, cons
 }
 
 void ArmDropEF::Update() {
-    if (!live() || !GoalGrid || !MidArmRE) return;
+    if (!live()) return;
+    // Without a cell (none given, or retired with its yard) there is nowhere to fall.
+    if (!GoalGrid || !MidArmRE) {
+        Park(GameConf::Get().ArmDropEF);
+        return;
+    }
     const float dt = eng::Time::deltaTime();
     auto followMid = [this] {
         if (!LowArmRE) return;

@@ -21,7 +21,12 @@ void EquipDropEF::CreateInit(int sort, Grid* grid, const DropPiece* equipRE, eng
 }
 
 void EquipDropEF::Update() {
-    if (!live() || !GoalGrid || !EquipRE) return;
+    if (!live()) return;
+    // Without a cell (none given, or retired with its yard) there is nowhere to fall.
+    if (!GoalGrid || !EquipRE) {
+        Park(GameConf::Get().EquipDropEF);
+        return;
+    }
     const float dt = eng::Time::deltaTime();
     if (DirctDisappear) {
         if (Fade(*EquipRE, 4.0f * dt) <= 0.0f) {

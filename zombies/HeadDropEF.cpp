@@ -55,7 +55,12 @@ float HeadDropEF::FadeAll(float amount) {
 }
 
 void HeadDropEF::Update() {
-    if (!live() || !GoalGrid || !Rotation) return;
+    if (!live()) return;
+    // Without a cell (none given, or retired with its yard) there is nowhere to fall.
+    if (!GoalGrid || !Rotation) {
+        Park(GameConf::Get().HeadDropEF);
+        return;
+    }
     const float dt = eng::Time::deltaTime();
     const float ground = GroundY(0.4f);
     auto fly = [&](bool spin) {

@@ -153,6 +153,12 @@ TEST(ZombieDropEffects, CopiesFollowTheirSources) {
     EXPECT_EQ(head->renderers[0]->transform()->localScale(), (eng::Vec2{1, 1}));
     for (size_t i : {1u, 2u}) EXPECT_EQ(head->renderers[i]->transform()->localScale(), (eng::Vec2{0, 0}));
 
+    // A piece with no cell to fall onto does not hang in the air: it goes back to the pool.
+    auto* lost = f.Take<EquipDropEF>(GameConf::Get().EquipDropEF);
+    lost->CreateInit(100, nullptr, &one[0], {1, 1}, true);
+    f.h.StepFrames(1);
+    EXPECT_FALSE(lost->gameObject()->activeSelf());
+
     auto* arm = f.Take<ArmDropEF>(GameConf::Get().ArmDropEF);
     ASSERT_NE(arm, nullptr);
     const DropPiece mid = DropFixture::Piece({2.0f, -1.0f});
