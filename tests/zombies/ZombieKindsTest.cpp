@@ -4,16 +4,22 @@
 // code's part renderers to the clip's texture slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "board/FrontYard.h"
+#include "core/AudioManager.h"
+#include "core/CameraControl.h"
+#include "core/EFAudio.h"
 #include "core/GameConf.h"
 #include "core/MapManager.h"
 #include "core/PoolManager.h"
 #include "engine/anim/AnimLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "support/Harness.h"
@@ -23,6 +29,7 @@
 #include "zombies/HeadDropEF.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieAnimEvent.h"
+#include "zombies/ZombieOutGround.h"
 
 namespace {
 
@@ -41,6 +48,7 @@ struct ZombieKindFixture {
         EquipDropEF::RegisterClass(h.world());
         HeadDropEF::RegisterClass(h.world());
         CharredZombie::RegisterClass(h.world());
+        ZombieOutGround::RegisterClass(h.world());
         h.StepFrames(1);
         maps->CreateMap({TemplateRef("FrontYard")});
         yard = static_cast<FrontYard*>(maps->GetMap(0));
@@ -248,4 +256,96 @@ TEST(ZombieKinds, StandInsDriveTheClipsSlots) {
     z->Hp(500);
     f.h.StepFrames(1);
     EXPECT_EQ(clip->PartSprite(slots.at("_ConeTex")).path, kArt + "cone2.svg");
+}
+
+// What each hit sounds like: the headgear's material on a hard hit while it is worn, the door's
+// metal on a hit to the door, a splat on anything else.
+TEST(ZombieKinds, HitSoundsFollowTheMaterialHit) {
+    ZombieKindFixture f;
+    EFAudio::RegisterClass(f.h.world());
+    AudioManager* audio = f.h.Make<AudioManager>("AudioManager");
+    f.h.Make<CameraControl>("Main Camera")->CurrMap = f.yard;  // sounds play on the shown yard
+    struct Case {
+        const char* name;
+        T type;
+        int hpBefore;  // 0: full
+        bool hard;
+        eng::Vec2 dir;
+        std::vector<std::string> family;
+    };
+    const std::vector<std::string> splats = {"splat1", "splat2", "splat3"};
+    const std::vector<std::string> plastic = {"PlasticHit1", "PlasticHit2"};
+    const std::vector<std::string> metal = {"ShieldHit1", "ShieldHit2"};
+    const Case cases[] = {
+        {"cone, hard", T::Cone, 0, true, kFront, plastic},
+        {"bucket, hard", T::FlagBucket, 0, true, kFront, metal},
+        {"cone, soft", T::Cone, 0, false, kFront, splats},
+        {"cone gone, hard", T::Cone, 270, true, kFront, splats},
+        {"bare, hard", T::Normal, 0, true, kFront, splats},
+        {"door from the front", T::DoorAndCone, 0, true, kFront, metal},
+        {"door kind from behind", T::DoorAndCone, 0, true, kBehind, plastic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 6; ++round) {
+            Zombie* z = f.Spawn(c.type);
+            if (c.hpBefore) z->Hp(c.hpBefore);
+            f.h.StepSeconds(1.0f);  // the last sounds end
+            z->Hurt(5, c.dir, c.hard, true);
+            std::vector<std::string> played;
+            for (eng::Transform* t : audio->transform()->children())
+                if (t->gameObject()->activeSelf())
+                    if (auto* ef = t->gameObject()->GetComponent<EFAudio>()) played.push_back(ef->PlayClipName);
+            ASSERT_EQ(played.size(), 1u);
+            EXPECT_NE(std::find(c.family.begin(), c.family.end(), played[0]), c.family.end()) << played[0];
+            PoolManager::Instance().PushObj(GameConf::Get().Zombie, z->gameObject());
+        }
+    }
+}
+
+// Rising: on land with the hand, the climb waits for the hand (1 s), then the zombie comes up
+// 2.5 units at 6 a second to the cell's centre line and the callback runs once; out of water it
+// waits 0.4 s without hand or dirt and ends half a unit below the centre line.
+TEST(ZombieKinds, RisesOutOfGroundAndWater) {
+    struct Case {
+        const char* name;
+        bool water, needArm;
+        float wait, end;
+    };
+    const Case cases[] = {{"land, hand", false, true, 1.0f, 0.0f},
+                          {"land, no hand", false, false, 0.4f, 0.0f},
+                          {"water", true, true, 0.4f, -0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZombieKindFixture f;
+        Grid* cell = f.yard->GridList()[2 * 9 + 6];
+        cell->isWaterGrid = c.water;
+        Zombie* z = f.Spawn(T::Normal, 2, cell->Position.x);
+        z->CreateInit(true, cell, false, 1);  // the spawner's still figure until it is up
+        eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().ZombieOutGround);
+        ASSERT_NE(obj, nullptr);
+        auto* rise = obj->GetComponent<ZombieOutGround>();
+        int done = 0;
+        rise->CreateInit(cell, z, [&done] { ++done; }, c.needArm);
+        EXPECT_NEAR(z->Position().y, cell->Position.y - 2.5f, 1e-4f);
+        EXPECT_EQ(rise->HandUp->gameObject()->activeSelf(), !c.water && c.needArm);
+        EXPECT_EQ(rise->DirtParticle->gameObject()->activeSelf(), !c.water);
+        if (!c.water && c.needArm) {
+            EXPECT_EQ(rise->HandUp->currentStateName(), "handup");
+        }
+        EXPECT_EQ(rise->Mask->frontOrder(), 2 * 200 + 192);
+        f.h.StepSeconds(c.wait - 0.05f);
+        EXPECT_FALSE(rise->isStart);
+        EXPECT_NEAR(z->Position().y, cell->Position.y - 2.5f, 1e-4f) << "still waiting";
+        f.h.StepSeconds(0.1f);
+        EXPECT_TRUE(rise->isStart);
+        f.h.StepSeconds((2.5f + c.end) / 6.0f - 0.1f);
+        EXPECT_EQ(done, 0);
+        f.h.StepSeconds(0.1f);
+        EXPECT_EQ(done, 1);
+        EXPECT_NEAR(z->Position().y, cell->Position.y + c.end, 1e-4f);
+        EXPECT_FALSE(obj->activeSelf()) << "back in the pool";
+        f.h.StepSeconds(0.5f);
+        EXPECT_EQ(done, 1);
+    }
 }

@@ -471,8 +471,8 @@ def zombie():
     r.seq('walk2', 48, walk_pose(1.6), range(0, 48, 4), steps)
     r.seq('swim', 48, swim_pose, range(0, 48, 6))
     r.seq('eat', 24, eat_pose, [0, 4, 8, 12, BITE, BITE + 2, 18, 21], [(BITE, 'Attack')])
-    r.seq('dead1', 40, dead_pose(True), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (39, 'Dead')], loop=False, root=topple(True))
-    r.seq('dead2', 40, dead_pose(False), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (39, 'Dead')], loop=False, root=topple(False))
+    r.seq('dead1', 40, dead_pose(True), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (24, 'AnimFailSound'), (39, 'Dead')], loop=False, root=topple(True))
+    r.seq('dead2', 40, dead_pose(False), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (24, 'AnimFailSound'), (39, 'Dead')], loop=False, root=topple(False))
     r.seq('waterdead', 36, sink_pose, [0, 5, 10, 15, 20, 25, 30], [(35, 'Dead')], loop=False)
     r.params = {'Change': 0}
     r.default = 'idel1'
