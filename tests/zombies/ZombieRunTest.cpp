@@ -1,0 +1,101 @@
+// A headless battle scene: basic zombies of mixed sub-kinds walk in from the right edge of the
+// front yard, stop at a row of nuts and eat, are shot down from the front, and leave the board
+// through their death clips.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "board/FrontYard.h"
+#include "board/GobalLight.h"
+#include "core/CameraControl.h"
+#include "core/GameConf.h"
+#include "core/LV.h"
+#include "core/LVManager.h"
+#include "core/MapManager.h"
+#include "core/PoolManager.h"
+#include "core/SkyManager.h"
+#include "plants/PlantBase.h"
+#include "support/Harness.h"
+#include "zombies/ArmDropEF.h"
+#include "zombies/CharredZombie.h"
+#include "zombies/EquipDropEF.h"
+#include "zombies/HeadDropEF.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieAnimEvent.h"
+
+namespace {
+using T = NormalZombieType;
+}
+
+TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
+    test::Harness h;
+    h.Make<SkyManager>("SkyManager");
+    h.Make<GobalLight>("GobalLight");
+    h.Make<LVManager>("LVManager");
+    h.Make<LV>("LV");
+    MapManager* maps = h.Make<MapManager>("MapManager");
+    h.Make<CameraControl>("Main Camera");
+    FrontYard::RegisterClass(h.world());
+    Zombie::RegisterClass(h.world());
+    ZombieAnimEvent::RegisterClass(h.world());
+    ArmDropEF::RegisterClass(h.world());
+    EquipDropEF::RegisterClass(h.world());
+    HeadDropEF::RegisterClass(h.world());
+    CharredZombie::RegisterClass(h.world());
+    std::vector<eng::Ref<ZombieBase>> live;
+    std::vector<ZombieBase*> removed;
+    ZombieHooks& hooks = ZombieHooks::Of(h.world());
+    hooks.removeZombie = [&](ZombieBase* z) {
+        removed.push_back(z);
+        std::erase_if(live, [z](auto& r) { return r.Get() == z; });
+    };
+    h.StepFrames(1);
+    maps->CreateMap({TemplateRef("FrontYard")});
+    MapBase* yard = maps->GetMap(0);
+
+    // a nut on column 6 of every lane
+    std::vector<PlantBase*> nuts;
+    for (int lane = 0; lane < 5; ++lane) {
+        Grid* g = yard->GridList()[static_cast<size_t>(lane * 9 + 6)];
+        auto* p = h.Make<PlantBase>("WallNut");
+        p->MaxHp = p->Hp = 4000;
+        p->grid = g;
+        g->currPlantBase = p;
+        nuts.push_back(p);
+    }
+    const T kinds[] = {T::Normal, T::Cone, T::Bucket, T::Door, T::DoorAndCone,
+                       T::DoorAndBucket, T::Flag, T::FlagBucket, T::Normal, T::FlagCone};
+    std::vector<Zombie*> zs;
+    for (int i = 0; i < 10; ++i) {
+        eng::GameObject* go = PoolManager::Instance().GetObj(GameConf::Get().Zombie);
+        ASSERT_NE(go, nullptr);
+        auto* z = go->GetComponent<Zombie>();
+        z->Type = kinds[i];
+        const int lane = i % 5;
+        Grid* g = maps->GetGridByWorldPos(yard, {8.2f, 0.0f}, lane);
+        z->Init(lane, i + 1, {8.2f + 0.15f * static_cast<float>(i / 5), g->Position.y}, true);
+        live.emplace_back(z);
+        zs.push_back(z);
+    }
+    std::map<Zombie*, bool> ate;
+    for (int s = 0; s < 6000 && ate.size() < zs.size(); ++s) {
+        h.StepFrames(1);
+        for (Zombie* z : zs)
+            if (z->State() == ZombieState::Attack) ate[z] = true;
+    }
+    ASSERT_EQ(ate.size(), zs.size()) << "every zombie reached the nuts and bit";
+    h.StepSeconds(3.0f);
+    for (PlantBase* p : nuts) EXPECT_LT(p->Hp, 4000) << "bitten";
+    for (Zombie* z : zs) EXPECT_GT(z->Position().x, nuts[0]->grid->Position.x) << "held at the nut";
+
+    // shots from the front until every zombie is down
+    for (int s = 0; s < 3000 && !live.empty(); ++s) {
+        if (s % 10 == 0)
+            for (Zombie* z : zs)
+                if (z->Hp() > 0) z->Hurt(40, {1.0f, 0.0f}, false, true);
+        h.StepFrames(1);
+    }
+    EXPECT_TRUE(live.empty());
+    EXPECT_EQ(removed.size(), 10u);
+}
