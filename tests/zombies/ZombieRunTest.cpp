@@ -16,6 +16,7 @@
 #include "core/PoolManager.h"
 #include "core/SkyManager.h"
 #include "plants/PlantBase.h"
+#include "plants/PlantManager.h"
 #include "support/Harness.h"
 #include "zombies/ArmDropEF.h"
 #include "zombies/CharredZombie.h"
@@ -54,15 +55,21 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
     maps->CreateMap({TemplateRef("FrontYard")});
     MapBase* yard = maps->GetMap(0);
 
-    // a nut on column 6 of every lane
-    std::vector<PlantBase*> nuts;
+    // A nut on column 6 of every lane, from the plant factory. Until the nut kind has its
+    // template, a pea shooter made as tough as one stands in.
+    PlantManager* plants = h.Make<PlantManager>("PlantManager");
+    PlantManager::RegisterClasses(h.world());
+    std::vector<eng::Ref<PlantBase>> nuts;
     for (int lane = 0; lane < 5; ++lane) {
         Grid* g = yard->GridList()[static_cast<size_t>(lane * 9 + 6)];
-        auto* p = h.Make<PlantBase>("WallNut");
-        p->MaxHp = p->Hp = 4000;
-        p->grid = g;
-        g->currPlantBase = p;
-        nuts.push_back(p);
+        PlantBase* p = plants->GetNewPlant(PlantType::WallNut);
+        if (!p) p = plants->GetNewPlant(PlantType::PeaShooter);
+        ASSERT_NE(p, nullptr);
+        p->InitForPlace(g, 20, false);
+        g->CurrPlantBase(p);
+        plants->AddPlant(p);
+        p->Hp(4000.0f);
+        nuts.emplace_back(p);
     }
     const T kinds[] = {T::Normal, T::Cone, T::Bucket, T::Door, T::DoorAndCone,
                        T::DoorAndBucket, T::Flag, T::FlagBucket, T::Normal, T::FlagCone};
@@ -86,8 +93,12 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
     }
     ASSERT_EQ(ate.size(), zs.size()) << "every zombie reached the nuts and bit";
     h.StepSeconds(3.0f);
-    for (PlantBase* p : nuts) EXPECT_LT(p->Hp, 4000) << "bitten";
-    for (Zombie* z : zs) EXPECT_GT(z->Position().x, nuts[0]->grid->Position.x) << "held at the nut";
+    const float nutX = yard->GridList()[6]->Position.x;
+    for (auto& p : nuts) {
+        ASSERT_TRUE(p) << "still standing";
+        EXPECT_LT(p->Hp(), 4000.0f) << "bitten";
+    }
+    for (Zombie* z : zs) EXPECT_GT(z->Position().x, nutX) << "held at the nut";
 
     // shots from the front until every zombie is down
     for (int s = 0; s < 3000 && !live.empty(); ++s) {
