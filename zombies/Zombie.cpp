@@ -1,5 +1,7 @@
 #include "zombies/Zombie.h"
 
+#include <algorithm>
+
 #include "core/AudioConf.h"
 #include "core/GameConf.h"
 #include "core/NormalSprite.h"
@@ -276,8 +278,6 @@ void Zombie::MirrorToClip() {
                 mirrors_.push_back({r, r->textureSlot(), std::string()});
     }
     eng::ClipPlayer* clip = body_.Get();
-    float bright = 1.0f;
-    bool tinted = false;
     for (Mirror& m : mirrors_) {
         const eng::SpriteRenderer* r = m.part.Get();
         if (!r) continue;
@@ -286,12 +286,16 @@ void Zombie::MirrorToClip() {
             m.shown = want;
             clip->SetTexture(m.slot, {want, {0, 0}, {0.5f, 0.5f}});
         }
-        bright = std::max(bright, r->GetFloat("_Brightness"));
-        if (!tinted) {
-            clip->SetColor(r->color());
-            tinted = true;
-        }
     }
+    // Tint and body flash go to every body sprite alike; the door flashes on its own renderer.
+    // The clip has one of each, so it shows the body's tint and the brighter of the two flashes.
+    float bright = 1.0f;
+    if (!mirrors_.empty())
+        if (const eng::SpriteRenderer* first = mirrors_.front().part.Get()) {
+            clip->SetColor(first->color());
+            bright = first->GetFloat("_Brightness");
+        }
+    if (const eng::SpriteRenderer* door = DoorRenderer.Get()) bright = std::max(bright, door->GetFloat("_Brightness"));
     clip->SetFloat("_Brightness", bright);
 }
 

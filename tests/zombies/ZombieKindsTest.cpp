@@ -22,6 +22,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "net/NetRecords.h"
 #include "support/Harness.h"
 #include "zombies/ArmDropEF.h"
 #include "zombies/CharredZombie.h"
@@ -143,6 +144,15 @@ TEST(ZombieKinds, SubKindStatsAndStages) {
         PoolManager::Instance().PushObj(GameConf::Get().Zombie, z->gameObject());
     }
     EXPECT_EQ(Zombie::MaxHPOf(static_cast<T>(42)), 270) << "a sub-kind outside the list is a plain zombie";
+
+    // A guest walks at the speed the host rolled once its record arrives.
+    Zombie* guest = f.Spawn(T::Door);
+    SynItem syn;
+    syn.Type = 2;
+    syn.SynCode = {2, 0, 0, 0};
+    syn.Twofloat = {4.9f, 0.0f};
+    guest->OnlineSyn(syn);
+    EXPECT_FLOAT_EQ(guest->Speed(), 4.9f);
 }
 
 // The door: front hits wear it down stage by stage and the overflow of the breaking hit goes on
