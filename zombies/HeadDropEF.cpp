@@ -24,7 +24,7 @@ void HeadDropEF::CreateInit(int sort, Grid* grid, const DropPiece* headRe, const
 
     auto* group = Rotation->gameObject()->GetComponent<eng::SortingGroup>();
     if (!group) group = Rotation->gameObject()->AddComponent<eng::SortingGroup>();
-    group->SetSortingLayer(eng::kLayerMain);
+    group->SetSortingLayer(eng::kLayerDefault);  // the lane bands of plants and zombies
     group->SetSortingOrder(sort + 1);
 
     while (renderers.size() < sprites.size()) {

@@ -20,7 +20,7 @@ void SetGroupOrder(eng::Component* c, int order) {
     if (!c) return;
     auto* g = c->gameObject()->GetComponent<eng::SortingGroup>();
     if (!g) g = c->gameObject()->AddComponent<eng::SortingGroup>();
-    g->SetSortingLayer(eng::kLayerMain);
+    g->SetSortingLayer(eng::kLayerDefault);  // the lane bands of plants and zombies
     g->SetSortingOrder(order);
 }
 }  // namespace
