@@ -51,9 +51,10 @@ void ArmDropEF::Update() {
 }
 
 void ArmDropEF::StartDrop(const ZombieDropInfo& info) {
+    auto picture = [&info](size_t i) { return i < info.pictures.size() ? info.pictures[i] : eng::Sprite{}; };
     DropPiece mid, low;
-    const bool hasMid = info.renderers.size() > 0 && DropPiece::FromPart(info.renderers[0], mid);
-    const bool hasLow = info.renderers.size() > 1 && DropPiece::FromPart(info.renderers[1], low);
+    const bool hasMid = info.parts.size() > 0 && DropPiece::FromPart(info.parts[0], picture(0), mid);
+    const bool hasLow = info.parts.size() > 1 && DropPiece::FromPart(info.parts[1], picture(1), low);
     CreateInit(info.sortOrder, info.grid.Get(), hasMid ? &mid : nullptr, hasLow ? &low : nullptr, info.scale,
                info.isFacingLeft);
 }

@@ -40,18 +40,17 @@ DropPiece DropPiece::FromSprite(const eng::SpriteRenderer& renderer) {
     return p;
 }
 
-bool DropPiece::FromPart(const eng::Ref<eng::SpriteRenderer>& part, DropPiece& out) {
-    const eng::SpriteRenderer* r = part.Get();
+bool DropPiece::FromPart(const ZombiePart& part, const eng::Sprite& picture, DropPiece& out) {
+    eng::Renderer* r = part.renderer.Get();
     if (!r) return false;
-    if (!r->textureSlot().empty()) {
-        eng::Transform* up = r->transform()->parent();
-        const eng::ClipPlayer* clip = up ? up->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
-        if (clip && FromClipSlot(*clip, r->textureSlot(), out)) {
-            if (!r->sprite().empty()) out.sprite.path = r->sprite().path;
-            return true;
-        }
+    if (auto* clip = dynamic_cast<eng::ClipPlayer*>(r); clip && !part.slot.empty()) {
+        if (!FromClipSlot(*clip, part.slot, out)) return false;
+    } else if (auto* sprite = dynamic_cast<eng::SpriteRenderer*>(r)) {
+        out = FromSprite(*sprite);
+    } else {
+        return false;
     }
-    out = FromSprite(*r);
+    if (!picture.empty()) out.sprite.path = picture.path;
     return true;
 }
 

@@ -34,9 +34,9 @@ struct DropPiece {
     // The part a texture slot ("_Arm2Tex") names.
     static bool FromClipSlot(const eng::ClipPlayer& clip, const std::string& slot, DropPiece& out);
     static DropPiece FromSprite(const eng::SpriteRenderer& renderer);
-    // A zombie's part renderer: a stand-in naming a texture slot of the clip above it is taken
-    // where the clip draws that part now, with the stand-in's picture; any other as it stands.
-    static bool FromPart(const eng::Ref<eng::SpriteRenderer>& part, DropPiece& out);
+    // A zombie's body piece drawn with `picture`: a clip part where the clip draws it now, a
+    // sprite of its own as it stands. False for an empty piece.
+    static bool FromPart(const ZombiePart& part, const eng::Sprite& picture, DropPiece& out);
 };
 
 // Shared workings of the falling pieces (arm, head, equipment): the cell they fall onto, the

@@ -44,7 +44,8 @@ void EquipDropEF::Update() {
 
 void EquipDropEF::StartDrop(const ZombieDropInfo& info) {
     DropPiece piece;
-    const bool has = !info.renderers.empty() && DropPiece::FromPart(info.renderers[0], piece);
+    const bool has = !info.parts.empty() &&
+                     DropPiece::FromPart(info.parts[0], info.pictures.empty() ? eng::Sprite{} : info.pictures[0], piece);
     CreateInit(info.sortOrder, info.grid.Get(), has ? &piece : nullptr, info.scale, info.isFacingLeft);
 }
 

@@ -93,13 +93,15 @@ void HeadDropEF::Update() {
 }
 
 void HeadDropEF::StartDrop(const ZombieDropInfo& info) {
-    DropPiece head;
-    const bool has = !info.renderers.empty() && DropPiece::FromPart(info.renderers[0], head);
+    auto picture = [&info](size_t i) { return i < info.pictures.size() ? info.pictures[i] : eng::Sprite{}; };
+    // The head comes first and is a head piece itself.
     std::vector<DropPiece> pieces;
-    for (size_t i = 1; i < info.renderers.size(); ++i) {
+    for (size_t i = 0; i < info.parts.size(); ++i) {
         DropPiece p;
-        if (DropPiece::FromPart(info.renderers[i], p)) pieces.push_back(p);
+        if (DropPiece::FromPart(info.parts[i], picture(i), p)) pieces.push_back(p);
     }
+    DropPiece head;
+    const bool has = !info.parts.empty() && DropPiece::FromPart(info.parts[0], picture(0), head);
     CreateInit(info.sortOrder, info.grid.Get(), has ? &head : nullptr, pieces, info.scale, info.isFacingLeft);
 }
 

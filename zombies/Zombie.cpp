@@ -19,14 +19,11 @@
 #include "zombies/CharredZombie.h"
 
 namespace {
-const eng::Sprite kNone{"art/zombies/shared/None.svg", {0, 0}, {0.5f, 0.5f}};
 constexpr eng::Vec2 kCharredOffset{-0.66f, 1.426f};
 
-void Show(const std::vector<eng::Ref<eng::SpriteRenderer>>& list, bool on) {
-    for (const auto& r : list)
-        if (r) r->SetEnabled(on);
+void Show(const std::vector<ZombiePart>& list, bool on) {
+    for (const ZombiePart& p : list) p.Show(on);
 }
-bool Shown(const eng::Ref<eng::SpriteRenderer>& r) { return r && r->enabled(); }
 }  // namespace
 
 const TemplateRef& Zombie::Template() const { return GameConf::Get().Zombie; }
@@ -63,16 +60,46 @@ bool Zombie::IsFlagKind() const {
 
 // --- set-up ------------------------------------------------------------------------------------
 
+void Zombie::BindParts() {
+    if (partsBound_) return;
+    eng::Transform* anim = AnimTranform();
+    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    if (!clip) return;
+    partsBound_ = true;
+    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
+    auto sprite = [anim](const char* child) {
+        eng::GameObject* o = anim->gameObject()->FindChild(child);
+        eng::SpriteRenderer* r = o ? o->GetComponent<eng::SpriteRenderer>() : nullptr;
+        return ZombiePart{r, ""};
+    };
+    UpArmRenderer = part("_Arm1Tex");
+    MidArmRenderer = part("_Arm2Tex");
+    LowArmRenderer = part("_Arm3Tex");
+    RightArmSprites = {UpArmRenderer, MidArmRenderer, LowArmRenderer};
+    LeftArmSprites = {part("_ArmR1Tex"), part("_ArmR2Tex")};
+    HeadRenderer = part("_HeadTex");
+    JawRenderer = part("_JawTex");
+    headSprites = {HeadRenderer, JawRenderer, part("_EyeTex")};
+    ConeRenderer = part("_ConeTex");
+    BucketRenderer = part("_BucketTex");
+    DoorRenderer = part("_DoorTex");
+    doorArmSprites = {part("_DoorArmTex"), part("_DoorArmRTex")};
+    flagArmSprites = {part("_FlagArmTex"), part("_FlagTex")};
+    Seaweeds = {sprite("Seaweed1"), sprite("Seaweed2")};
+    butter = sprite("Butter");
+}
+
 void Zombie::InitZombieHpState() {
+    BindParts();
     needDropHat = true;
     needDropDoor = true;
-    if (UpArmRenderer) UpArmRenderer->SetSprite(normalArm);
-    if (MidArmRenderer) MidArmRenderer->SetEnabled(true);
-    if (LowArmRenderer) LowArmRenderer->SetEnabled(true);
+    UpArmRenderer.SetPicture(normalArm);
+    MidArmRenderer.Show(true);
+    LowArmRenderer.Show(true);
 
     MaxDoorHp = 0;
-    if (ConeRenderer) ConeRenderer->SetEnabled(false);
-    if (BucketRenderer) BucketRenderer->SetEnabled(false);
+    ConeRenderer.Show(false);
+    BucketRenderer.Show(false);
 
     HpState.clear();
     DoorHpState.clear();
@@ -80,7 +107,7 @@ void Zombie::InitZombieHpState() {
     DoorHpStateSprite.clear();
     Show(flagArmSprites, false);
     Show(Seaweeds, false);
-    EquipRenderer = nullptr;
+    EquipRenderer = {};
 
     if (IsConeKind()) {
         EquipRenderer = ConeRenderer;
@@ -123,8 +150,8 @@ void Zombie::IsDoorArm(bool isDoorArm) {
     Show(LeftArmSprites, !isDoorArm);
     Show(RightArmSprites, !isDoorArm);
     if (!isDoorArm && isDropArm) {
-        if (MidArmRenderer) MidArmRenderer->SetEnabled(false);
-        if (LowArmRenderer) LowArmRenderer->SetEnabled(false);
+        MidArmRenderer.Show(false);
+        LowArmRenderer.Show(false);
     }
 }
 
@@ -166,10 +193,9 @@ void Zombie::OutWaterEvent() {
     const int bare = rng.Range(0, static_cast<int>(Seaweeds.size()));
     const NormalSprite* ns = NormalSprite::Instance();
     for (int i = 0; i < static_cast<int>(Seaweeds.size()); ++i) {
-        eng::SpriteRenderer* r = Seaweeds[static_cast<size_t>(i)].Get();
-        if (!r) continue;
-        r->SetEnabled(i != bare);
-        if (ns && !ns->SeaweedSprites.empty()) r->SetSprite(rng.PickOne(ns->SeaweedSprites));
+        const ZombiePart& weed = Seaweeds[static_cast<size_t>(i)];
+        if (ns && !ns->SeaweedSprites.empty()) weed.SetPicture(rng.PickOne(ns->SeaweedSprites));
+        weed.Show(i != bare);
     }
 }
 
@@ -177,31 +203,30 @@ void Zombie::ZombieOnDead(bool /*dropItem*/) { Show(Seaweeds, false); }
 
 // --- damage --------------------------------------------------------------------------------------
 
-bool Zombie::ShowsOneOf(const eng::SpriteRenderer* r, const eng::Sprite& a, const eng::Sprite& b,
-                        const eng::Sprite& c) const {
-    if (!r || !r->enabled()) return false;
-    const std::string& p = r->sprite().path;
+bool Zombie::ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b, const eng::Sprite& c) const {
+    if (!part.Shown()) return false;
+    const std::string p = part.Picture().path;
     return !p.empty() && (p == a.path || p == b.path || p == c.path);
 }
 
 void Zombie::LoseArm() {
     DropArm();
-    if (UpArmRenderer) UpArmRenderer->SetSprite(lostArm);
-    if (MidArmRenderer) MidArmRenderer->SetEnabled(false);
-    if (LowArmRenderer) LowArmRenderer->SetEnabled(false);
+    UpArmRenderer.SetPicture(lostArm);
+    MidArmRenderer.Show(false);
+    LowArmRenderer.Show(false);
 }
 
 void Zombie::SpriteChangeEvent(const eng::Sprite& nextSprite) {
     if (!nextSprite.empty()) return;
-    if (doorHp <= 0 && ShowsOneOf(DoorRenderer.Get(), door1, door2, door3)) {
-        if (needDropDoor) DropEquip(DoorRenderer.Get());
+    if (doorHp <= 0 && ShowsOneOf(DoorRenderer, door1, door2, door3)) {
+        if (needDropDoor) DropEquip(DoorRenderer);
         IsDoorArm(false);
-        if (hp < kArmThreshold && Shown(LowArmRenderer)) LoseArm();
+        if (hp < kArmThreshold && LowArmRenderer.Shown()) LoseArm();
         return;
     }
-    const eng::SpriteRenderer* equip = EquipRenderer.Get();
-    if (needDropHat && (ShowsOneOf(equip, cone1, cone2, cone3) || ShowsOneOf(equip, bucket1, bucket2, bucket3)))
-        DropEquip(EquipRenderer.Get());
+    if (needDropHat &&
+        (ShowsOneOf(EquipRenderer, cone1, cone2, cone3) || ShowsOneOf(EquipRenderer, bucket1, bucket2, bucket3)))
+        DropEquip(EquipRenderer);
 }
 
 void Zombie::PlayOneOf(const AudioClipRef& a, const AudioClipRef& b) {
@@ -213,7 +238,7 @@ void Zombie::HpReduceEvent(bool isHard, bool HitSound) {
         Show(flagArmSprites, false);
         IsDoorArm(false);
     }
-    if (hp < kArmThreshold && Shown(LowArmRenderer) && doorHp <= 0) LoseArm();
+    if (hp < kArmThreshold && LowArmRenderer.Shown() && doorHp <= 0) LoseArm();
     if (!HitSound) return;
     const AudioConf& a = AudioConf::Get();
     if (isHard && hp > kBareHp) {
@@ -235,24 +260,24 @@ void Zombie::DoorHpReduceEvent() {
     PlayOneOf(a.ShieldHit1, a.ShieldHit2);
 }
 
-eng::SpriteRenderer* Zombie::GetEquipSprite(bool needClearEquip) {
+ZombiePart Zombie::GetEquipSprite(bool needClearEquip) {
     if (doorHp > 0) {
-        eng::SpriteRenderer* door = DoorRenderer.Get();
+        ZombiePart door = DoorRenderer;
         if (needClearEquip) {
             needDropDoor = false;
             DoorHp(0);
         }
         return door;
     }
-    if (hp > kBareHp && ShowsOneOf(EquipRenderer.Get(), bucket1, bucket2, bucket3)) {
-        eng::SpriteRenderer* bucket = EquipRenderer.Get();
+    if (hp > kBareHp && ShowsOneOf(EquipRenderer, bucket1, bucket2, bucket3)) {
+        ZombiePart bucket = EquipRenderer;
         if (needClearEquip) {
             needDropHat = false;
             Hp(kBareHp);
         }
         return bucket;
     }
-    return nullptr;
+    return {};
 }
 
 void Zombie::PlaceCharred() {
@@ -262,48 +287,10 @@ void Zombie::PlaceCharred() {
     DirectDead(true, 0.0f, true);
 }
 
-// --- drawing --------------------------------------------------------------------------------------
-
-void Zombie::LateUpdate() { MirrorToClip(); }
-
-void Zombie::MirrorToClip() {
-    if (!body_) {
-        eng::Transform* anim = AnimTranform();
-        eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
-        if (!clip) return;
-        body_ = clip;
-        mirrors_.clear();
-        for (eng::SpriteRenderer* r : anim->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true))
-            if (!r->textureSlot().empty() && !r->gameObject()->activeSelf())
-                mirrors_.push_back({r, r->textureSlot(), std::string()});
-    }
-    eng::ClipPlayer* clip = body_.Get();
-    for (Mirror& m : mirrors_) {
-        const eng::SpriteRenderer* r = m.part.Get();
-        if (!r) continue;
-        const std::string& want = r->enabled() && !r->sprite().empty() ? r->sprite().path : kNone.path;
-        if (want != m.shown) {
-            m.shown = want;
-            clip->SetTexture(m.slot, {want, {0, 0}, {0.5f, 0.5f}});
-        }
-    }
-    // Tint and body flash go to every body sprite alike; the door flashes on its own renderer.
-    // The clip has one of each, so it shows the body's tint and the brighter of the two flashes.
-    float bright = 1.0f;
-    if (!mirrors_.empty())
-        if (const eng::SpriteRenderer* first = mirrors_.front().part.Get()) {
-            clip->SetColor(first->color());
-            bright = first->GetFloat("_Brightness");
-        }
-    if (const eng::SpriteRenderer* door = DoorRenderer.Get()) bright = std::max(bright, door->GetFloat("_Brightness"));
-    clip->SetFloat("_Brightness", bright);
-}
-
 // --- registration -------------------------------------------------------------------------------
 
 void Zombie::RegisterClass(eng::World& world) {
-    world.templates()
-        .RegisterBehaviour<Zombie>("Zombie")
+    ZombieBase::BaseFields(world.templates().RegisterBehaviour<Zombie>("Zombie"))
         .Field("cone1", &Zombie::cone1)
         .Field("cone2", &Zombie::cone2)
         .Field("cone3", &Zombie::cone3)
@@ -315,23 +302,6 @@ void Zombie::RegisterClass(eng::World& world) {
         .Field("door3", &Zombie::door3)
         .Field("normalArm", &Zombie::normalArm)
         .Field("lostArm", &Zombie::lostArm)
-        .Field("ConeRenderer", &Zombie::ConeRenderer)
-        .Field("BucketRenderer", &Zombie::BucketRenderer)
-        .Field("LeftArmSprites", &Zombie::LeftArmSprites)
-        .Field("RightArmSprites", &Zombie::RightArmSprites)
-        .Field("flagArmSprites", &Zombie::flagArmSprites)
-        .Field("doorArmSprites", &Zombie::doorArmSprites)
-        .Field("Seaweeds", &Zombie::Seaweeds)
-        .Field("DoorRenderer", &Zombie::DoorRenderer)
-        .Field("UpArmRenderer", &Zombie::UpArmRenderer)
-        .Field("MidArmRenderer", &Zombie::MidArmRenderer)
-        .Field("LowArmRenderer", &Zombie::LowArmRenderer)
-        .Field("HeadRenderer", &Zombie::HeadRenderer)
-        .Field("JawRenderer", &Zombie::JawRenderer)
-        .Field("headSprites", &Zombie::headSprites)
-        .Field("legSprites", &Zombie::legSprites)
         .Field("normalHead", &Zombie::normalHead)
-        .Field("yuckHead", &Zombie::yuckHead)
-        .Field("butter", &Zombie::butter)
-        .Field("WaterMask", &Zombie::WaterMask);
+        .Field("yuckHead", &Zombie::yuckHead);
 }

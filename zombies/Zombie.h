@@ -28,10 +28,9 @@ enum class NormalZombieType : int {
 // stages, the walking speed, the arm set shown and the hit sounds. Walking, eating, damage
 // routing, status effects and death are the base's.
 //
-// The body is one vector clip. The part renderers the base and this class work on (arms, head,
-// headgear, door, flag) are stand-ins under the "Animation" child that are never drawn
-// themselves: each names the clip's texture slot of its part, and once a frame the picture
-// (or None when hidden), the tint and the brightness they hold are put on the clip.
+// The body is one vector clip; the pieces the base and this class show, hide and repaint (arms,
+// head, headgear, door, flag) are its parts, reached through their texture slots (BindParts).
+// The seaweed and the butter are sprites of their own on the "Animation" child.
 class Zombie : public ZombieBase {
 public:
     NormalZombieType Type = NormalZombieType::Normal;
@@ -39,12 +38,12 @@ public:
     eng::Sprite bucket1, bucket2, bucket3;
     eng::Sprite door1, door2, door3;
     eng::Sprite normalArm, lostArm;  // the upper arm with the forearm on, and the stump
-    eng::Ref<eng::SpriteRenderer> ConeRenderer, BucketRenderer;
-    std::vector<eng::Ref<eng::SpriteRenderer>> LeftArmSprites;   // the far arm
-    std::vector<eng::Ref<eng::SpriteRenderer>> RightArmSprites;  // the near arm, the one that falls
-    std::vector<eng::Ref<eng::SpriteRenderer>> flagArmSprites;
-    std::vector<eng::Ref<eng::SpriteRenderer>> doorArmSprites;
-    std::vector<eng::Ref<eng::SpriteRenderer>> Seaweeds;  // worn after rising out of water
+    ZombiePart ConeRenderer, BucketRenderer;
+    std::vector<ZombiePart> LeftArmSprites;   // the far arm
+    std::vector<ZombiePart> RightArmSprites;  // the near arm, the one that falls
+    std::vector<ZombiePart> flagArmSprites;
+    std::vector<ZombiePart> doorArmSprites;
+    std::vector<ZombiePart> Seaweeds;  // worn after rising out of water
     float RandomSpeed = 4.0f;
     bool needDropHat = false, needDropDoor = false;
 
@@ -70,20 +69,21 @@ public:
     void CheckState() override;
     void PlaceCharred() override;
     void OnlineSyn(const SynItem& syn) override;
-    eng::SpriteRenderer* GetEquipSprite(bool needClearEquip) override;
+    ZombiePart GetEquipSprite(bool needClearEquip) override;
     void SpriteChangeEvent(const eng::Sprite& nextSprite) override;
     void InWaterChangeEvent() override;
     void OutWaterEvent() override;
     void HpReduceEvent(bool isHard, bool HitSound) override;
     void DoorHpReduceEvent() override;
 
-    // Puts the stand-ins' pictures, tint and brightness on the clip.
-    void LateUpdate() override;
-
     bool IsConeKind() const;
     bool IsBucketKind() const;
     bool IsDoorKind() const;
     bool IsFlagKind() const;
+
+    // Points the part fields at the body clip's slots and the sprites of "Animation" (once per
+    // copy; the set-up calls it).
+    void BindParts();
 
     // Binds the template fields and registers the kinds this class makes with the factory.
     static void RegisterClass(eng::World& world);
@@ -94,17 +94,7 @@ private:
     void IsDoorArm(bool isDoorArm);
     // The forearm falls off and the upper arm shows the stump.
     void LoseArm();
-    bool ShowsOneOf(const eng::SpriteRenderer* r, const eng::Sprite& a, const eng::Sprite& b,
-                    const eng::Sprite& c) const;
+    bool ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b, const eng::Sprite& c) const;
     void PlayOneOf(const AudioClipRef& a, const AudioClipRef& b);
-    void MirrorToClip();
-
-    // What the clip was last given for each stand-in, so unchanged parts cost a compare.
-    struct Mirror {
-        eng::Ref<eng::SpriteRenderer> part;
-        std::string slot;
-        std::string shown;
-    };
-    std::vector<Mirror> mirrors_;
-    eng::Ref<eng::ClipPlayer> body_;
+    bool partsBound_ = false;
 };

@@ -79,9 +79,7 @@ struct ZombieKindFixture {
         return found;
     }
     int Live(const std::string& name) { return static_cast<int>(Active(name).size()); }
-    static std::string Shown(const eng::Ref<eng::SpriteRenderer>& r) {
-        return r && r->enabled() ? r->sprite().path : "";
-    }
+    static std::string Shown(const ZombiePart& p) { return p.Shown() ? p.Picture().path : ""; }
 };
 
 const eng::Vec2 kFront{1.0f, 0.0f};   // a shot travelling right hits a left-facing zombie's front
@@ -133,9 +131,9 @@ TEST(ZombieKinds, SubKindStatsAndStages) {
         EXPECT_EQ(ZombieKindFixture::Shown(z->ConeRenderer).empty(), std::string(c.piece) != "cone");
         EXPECT_EQ(ZombieKindFixture::Shown(z->BucketRenderer).empty(), std::string(c.piece) != "bucket");
         // door arms while the door stands; the flag arm in place of the near arm
-        EXPECT_EQ(z->doorArmSprites[0]->enabled(), c.maxDoor > 0);
-        EXPECT_EQ(z->flagArmSprites[0]->enabled(), c.speed > 0);
-        EXPECT_EQ(z->LowArmRenderer->enabled(), c.maxDoor == 0 && c.speed == 0);
+        EXPECT_EQ(z->doorArmSprites[0].Shown(), c.maxDoor > 0);
+        EXPECT_EQ(z->flagArmSprites[0].Shown(), c.speed > 0);
+        EXPECT_EQ(z->LowArmRenderer.Shown(), c.maxDoor == 0 && c.speed == 0);
         for (const Stage& s : c.stages) {
             z->Hp(s.hp);
             EXPECT_EQ(ZombieKindFixture::Shown(z->EquipRenderer), s.pic.empty() ? "" : kArt + s.pic + ".svg")
@@ -168,16 +166,16 @@ TEST(ZombieKinds, DoorAndHeadgearFallAsEffects) {
     EXPECT_EQ(f.Live("EquipDropEF"), 0);
     z->Hurt(500, kFront, false, false);  // the door breaks with 140 to spare
     EXPECT_EQ(z->Hp(), 1230);
-    EXPECT_FALSE(z->DoorRenderer->enabled());
+    EXPECT_FALSE(z->DoorRenderer.Shown());
     EXPECT_EQ(f.Live("EquipDropEF"), 1);
     auto drops = f.Active("EquipDropEF");
     ASSERT_FALSE(drops.empty());
     EXPECT_EQ(drops[0]->GetComponent<EquipDropEF>()->EquipRE->sprite().path, kArt + "door3.svg")
         << "the door falls as it looked";
-    EXPECT_FALSE(z->doorArmSprites[0]->enabled());
-    EXPECT_TRUE(z->LowArmRenderer->enabled());
+    EXPECT_FALSE(z->doorArmSprites[0].Shown());
+    EXPECT_TRUE(z->LowArmRenderer.Shown());
     z->Hurt(1230 - 270, kFront, false, false);
-    EXPECT_FALSE(z->EquipRenderer->enabled());
+    EXPECT_FALSE(z->EquipRenderer.Shown());
     EXPECT_EQ(f.Live("EquipDropEF"), 2) << "the bucket follows";
 }
 
@@ -190,9 +188,9 @@ TEST(ZombieKinds, ArmFallsBelow180ButADoorHolderKeepsItUntilTheDoorGoes) {
     EXPECT_FALSE(plain->isDropArm);
     plain->Hurt(1, kFront, false, false);
     EXPECT_TRUE(plain->isDropArm);
-    EXPECT_FALSE(plain->LowArmRenderer->enabled());
-    EXPECT_FALSE(plain->MidArmRenderer->enabled());
-    EXPECT_EQ(plain->UpArmRenderer->sprite().path, kArt + "arm1_lost.svg");
+    EXPECT_FALSE(plain->LowArmRenderer.Shown());
+    EXPECT_FALSE(plain->MidArmRenderer.Shown());
+    EXPECT_EQ(plain->UpArmRenderer.Picture().path, kArt + "arm1_lost.svg");
     EXPECT_EQ(f.Live("ArmDropEF"), 1);
     plain->Hurt(1, kFront, false, false);
     EXPECT_EQ(f.Live("ArmDropEF"), 1) << "once per life";
@@ -204,13 +202,13 @@ TEST(ZombieKinds, ArmFallsBelow180ButADoorHolderKeepsItUntilTheDoorGoes) {
     EXPECT_FALSE(door->isDropArm) << "the door holder keeps its arm";
     door->Hurt(1100, kFront, false, false);
     EXPECT_TRUE(door->isDropArm) << "the arm goes with the door";
-    EXPECT_FALSE(door->LowArmRenderer->enabled());
+    EXPECT_FALSE(door->LowArmRenderer.Shown());
     EXPECT_EQ(f.Live("ArmDropEF"), 2);
     // the ordinary arms come back with the door gone, but not the fallen forearm
-    EXPECT_TRUE(door->UpArmRenderer->enabled());
-    EXPECT_TRUE(door->LeftArmSprites[0]->enabled());
+    EXPECT_TRUE(door->UpArmRenderer.Shown());
+    EXPECT_TRUE(door->LeftArmSprites[0].Shown());
     door->State(ZombieState::Attack);
-    EXPECT_FALSE(door->MidArmRenderer->enabled());
+    EXPECT_FALSE(door->MidArmRenderer.Shown());
 }
 
 // A magnet takes the door first and the bucket next, neither falling as an effect; cones and
@@ -218,15 +216,15 @@ TEST(ZombieKinds, ArmFallsBelow180ButADoorHolderKeepsItUntilTheDoorGoes) {
 TEST(ZombieKinds, MagnetTakesDoorThenBucketWithoutDrops) {
     ZombieKindFixture f;
     Zombie* z = f.Spawn(T::DoorAndBucket);
-    EXPECT_EQ(z->GetEquipSprite(false), z->DoorRenderer.Get());
+    EXPECT_TRUE(z->GetEquipSprite(false) == z->DoorRenderer);
     EXPECT_EQ(z->DoorHp(), 1100) << "asking takes nothing";
-    EXPECT_EQ(z->GetEquipSprite(true), z->DoorRenderer.Get());
+    EXPECT_TRUE(z->GetEquipSprite(true) == z->DoorRenderer);
     EXPECT_EQ(z->DoorHp(), 0);
-    EXPECT_EQ(z->GetEquipSprite(true), z->BucketRenderer.Get());
+    EXPECT_TRUE(z->GetEquipSprite(true) == z->BucketRenderer);
     EXPECT_EQ(z->Hp(), 270);
-    EXPECT_EQ(z->GetEquipSprite(true), nullptr);
+    EXPECT_FALSE(z->GetEquipSprite(true));
     EXPECT_EQ(f.Live("EquipDropEF"), 0);
-    EXPECT_EQ(f.Spawn(T::Cone, 0)->GetEquipSprite(false), nullptr);
+    EXPECT_FALSE(f.Spawn(T::Cone, 0)->GetEquipSprite(false));
 }
 
 // A blast on land leaves a charred corpse at the zombie's place plus its offset and removes the
@@ -243,28 +241,28 @@ TEST(ZombieKinds, BlastLeavesACharredCorpse) {
     EXPECT_EQ(z->State(), ZombieState::Dead);
 }
 
-// Each stand-in names a texture slot of the clip, the pictures the code swaps in exist, and the
-// clip shows what the stand-ins hold after a frame.
-TEST(ZombieKinds, StandInsDriveTheClipsSlots) {
+// Every body piece the code works on is a slot the clip has, and what the code puts on a piece
+// is what the clip draws.
+TEST(ZombieKinds, BodyPiecesAreTheClipsSlots) {
     ZombieKindFixture f;
     Zombie* z = f.Spawn(T::Cone);
     auto* clip = z->AnimTranform()->gameObject()->GetComponent<eng::ClipPlayer>();
-    ASSERT_NE(clip, nullptr);
-    ASSERT_NE(clip->clip(), nullptr);
-    int standIns = 0;
-    for (eng::SpriteRenderer* r : z->AnimTranform()->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true)) {
-        if (r->textureSlot().empty()) continue;
-        ++standIns;
-        EXPECT_TRUE(clip->clip()->textureSlots().count(r->textureSlot())) << r->textureSlot();
+    ASSERT_TRUE(clip && clip->clip());
+    std::vector<ZombiePart> pieces = {z->UpArmRenderer, z->MidArmRenderer, z->LowArmRenderer, z->HeadRenderer,
+                                      z->JawRenderer,   z->ConeRenderer,   z->BucketRenderer, z->DoorRenderer};
+    for (const auto* list : {&z->LeftArmSprites, &z->RightArmSprites, &z->flagArmSprites, &z->doorArmSprites,
+                             &z->headSprites})
+        pieces.insert(pieces.end(), list->begin(), list->end());
+    for (const ZombiePart& p : pieces) {
+        EXPECT_EQ(p.renderer.Get(), clip);
+        EXPECT_TRUE(clip->clip()->textureSlots().count(p.slot)) << p.slot;
     }
-    EXPECT_EQ(standIns, 15);
-    f.h.StepFrames(1);
+    for (const ZombiePart& p : z->Seaweeds) EXPECT_TRUE(p.renderer && p.slot.empty()) << "a sprite of its own";
     const auto& slots = clip->clip()->textureSlots();
     EXPECT_EQ(clip->PartSprite(slots.at("_ConeTex")).path, kArt + "cone.svg");
-    EXPECT_EQ(clip->PartSprite(slots.at("_BucketTex")).path, "art/zombies/shared/None.svg");
-    EXPECT_EQ(clip->PartSprite(slots.at("_DoorTex")).path, "art/zombies/shared/None.svg");
+    EXPECT_EQ(clip->PartSprite(slots.at("_BucketTex")).path, ZombiePart::NonePicture().path);
+    EXPECT_EQ(clip->PartSprite(slots.at("_DoorTex")).path, ZombiePart::NonePicture().path);
     z->Hp(500);
-    f.h.StepFrames(1);
     EXPECT_EQ(clip->PartSprite(slots.at("_ConeTex")).path, kArt + "cone2.svg");
 }
 
