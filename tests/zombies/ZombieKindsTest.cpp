@@ -1,7 +1,7 @@
 // The basic zombie and its sub-kinds built from the real template: stats and wear stages per
 // sub-kind, what falls off and when (the arm, the headgear, the door; a door holder keeps its arm
-// while the door stands), the magnet's pull, the burnt corpse, and the stand-ins that tie the
-// code's part renderers to the clip's texture slots.
+// while the door stands), the magnet's pull, the burnt corpse, the body pieces as the clip's
+// texture slots, the hit sounds and the rise out of the ground.
 #include <gtest/gtest.h>
 
 #include <algorithm>
