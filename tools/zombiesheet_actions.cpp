@@ -1,21 +1,28 @@
 // Film strips of the basic zombie's actions, frame by frame as the clips play them: eating a
 // wall-nut (lean in, bite, chew back), dying (the head drops, the body topples and bounces),
-// burning (the charred corpse blinks and crumbles to ash) and rising out of the ground (the hand
-// claws out of the dirt, then the zombie climbs through the ground line).
+// burning (the charred corpse blinks and crumbles to ash) and rising out of the ground (the game's
+// own rising effect: the hand claws out of the dirt, then the zombie climbs through the ground
+// line behind the mask).
 //   zombiesheet_actions [out.png] [pixels-per-unit]
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/GameConf.h"
+#include "core/Grid.h"
+#include "core/PoolManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/SpriteMask.h"
 #include "engine/scene/World.h"
+#include "game/GameRoot.h"
 #include "tools/SheetKit.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieOutGround.h"
 
 namespace {
 using sheet::Label;
@@ -55,6 +62,7 @@ int main(int argc, char** argv) {
     const float width = kColumns * kTileW, height = rows * kTileH;
     eng::World world;
     world.MakeCurrent();
+    RegisterGame(world);
     eng::GameObject* camObj = world.CreateObject("Main Camera");
     camObj->AddComponent<eng::Camera>()->SetOrthographicSize(height / 2.0f + 0.3f);
     Sprite(world, "art/ui/ListBox.svg", {0, 0}, {0.5f, 0.5f}, -200, {width + 0.4f, height + 0.4f});
@@ -95,27 +103,35 @@ int main(int argc, char** argv) {
         eng::Vec2 feet = tile(2, i + 1, "frame " + std::to_string(burn[i]));
         Frame(world, "CharredZombie", "charred", burn[i], {feet.x - 0.66f, feet.y + 1.426f}, 10);
     }
-    // rising: the hand's clip, then the zombie 2.5 below the ground line climbing through a mask
-    // that hides everything under it (the rising zombie's own lane orders)
+    // rising, as the game plays it: a zombie from the pool set up as a rising figure and the
+    // rising effect on a cell of its own per tile (its own lane, so each mask hides one zombie),
+    // each started that long before the picture is taken
     Label(world, "rise", tile(3, 0, "").operator+({-0.2f, 0.8f}));
-    const int hand[] = {1, 4, 8, 14, 23, 23, 23, 23};
-    const float depth[] = {-2.5f, -2.5f, -2.5f, -2.5f, -1.5f, -1.0f, -0.5f, 0.0f};
+    const float ago[] = {0.15f, 0.45f, 0.75f, 0.98f, 1.12f, 1.22f, 1.32f, 1.6f};
+    std::vector<std::unique_ptr<Grid>> cells;
     for (int i = 0; i < 8; ++i) {
-        eng::Vec2 feet = tile(3, i + 1, i < 4 ? "hand " + std::to_string(hand[i]) : "up " + std::to_string(i - 3));
-        const int lane = i * 10;  // each tile its own order band, so one mask hides one zombie
-        auto* m = world.CreateObject("mask");
-        m->transform()->SetPosition(feet);
-        auto* mask = m->AddComponent<eng::SpriteMask>();
-        mask->SetSprite({"art/zombies/OutGround/Mask.svg", {2.0f, 3.0f}, {0.5f, 1.0f}});
-        mask->SetRange(100 + lane, 101 + lane);
-        Frame(world, "ZombieHand", "handup", hand[i], {feet.x - 0.3f, feet.y}, 120 + lane);
-        auto* z = Frame(world, "Zombie", "walk1", 0, {feet.x, feet.y + depth[i]}, 101 + lane);
-        Plain(z);
-        z->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
-        if (i > 0 && i < 7) {
-            Sprite(world, "art/zombies/OutGround/Dirt.svg", {feet.x + 0.35f, feet.y + 0.25f + 0.1f * i}, {0.5f, 0.5f}, 121 + lane);
-            Sprite(world, "art/zombies/OutGround/Dirt.svg", {feet.x - 0.45f, feet.y + 0.4f}, {0.5f, 0.5f}, 121 + lane);
+        char caption[32];
+        std::snprintf(caption, sizeof caption, "%.2f s", static_cast<double>(ago[i]));
+        eng::Vec2 feet = tile(3, i + 1, caption);
+        cells.push_back(std::make_unique<Grid>(Vec2Int{i, i}, feet, &world.table()));
+    }
+    const float total = ago[0] > ago[7] ? ago[0] : ago[7];
+    bool started[8] = {};
+    for (float t = 0.0f; t <= total + 1e-4f; t += 0.01f) {
+        for (int i = 0; i < 8; ++i) {
+            if (started[i] || t + 1e-4f < total - ago[i]) continue;
+            started[i] = true;
+            eng::GameObject* zo = PoolManager::Instance().GetObj(GameConf::Get().Zombie);
+            eng::GameObject* ro = PoolManager::Instance().GetObj(GameConf::Get().ZombieOutGround);
+            if (!zo || !ro) return 1;
+            auto* z = zo->GetComponent<Zombie>();
+            z->Type = NormalZombieType::Normal;
+            z->CreateInit(true, cells[static_cast<size_t>(i)].get(), false, 1);
+            // Once up, the spawner makes the figure a fighting zombie; here it only stands opaque.
+            ro->GetComponent<ZombieOutGround>()->CreateInit(cells[static_cast<size_t>(i)].get(), z,
+                                                            [z] { z->SetAllColor({1, 1, 1, 1}); }, true);
         }
+        world.Step(0.01f);
     }
 
     world.Step(0.0f);
