@@ -46,7 +46,8 @@ eng::ClipPlayer* Frame(eng::World& world, const std::string& clip, const std::st
 
 // The plain zombie: no headgear, door or flag.
 void Plain(eng::ClipPlayer* p) {
-    for (const char* s : {"_ConeTex", "_BucketTex", "_DoorTex", "_DoorArmTex", "_DoorArmRTex", "_FlagTex", "_FlagArmTex"})
+    for (const char* s :
+         {"_ConeTex", "_BucketTex", "_DoorTex", "_DoorArmTex", "_DoorArmRTex", "_FlagTex", "_FlagArmTex"})
         p->SetTexture(s, {kNone, {0, 0}, {0.5f, 0.5f}});
 }
 }  // namespace
@@ -76,7 +77,9 @@ int main(int argc, char** argv) {
         if (!label.empty()) Label(world, label, {x, y + 0.12f});
         return eng::Vec2{x + 0.2f, y + 0.6f};
     };
-    auto shadow = [&](eng::Vec2 feet) { Sprite(world, "art/zombies/Zombie/shadow.svg", feet, {0.5f, 0.5f}, 5); };
+    auto shadow = [&](eng::Vec2 feet) {
+        Sprite(world, "art/zombies/Zombie/shadow.svg", feet, {0.5f, 0.5f}, 5);
+    };
 
     // eating a wall-nut: the bite lands on frame 14
     const int eat[] = {0, 4, 8, 12, 14, 16, 19, 22};
@@ -128,8 +131,12 @@ int main(int argc, char** argv) {
             z->Type = NormalZombieType::Normal;
             z->CreateInit(true, cells[static_cast<size_t>(i)].get(), false, 1);
             // Once up, the spawner makes the figure a fighting zombie; here it only stands opaque.
-            ro->GetComponent<ZombieOutGround>()->CreateInit(cells[static_cast<size_t>(i)].get(), z,
-                                                            [z] { z->SetAllColor({1, 1, 1, 1}); }, true);
+            ro->GetComponent<ZombieOutGround>()->CreateInit(
+                cells[static_cast<size_t>(i)].get(), z,
+                [z] {
+                    z->SetAllColor({1, 1, 1, 1});
+                },
+                true);
         }
         world.Step(0.01f);
     }

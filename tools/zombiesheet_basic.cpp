@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
                    {0.45f, 0.75f, 0.35f});
             if (w.hp <= 0) continue;
             std::string caption = r == 0 ? std::string(k.name) : "hp " + std::to_string(w.hp);
-            if (r > 0 && Zombie::MaxHPOf(k.type) > 0 && w.door > 0) caption += " door " + std::to_string(w.door);
+            if (r > 0 && Zombie::MaxHPOf(k.type) > 0 && w.door > 0)
+                caption += " door " + std::to_string(w.door);
             Label(world, caption, {x, y + 0.12f});
             eng::GameObject* go = PoolManager::Instance().GetObj(GameConf::Get().Zombie);
             if (!go) return 1;

@@ -18,8 +18,8 @@ public:
     // sort: the zombie's draw order; scale: the zombie's overall scale (its own times its
     // figure's, mirror included). Either piece may be missing; the effect stands where the hand
     // is, or the forearm when there is no hand.
-    void CreateInit(int sort, Grid* grid, const DropPiece* midArmRE, const DropPiece* lowArmRE, eng::Vec2 scale,
-                    bool FacingLeft);
+    void CreateInit(int sort, Grid* grid, const DropPiece* midArmRE, const DropPiece* lowArmRE,
+                    eng::Vec2 scale, bool FacingLeft);
     // The zombie base starts the effect through this.
     void StartDrop(const ZombieDropInfo& info) override;
     void Update() override;

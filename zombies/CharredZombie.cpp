@@ -21,13 +21,24 @@ eng::ClipPlayer* CharredZombie::ClipController() {
 const std::string& CharredZombie::ClipFor(int type) const {
     const std::string* name = &Normal;
     switch (type) {
-        case kCatapult: name = &Catpult; break;
-        case kDigger: name = &Digger; break;
+        case kCatapult:
+            name = &Catpult;
+            break;
+        case kDigger:
+            name = &Digger;
+            break;
         case kGargantuar:
-        case kSwampGargantuar: name = &Gargantuar; break;
-        case kImp: name = &Imp; break;
-        case kGlissor: name = &Glissor; break;
-        default: break;
+        case kSwampGargantuar:
+            name = &Gargantuar;
+            break;
+        case kImp:
+            name = &Imp;
+            break;
+        case kGlissor:
+            name = &Glissor;
+            break;
+        default:
+            break;
     }
     return name->empty() ? Normal : *name;
 }

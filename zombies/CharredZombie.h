@@ -17,7 +17,15 @@ class World;
 class CharredZombie : public eng::Behaviour {
 public:
     // Corpse kinds: the family whose shape burns. Any other value is the basic zombie's.
-    enum Kind : int { kNormal = 1, kCatapult = 2, kDigger = 3, kGargantuar = 4, kImp = 5, kGlissor = 6, kSwampGargantuar = 7 };
+    enum Kind : int {
+        kNormal = 1,
+        kCatapult = 2,
+        kDigger = 3,
+        kGargantuar = 4,
+        kImp = 5,
+        kGlissor = 6,
+        kSwampGargantuar = 7
+    };
 
     // The burn-out clips of the families (names under assets/clips/). A family whose clip is
     // not drawn yet is left empty in the template and burns with the basic zombie's.

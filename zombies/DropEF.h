@@ -43,10 +43,10 @@ struct DropPiece {
 // spin and drift drawn at the start, the fade, and the trip back to the pool.
 class DropEF : public eng::Behaviour, public ZombieDropEffect {
 public:
-    eng::Ref<Grid> GoalGrid;      // the cell the piece falls onto; without one it goes back to the pool
-    float RotationSpeed = 0.0f;   // degrees of clockwise spin per frame
-    float HorizontalSpeed = 0.0f; // sideways drift, units per second
-    bool DirctDisappear = false;  // open water: the piece fades while falling and never lands
+    eng::Ref<Grid> GoalGrid;       // the cell the piece falls onto; without one it goes back to the pool
+    float RotationSpeed = 0.0f;    // degrees of clockwise spin per frame
+    float HorizontalSpeed = 0.0f;  // sideways drift, units per second
+    bool DirctDisappear = false;   // open water: the piece fades while falling and never lands
 
     bool live() const { return live_; }
 

@@ -7,7 +7,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
-void EquipDropEF::CreateInit(int sort, Grid* grid, const DropPiece* equipRE, eng::Vec2 scale, bool FacingLeft) {
+void EquipDropEF::CreateInit(int sort, Grid* grid, const DropPiece* equipRE, eng::Vec2 scale,
+                             bool FacingLeft) {
     timer = 0.0f;
     Begin(grid, 1.5f, 3.0f, FacingLeft);
     transform()->SetLocalScale(scale);
@@ -44,8 +45,9 @@ void EquipDropEF::Update() {
 
 void EquipDropEF::StartDrop(const ZombieDropInfo& info) {
     DropPiece piece;
-    const bool has = !info.parts.empty() &&
-                     DropPiece::FromPart(info.parts[0], info.pictures.empty() ? eng::Sprite{} : info.pictures[0], piece);
+    const bool has =
+        !info.parts.empty() &&
+        DropPiece::FromPart(info.parts[0], info.pictures.empty() ? eng::Sprite{} : info.pictures[0], piece);
     CreateInit(info.sortOrder, info.grid.Get(), has ? &piece : nullptr, info.scale, info.isFacingLeft);
 }
 

@@ -9,8 +9,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
-void HeadDropEF::CreateInit(int sort, Grid* grid, const DropPiece* headRe, const std::vector<DropPiece>& sprites,
-                            eng::Vec2 scale, bool FacingLeft) {
+void HeadDropEF::CreateInit(int sort, Grid* grid, const DropPiece* headRe,
+                            const std::vector<DropPiece>& sprites, eng::Vec2 scale, bool FacingLeft) {
     if (!Rotation) {
         // A template without its spinning child still gets one, so the copies have a parent.
         eng::GameObject* child = world().CreateObject("Rotation", transform());
@@ -65,7 +65,8 @@ void HeadDropEF::Update() {
     const float ground = GroundY(0.4f);
     auto fly = [&](bool spin) {
         NormalUpSpeed -= 10.0f * dt;
-        transform()->SetPosition(transform()->position() + eng::Vec2{HorizontalSpeed * dt, NormalUpSpeed * dt});
+        transform()->SetPosition(transform()->position() +
+                                 eng::Vec2{HorizontalSpeed * dt, NormalUpSpeed * dt});
         if (spin && dt > 0.0f) Rotation->Rotate(-RotationSpeed);
     };
     if (DirctDisappear) {

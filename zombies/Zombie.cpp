@@ -44,7 +44,8 @@ int Zombie::MaxHPOf(NormalZombieType type) {
 }
 
 bool Zombie::IsConeKind() const {
-    return Type == NormalZombieType::Cone || Type == NormalZombieType::DoorAndCone || Type == NormalZombieType::FlagCone;
+    return Type == NormalZombieType::Cone || Type == NormalZombieType::DoorAndCone ||
+           Type == NormalZombieType::FlagCone;
 }
 bool Zombie::IsBucketKind() const {
     return Type == NormalZombieType::Bucket || Type == NormalZombieType::DoorAndBucket ||
@@ -55,7 +56,8 @@ bool Zombie::IsDoorKind() const {
            Type == NormalZombieType::DoorAndBucket;
 }
 bool Zombie::IsFlagKind() const {
-    return Type == NormalZombieType::Flag || Type == NormalZombieType::FlagCone || Type == NormalZombieType::FlagBucket;
+    return Type == NormalZombieType::Flag || Type == NormalZombieType::FlagCone ||
+           Type == NormalZombieType::FlagBucket;
 }
 
 // --- set-up ------------------------------------------------------------------------------------
@@ -203,7 +205,8 @@ void Zombie::ZombieOnDead(bool /*dropItem*/) { Show(Seaweeds, false); }
 
 // --- damage --------------------------------------------------------------------------------------
 
-bool Zombie::ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b, const eng::Sprite& c) const {
+bool Zombie::ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b,
+                        const eng::Sprite& c) const {
     if (!part.Shown()) return false;
     const std::string p = part.Picture().path;
     return !p.empty() && (p == a.path || p == b.path || p == c.path);
@@ -224,8 +227,8 @@ void Zombie::SpriteChangeEvent(const eng::Sprite& nextSprite) {
         if (hp < kArmThreshold && LowArmRenderer.Shown()) LoseArm();
         return;
     }
-    if (needDropHat &&
-        (ShowsOneOf(EquipRenderer, cone1, cone2, cone3) || ShowsOneOf(EquipRenderer, bucket1, bucket2, bucket3)))
+    if (needDropHat && (ShowsOneOf(EquipRenderer, cone1, cone2, cone3) ||
+                        ShowsOneOf(EquipRenderer, bucket1, bucket2, bucket3)))
         DropEquip(EquipRenderer);
 }
 
@@ -283,7 +286,8 @@ ZombiePart Zombie::GetEquipSprite(bool needClearEquip) {
 void Zombie::PlaceCharred() {
     if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
         if (auto* corpse = obj->GetComponent<CharredZombie>())
-            corpse->InitCharred(CharredZombie::kNormal, Position(), kCharredOffset, SortOrder(), isFacingLeft);
+            corpse->InitCharred(CharredZombie::kNormal, Position(), kCharredOffset, SortOrder(),
+                                isFacingLeft);
     DirectDead(true, 0.0f, true);
 }
 

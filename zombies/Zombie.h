@@ -94,7 +94,8 @@ private:
     void IsDoorArm(bool isDoorArm);
     // The forearm falls off and the upper arm shows the stump.
     void LoseArm();
-    bool ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b, const eng::Sprite& c) const;
+    bool ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b,
+                    const eng::Sprite& c) const;
     void PlayOneOf(const AudioClipRef& a, const AudioClipRef& b);
     bool partsBound_ = false;
 };

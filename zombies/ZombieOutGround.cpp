@@ -60,7 +60,8 @@ void ZombieOutGround::CreateInit(Grid* grid, ZombieBase* zombie, std::function<v
         waterDepth = 0.0f;
         show(DirtParticle.Get(), true);
         if (DirtParticle) DirtParticle->Restart();
-        if (AudioManager* am = AudioManager::Instance()) am->PlayEFAudio(AudioConf::Get().DirtRise, at.x, at.y);
+        if (AudioManager* am = AudioManager::Instance())
+            am->PlayEFAudio(AudioConf::Get().DirtRise, at.x, at.y);
         show(HandUp.Get(), needArm);
         if (needArm) {
             HandUp->Play("handup", 0.0f);

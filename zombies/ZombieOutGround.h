@@ -21,8 +21,8 @@ class ZombieBase;
 // Pooled under GameConf.ZombieOutGround.
 class ZombieOutGround : public eng::Behaviour {
 public:
-    eng::Ref<eng::Animator> HandUp;            // the hand reaching out of the earth
-    eng::Ref<eng::SpriteMask> Mask;            // hides the part of the zombie still underground
+    eng::Ref<eng::Animator> HandUp;              // the hand reaching out of the earth
+    eng::Ref<eng::SpriteMask> Mask;              // hides the part of the zombie still underground
     eng::Ref<eng::ParticleSystem> DirtParticle;  // the dirt burst
     eng::Ref<Grid> GoalGrid;
     eng::Ref<ZombieBase> Goalzombie;

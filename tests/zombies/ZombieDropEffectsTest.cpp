@@ -114,7 +114,8 @@ TEST(ZombieDropEffects, HeadBouncesItsCountAndNeverOnWater) {
         f.cell->isWaterGrid = jumps < 0;
         auto* ef = f.Take<HeadDropEF>(GameConf::Get().HeadDropEF);
         ASSERT_NE(ef, nullptr);
-        const std::vector<DropPiece> head = {DropFixture::Piece({1.0f, -0.5f}, 7), DropFixture::Piece({1.0f, -0.6f}, 8)};
+        const std::vector<DropPiece> head = {DropFixture::Piece({1.0f, -0.5f}, 7),
+                                             DropFixture::Piece({1.0f, -0.6f}, 8)};
         ef->CreateInit(300, f.cell.get(), &head[0], head, {1, 1}, true);
         EXPECT_GE(ef->NormalUpSpeed, 2.0f);
         EXPECT_LE(ef->NormalUpSpeed, 3.0f);

@@ -82,7 +82,7 @@ struct ZombieKindFixture {
     static std::string Shown(const ZombiePart& p) { return p.Shown() ? p.Picture().path : ""; }
 };
 
-const eng::Vec2 kFront{1.0f, 0.0f};   // a shot travelling right hits a left-facing zombie's front
+const eng::Vec2 kFront{1.0f, 0.0f};  // a shot travelling right hits a left-facing zombie's front
 const eng::Vec2 kBehind{-1.0f, 0.0f};
 
 }  // namespace
@@ -97,20 +97,24 @@ TEST(ZombieKinds, SubKindStatsAndStages) {
     struct Case {
         T type;
         int maxHp, maxDoor;
-        float speed;  // 0 = rolled
+        float speed;        // 0 = rolled
         const char* piece;  // "cone", "bucket" or ""
         std::vector<Stage> stages;
     };
-    const std::vector<Stage> cone = {{640, "cone"}, {521, "cone"}, {520, "cone2"}, {401, "cone2"},
+    const std::vector<Stage> cone = {{640, "cone"},  {521, "cone"},  {520, "cone2"}, {401, "cone2"},
                                      {400, "cone3"}, {271, "cone3"}, {270, ""}};
-    const std::vector<Stage> bucket = {{1370, "bucket"}, {1001, "bucket"}, {1000, "bucket2"}, {641, "bucket2"},
-                                       {640, "bucket3"}, {271, "bucket3"}, {270, ""}};
-    const Case cases[] = {
-        {T::Normal, 270, 0, 0, "", {}},          {T::Cone, 640, 0, 0, "cone", cone},
-        {T::Bucket, 1370, 0, 0, "bucket", bucket}, {T::Door, 270, 1100, 0, "", {}},
-        {T::DoorAndCone, 640, 1100, 0, "cone", cone}, {T::DoorAndBucket, 1370, 1100, 0, "bucket", bucket},
-        {T::Flag, 270, 0, 2.4f, "", {}},         {T::FlagCone, 640, 0, 2.3f, "cone", cone},
-        {T::FlagBucket, 1370, 0, 2.2f, "bucket", bucket}};
+    const std::vector<Stage> bucket = {{1370, "bucket"}, {1001, "bucket"}, {1000, "bucket2"},
+                                       {641, "bucket2"}, {640, "bucket3"}, {271, "bucket3"},
+                                       {270, ""}};
+    const Case cases[] = {{T::Normal, 270, 0, 0, "", {}},
+                          {T::Cone, 640, 0, 0, "cone", cone},
+                          {T::Bucket, 1370, 0, 0, "bucket", bucket},
+                          {T::Door, 270, 1100, 0, "", {}},
+                          {T::DoorAndCone, 640, 1100, 0, "cone", cone},
+                          {T::DoorAndBucket, 1370, 1100, 0, "bucket", bucket},
+                          {T::Flag, 270, 0, 2.4f, "", {}},
+                          {T::FlagCone, 640, 0, 2.3f, "cone", cone},
+                          {T::FlagBucket, 1370, 0, 2.2f, "bucket", bucket}};
     ZombieKindFixture f;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -248,16 +252,18 @@ TEST(ZombieKinds, BodyPiecesAreTheClipsSlots) {
     Zombie* z = f.Spawn(T::Cone);
     auto* clip = z->AnimTranform()->gameObject()->GetComponent<eng::ClipPlayer>();
     ASSERT_TRUE(clip && clip->clip());
-    std::vector<ZombiePart> pieces = {z->UpArmRenderer, z->MidArmRenderer, z->LowArmRenderer, z->HeadRenderer,
-                                      z->JawRenderer,   z->ConeRenderer,   z->BucketRenderer, z->DoorRenderer};
-    for (const auto* list : {&z->LeftArmSprites, &z->RightArmSprites, &z->flagArmSprites, &z->doorArmSprites,
-                             &z->headSprites})
+    std::vector<ZombiePart> pieces = {z->UpArmRenderer,  z->MidArmRenderer, z->LowArmRenderer,
+                                      z->HeadRenderer,   z->JawRenderer,    z->ConeRenderer,
+                                      z->BucketRenderer, z->DoorRenderer};
+    for (const auto* list :
+         {&z->LeftArmSprites, &z->RightArmSprites, &z->flagArmSprites, &z->doorArmSprites, &z->headSprites})
         pieces.insert(pieces.end(), list->begin(), list->end());
     for (const ZombiePart& p : pieces) {
         EXPECT_EQ(p.renderer.Get(), clip);
         EXPECT_TRUE(clip->clip()->textureSlots().count(p.slot)) << p.slot;
     }
-    for (const ZombiePart& p : z->Seaweeds) EXPECT_TRUE(p.renderer && p.slot.empty()) << "a sprite of its own";
+    for (const ZombiePart& p : z->Seaweeds)
+        EXPECT_TRUE(p.renderer && p.slot.empty()) << "a sprite of its own";
     const auto& slots = clip->clip()->textureSlots();
     EXPECT_EQ(clip->PartSprite(slots.at("_ConeTex")).path, kArt + "cone.svg");
     EXPECT_EQ(clip->PartSprite(slots.at("_BucketTex")).path, ZombiePart::NonePicture().path);
@@ -303,7 +309,8 @@ TEST(ZombieKinds, HitSoundsFollowTheMaterialHit) {
             std::vector<std::string> played;
             for (eng::Transform* t : audio->transform()->children())
                 if (t->gameObject()->activeSelf())
-                    if (auto* ef = t->gameObject()->GetComponent<EFAudio>()) played.push_back(ef->PlayClipName);
+                    if (auto* ef = t->gameObject()->GetComponent<EFAudio>())
+                        played.push_back(ef->PlayClipName);
             ASSERT_EQ(played.size(), 1u);
             EXPECT_NE(std::find(c.family.begin(), c.family.end(), played[0]), c.family.end()) << played[0];
             PoolManager::Instance().PushObj(GameConf::Get().Zombie, z->gameObject());
@@ -334,7 +341,8 @@ TEST(ZombieKinds, RisesOutOfGroundAndWater) {
         ASSERT_NE(obj, nullptr);
         auto* rise = obj->GetComponent<ZombieOutGround>();
         int done = 0;
-        rise->CreateInit(cell, z, [&done] { ++done; }, c.needArm);
+        rise->CreateInit(
+            cell, z, [&done] { ++done; }, c.needArm);
         EXPECT_NEAR(z->Position().y, cell->Position.y - 2.5f, 1e-4f);
         EXPECT_EQ(rise->HandUp->gameObject()->activeSelf(), !c.water && c.needArm);
         EXPECT_EQ(rise->DirtParticle->gameObject()->activeSelf(), !c.water);

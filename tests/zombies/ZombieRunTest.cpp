@@ -71,7 +71,7 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
         p->Hp(4000.0f);
         nuts.emplace_back(p);
     }
-    const T kinds[] = {T::Normal, T::Cone, T::Bucket, T::Door, T::DoorAndCone,
+    const T kinds[] = {T::Normal,        T::Cone, T::Bucket,     T::Door,   T::DoorAndCone,
                        T::DoorAndBucket, T::Flag, T::FlagBucket, T::Normal, T::FlagCone};
     std::vector<Zombie*> zs;
     for (int i = 0; i < 10; ++i) {
