@@ -1,5 +1,5 @@
 // A headless battle scene: basic zombies of mixed sub-kinds walk in from the right edge of the
-// front yard, stop at a row of nuts and eat, are shot down from the front, and leave the board
+// front yard, stop at a row of wall-nuts and eat, are shot down from the front, and leave the board
 // through their death clips.
 #include <gtest/gtest.h>
 
@@ -55,22 +55,21 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
     maps->CreateMap({TemplateRef("FrontYard")});
     MapBase* yard = maps->GetMap(0);
 
-    // A nut on column 6 of every lane, from the plant factory. Until the nut kind has its
-    // template, a pea shooter made as tough as one stands in.
+    // A wall-nut on column 6 of every lane, from the plant factory.
     PlantManager* plants = h.Make<PlantManager>("PlantManager");
     PlantManager::RegisterClasses(h.world());
     std::vector<eng::Ref<PlantBase>> nuts;
     for (int lane = 0; lane < 5; ++lane) {
         Grid* g = yard->GridList()[static_cast<size_t>(lane * 9 + 6)];
         PlantBase* p = plants->GetNewPlant(PlantType::WallNut);
-        if (!p) p = plants->GetNewPlant(PlantType::PeaShooter);
         ASSERT_NE(p, nullptr);
         p->InitForPlace(g, 20, false);
         g->CurrPlantBase(p);
         plants->AddPlant(p);
-        p->Hp(4000.0f);
         nuts.emplace_back(p);
     }
+    const float fullNut = nuts[0]->Hp();
+    ASSERT_GE(fullNut, 4000.0f);
     const T kinds[] = {T::Normal,        T::Cone, T::Bucket,     T::Door,   T::DoorAndCone,
                        T::DoorAndBucket, T::Flag, T::FlagBucket, T::Normal, T::FlagCone};
     std::vector<Zombie*> zs;
@@ -96,7 +95,7 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
     const float nutX = yard->GridList()[6]->Position.x;
     for (auto& p : nuts) {
         ASSERT_TRUE(p) << "still standing";
-        EXPECT_LT(p->Hp(), 4000.0f) << "bitten";
+        EXPECT_LT(p->Hp(), fullNut) << "bitten";
     }
     for (Zombie* z : zs) EXPECT_GT(z->Position().x, nutX) << "held at the nut";
 
