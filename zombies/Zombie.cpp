@@ -293,6 +293,38 @@ void Zombie::PlaceCharred() {
 
 // --- registration -------------------------------------------------------------------------------
 
+bool Zombie::SubKindOf(ZombieType kind, NormalZombieType& out) {
+    using T = NormalZombieType;
+    switch (kind) {
+        case ZombieType::NormalZombie:
+            out = T::Normal;
+            return true;
+        case ZombieType::ConeZombie:
+            out = T::Cone;
+            return true;
+        case ZombieType::BucketZombie:
+            out = T::Bucket;
+            return true;
+        case ZombieType::DoorZombie:
+            out = T::Door;
+            return true;
+        case ZombieType::DoorAndCone:
+            out = T::DoorAndCone;
+            return true;
+        case ZombieType::DoorAndBucket:
+            out = T::DoorAndBucket;
+            return true;
+        case ZombieType::FlagZombie:
+            out = T::Flag;
+            return true;
+        case ZombieType::FlagBucketZombie:
+            out = T::FlagBucket;
+            return true;
+        default:
+            return false;
+    }
+}
+
 void Zombie::RegisterClass(eng::World& world) {
     ZombieBase::BaseFields(world.templates().RegisterBehaviour<Zombie>("Zombie"))
         .Field("cone1", &Zombie::cone1)

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameTypes.h"
 #include "engine/render/Sprite.h"
 #include "zombies/ZombieBase.h"
 
@@ -85,7 +86,11 @@ public:
     // copy; the set-up calls it).
     void BindParts();
 
-    // Binds the template fields and registers the kinds this class makes with the factory.
+    // The sub-kind the factory writes for a zombie kind this class makes; false for any other
+    // kind (FlagCone has no zombie kind of its own).
+    static bool SubKindOf(ZombieType kind, NormalZombieType& out);
+
+    // Binds the template fields.
     static void RegisterClass(eng::World& world);
 
 private:

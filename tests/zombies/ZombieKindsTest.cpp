@@ -147,6 +147,21 @@ TEST(ZombieKinds, SubKindStatsAndStages) {
     }
     EXPECT_EQ(Zombie::MaxHPOf(static_cast<T>(42)), 270) << "a sub-kind outside the list is a plain zombie";
 
+    // What the factory writes for each zombie kind of this class; the flag with a cone has none.
+    const std::pair<ZombieType, T> kinds[] = {
+        {ZombieType::NormalZombie, T::Normal},     {ZombieType::ConeZombie, T::Cone},
+        {ZombieType::BucketZombie, T::Bucket},     {ZombieType::DoorZombie, T::Door},
+        {ZombieType::DoorAndCone, T::DoorAndCone}, {ZombieType::DoorAndBucket, T::DoorAndBucket},
+        {ZombieType::FlagZombie, T::Flag},         {ZombieType::FlagBucketZombie, T::FlagBucket}};
+    for (const auto& [kind, sub] : kinds) {
+        T got = T::FlagCone;
+        EXPECT_TRUE(Zombie::SubKindOf(kind, got));
+        EXPECT_EQ(got, sub);
+    }
+    T none = T::Normal;
+    EXPECT_FALSE(Zombie::SubKindOf(ZombieType::FlagConeZombie, none));
+    EXPECT_FALSE(Zombie::SubKindOf(ZombieType::PaperZombie, none));
+
     // A guest walks at the speed the host rolled once its record arrives.
     Zombie* guest = f.Spawn(T::Door);
     SynItem syn;
