@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
 #include "zombies/CharredZombie.h"
+#include "zombies/ZombieManager.h"
 
 namespace {
 constexpr eng::Vec2 kCharredOffset{-0.66f, 1.426f};
@@ -340,4 +341,11 @@ void Zombie::RegisterClass(eng::World& world) {
         .Field("lostArm", &Zombie::lostArm)
         .Field("normalHead", &Zombie::normalHead)
         .Field("yuckHead", &Zombie::yuckHead);
+    for (ZombieType kind : {ZombieType::NormalZombie, ZombieType::ConeZombie, ZombieType::BucketZombie,
+                            ZombieType::DoorZombie, ZombieType::DoorAndCone, ZombieType::DoorAndBucket,
+                            ZombieType::FlagZombie, ZombieType::FlagBucketZombie}) {
+        NormalZombieType sub = NormalZombieType::Normal;
+        SubKindOf(kind, sub);
+        ZombieManager::RegisterKind<Zombie>(world, kind, [sub](Zombie& z, Grid*) { z.Type = sub; });
+    }
 }

@@ -90,7 +90,7 @@ public:
     // kind (FlagCone has no zombie kind of its own).
     static bool SubKindOf(ZombieType kind, NormalZombieType& out);
 
-    // Binds the template fields.
+    // Binds the template fields and registers the kinds this class makes with the factory.
     static void RegisterClass(eng::World& world);
 
 private:

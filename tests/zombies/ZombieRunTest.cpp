@@ -24,6 +24,7 @@
 #include "zombies/HeadDropEF.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieAnimEvent.h"
+#include "zombies/ZombieManager.h"
 
 namespace {
 using T = NormalZombieType;
@@ -33,7 +34,7 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
     test::Harness h;
     h.Make<SkyManager>("SkyManager");
     h.Make<GobalLight>("GobalLight");
-    h.Make<LVManager>("LVManager");
+    LVManager* lvm = h.Make<LVManager>("LVManager");
     h.Make<LV>("LV");
     MapManager* maps = h.Make<MapManager>("MapManager");
     h.Make<CameraControl>("Main Camera");
@@ -44,13 +45,8 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
     EquipDropEF::RegisterClass(h.world());
     HeadDropEF::RegisterClass(h.world());
     CharredZombie::RegisterClass(h.world());
-    std::vector<eng::Ref<ZombieBase>> live;
-    std::vector<ZombieBase*> removed;
-    ZombieHooks& hooks = ZombieHooks::Of(h.world());
-    hooks.removeZombie = [&](ZombieBase* z) {
-        removed.push_back(z);
-        std::erase_if(live, [z](auto& r) { return r.Get() == z; });
-    };
+    ZombieManager::RegisterClass(h.world());
+    ZombieManager* zm = h.Make<ZombieManager>("ZombieManager");
     h.StepFrames(1);
     maps->CreateMap({TemplateRef("FrontYard")});
     MapBase* yard = maps->GetMap(0);
@@ -72,18 +68,34 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
     ASSERT_GE(fullNut, 4000.0f);
     const T kinds[] = {T::Normal,        T::Cone, T::Bucket,     T::Door,   T::DoorAndCone,
                        T::DoorAndBucket, T::Flag, T::FlagBucket, T::Normal, T::FlagCone};
+    // Waves enter at the registry's spawn line on the right edge, two per lane.
+    lvm->currLVState = LVState::Fighting;
     std::vector<Zombie*> zs;
     for (int i = 0; i < 10; ++i) {
-        eng::GameObject* go = PoolManager::Instance().GetObj(GameConf::Get().Zombie);
-        ASSERT_NE(go, nullptr);
-        auto* z = go->GetComponent<Zombie>();
-        z->Type = kinds[i];
         const int lane = i % 5;
-        Grid* g = maps->GetGridByWorldPos(yard, {8.2f, 0.0f}, lane);
-        z->Init(lane, i + 1, {8.2f + 0.15f * static_cast<float>(i / 5), g->Position.y}, true);
-        live.emplace_back(z);
+        ZombieType kind = ZombieType::NormalZombie;
+        for (ZombieType k : {ZombieType::NormalZombie, ZombieType::ConeZombie, ZombieType::BucketZombie,
+                             ZombieType::DoorZombie, ZombieType::DoorAndCone, ZombieType::DoorAndBucket,
+                             ZombieType::FlagZombie, ZombieType::FlagBucketZombie}) {
+            NormalZombieType sub{};
+            if (Zombie::SubKindOf(k, sub) && sub == kinds[i]) kind = k;
+        }
+        if (kinds[i] == T::FlagCone) kind = ZombieType::ConeZombie;  // no kind makes it
+        const size_t before = zm->zombies.size();
+        ASSERT_TRUE(zm->UpdateZombie(kind, yard->transform()->position(), lane));
+        ASSERT_EQ(zm->zombies.size(), before + 1);
+        auto* z = dynamic_cast<Zombie*>(zm->zombies.back().Get());
+        ASSERT_NE(z, nullptr);
+        EXPECT_GT(z->Position().x, 8.0f) << "enters at the right edge";
         zs.push_back(z);
+        if (i == 4) h.StepSeconds(1.5f);
     }
+    int allDead = 0;
+    size_t liveAtCall = 99;
+    zm->AddAllZombieDeadAction(zm, [&] {
+        ++allDead;
+        liveAtCall = zm->zombies.size();
+    });
     std::map<Zombie*, bool> ate;
     for (int s = 0; s < 6000 && ate.size() < zs.size(); ++s) {
         h.StepFrames(1);
@@ -100,12 +112,15 @@ TEST(ZombieRun, MixedBasicZombiesWalkInEatTheNutsAndDie) {
     for (Zombie* z : zs) EXPECT_GT(z->Position().x, nutX) << "held at the nut";
 
     // shots from the front until every zombie is down
-    for (int s = 0; s < 3000 && !live.empty(); ++s) {
+    for (int s = 0; s < 3000 && !zm->zombies.empty(); ++s) {
         if (s % 10 == 0)
             for (Zombie* z : zs)
                 if (z->Hp() > 0) z->Hurt(40, {1.0f, 0.0f}, false, true);
         h.StepFrames(1);
     }
-    EXPECT_TRUE(live.empty());
-    EXPECT_EQ(removed.size(), 10u);
+    EXPECT_TRUE(zm->zombies.empty());
+    EXPECT_EQ(allDead, 1) << "once, after the last";
+    EXPECT_EQ(liveAtCall, 0u);
+    h.StepSeconds(2.0f);
+    EXPECT_EQ(allDead, 1);
 }
