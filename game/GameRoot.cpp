@@ -36,6 +36,12 @@
 #include "plants/Sun.h"
 #include "zombies/ZombieAnimEvent.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ArmDropEF.h"
+#include "zombies/CharredZombie.h"
+#include "zombies/EquipDropEF.h"
+#include "zombies/HeadDropEF.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieOutGround.h"
 
 namespace {
 template <class T>
@@ -71,6 +77,12 @@ void RegisterGame(eng::World& world) {
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
     ZombieAnimEvent::RegisterClass(world);
+    ArmDropEF::RegisterClass(world);
+    EquipDropEF::RegisterClass(world);
+    HeadDropEF::RegisterClass(world);
+    CharredZombie::RegisterClass(world);
+    ZombieOutGround::RegisterClass(world);
+    Zombie::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);

@@ -126,7 +126,7 @@ TEST(ZombieArtTest, ChangeCodesDriveTheBasicZombie) {
     anim->SetPlayerPath("Animation");
     anim->SetController("Zombie");
     std::map<std::string, int> calls;
-    for (const char* m : {"AnCanMove", "AnDontMove", "Attack", "Dead", "DropHead"})
+    for (const char* m : {"AnCanMove", "AnDontMove", "Attack", "Dead", "DropHead", "AnimFailSound"})
         anim->RegisterEvent(anim, m, [&calls, m] { ++calls[m]; });
     h.StepFrames(1);
     EXPECT_EQ(clip->clipName(), "Zombie");
@@ -162,6 +162,7 @@ TEST(ZombieArtTest, ChangeCodesDriveTheBasicZombie) {
         EXPECT_EQ(anim->currentStateName(), state);
         EXPECT_EQ(calls["Dead"], 1);
         EXPECT_EQ(calls["DropHead"], state == "waterdead" ? 0 : 1);
+        EXPECT_EQ(calls["AnimFailSound"], state == "waterdead" ? 0 : 1) << "the thump as the body lands";
         EXPECT_FALSE(clip->isPlaying());
     }
 }

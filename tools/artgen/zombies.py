@@ -364,10 +364,10 @@ def eat_pose(name, f, n):
         return (-0.04 * shut, 0.01 * k, -10 * k * (1 - shut) + 8 * shut, 1, 1, 1)
     if name == 'jaw':
         return (0, -0.03 * k * (1 - shut), 18 * k * (1 - shut) * -1, 1, 1, 1)
-    if name in ('arm1', 'armR1'):
-        return (0, 0, 10 * k - 14 * shut * (1 if name == 'arm1' else 0.6), 1, 1, 1)
+    if name in ('arm1', 'armR1'):  # hands raised while it opens, clawing down on the bite
+        return (0, 0, (-20 * k * (1 - shut) + 26 * shut) * (1 if name == 'arm1' else 0.7), 1, 1, 1)
     if name in ('arm2', 'armR2'):
-        return (0, 0, -14 * shut, 1, 1, 1)
+        return (0, 0, -12 * k * (1 - shut) + 22 * shut, 1, 1, 1)
     return REST
 
 
@@ -471,8 +471,8 @@ def zombie():
     r.seq('walk2', 48, walk_pose(1.6), range(0, 48, 4), steps)
     r.seq('swim', 48, swim_pose, range(0, 48, 6))
     r.seq('eat', 24, eat_pose, [0, 4, 8, 12, BITE, BITE + 2, 18, 21], [(BITE, 'Attack')])
-    r.seq('dead1', 40, dead_pose(True), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (39, 'Dead')], loop=False, root=topple(True))
-    r.seq('dead2', 40, dead_pose(False), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (39, 'Dead')], loop=False, root=topple(False))
+    r.seq('dead1', 40, dead_pose(True), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (24, 'AnimFailSound'), (39, 'Dead')], loop=False, root=topple(True))
+    r.seq('dead2', 40, dead_pose(False), [0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 39], [(4, 'DropHead'), (24, 'AnimFailSound'), (39, 'Dead')], loop=False, root=topple(False))
     r.seq('waterdead', 36, sink_pose, [0, 5, 10, 15, 20, 25, 30], [(35, 'Dead')], loop=False)
     r.params = {'Change': 0}
     r.default = 'idel1'

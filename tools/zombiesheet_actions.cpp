@@ -1,0 +1,152 @@
+// Film strips of the basic zombie's actions, frame by frame as the clips play them: eating a
+// wall-nut (lean in, bite, chew back), dying (the head drops, the body topples and bounces),
+// burning (the charred corpse blinks and crumbles to ash) and rising out of the ground (the game's
+// own rising effect: the hand claws out of the dirt, then the zombie climbs through the ground
+// line behind the mask).
+//   zombiesheet_actions [out.png] [pixels-per-unit]
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameConf.h"
+#include "core/Grid.h"
+#include "core/PoolManager.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/World.h"
+#include "game/GameRoot.h"
+#include "tools/SheetKit.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieOutGround.h"
+
+namespace {
+using sheet::Label;
+using sheet::Sprite;
+constexpr int kColumns = 9;
+constexpr float kTileW = 2.1f, kTileH = 2.7f;
+const std::string kNone = "art/zombies/shared/None.svg";
+
+eng::ClipPlayer* Frame(eng::World& world, const std::string& clip, const std::string& seq, int frame,
+                       eng::Vec2 pos, int order) {
+    eng::GameObject* o = world.CreateObject(clip);
+    o->transform()->SetPosition(pos);
+    auto* p = o->AddComponent<eng::ClipPlayer>();
+    p->SetClip(clip);
+    p->SetSequence(seq);
+    p->SetCurrentFrame(frame);
+    p->SetPlayRate(0.0f);
+    p->SetSortingOrder(order);
+    return p;
+}
+
+// The plain zombie: no headgear, door or flag.
+void Plain(eng::ClipPlayer* p) {
+    for (const char* s :
+         {"_ConeTex", "_BucketTex", "_DoorTex", "_DoorArmTex", "_DoorArmRTex", "_FlagTex", "_FlagArmTex"})
+        p->SetTexture(s, {kNone, {0, 0}, {0.5f, 0.5f}});
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out = argc > 1 ? argv[1] : "zombies-actions.png";
+    int ppu = argc > 2 ? std::atoi(argv[2]) : 48;
+    if (ppu <= 0) {
+        std::fprintf(stderr, "usage: zombiesheet_actions [out.png] [pixels-per-unit]\n");
+        return 2;
+    }
+    const int rows = 4;
+    const float width = kColumns * kTileW, height = rows * kTileH;
+    eng::World world;
+    world.MakeCurrent();
+    RegisterGame(world);
+    eng::GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->AddComponent<eng::Camera>()->SetOrthographicSize(height / 2.0f + 0.3f);
+    Sprite(world, "art/ui/ListBox.svg", {0, 0}, {0.5f, 0.5f}, -200, {width + 0.4f, height + 0.4f});
+
+    // Tile (row, col): a strip of lawn with the feet on it; returns the feet.
+    auto tile = [&](int row, int col, const std::string& label) {
+        float x = -width / 2 + kTileW * (static_cast<float>(col) + 0.5f);
+        float y = height / 2 - kTileH * static_cast<float>(row + 1);
+        Sprite(world, "art/ui/ListRow.svg", {x, y + 0.35f}, {0.5f, 0.5f}, -100, {kTileW - 0.08f, 0.7f},
+               {0.45f, 0.75f, 0.35f});
+        if (!label.empty()) Label(world, label, {x, y + 0.12f});
+        return eng::Vec2{x + 0.2f, y + 0.6f};
+    };
+    auto shadow = [&](eng::Vec2 feet) {
+        Sprite(world, "art/zombies/Zombie/shadow.svg", feet, {0.5f, 0.5f}, 5);
+    };
+
+    // eating a wall-nut: the bite lands on frame 14
+    const int eat[] = {0, 4, 8, 12, 14, 16, 19, 22};
+    Label(world, "eat", tile(0, 0, "").operator+({-0.2f, 0.8f}));
+    for (int i = 0; i < 8; ++i) {
+        eng::Vec2 feet = tile(0, i + 1, "frame " + std::to_string(eat[i]));
+        Frame(world, "WallNut", "idel", 0, {feet.x - 0.75f, feet.y}, 8);
+        shadow(feet);
+        Plain(Frame(world, "Zombie", "eat", eat[i], feet, 10));
+    }
+    // dying: the head drops at frame 4, the body lands at 24 and bounces
+    const int dead[] = {0, 4, 8, 12, 18, 24, 28, 36};
+    Label(world, "dead1", tile(1, 0, "").operator+({-0.2f, 0.8f}));
+    for (int i = 0; i < 8; ++i) {
+        eng::Vec2 feet = tile(1, i + 1, "frame " + std::to_string(dead[i]));
+        feet.x -= 0.45f;  // it falls back, away from the lawn it faced
+        shadow(feet);
+        Plain(Frame(world, "Zombie", "dead1", dead[i], feet, 10));
+    }
+    // burnt: the corpse stands at the zombie's feet + its offset
+    const int burn[] = {0, 6, 12, 15, 18, 21, 25, 35};
+    Label(world, "burnt", tile(2, 0, "").operator+({-0.2f, 0.8f}));
+    for (int i = 0; i < 8; ++i) {
+        eng::Vec2 feet = tile(2, i + 1, "frame " + std::to_string(burn[i]));
+        Frame(world, "CharredZombie", "charred", burn[i], {feet.x - 0.66f, feet.y + 1.426f}, 10);
+    }
+    // rising, as the game plays it: a zombie from the pool set up as a rising figure and the
+    // rising effect on a cell of its own per tile (its own lane, so each mask hides one zombie),
+    // each started that long before the picture is taken
+    Label(world, "rise", tile(3, 0, "").operator+({-0.2f, 0.8f}));
+    const float ago[] = {0.15f, 0.45f, 0.75f, 0.98f, 1.12f, 1.22f, 1.32f, 1.6f};
+    std::vector<std::unique_ptr<Grid>> cells;
+    for (int i = 0; i < 8; ++i) {
+        char caption[32];
+        std::snprintf(caption, sizeof caption, "%.2f s", static_cast<double>(ago[i]));
+        eng::Vec2 feet = tile(3, i + 1, caption);
+        cells.push_back(std::make_unique<Grid>(Vec2Int{i, i}, feet, &world.table()));
+    }
+    const float total = ago[0] > ago[7] ? ago[0] : ago[7];
+    bool started[8] = {};
+    for (float t = 0.0f; t <= total + 1e-4f; t += 0.01f) {
+        for (int i = 0; i < 8; ++i) {
+            if (started[i] || t + 1e-4f < total - ago[i]) continue;
+            started[i] = true;
+            eng::GameObject* zo = PoolManager::Instance().GetObj(GameConf::Get().Zombie);
+            eng::GameObject* ro = PoolManager::Instance().GetObj(GameConf::Get().ZombieOutGround);
+            if (!zo || !ro) return 1;
+            auto* z = zo->GetComponent<Zombie>();
+            z->Type = NormalZombieType::Normal;
+            z->CreateInit(true, cells[static_cast<size_t>(i)].get(), false, 1);
+            // Once up, the spawner makes the figure a fighting zombie; here it only stands opaque.
+            ro->GetComponent<ZombieOutGround>()->CreateInit(
+                cells[static_cast<size_t>(i)].get(), z,
+                [z] {
+                    z->SetAllColor({1, 1, 1, 1});
+                },
+                true);
+        }
+        world.Step(0.01f);
+    }
+
+    world.Step(0.0f);
+    SDL_Surface* shot =
+        eng::Screenshot::RenderWorld(world, static_cast<int>((width + 0.6f) * static_cast<float>(ppu)),
+                                     static_cast<int>((height + 0.6f) * static_cast<float>(ppu)));
+    bool ok = eng::Screenshot::SavePng(shot, out);
+    if (shot) SDL_FreeSurface(shot);
+    std::printf("%s %s\n", ok ? "wrote" : "failed to write", out.c_str());
+    return ok ? 0 : 1;
+}

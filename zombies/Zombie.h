@@ -1,0 +1,106 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/GameTypes.h"
+#include "engine/render/Sprite.h"
+#include "zombies/ZombieBase.h"
+
+namespace eng {
+class World;
+}
+
+// Sub-kinds of the basic zombie: what it wears on its head, whether it holds a screen door in
+// front, and whether it carries the flag that heads a big wave.
+enum class NormalZombieType : int {
+    Normal = 0,
+    Cone = 1,
+    Bucket = 2,
+    Door = 3,
+    DoorAndCone = 4,
+    DoorAndBucket = 5,
+    Flag = 6,
+    FlagCone = 7,
+    FlagBucket = 8,
+};
+
+// The plain walking zombie and its eight variants. One class and one template serve all nine:
+// Type (written by the factory before the set-up) picks the hit points, the headgear and door
+// stages, the walking speed, the arm set shown and the hit sounds. Walking, eating, damage
+// routing, status effects and death are the base's.
+//
+// The body is one vector clip; the pieces the base and this class show, hide and repaint (arms,
+// head, headgear, door, flag) are its parts, reached through their texture slots (BindParts).
+// The seaweed and the butter are sprites of their own on the "Animation" child.
+class Zombie : public ZombieBase {
+public:
+    NormalZombieType Type = NormalZombieType::Normal;
+    eng::Sprite cone1, cone2, cone3;
+    eng::Sprite bucket1, bucket2, bucket3;
+    eng::Sprite door1, door2, door3;
+    eng::Sprite normalArm, lostArm;  // the upper arm with the forearm on, and the stump
+    ZombiePart ConeRenderer, BucketRenderer;
+    std::vector<ZombiePart> LeftArmSprites;   // the far arm
+    std::vector<ZombiePart> RightArmSprites;  // the near arm, the one that falls
+    std::vector<ZombiePart> flagArmSprites;
+    std::vector<ZombiePart> doorArmSprites;
+    std::vector<ZombiePart> Seaweeds;  // worn after rising out of water
+    float RandomSpeed = 4.0f;
+    bool needDropHat = false, needDropDoor = false;
+
+    static constexpr int kArmThreshold = 180;
+    static constexpr int kBareHp = 270;
+    static constexpr float kAttack = 50.0f;
+    static constexpr float kAnToSpeed = 5.0f;
+    static constexpr float kSpeedMin = 3.2f, kSpeedMax = 5.5f;
+
+    // --- stats -------------------------------------------------------------------------------
+    const TemplateRef& Template() const override;
+    float AnToSpeed() const override { return kAnToSpeed; }
+    float DefSpeed() const override { return RandomSpeed; }
+    float attackValue() const override { return kAttack; }
+    int MaxHP() const override { return MaxHPOf(Type); }
+    static int MaxHPOf(NormalZombieType type);
+
+    // --- hooks ---------------------------------------------------------------------------------
+    void InitZombieHpState() override;
+    void NeedSynInit() override;
+    void ServerInitInfo() override;
+    void ZombieOnDead(bool dropItem) override;
+    void CheckState() override;
+    void PlaceCharred() override;
+    void OnlineSyn(const SynItem& syn) override;
+    ZombiePart GetEquipSprite(bool needClearEquip) override;
+    void SpriteChangeEvent(const eng::Sprite& nextSprite) override;
+    void InWaterChangeEvent() override;
+    void OutWaterEvent() override;
+    void HpReduceEvent(bool isHard, bool HitSound) override;
+    void DoorHpReduceEvent() override;
+
+    bool IsConeKind() const;
+    bool IsBucketKind() const;
+    bool IsDoorKind() const;
+    bool IsFlagKind() const;
+
+    // Points the part fields at the body clip's slots and the sprites of "Animation" (once per
+    // copy; the set-up calls it).
+    void BindParts();
+
+    // The sub-kind the factory writes for a zombie kind this class makes; false for any other
+    // kind (FlagCone has no zombie kind of its own).
+    static bool SubKindOf(ZombieType kind, NormalZombieType& out);
+
+    // Binds the template fields and registers the kinds this class makes with the factory.
+    static void RegisterClass(eng::World& world);
+
+private:
+    // Shows the arms that hold the door and hides the two ordinary arms, or the reverse. A
+    // forearm that has fallen off stays hidden.
+    void IsDoorArm(bool isDoorArm);
+    // The forearm falls off and the upper arm shows the stump.
+    void LoseArm();
+    bool ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b,
+                    const eng::Sprite& c) const;
+    void PlayOneOf(const AudioClipRef& a, const AudioClipRef& b);
+    bool partsBound_ = false;
+};
