@@ -24,6 +24,7 @@
 #include "net/SocketServer.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieOutGround.h"
 
 namespace {
 bool IsPvP() {
@@ -168,6 +169,23 @@ ZombieBase* ZombieManager::OutGround(ZombieType Type, eng::Vec2 pos, const std::
 
     const eng::Ref<ZombieBase> ref(zombie);
     const eng::Ref<Grid> cellRef(cell);
+    // The rising effect (hand, dirt, mask) raises it when its template is there; without one
+    // the zombie climbs by itself with the same timings.
+    const TemplateRef& riseTmpl = GameConf::Get().ZombieOutGround;
+    if (riseTmpl.HasBuilder())
+        if (eng::GameObject* obj = PoolManager::Instance().GetObj(riseTmpl)) {
+            if (auto* rise = obj->GetComponent<ZombieOutGround>()) {
+                rise->CreateInit(
+                    cell, zombie,
+                    [ref, cellRef, at, depth, isHyp, purple] {
+                        if (ZombieManager* zm = Instance())
+                            zm->FinishRise(ref, cellRef, at, depth, isHyp, purple);
+                    },
+                    needArm && !water);
+                return zombie;
+            }
+            PoolManager::Instance().PushObj(riseTmpl, obj);
+        }
     const float wait = !water && needArm ? 1.0f : 0.4f;
     StartRoutine(RiseWithoutEffect(ref, cellRef, at, depth, wait, isHyp, purple));
     return zombie;

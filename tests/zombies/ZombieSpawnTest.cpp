@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "core/GameConf.h"
 #include "zombies/RegistryFixture.h"
+#include "zombies/ZombieOutGround.h"
 
 using test::RegistryFixture;
 using test::RegistryZombie;
@@ -46,9 +48,14 @@ TEST(ZombieSpawn, WaveZombiesEnterOnTheirLaneAtTheStreet) {
 
 // Big-wave risings: each gravestone cell raises a zombie that is registered at once but waits
 // below the cell, shows the hand for 1 s, climbs, and is set up for play once it stands on the
-// cell; from open water it rises after 0.4 s and ends swimming.
-TEST(ZombieSpawn, GravesAndWaterRaiseZombies) {
+// cell; from open water it rises after 0.4 s and ends swimming. The same with the rising effect
+// (hand, dirt, mask) in the game's templates and without it.
+class ZombieRising : public testing::TestWithParam<bool> {};
+
+TEST_P(ZombieRising, GravesAndWaterRaiseZombies) {
     RegistryFixture f;
+    const bool withEffect = GetParam();
+    if (withEffect) ZombieOutGround::RegisterClass(f.h.world());
     f.RegisterKinds({ZombieType::NormalZombie, ZombieType::SwampNormal});
     f.Yard();
     Grid* grave = f.Cell(6, 1);
@@ -88,7 +95,13 @@ TEST(ZombieSpawn, GravesAndWaterRaiseZombies) {
     EXPECT_TRUE(fromWater->InWater());
     EXPECT_EQ(fromWater->CurrLine(), 3);
     EXPECT_FALSE(fromGrave->InWater());
+    EXPECT_EQ(GameConf::Get().ZombieOutGround.HasBuilder(), withEffect);
 }
+
+INSTANTIATE_TEST_SUITE_P(ZombieSpawn, ZombieRising, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithRisingEffect" : "WithoutEffect");
+                         });
 
 TEST(ZombieSpawn, AHypnotisedRiserStaysOnThePlantsSide) {
     RegistryFixture f;
