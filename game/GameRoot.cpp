@@ -34,13 +34,13 @@
 #include "plants/PlantManager.h"
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
-#include "zombies/ZombieAnimEvent.h"
-#include "zombies/ZombieManager.h"
 #include "zombies/ArmDropEF.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/EquipDropEF.h"
 #include "zombies/HeadDropEF.h"
 #include "zombies/Zombie.h"
+#include "zombies/ZombieAnimEvent.h"
+#include "zombies/ZombieManager.h"
 #include "zombies/ZombieOutGround.h"
 
 namespace {
