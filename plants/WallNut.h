@@ -4,7 +4,7 @@
 #include "plants/PlantBase.h"
 
 // The wall-nut: a wall with many hit points that shows three damage stages and sheds chips when
-// hurt. It takes double in player-versus-player levels.
+// hurt. It takes double in player-versus-player levels. The tall-nut is the same wall, taller.
 class WallNut : public PlantBase {
 public:
     eng::Sprite State2;  // template fields: one picture of each worn look's folder
@@ -21,7 +21,8 @@ public:
     void OnInitForAll() override;
     void HpUpdateEvents(ZombieBase* zombie, bool isFlat) override;
 
-    static void BindFields(eng::BehaviourBinder<WallNut>& b) {
+    template <class Kind>
+    static void BindFields(eng::BehaviourBinder<Kind>& b) {
         b.Field("State2", &WallNut::State2).Field("State3", &WallNut::State3);
     }
 };
