@@ -28,13 +28,13 @@
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "hud/SeedBank.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantStats.h"
+#include "tools/ShootWorld.h"
 
 namespace {
 constexpr int kPerYard = 28;
@@ -110,10 +110,7 @@ bool Shoot(eng::World& world, int minute, const std::string& path, int w, int h)
     SkyManager::Instance()->DirectSetTime(minute, false);
     ColourCaptions(!SkyManager::GetIsDay(minute));
     for (int i = 0; i < 30; ++i) world.Step(0.01f);
-    SDL_Surface* shot = eng::Screenshot::RenderWorld(world, w, h);
-    bool ok = eng::Screenshot::SavePng(shot, path);
-    if (shot) SDL_FreeSurface(shot);
-    std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "failed to write", path.c_str(), w, h);
+    bool ok = ShootWorld(world, w, h, path);
     return ok;
 }
 }  // namespace

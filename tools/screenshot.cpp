@@ -1,7 +1,6 @@
 // Screenshot runner: builds a small engine scene (lanes of sprites, a mask, night lighting with a
 // lamp, world text) and writes what the software renderer draws to a PNG.
 //   screenshot [out.png] [width] [height]
-#include "engine/render/Screenshot.h"
 
 #include <SDL.h>
 
@@ -16,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
+#include "tools/ShootWorld.h"
 
 namespace {
 const std::string kArt = std::string(LAWN_SOURCE_ASSETS) + "/../tests/fixtures/render/";
@@ -66,9 +66,6 @@ int main(int argc, char** argv) {
     }
     eng::World world;
     BuildScene(world);
-    SDL_Surface* shot = eng::Screenshot::RenderWorld(world, w, h);
-    bool ok = eng::Screenshot::SavePng(shot, out);
-    if (shot) SDL_FreeSurface(shot);
-    std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "failed to write", out.c_str(), w, h);
+    bool ok = ShootWorld(world, w, h, out);
     return ok ? 0 : 1;
 }

@@ -14,13 +14,13 @@
 
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "frontend/Adventure.h"
 #include "frontend/ChooseSave.h"
 #include "frontend/EditUser.h"
 #include "game/GameRoot.h"
+#include "tools/ShootWorld.h"
 
 int main(int argc, char** argv) {
     std::string out = argc > 1 ? argv[1] : "start-scene.png";
@@ -75,10 +75,7 @@ int main(int argc, char** argv) {
             for (int i = 0; i < static_cast<int>(handSeconds * 100); ++i) world.Step(0.01f);
         }
         world.Step(0.01f);
-        SDL_Surface* shot = eng::Screenshot::RenderWorld(world, w, h);
-        bool ok = eng::Screenshot::SavePng(shot, out);
-        if (shot) SDL_FreeSurface(shot);
-        std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "failed to write", out.c_str(), w, h);
+        bool ok = ShootWorld(world, w, h, out);
         rc = ok ? 0 : 1;
     }
     std::error_code ec;

@@ -15,17 +15,14 @@
 #include "core/MapManager.h"
 #include "core/SkyManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
+#include "tools/ShootWorld.h"
 
 namespace {
 bool Shoot(eng::World& world, int minute, const std::string& path, int w, int h) {
     SkyManager::Instance()->DirectSetTime(minute, false);
     world.Step(0.01f);
-    SDL_Surface* shot = eng::Screenshot::RenderWorld(world, w, h);
-    bool ok = eng::Screenshot::SavePng(shot, path);
-    if (shot) SDL_FreeSurface(shot);
-    std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "failed to write", path.c_str(), w, h);
+    bool ok = ShootWorld(world, w, h, path);
     return ok;
 }
 }  // namespace

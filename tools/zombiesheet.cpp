@@ -14,11 +14,11 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/AssetPath.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "tools/SheetKit.h"
+#include "tools/ShootWorld.h"
 
 namespace {
 using sheet::Label;
@@ -232,11 +232,7 @@ int main(int argc, char** argv) {
     }
 
     for (float t = 0; t < time; t += 0.05f) world.Step(0.05f);
-    SDL_Surface* shot =
-        eng::Screenshot::RenderWorld(world, static_cast<int>((width + 0.6f) * static_cast<float>(ppu)),
-                                     static_cast<int>((height + 0.6f) * static_cast<float>(ppu)));
-    bool ok = eng::Screenshot::SavePng(shot, out);
-    if (shot) SDL_FreeSurface(shot);
-    std::printf("%s %s\n", ok ? "wrote" : "failed to write", out.c_str());
+    bool ok = ShootWorld(world, static_cast<int>((width + 0.6f) * static_cast<float>(ppu)),
+                         static_cast<int>((height + 0.6f) * static_cast<float>(ppu)), out);
     return ok ? 0 : 1;
 }

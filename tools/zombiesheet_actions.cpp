@@ -17,10 +17,10 @@
 #include "core/PoolManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "game/GameRoot.h"
 #include "tools/SheetKit.h"
+#include "tools/ShootWorld.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieOutGround.h"
 
@@ -142,11 +142,7 @@ int main(int argc, char** argv) {
     }
 
     world.Step(0.0f);
-    SDL_Surface* shot =
-        eng::Screenshot::RenderWorld(world, static_cast<int>((width + 0.6f) * static_cast<float>(ppu)),
-                                     static_cast<int>((height + 0.6f) * static_cast<float>(ppu)));
-    bool ok = eng::Screenshot::SavePng(shot, out);
-    if (shot) SDL_FreeSurface(shot);
-    std::printf("%s %s\n", ok ? "wrote" : "failed to write", out.c_str());
+    bool ok = ShootWorld(world, static_cast<int>((width + 0.6f) * static_cast<float>(ppu)),
+                         static_cast<int>((height + 0.6f) * static_cast<float>(ppu)), out);
     return ok ? 0 : 1;
 }

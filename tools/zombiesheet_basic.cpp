@@ -12,10 +12,10 @@
 #include "core/GameConf.h"
 #include "core/PoolManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "game/GameRoot.h"
 #include "tools/SheetKit.h"
+#include "tools/ShootWorld.h"
 #include "zombies/Zombie.h"
 
 namespace {
@@ -87,11 +87,7 @@ int main(int argc, char** argv) {
     }
     // Let the flashes settle and the thrown-off pieces go; the stand-ins reach the clips.
     for (int i = 0; i < 60; ++i) world.Step(0.05f);
-    SDL_Surface* shot =
-        eng::Screenshot::RenderWorld(world, static_cast<int>((width + 0.6f) * static_cast<float>(ppu)),
-                                     static_cast<int>((height + 0.6f) * static_cast<float>(ppu)));
-    bool ok = eng::Screenshot::SavePng(shot, out);
-    if (shot) SDL_FreeSurface(shot);
-    std::printf("%s %s\n", ok ? "wrote" : "failed to write", out.c_str());
+    bool ok = ShootWorld(world, static_cast<int>((width + 0.6f) * static_cast<float>(ppu)),
+                         static_cast<int>((height + 0.6f) * static_cast<float>(ppu)), out);
     return ok ? 0 : 1;
 }
