@@ -26,6 +26,7 @@
 #include "frontend/StartSceneAreas.h"
 #include "hud/HudHooks.h"
 #include "hud/HudNetHandlers.h"
+#include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
 #include "hud/SetPanel.h"
 #include "net/ChatInput.h"
@@ -83,6 +84,7 @@ void RegisterGame(eng::World& world) {
     CharredZombie::RegisterClass(world);
     ZombieOutGround::RegisterClass(world);
     Zombie::RegisterClass(world);
+    PlantCard::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);

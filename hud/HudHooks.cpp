@@ -26,6 +26,20 @@ void RegisterHudHooks(eng::World& world) {
     h.awardText = [](const std::string& title, const std::string& name, const std::string& desc) {
         if (AwardScence* award = AwardScence::Instance()) award->LoadText(title, name, desc);
     };
+    // The bank's counters: the purses' text, and where collected suns and moons fly.
+    h.seedBankCounter = [](bool isSun, const std::string& text) {
+        SeedBank* bank = SeedBank::Instance();
+        if (!bank) return;
+        if (isSun) {
+            bank->UpdateSunNum(text);
+        } else {
+            bank->UpdateMoonNum(text);
+        }
+    };
+    h.seedBankCounterPos = [](bool isSun) -> std::optional<eng::Vec2> {
+        if (SeedBank* bank = SeedBank::Instance()) return bank->CounterPos(isSun);
+        return std::nullopt;
+    };
     h.showTime = [](int minute) {
         if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(minute);
     };
@@ -44,5 +58,9 @@ void RegisterHudHooks(eng::World& world) {
                              const std::string& PlacePlayer) {
         SeedBank* bank = SeedBank::Instance();
         return bank && bank->PlantConfirm(plant, grid, NeedSun, SPcode, PlacePlayer);
+    };
+    plants.clearCD = [](PlantType type) {
+        SeedBank* bank = SeedBank::Instance();
+        return bank && bank->ClearCD(type);
     };
 }

@@ -2,26 +2,86 @@
 
 #include <string>
 
+#include "core/GameTypes.h"
 #include "engine/scene/World.h"
+#include "hud/GuestBanks.h"
 #include "hud/SeedBank.h"
 #include "net/NetService.h"
 #include "net/SocketServer.h"
 
+namespace {
+
+// The roster name of the guest on a connection; "" for a connection that has none.
+std::string GuestOn(net::ConnId from) {
+    SocketServer* server = SocketServer::Instance();
+    return server && server->PlayerOf ? server->PlayerOf(from) : std::string();
+}
+
+void Answer(net::ConnId from, const std::string& guest, int CardId, bool placed) {
+    SocketServer* server = SocketServer::Instance();
+    if (!server) return;
+    if (placed) {
+        // every guest shows that card cooling
+        server->SendMsg<net::HostMsg::CardCD>(UpdateCardCD{guest, CardId, false});
+    } else {
+        // the requester alone: its card's cool-down ends
+        server->SendMsg<net::HostMsg::CardCD>(UpdateCardCD{guest, CardId, true}, net::Target::OneOrAll(from));
+    }
+}
+
+}  // namespace
+
 void RegisterHudNetHandlers(eng::World& world) {
     net::NetService& svc = net::NetService::Of(world);
-    svc.On<net::GuestMsg::PlacePlant>([](net::ConnId from, const PlantSpawn& request) {
+    eng::World* w = &world;
+    // Host: a guest's placement is checked against that guest's own bank and purse; the placer is
+    // the connection's roster entry, never a name the record carries.
+    svc.On<net::GuestMsg::PlacePlant>([w](net::ConnId from, const PlantSpawn& request) {
         SeedBank* bank = SeedBank::Instance();
-        SocketServer* server = SocketServer::Instance();
-        const std::string guest = server && server->PlayerOf ? server->PlayerOf(from) : std::string();
+        const std::string guest = GuestOn(from);
         if (guest.empty() || !bank) return;  // not an admitted guest: nothing to answer
-        if (bank->PlaceGuestPlant(request, guest)) {
-            // every guest shows that card cooling
-            server->SendMsg<net::HostMsg::CardCD>(UpdateCardCD{guest, request.CardId, false});
-        } else {
-            // the requester alone: its card's cool-down ends
-            server->SendMsg<net::HostMsg::CardCD>(UpdateCardCD{guest, request.CardId, true},
-                                                  net::Target::OneOrAll(from));
-        }
+        GuestBanks& banks = GuestBanks::Of(*w);
+        const double now = w->time().time;
+        const auto kind = static_cast<PlantType>(request.plantType);
+        const bool placed = banks.Ready(guest, request.CardId, kind, request.SPcode, ZombieType::Nope, now) &&
+                            bank->PlaceGuestPlant(request, guest);
+        if (placed) banks.Placed(guest, request.CardId, kind, ZombieType::Nope, now);
+        Answer(from, guest, request.CardId, placed);
+    });
+    svc.On<net::GuestMsg::PlaceZombie>([w](net::ConnId from, const ZombieSpawnApply& request) {
+        SeedBank* bank = SeedBank::Instance();
+        const std::string guest = GuestOn(from);
+        if (guest.empty() || !bank) return;
+        GuestBanks& banks = GuestBanks::Of(*w);
+        const double now = w->time().time;
+        const auto kind = static_cast<ZombieType>(request.Type);
+        const bool placed = kind != ZombieType::Nope &&
+                            banks.Ready(guest, request.CardId, PlantType::Nope, 0, kind, now) &&
+                            bank->PlaceGuestZombie(request, guest);
+        if (placed) banks.Placed(guest, request.CardId, PlantType::Nope, kind, now);
+        Answer(from, guest, request.CardId, placed);
+    });
+    // Host: a guest's card choices fill the host's copy of that guest's bank, and the other
+    // players learn of them under the guest's roster name.
+    svc.On<net::GuestMsg::SelectCard>([w](net::ConnId from, const ::SelectCard& record) {
+        const std::string guest = GuestOn(from);
+        if (guest.empty()) return;
+        GuestBanks::Of(*w).OnSelect(guest, record);
+        ::SelectCard relay = record;
+        relay.PlayerName = guest;
+        if (SocketServer* server = SocketServer::Instance())
+            server->SendMsg<net::HostMsg::SelectCard>(relay, net::Target::AllBut(from));
+    });
+    // Host: a guest's own cool-down clear (its mint).
+    svc.On<net::GuestMsg::CardCD>([w](net::ConnId from, const UpdateCardCD& record) {
+        const std::string guest = GuestOn(from);
+        if (guest.empty() || !record.OK) return;
+        GuestBanks::Of(*w).ClearCD(guest, record.CardId);
+    });
+    // Guest: the host refused this player's placement, so the card is ready again.
+    svc.On<net::HostMsg::CardCD>([](net::ConnId, const UpdateCardCD& record) {
+        SeedBank* bank = SeedBank::Instance();
+        if (bank && record.OK && record.name == SeedBank::LocalName()) bank->PlantFailClearCD(record.CardId);
     });
     svc.On<net::HostMsg::SpawnPlant>([](net::ConnId, const PlantSpawn& record) {
         if (SeedBank* bank = SeedBank::Instance()) bank->ApplyHostSpawn(record);
