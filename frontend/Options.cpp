@@ -1,6 +1,13 @@
 #include "frontend/Options.h"
 
+#include "hud/SetPanel.h"
+#include "hud/UIManager.h"
+
 void Options::Press() {
-    // The settings panel comes with the battle interface; until it is there the sign refuses.
-    Buzz();
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->SetPanel) {
+        Buzz();  // a scene without the settings panel
+        return;
+    }
+    ui->ShowSetPanel();
 }

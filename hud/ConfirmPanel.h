@@ -22,6 +22,8 @@ public:
                    const std::string& warn, eng::GameObject* focus);
     void Yes();
     void No();
+    void Confirm() { Yes(); }
+    void Cancel() { No(); }
     bool IsShown() const;
 
     eng::Ref<eng::Text> TitleText;

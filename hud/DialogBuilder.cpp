@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "hud/ConfirmPanel.h"
 #include "hud/LogPanel.h"
+#include "hud/ShellBuilder.h"
 #include "hud/UIManager.h"
 #include "hud/UiKit.h"
 
@@ -77,5 +78,6 @@ UIManager* BuildSharedDialogs(eng::World& world, eng::GameObject* canvas) {
 
     BuildConfirmPanel(world, canvas, ui);
     BuildLogPanel(world, canvas, ui);
+    BuildBattleShell(world, canvas, ui);
     return ui;
 }

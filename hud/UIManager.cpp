@@ -2,10 +2,159 @@
 
 #include <algorithm>
 
+#include "core/GameManager.h"
+#include "core/LVManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UISystem.h"
+#include "hud/LVStartEF.h"
+#include "hud/OverPanel.h"
+#include "hud/SetPanel.h"
+#include "hud/UiSound.h"
+
+namespace {
+void ScaleTo(eng::GameObject* obj, float s) {
+    if (obj) obj->transform()->SetLocalScale({s, s});
+}
+bool Shown(const eng::GameObject* obj) { return obj && obj->transform()->localScale().x != 0.0f; }
+}  // namespace
+
+void UIManager::Awake() { FindPanels(); }
+
+void UIManager::FindPanels() {
+    if (eng::GameObject* battle = BattleUI.Get()) {
+        if (!LVStartEF)
+            if (eng::GameObject* o = battle->FindChild("LVEF")) LVStartEF = o->GetComponent<::LVStartEF>();
+        if (!OverPanel)
+            if (eng::GameObject* o = battle->FindChild("OverPanel")) OverPanel = o->GetComponent<::OverPanel>();
+    }
+    if (!SetPanel) SetPanel = ::SetPanel::Instance();
+}
+
+void UIManager::Start() {
+    FindPanels();
+    GameManager* gm = GameManager::Instance();
+    if (eng::GameObject* button = OpenChatButton.Get()) button->SetActive(gm && gm->isAndroid);
+}
+
+void UIManager::Update() { ReadKeys(); }
+
+void UIManager::ReadKeys() {
+    eng::Input* in = eng::Input::Instance();
+    if (!in) return;
+    ::SetPanel* set = SetPanel.Get();
+    const bool setOpen = set && set->isOpen;
+    if (setOpen || isChatBoxOpen) {
+        if (in->GetKeyDown(SDLK_ESCAPE)) {
+            if (setOpen)
+                set->CloseSetPanel();
+            else
+                SetIsChatBoxOpen(false);
+        }
+        return;
+    }
+    if (in->GetKeyDown(SDLK_ESCAPE)) {
+        LVManager* lvm = LVManager::Instance();
+        if (lvm && lvm->InGame()) ShowBattleSetPanel();
+        return;
+    }
+    // Keys typed into a field (a profile name, a LAN address) are that field's own.
+    eng::UISystem* ui = world().FindService<eng::UISystem>();
+    if (ui && ui->focusedField()) return;
+    if (in->GetKeyDown(SDLK_SLASH) || in->GetKeyDown(SDLK_KP_DIVIDE)) {
+        SetIsChatBoxOpen(true);
+        slashPending_ = true;
+        return;
+    }
+    if (in->GetKeyDown(SDLK_t)) {
+        SetIsChatBoxOpen(true);
+        return;
+    }
+    // The battle's own keys stay with the battle while a dialog holds the screen.
+    eng::GameObject* bg = ModalBackground.Get();
+    if (bg && bg->activeSelf()) return;
+    if (in->GetDigitDown(1)) {
+        if (ShovelKey) ShovelKey();
+    } else if (in->GetDigitDown(2)) {
+        if (YardKey) YardKey(2);
+    } else if (in->GetDigitDown(3)) {
+        if (YardKey) YardKey(3);
+    }
+}
+
+void UIManager::SetIsChatBoxOpen(bool open) {
+    isChatBoxOpen = open;
+    eng::InputField* field = chatInput.Get();
+    if (open) {
+        if (field) field->ActivateInputField();
+        ScaleTo(ChatBox.Get(), 1.0f);
+        ScaleTo(OutChatBox.Get(), 0.0f);
+    } else {
+        slashPending_ = false;
+        if (field) {
+            field->SetText("");
+            field->DeactivateInputField();
+        }
+        ScaleTo(ChatBox.Get(), 0.0f);
+        ScaleTo(OutChatBox.Get(), 1.0f);
+    }
+}
+
+void UIManager::OpenChatBtn() {
+    if (isChatBoxOpen) {
+        // Chat goes to the other players with LAN play; until then sending closes the box.
+        SetIsChatBoxOpen(false);
+    } else {
+        SetIsChatBoxOpen(true);
+    }
+    PlayUiClip("GraveButton", transform()->position());
+}
+
+void UIManager::ShowBattleSetPanel() {
+    if (::SetPanel* set = SetPanel.Get()) set->ShowPanel(true, true);
+    OpenAndFocusUI(nullptr);
+}
+
+void UIManager::ShowSetPanel() {
+    if (::SetPanel* set = SetPanel.Get()) set->ShowPanel(true, false);
+    OpenAndFocusUI(nullptr);
+}
+
+void UIManager::ChangeChooser() {
+    eng::GameObject* seed = SeedChooser.Get();
+    eng::GameObject* zombie = ZombieChooser.Get();
+    if (Shown(seed)) {
+        ScaleTo(seed, 0.0f);
+        ScaleTo(zombie, 1.0f);
+    } else {
+        ScaleTo(seed, 1.0f);
+        ScaleTo(zombie, 0.0f);
+    }
+}
+
+void UIManager::OpenBattleUI() {
+    GameManager* gm = GameManager::Instance();
+    const bool shovel = gm && gm->LocalPlayerSave && gm->LocalPlayerSave->ShovelUnLock;
+    ScaleTo(ShovelButton.Get(), shovel ? 1.0f : 0.0f);
+    ScaleTo(BattleUI.Get(), 1.0f);
+}
+
+void UIManager::CloseBattleUI() { ScaleTo(BattleUI.Get(), 0.0f); }
+
+void UIManager::ShowLVStartEF() {
+    if (::LVStartEF* ef = LVStartEF.Get()) ef->Show();
+}
+void UIManager::StopLVStartEF() {
+    if (::LVStartEF* ef = LVStartEF.Get()) ef->StopAll();
+}
+void UIManager::ShowBigWaveEF() {
+    if (::LVStartEF* ef = LVStartEF.Get()) ef->ShowBigWave();
+}
+void UIManager::ShowFinalWaveEF() {
+    if (::LVStartEF* ef = LVStartEF.Get()) ef->ShowFinalWave();
+}
 
 bool UIManager::IsOpen(const eng::GameObject* panel) {
     if (!panel || panel->isDestroyed() || !panel->activeInHierarchy()) return false;
@@ -49,6 +198,11 @@ bool UIManager::IsFocused(const eng::GameObject* panel) const {
 }
 
 void UIManager::LateUpdate() {
+    // "/" reaches the chat line once the key that opened it has gone by.
+    if (slashPending_ && isChatBoxOpen) {
+        slashPending_ = false;
+        if (eng::InputField* field = chatInput.Get()) field->SetText(field->text() + "/");
+    }
     // A panel that closed without telling (deactivated after CloseUI, destroyed with its screen)
     // must not leave an invisible modal layer, nor uncover the dialog below it.
     eng::GameObject* bg = ModalBackground.Get();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -7,6 +8,9 @@
 
 class ConfirmPanel;
 class LogPanel;
+class LVStartEF;
+class OverPanel;
+class SetPanel;
 
 namespace eng {
 class GameObject;
@@ -36,11 +40,60 @@ public:
     // Active in the hierarchy and not scaled to 0.
     static bool IsOpen(const eng::GameObject* panel);
 
+    // --- battle --------------------------------------------------------------------------
+    // The pause panel (settings panel in battle mode) over the modal background.
+    void ShowBattleSetPanel();
+    // The settings panel in menu mode (the start scene's options sign).
+    void ShowSetPanel();
+    // Swaps the plant and the zombie card chooser (a bank with both currencies).
+    void ChangeChooser();
+    // The battle HUD once a level is loaded: the shovel button only when the profile has it.
+    void OpenBattleUI();
+    // Every battle reset hides the battle HUD again.
+    void CloseBattleUI();
+    void ShowLVStartEF();
+    void StopLVStartEF();
+    void ShowBigWaveEF();
+    void ShowFinalWaveEF();
+
+    // --- chat box -------------------------------------------------------------------------
+    bool IsChatBoxOpen() const { return isChatBoxOpen; }
+    // Opening gives the chat line the keys and swaps the compact lines for the box; closing
+    // clears what was typed and swaps back.
+    void SetIsChatBoxOpen(bool open);
+    // The touch chat button: sends what was typed when the box is open, else opens it.
+    void OpenChatBtn();
+
+    // Keys of the battle that belong to other screens, read here so that the chat box and the
+    // settings panel keep them: 1 works the shovel, 2 and 3 switch to the second and the third
+    // yard. Set by the screen that owns them; empty does nothing.
+    std::function<void()> ShovelKey;
+    std::function<void(int yard)> YardKey;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
     void LateUpdate() override;
 
     eng::Ref<eng::GameObject> ModalBackground;
     eng::Ref<::ConfirmPanel> ConfirmPanel;
     eng::Ref<::LogPanel> LogPanel;
+    // Root of the battle HUD: scale 1 while a level is loaded, 0 otherwise. The seed bank, the
+    // shovel button, the wave meter, the clock, the yard buttons, the banner and the game-over
+    // panel are its children.
+    eng::Ref<eng::GameObject> BattleUI;
+    eng::Ref<::LVStartEF> LVStartEF;  // the child "LVEF" of BattleUI
+    eng::Ref<::SetPanel> SetPanel;    // the child "SetPanel" of the canvas
+    eng::Ref<::OverPanel> OverPanel;  // the child "OverPanel" of BattleUI
+    // Set by their screens when they are built.
+    eng::Ref<eng::GameObject> ShovelButton;
+    eng::Ref<eng::GameObject> SeedChooser, ZombieChooser;
+
+    bool isChatBoxOpen = false;
+    eng::Ref<eng::InputField> chatInput;        // the chat line
+    eng::Ref<eng::GameObject> ChatBox;          // the open box: input field and history
+    eng::Ref<eng::GameObject> OutChatBox;       // compact lines while the box is closed
+    eng::Ref<eng::GameObject> OpenChatButton;   // touch devices only
 
 private:
     struct Focus {
@@ -56,6 +109,10 @@ private:
     // Focuses the topmost open panel of the stack, or hides the background.
     void Settle();
 
+    void ReadKeys();
+    void FindPanels();
+
     std::vector<Focus> stack_;  // the last one is focused
+    bool slashPending_ = false; // "/" goes into the chat line one physics step after opening
     bool blank_ = false;        // focused with no panel
 };
