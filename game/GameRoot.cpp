@@ -1,6 +1,7 @@
 #include "game/GameRoot.h"
 
 #include "board/Allcoin.h"
+#include "board/Booty.h"
 #include "board/BoardNetHandlers.h"
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
@@ -28,6 +29,7 @@
 #include "hud/HudNetHandlers.h"
 #include "hud/SeedBank.h"
 #include "hud/SetPanel.h"
+#include "levels/DayLevels.h"
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
@@ -73,6 +75,8 @@ void RegisterGame(eng::World& world) {
     FrontYard::RegisterClass(world);
     Sun::RegisterClass(world);
     Allcoin::RegisterClass(world);
+    Booty::RegisterClass(world);
+    RegisterBackYardStandIn(world);
     ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
