@@ -2,10 +2,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SaveRecords.h"
+#include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldService.h"
 
@@ -76,4 +79,8 @@ struct GameHooks : eng::WorldService {
     std::function<std::optional<eng::Vec2>()> coinbankTextPos;
     // Moves the wave meter on by a spawned zombie's weight.
     std::function<void(int weight)> flagMeterUpdateHead;
+    // The plant chooser's card of a kind: its picture and cost; nothing without a card (reward).
+    std::function<std::optional<std::pair<eng::Sprite, int>>(PlantType)> plantCardFace;
+    // The effect panel's white flash after the reward is collected, ending in the win (reward).
+    std::function<void(eng::Object* booty)> winFlash;
 };

@@ -1,8 +1,10 @@
 #include "core/LV.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
+#include "board/MapBase.h"
 #include "core/GameConf.h"
 #include "core/GameConfig.h"
 #include "core/GameHooks.h"
@@ -47,10 +49,14 @@ LV::Script LV::FindScript(int LVId) {
 
 void LV::RunScript(int LVId) {
     if (Script script = FindScript(LVId)) {
-        (this->*script)();
+        script(*this);
         return;
     }
-    eng::Log::Warning("no level script for level " + std::to_string(LVId) + "; the level keeps its defaults");
+    // An id without a script of its own plays level 1-1 under its own name.
+    Script first = FindScript(10001);
+    eng::Log::Warning("no level script for level " + std::to_string(LVId) +
+                      (first ? "; it plays level 1-1" : "; the level keeps its defaults"));
+    if (first) first(*this);
 }
 
 void LV::ResetData() {
@@ -89,7 +95,7 @@ void LV::ResetData() {
     WeightForAction.clear();
     WeightAction.clear();
     TimeAction.clear();
-    GameHooks::Call(&GameHooks::awardText, "你获得了一个新的道具!", "???", "???");
+    LoadText("你获得了一个新的道具!", "???", "???");
 }
 
 void LV::LoadLV(int LVId, bool isEasy, bool onlyInfo) {
@@ -165,7 +171,7 @@ void LV::LVTest() {
     dayBgm = AudioConf::Get().SwampDay;
     nightBgm = AudioConf::Get().SwampNight;
     BootySprite = SharedSprite(&NormalSprite::MoneyBag);
-    GameHooks::Call(&GameHooks::awardText, "你获得了一些钱!", "金币袋", "袋中的钱币已存入你的手中");
+    LoadText("你获得了一些钱!", "金币袋", "袋中的钱币已存入你的手中");
     FirstBootyEvent = [] {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->Money(pm->Money() + 500);
     };
@@ -197,3 +203,206 @@ eng::Sprite LV::GetLvSprite() const {
 AudioClipRef LV::DayBgm() const { return dayBgm ? dayBgm : AudioConf::Get().LawnDayTune; }
 
 AudioClipRef LV::NightBgm() const { return nightBgm ? nightBgm : AudioConf::Get().LawnNightTune; }
+
+void LV::LoadText(const std::string& title, const std::string& itemName, const std::string& content) {
+    Award = {title, itemName, content};
+    GameHooks::Call(&GameHooks::awardText, title, itemName, content);
+}
+
+std::string LV::WeatherWords(bool rain, bool fog, bool thunder, bool snow) {
+    std::string words;
+    if (rain) words += " 有雨";
+    if (fog) words += " 大雾";
+    if (thunder) words += " 有雷";
+    if (snow) words += " 有雪";
+    return words.empty() ? " 晴朗" : words;
+}
+
+LVInfo LV::PreviewInfo(int LVId, bool isEasy) {
+    LoadLV(LVId, isEasy, true);
+    LVInfo info;
+    info.LevelId = LVId;
+    info.LevelName = LvName;
+    info.LevelSprite = GetLvSprite();
+    info.HaveFog = HaveFog;
+    info.HaveRain = HaveRain;
+    info.HaveThunder = HaveThunder;
+    info.HaveSnow = HaveSnow;
+    info.WeatherWords = WeatherWords(HaveRain, HaveFog, HaveThunder, HaveSnow);
+    if (CurrLvInfo) {
+        info.PassTime = isEasy ? CurrLvInfo->PassTime : CurrLvInfo->HardPTime;
+        info.PassNum = isEasy ? CurrLvInfo->PassNum : CurrLvInfo->HardPNum;
+    }
+    info.MapList = LoadMapPrefabs;
+    return info;
+}
+
+// --- reading the waves ---------------------------------------------------------------------
+
+int LV::WaveCount() const { return Weights.empty() ? 0 : static_cast<int>(Weights[0].size()); }
+
+bool LV::IsBigWave(int w) const { return std::find(BigWaveNum.begin(), BigWaveNum.end(), w) != BigWaveNum.end(); }
+
+int LV::WaveWeight(int w) const {
+    if (w < 0 || w >= WaveCount()) return 0;
+    int total = 0;
+    for (const auto& yard : Weights)
+        if (w < static_cast<int>(yard.size())) total += yard[w];
+    return total;
+}
+
+int LV::OrdinaryWeightTotal() const {
+    int total = 0;
+    for (int w = 0; w < WaveCount(); ++w)
+        if (!IsBigWave(w)) total += WaveWeight(w);
+    return total;
+}
+
+int LV::MaxWaveWait(int W) { return std::max(55, std::min(80, W + W / 2)); }
+
+bool LV::PoolCanSpend(const std::vector<ZombieType>& pool, const WeightOf& weightOf) {
+    bool hasOne = false;
+    for (ZombieType kind : pool) {
+        int weight = weightOf(kind);
+        if (weight <= 0) return false;
+        if (weight == 1) hasOne = true;
+    }
+    return hasOne;
+}
+
+std::vector<std::string> LV::CheckData(const WeightOf& weightOf) const {
+    std::vector<std::string> faults;
+    const size_t yards = LoadMapPrefabs.size();
+    if (Weights.size() != yards)
+        faults.push_back(std::to_string(Weights.size()) + " weight lists for " + std::to_string(yards) + " yards");
+    if (ZombieTypes.size() != yards)
+        faults.push_back(std::to_string(ZombieTypes.size()) + " zombie pools for " + std::to_string(yards) + " yards");
+    const int waves = WaveCount();
+    for (size_t y = 1; y < Weights.size(); ++y)
+        if (static_cast<int>(Weights[y].size()) < waves)
+            faults.push_back("yard " + std::to_string(y) + " has fewer waves than yard 0");
+    for (size_t y = 0; y < Weights.size(); ++y)
+        for (int weight : Weights[y])
+            if (weight < 0) faults.push_back("yard " + std::to_string(y) + " has a negative budget");
+    if (BigWaveNum.empty()) {
+        if (waves > 0) faults.push_back("no big wave");
+    } else {
+        if (!std::is_sorted(BigWaveNum.begin(), BigWaveNum.end()) ||
+            std::adjacent_find(BigWaveNum.begin(), BigWaveNum.end()) != BigWaveNum.end())
+            faults.push_back("big waves not strictly ascending");
+        if (BigWaveNum.front() < 0) faults.push_back("big wave before the first wave");
+        if (BigWaveNum.back() != waves - 1)
+            faults.push_back("last big wave " + std::to_string(BigWaveNum.back()) + " is not the last wave " +
+                             std::to_string(waves - 1));
+    }
+    if (weightOf) {
+        for (size_t y = 0; y < ZombieTypes.size(); ++y) {
+            bool spends = false;
+            if (y < Weights.size())
+                for (int w = 0; w < waves && w < static_cast<int>(Weights[y].size()); ++w) spends |= Weights[y][w] > 0;
+            if (spends && !PoolCanSpend(ZombieTypes[y], weightOf))
+                faults.push_back("pool of yard " + std::to_string(y) +
+                                 " cannot spend every budget (needs a kind of weight 1 and no kind of weight 0 or less)");
+        }
+    }
+    return faults;
+}
+
+// --- helpers for scripts ---------------------------------------------------------------------
+
+std::vector<ZombieType> LV::Times(ZombieType kind, int n) { return std::vector<ZombieType>(std::max(n, 0), kind); }
+
+std::vector<ZombieType> LV::Pool(std::initializer_list<std::vector<ZombieType>> parts) {
+    std::vector<ZombieType> pool;
+    for (const auto& part : parts) pool.insert(pool.end(), part.begin(), part.end());
+    return pool;
+}
+
+void LV::AtMinute(int minute, Action hook) {
+    if (!hook) return;
+    TimeAction.emplace(SkyManager::NormaliseMinute(minute), std::move(hook));
+}
+
+LV::Action LV::Hook::RainAtOnce(int n) {
+    return [n] {
+        if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetRainScale(n, false);
+    };
+}
+
+// The sky has no gradual rain change yet: the level goes to n at once.
+LV::Action LV::Hook::RainFades(int n) { return RainAtOnce(n); }
+
+LV::Action LV::Hook::SnowAtOnce(int n) {
+    return [n] {
+        if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetSnowScale(n, false);
+    };
+}
+
+// The sky has no gradual snow change yet: the level goes to n at once.
+LV::Action LV::Hook::SnowFades(int n) { return SnowAtOnce(n); }
+
+LV::Action LV::Hook::ThunderOn() {
+    return [] {
+        if (SkyManager* sky = SkyManager::Instance()) sky->SetIsThunder(true);
+    };
+}
+
+namespace {
+MapBase* YardOf(int yard) {
+    MapManager* maps = MapManager::Instance();
+    if (!maps || yard < 0 || yard >= maps->MapCount()) return nullptr;
+    return maps->mapList[yard].Get();
+}
+}  // namespace
+
+LV::Action LV::Hook::MoreGraveStones(int yard, int n, int column) {
+    return [yard, n, column] {
+        if (MapBase* map = YardOf(yard)) {
+            map->GraveStoneNum += n;
+            map->GraveStoneLine = column;
+            map->SpawnAllGraveStone();
+        }
+    };
+}
+
+LV::Action LV::Hook::GraveStoneBudget(int yard, int n, int column) {
+    return [yard, n, column] {
+        if (MapBase* map = YardOf(yard)) {
+            map->GraveStoneNum = n;
+            map->GraveStoneLine = column;
+        }
+    };
+}
+
+LV::Action LV::Hook::Portals(int count, int shape) {
+    return [count, shape] {
+        if (MapManager* maps = MapManager::Instance()) maps->CreatePortal(count, shape);
+    };
+}
+
+LV::Action LV::Hook::AddMoney(int n) {
+    return [n] {
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->Money(pm->Money() + n);
+    };
+}
+
+LV::Action LV::Hook::UnlockShovel() {
+    return [] {
+        GameManager* gm = GameManager::Instance();
+        if (gm && gm->LocalPlayerSave) gm->LocalPlayerSave->ShovelUnLock = true;
+    };
+}
+
+LV::Action LV::Hook::SeedSlotsAtLeast(int n) {
+    return [n] {
+        GameManager* gm = GameManager::Instance();
+        if (gm && gm->LocalPlayerSave && gm->LocalPlayerSave->CardSlotNum < n) gm->LocalPlayerSave->CardSlotNum = n;
+    };
+}
+
+LV::Action LV::Hook::Then(std::vector<Action> steps) {
+    return [steps = std::move(steps)] {
+        for (const Action& step : steps)
+            if (step) step();
+    };
+}

@@ -1,8 +1,14 @@
 #include "core/LV.h"
 
 // The level scripts of the adventure, by level id: 10001..10051 for the first world,
-// 20001..20020 for the swamp world. Each level catalogue adds its entries here.
-const std::unordered_map<int, LV::Script>& LV::Scripts() {
-    static const std::unordered_map<int, Script> table = {};
+// 20001..20020 for the swamp world. Each level catalogue (levels/) registers its scripts from its
+// own file with LAWN_REGISTER_LEVEL, so the core holds no level of its own.
+std::map<int, LV::Script>& LV::Scripts() {
+    static std::map<int, Script> table;
     return table;
+}
+
+bool LV::RegisterScript(int LVId, Script script) {
+    if (!script) return false;
+    return Scripts().emplace(LVId, script).second;
 }

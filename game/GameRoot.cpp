@@ -1,6 +1,7 @@
 #include "game/GameRoot.h"
 
 #include "board/Allcoin.h"
+#include "board/Booty.h"
 #include "board/BoardNetHandlers.h"
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
@@ -29,6 +30,7 @@
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
 #include "hud/SetPanel.h"
+#include "levels/DayLevels.h"
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
@@ -74,6 +76,8 @@ void RegisterGame(eng::World& world) {
     FrontYard::RegisterClass(world);
     Sun::RegisterClass(world);
     Allcoin::RegisterClass(world);
+    Booty::RegisterClass(world);
+    RegisterBackYardStandIn(world);
     ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);

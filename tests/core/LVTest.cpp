@@ -32,8 +32,8 @@ TEST(LV, ResetFollowsTheLevelJustLoaded) {
     ASSERT_EQ(f.lv->CardNum, 15);
     f.SetHaveMaps(false);  // the battle reset destroyed the yards
 
-    f.lv->LoadLV(10007, false, true);  // hard, no script built for it yet
-    EXPECT_EQ(f.lv->LvName, "关卡1-7");
+    f.lv->LoadLV(10040, false, true);  // hard, no script built for it yet: 1-1 under its own name
+    EXPECT_EQ(f.lv->LvName, "关卡1-40");
     EXPECT_FALSE(f.lv->IsEasy);
     EXPECT_EQ(f.lv->BigWaveFixedZombie,
               (std::vector<ZombieType>{ZombieType::FlagBucketZombie, ZombieType::NormalZombie,
@@ -47,7 +47,7 @@ TEST(LV, ResetFollowsTheLevelJustLoaded) {
     EXPECT_TRUE(f.lv->SeedBankRat);
     EXPECT_EQ(f.lv->CurrSeedBankType, SeedBankType::SunBank);
     EXPECT_EQ(f.lv->StartTime, 480);
-    EXPECT_TRUE(f.lv->LoadMapPrefabs.empty());
+    EXPECT_EQ(f.lv->LoadMapPrefabs.size(), 1u);
     EXPECT_EQ(f.lv->GraveZombie, (std::vector<ZombieType>{ZombieType::NormalZombie, ZombieType::ConeZombie,
                                                           ZombieType::BucketZombie}));
     EXPECT_EQ(f.lv->DayBgm().name, "LawnDayTune");
@@ -56,9 +56,9 @@ TEST(LV, ResetFollowsTheLevelJustLoaded) {
     EXPECT_EQ(f.award->itemName, "???");
     // SetupTime is the script's to set: a reset keeps the last level's.
     EXPECT_EQ(f.lv->SetupTime, (eng::Vec2{2.0f, 4.0f}));
-    EXPECT_TRUE(f.h.world().log().Contains("no level script for level 10007"));
+    EXPECT_TRUE(f.h.world().log().Contains("no level script for level 10040"));
 
-    f.lv->LoadLV(10007, true, true);
+    f.lv->LoadLV(10040, true, true);
     EXPECT_EQ(
         f.lv->BigWaveFixedZombie,
         (std::vector<ZombieType>{ZombieType::FlagZombie, ZombieType::NormalZombie, ZombieType::NormalZombie,
@@ -72,7 +72,7 @@ TEST(LV, DispatchOfIds) {
     f.lv->LoadLV(30001, true, true);
     EXPECT_EQ(f.lv->LvName, "关卡3-1");
     EXPECT_EQ(f.lv->CardNum, -1);
-    EXPECT_TRUE(f.h.world().log().Contains("no level script for level 10001"));
+    EXPECT_EQ(f.lv->BootyPlant, PlantType::WallNut);  // level 1-1's script
 
     GameConfig::Get().IsDebug = false;
     f.lv->LoadLV(10001, true, true);

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "board/Booty.h"
+#include "core/EconomyFixture.h"
+#include "levels/DayLevels.h"
+#include "core/NormalSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace {
+
+// A battle of a day level with a loaded profile and the reward's template; the award screen and
+// the plant chooser's cards are recorded through the HUD hooks.
+struct RewardFixture : test::EconomyFixture {
+    NormalSprite* ns = h.Make<NormalSprite>("NormalSprite");
+    AwardTexts award;
+    int coinbankShows = 0;
+    int flashes = 0;
+
+    RewardFixture() {
+        Booty::RegisterClass(h.world());
+        ns->MoneyBag.path = "money-bag";
+        ns->Shovel.path = "shovel";
+        ns->ZombieNote.path = "note";
+        RegisterBackYardStandIn(h.world());
+        GameHooks& hooks = GameHooks::Of(h.world());
+        hooks.awardText = [this](const std::string& t, const std::string& n, const std::string& c) {
+            award = {t, n, c};
+        };
+        hooks.showCoinbank = [this] { ++coinbankShows; };
+        hooks.plantCardFace = [](PlantType p) -> std::optional<std::pair<eng::Sprite, int>> {
+            if (p != PlantType::Cherry) return std::nullopt;
+            eng::Sprite s;
+            s.path = "cherry-card";
+            return std::make_pair(s, 150);
+        };
+        hooks.winFlash = [this](eng::Object*) { ++flashes; };
+        UserSave save;
+        save.playerName = "p";
+        save.CardSlotNum = 6;
+        save.LastAdventureId = 10001;
+        save.UnlockedPlants = {PlantType::PeaShooter, PlantType::SunFlower};
+        const std::string folder = gm->SavePath + "/p";
+        std::filesystem::create_directories(folder);
+        gm->LoadSave(save, folder);
+    }
+
+    // Plays level id to its end: loads it, marks `passes` earlier passes, drops the reward.
+    Booty* Drop(int id, bool easy, int passes = 0, eng::Vec2 at = {2, 0}) {
+        if (LvSave* rec = gm->GetLvSave(id)) (easy ? rec->PassNum : rec->HardPNum) = passes;
+        lv->LoadLV(id, easy, false);
+        cam->SetPosition(0, 0);
+        lvm->currLVState = LVState::Fighting;
+        eng::GameObject* obj = GameConf::Get().Moneybag.Instantiate();
+        EXPECT_NE(obj, nullptr);
+        if (!obj) return nullptr;
+        obj->transform()->SetPosition(at);
+        Booty* b = obj->GetComponent<Booty>();
+        b->InitThis();
+        return b;
+    }
+    const UserSave& Profile() const { return *gm->LocalPlayerSave; }
+    static float ScaleX(const eng::Ref<eng::SpriteRenderer>& r) { return r.Get()->transform()->localScale().x; }
+};
+
+TEST(Reward, FirstPassShowsThePrizeAndUnlocksIt) {
+    RewardFixture f;
+    Booty* b = f.Drop(10010, true);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->IsFirstPass);
+    EXPECT_EQ(RewardFixture::ScaleX(b->MoneyREderer), 0.0f);
+    EXPECT_EQ(b->CardREderer.Get()->sprite().path, "cherry-card");
+    EXPECT_EQ(b->SunNumText.Get()->text(), "150");
+    int firstHooks = 0;
+    f.lv->FirstBootyEvent = [&] { ++firstHooks; };
+
+    b->OnPointerDown();
+    b->OnPointerDown();  // a collected reward ignores further presses
+    EXPECT_EQ(firstHooks, 1);
+    EXPECT_EQ(f.pm->Money(), 0);
+    EXPECT_EQ(f.award.itemName, "樱桃炸弹");
+    EXPECT_EQ(f.Profile().LastAdventureId, 10011);
+    EXPECT_NE(std::find(f.Profile().UnlockedPlants.begin(), f.Profile().UnlockedPlants.end(), PlantType::Cherry),
+              f.Profile().UnlockedPlants.end());
+    EXPECT_EQ(f.gm->GetLvSave(10010)->PassNum, 1);
+
+    // What was saved is what a new run reads.
+    auto saved = f.gm->ReadProfile(f.gm->lastSavePath);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->LastAdventureId, 10011);
+    EXPECT_EQ(saved->UnlockedPlants.back(), PlantType::Cherry);
+    f.gm->CurrLvSeries = {};
+    EXPECT_EQ(f.gm->GetLvSave(10010)->PassNum, 1);
+
+    // It flies to the camera and shines into the win flash.
+    f.h.StepSeconds(5.0f);
+    EXPECT_LT(eng::Vec2::Distance(b->transform()->position(), {0, 0}), 0.6f);
+    EXPECT_EQ(f.flashes, 1);
+}
+
+TEST(Reward, LaterPassPaysMoneyInsteadOfThePrize) {
+    struct Case {
+        bool easy;
+        int money;
+    };
+    for (Case c : {Case{true, 250}, Case{false, 400}}) {
+        RewardFixture f;
+        Booty* b = f.Drop(10010, c.easy, 1);
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b->IsFirstPass);
+        EXPECT_EQ(RewardFixture::ScaleX(b->CardREderer), 0.0f);
+        EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "money-bag");
+        int firstHooks = 0, everyHooks = 0;
+        f.lv->FirstBootyEvent = [&] { ++firstHooks; };
+        f.lv->BootyEvent = [&] { ++everyHooks; };
+        b->CollectBooty();
+        EXPECT_EQ(f.pm->Money(), c.money);
+        EXPECT_EQ(firstHooks, 0);
+        EXPECT_EQ(everyHooks, 1);
+        EXPECT_EQ(f.coinbankShows, 1);
+        EXPECT_EQ(f.award.title, "你获得了一些钱!");
+        EXPECT_EQ(f.award.itemName, "金币袋");
+        EXPECT_EQ(f.award.content, "袋中的钱币已存入你的手中");
+        EXPECT_EQ(f.Profile().MoneyNum, c.money);  // saved with the profile
+    }
+}
+
+TEST(Reward, ItemLevelsUnlockOnEveryCollection) {
+    RewardFixture f;
+    // 1-4 shows the shovel on a first pass and unlocks it.
+    Booty* b = f.Drop(10004, true);
+    EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "shovel");
+    b->CollectBooty();
+    EXPECT_TRUE(f.Profile().ShovelUnLock);
+    f.maps->ResetScence();
+
+    // A replay sets it again and shows the money bag.
+    f.gm->LocalPlayerSave->ShovelUnLock = false;
+    b = f.Drop(10004, false);
+    EXPECT_FALSE(b->IsFirstPass);  // passed on easy: no first pass on hard either
+    EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "money-bag");
+    b->CollectBooty();
+    EXPECT_TRUE(f.Profile().ShovelUnLock);
+    f.maps->ResetScence();
+
+    // 1-9 raises the seed slots to 7 but never lowers a larger count.
+    f.Drop(10009, true)->CollectBooty();
+    EXPECT_EQ(f.Profile().CardSlotNum, 7);
+    f.maps->ResetScence();
+    f.gm->LocalPlayerSave->CardSlotNum = 8;
+    f.Drop(10009, true)->CollectBooty();
+    EXPECT_EQ(f.Profile().CardSlotNum, 8);
+    EXPECT_TRUE(f.gm->ReadProfile(f.gm->lastSavePath)->CardSlotNum == 8);
+}
+
+TEST(Reward, NextLevelAndYardRules) {
+    RewardFixture f;
+    // The last level of the world keeps the profile's level to continue.
+    f.gm->LocalPlayerSave->LastAdventureId = 10051;
+    f.Drop(10051, true)->CollectBooty();
+    EXPECT_EQ(f.Profile().LastAdventureId, 10051);
+    f.maps->ResetScence();
+
+    // A reward dropped on yard 1 while the camera shows yard 0 jumps to the camera first.
+    Booty* b = f.Drop(10010, true, 0, {3, 30});
+    b->CollectBooty();
+    EXPECT_LT(eng::Vec2::Distance(b->transform()->position(), {0, 0}), 0.01f);
+
+    // A guest's press does nothing.
+    f.maps->ResetScence();
+    b = f.Drop(10002, true);
+    f.Guest();
+    b->OnPointerDown();
+    EXPECT_FALSE(b->isClicked);
+}
+
+}  // namespace
