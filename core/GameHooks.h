@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameTypes.h"
 #include "core/SaveRecords.h"
 #include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
@@ -16,6 +17,8 @@
 // not known to it: each slot is set by the folder that owns the screen when the game registers
 // (frontend/FrontendHooks, hud/HudHooks). An empty slot means the screen is not in this World,
 // and the core goes on as it does without it.
+class Booty;
+
 struct GameHooks : eng::WorldService {
     // The current World's hooks, or null when nothing registered any.
     static GameHooks* Find() {
@@ -83,4 +86,60 @@ struct GameHooks : eng::WorldService {
     std::function<std::optional<std::pair<eng::Sprite, int>>(PlantType)> plantCardFace;
     // The effect panel's white flash after the reward is collected, ending in the win (reward).
     std::function<void(eng::Object* booty)> winFlash;
+
+    // --- the battle runtime (LVManager) -----------------------------------------------------
+    // Closes what covers the yard when a battle starts: the LAN lobby, the level selector, the
+    // message panel, the settings panel; the almanac goes back to its index page.
+    std::function<void()> closeMenusForBattle;
+    // The level selector's difficulty; the level selector's start button (host or offline:
+    // plays its sound and starts the selected level).
+    std::function<bool()> levelSelectorIsEasy;
+    std::function<void()> levelSelectorStartGame;
+    // The local seed bank: its slot count, rebuilt slots (with the level's rat rule), slide in
+    // with the level's bank kind, hide (fade false: at once), card clicks, pending placements.
+    std::function<void(int cardNum)> seedBankCardNum;
+    std::function<void(bool isRatZombie)> seedBankSpawnCardSlot;
+    std::function<void(SeedBankType type)> seedBankStartMove;
+    std::function<void(bool fade)> seedBankStartMoveBack;
+    std::function<void(bool canClick)> seedBankIsCanClick;
+    std::function<void()> seedBankAllCancelPlace;
+    // The other players' mirror banks of a LAN battle.
+    std::function<void(const std::vector<std::string>& names, const std::vector<int>& cardNums)> loadAllSeedBank;
+    // The plant and zombie choosers: reset (page 0, off screen) and slide in.
+    std::function<void()> seedChooserReset;
+    std::function<void()> seedChooserStartMove;
+    std::function<void()> zombieChooserReset;
+    std::function<void()> zombieChooserStartMove;
+    std::function<void()> shovelCancel;
+    // The wave meter: built from the total weight, a flag raised, the level name written.
+    std::function<void(int total)> flagMeterCreateFlag;
+    std::function<void(int index)> flagMeterFlagRise;
+    std::function<void(const std::string& name, bool isEasy)> flagMeterSetLvlName;
+    // The yard switch buttons, reset for the level's yards.
+    std::function<void()> goOtherMapLoadInit;
+    // The battle interface shown; its root scaled to 0 (hidden) at a reset.
+    std::function<void()> openBattleUI;
+    std::function<void()> hideBattleUI;
+    // The banners: level start (its end calls LVManager.LVStartEFOver once), huge wave, final wave.
+    std::function<void()> showLVStartEF;
+    std::function<void()> stopLVStartEF;
+    std::function<void()> showBigWaveEF;
+    std::function<void()> showFinalWaveEF;
+    // The game-over panel (its end calls LVManager.OverPanelEvent) and its hiding at a reset.
+    std::function<void()> overPanelOver;
+    std::function<void()> overPanelHide;
+    // The message box: text, button text (hidden when showButton is false), confirm action.
+    std::function<void(const std::string& text, const std::string& buttonText, std::function<void()> confirm,
+                       bool showButton)>
+        displayLog;
+    std::function<void()> closeLog;
+    // Ends modal focus.
+    std::function<void()> closeUI;
+    // The award screen: shows the reward and keeps the continuation run by a click on it.
+    std::function<void(Booty* booty, std::function<void()> continuation)> awardJumpTo;
+    // The LAN roster: the battle's players without spectators, the host first; whether this
+    // peer only watches; how many guests are logged in. Unset: an offline game of one player.
+    std::function<std::vector<std::string>()> battleRoster;
+    std::function<bool()> localIsSpectator;
+    std::function<int()> guestCount;
 };

@@ -37,6 +37,8 @@ public:
         };
         return (on(RedTeamNames, a) && on(RedTeamNames, b)) || (on(BlueTeamNames, a) && on(BlueTeamNames, b));
     }
+    // Cards of each team, shared among its members at a battle start.
+    int CardNum = 8;
     // The host's player name.
     std::string hostName;
 

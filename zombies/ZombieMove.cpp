@@ -118,7 +118,7 @@ void ZombieBase::Move() {
             if (h && h->gameOver) {
                 h->gameOver(pos.x, pos.y);
             } else if (LVManager* lm = LVManager::Instance()) {
-                lm->currLVState = LVState::End;
+                lm->GameOver(pos);
             }
         }
         return;

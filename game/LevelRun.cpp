@@ -1,0 +1,214 @@
+#include "game/LevelRun.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "board/MapBase.h"
+#include "core/CameraControl.h"
+#include "core/GameHooks.h"
+#include "core/GameManager.h"
+#include "core/Grid.h"
+#include "core/LVManager.h"
+#include "core/MapManager.h"
+#include "core/PlayerManager.h"
+#include "core/SkyManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/GameRoot.h"
+#include "hud/SeedBank.h"
+#include "plants/PlantBase.h"
+#include "plants/PlantManager.h"
+#include "plants/PlantStats.h"
+#include "zombies/ZombieBase.h"
+#include "zombies/ZombieManager.h"
+
+namespace {
+// The simple defence: a sunflower at the back of every lane, then pea shooters in the lanes
+// that have zombies, then more of both, as the sun allows.
+class BasicDefence {
+public:
+    int placed = 0;
+
+    void Tick() {
+        SeedBank* bank = SeedBank::Instance();
+        PlantManager* plants = PlantManager::Instance();
+        MapManager* maps = MapManager::Instance();
+        PlayerManager* purse = PlayerManager::Instance();
+        if (!bank || !plants || !maps || !purse || !maps->HaveMaps()) return;
+        MapBase* yard = maps->GetMap(0);
+        if (!yard) return;
+        const float sun = purse->GetSunNum(true);
+        for (const auto& [kind, cell] : Wishes(yard)) {
+            const int cost = PlantStatTable::Of(kind).cost;
+            if (sun < static_cast<float>(cost)) return;  // save up for the most wanted one
+            if (Place(*bank, *plants, kind, cell, cost)) {
+                ++placed;
+                return;
+            }
+        }
+    }
+
+private:
+    static bool LaneHasZombie(int lane, const MapBase* yard) {
+        ZombieManager* zm = ZombieManager::Instance();
+        if (!zm) return false;
+        for (const auto& ref : zm->zombies)
+            if (ZombieBase* z = ref.Get(); z && z->CurrLine() == lane && z->CurrMap() == yard) return true;
+        return false;
+    }
+
+    static Grid* Cell(MapBase* yard, int column, int lane) {
+        for (Grid* g : yard->GridList())
+            if (g->Point.x == column && g->Point.y == lane) return g;
+        return nullptr;
+    }
+
+    // The wanted placements, most wanted first; cells that cannot take a plant drop out later.
+    static std::vector<std::pair<PlantType, Grid*>> Wishes(MapBase* yard) {
+        std::vector<int> lanes;
+        for (Grid* g : yard->GridList())
+            if (std::find(lanes.begin(), lanes.end(), g->Point.y) == lanes.end()) lanes.push_back(g->Point.y);
+        std::sort(lanes.begin(), lanes.end());
+        std::vector<std::pair<PlantType, Grid*>> out;
+        auto want = [&](PlantType kind, int column, int lane) {
+            Grid* g = Cell(yard, column, lane);
+            if (g && !g->CurrPlantBase()) out.push_back({kind, g});
+        };
+        for (int lane : lanes)
+            if (LaneHasZombie(lane, yard)) want(PlantType::PeaShooter, 2, lane);
+        for (int lane : lanes) want(PlantType::SunFlower, 0, lane);
+        for (int lane : lanes) want(PlantType::PeaShooter, 2, lane);
+        for (int lane : lanes) want(PlantType::SunFlower, 1, lane);
+        for (int column = 3; column <= 5; ++column)
+            for (int lane : lanes) want(PlantType::PeaShooter, column, lane);
+        return out;
+    }
+
+    static bool Place(SeedBank& bank, PlantManager& plants, PlantType kind, Grid* cell, int cost) {
+        PlantBase* plant = plants.GetNewPlant(kind);
+        if (!plant) return false;
+        const std::string me = PlayerManager::LocalName();
+        if (!bank.CheckPlant(plant, cell, cost, me) || !bank.PlantConfirm(plant, cell, cost, 0, me)) {
+            eng::World::Current()->Destroy(plant->gameObject());
+            return false;
+        }
+        return true;
+    }
+};
+}  // namespace
+
+void PrepareLevelWorld(eng::World& world) {
+    world.MakeCurrent();
+    if (!CameraControl::Instance()) {
+        eng::GameObject* cam = world.CreateObject("Main Camera");
+        cam->AddComponent<eng::Camera>();
+        cam->AddComponent<CameraControl>();
+        cam->transform()->SetZ(-10.0f);
+    }
+    CreateCoreManagers(world);
+    if (GameManager* gm = GameManager::Instance(); gm && !gm->LocalPlayerSave) {
+        UserSave save;
+        save.playerName = "sim";
+        save.CardSlotNum = 6;
+        gm->LocalPlayerSave = save;
+    }
+}
+
+LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
+                        const std::function<void(const LevelRunEvent&)>& onEvent) {
+    world.MakeCurrent();
+    world.random().InitState(config.seed);
+    LevelRunResult result;
+    LVManager* lvm = LVManager::Instance();
+    if (!lvm) return result;
+
+    const bool easy = !config.hard;
+    GameHooks::Of(world).levelSelectorIsEasy = [easy] { return easy; };
+    double t0 = eng::Time::time();
+    auto emit = [&](LevelRunEvent e) {
+        e.time = static_cast<float>(eng::Time::time() - t0);
+        if (onEvent) onEvent(e);
+        result.events.push_back(e);
+    };
+    lvm->onWaveStart = [&](int wave, bool big) {
+        ++result.waves;
+        LevelRunEvent e;
+        e.kind = LevelRunEvent::Kind::WaveStart;
+        e.wave = wave;
+        e.big = big;
+        emit(e);
+    };
+    lvm->onWaveSpawn = [&](int wave, int yard, int lane, ZombieType kind) {
+        ++result.spawns;
+        LevelRunEvent e;
+        e.wave = wave;
+        e.yard = yard;
+        e.lane = lane;
+        e.zombie = kind;
+        emit(e);
+    };
+
+    if (SkyManager* sky = SkyManager::Instance()) sky->SunAutoCollect = config.defence == LevelDefence::Basic;
+    lvm->StartGame(nullptr, config.levelId);
+
+    // The preview: the camera pans to the zombies; then the cards are chosen at once.
+    auto stepUntil = [&](auto done, float seconds) {
+        for (float t = 0.0f; t < seconds && !done(); t += config.dt) world.Step(config.dt);
+    };
+    CameraControl* cam = CameraControl::Instance();
+    stepUntil([&] { return !cam || !cam->isMoving(); }, 30.0f);
+    lvm->StartRunLv();
+    stepUntil([&] { return lvm->GameIsStart(); }, 30.0f);
+    if (!lvm->GameIsStart()) lvm->LVStartEFOver();  // no banner in this World
+
+    t0 = eng::Time::time();
+    BasicDefence defence;
+    float sinceTick = 0.0f;
+    for (;;) {
+        world.Step(config.dt);
+        const float now = static_cast<float>(eng::Time::time() - t0);
+        if (lvm->IsLost()) {
+            result.lost = true;
+            break;
+        }
+        if (lvm->BootyIsAppeared) {
+            result.won = true;
+            break;
+        }
+        if (now >= config.maxSeconds) {
+            result.timedOut = true;
+            break;
+        }
+        sinceTick += config.dt;
+        if (config.defence == LevelDefence::Basic && sinceTick >= 0.25f) {
+            sinceTick = 0.0f;
+            defence.Tick();
+        }
+    }
+    result.time = static_cast<float>(eng::Time::time() - t0);
+    result.plants = defence.placed;
+    lvm->onWaveStart = nullptr;
+    lvm->onWaveSpawn = nullptr;
+    return result;
+}
+
+std::string FormatLevelEvent(const LevelRunEvent& e) {
+    char line[160];
+    if (e.kind == LevelRunEvent::Kind::WaveStart)
+        std::snprintf(line, sizeof line, "%8.2f wave %d%s", e.time, e.wave + 1, e.big ? " (big)" : "");
+    else
+        std::snprintf(line, sizeof line, "%8.2f spawn wave %d yard %d lane %d %s", e.time, e.wave + 1, e.yard,
+                      e.lane, ZombieTypeName(e.zombie));
+    return line;
+}
+
+std::string FormatLevelResult(const LevelRunResult& r) {
+    char line[160];
+    const char* what = r.won ? "won" : r.lost ? "lost" : "unfinished";
+    std::snprintf(line, sizeof line, "%8.2f %s after %d waves, %d zombies, %d plants placed", r.time, what, r.waves,
+                  r.spawns, r.plants);
+    return line;
+}
