@@ -31,6 +31,20 @@ namespace {
 
 eng::Color Grey(float g) { return {g, g, g, 1.0f}; }
 
+// The coloured picture's grey in each state.
+float ImgTint(CardState s) {
+    switch (s) {
+        case CardState::CanPlace:
+            return 1.0f;
+        case CardState::NotCD:
+        case CardState::NotSun:
+            return 0.5f;
+        case CardState::NotAll:
+            return 0.4f;
+    }
+    return 1.0f;
+}
+
 SeedBank* Bank() { return SeedBank::Instance(); }
 bool NoCD() { return Bank() && Bank()->isNoCD; }
 
@@ -162,30 +176,28 @@ void PlantCard::ApplyLook(::CardState s) {
     switch (s) {
         case ::CardState::CanPlace:
             SetMaskScale(mask.Get(), kMaskFull);
-            if (i) i->SetColor(Grey(1.0f));
             break;
         case ::CardState::NotCD:
             if (g) g->SetColor(Grey(0.7f));
-            if (i) i->SetColor(Grey(0.5f));
             break;
         case ::CardState::NotSun:
             SetMaskScale(mask.Get(), kMaskFull);
             if (g) g->SetColor(Grey(0.7f));
-            if (i) i->SetColor(Grey(0.5f));
             break;
         case ::CardState::NotAll:
             if (g) g->SetColor(Grey(0.6f));
-            if (i) i->SetColor(Grey(0.4f));
             break;
     }
+    if (i) i->SetColor(Grey(ImgTint(s)));
     // The shade darkens what the cool-down sweep still covers and an unaffordable card.
     Child(gameObject(), "Shade", s != ::CardState::CanPlace);
 }
 
 void PlantCard::CardState(::CardState v) {
     if (v == cardState) return;
-    ApplyLook(v);
+    // Stored first: the cancel below re-checks the state and restores this state's tint.
     cardState = v;
+    ApplyLook(v);
     if (v == ::CardState::NotCD || v == ::CardState::NotAll) CDEnter();
     if (v != ::CardState::CanPlace) CancelPlace();
 }
@@ -270,7 +282,8 @@ void PlantCard::WantPlace(bool v) {
             zombie = z;
         }
     }
-    if (eng::SpriteRenderer* i = ImgRenderer.Get()) i->SetColor(Grey(v ? 0.75f : 1.0f));
+    // Put down, the picture takes its state's tint again (white when ready).
+    if (eng::SpriteRenderer* i = ImgRenderer.Get()) i->SetColor(Grey(v ? 0.75f : ImgTint(cardState)));
 }
 
 void PlantCard::OnPointerDown() {

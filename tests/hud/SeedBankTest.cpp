@@ -710,11 +710,16 @@ TEST(PlacementRecords, TheHostPlacesARequestUnderTheConnectionsGuestAndAnswersIt
     test::NetCapture net(b.h.world());
     net::NetService& svc = net::NetService::Of(b.h.world());
     Grid* g = b.Cell(2, 0);
-    PlantSpawn request{0, "me", g->Position, static_cast<int>(P::PeaShooter), 0, 4};
+    PlantSpawn request{0, "me", g->Position, static_cast<int>(P::PeaShooter), 0, 0};
     auto frame = [](const PlantSpawn& r) {
         return net::Frame{net::TypeOf(net::GuestMsg::PlacePlant), net::SubtypeOf(net::GuestMsg::PlacePlant),
                           net::NetService::Encode(r)};
     };
+    // the guest's slot 0 holds a pea shooter card
+    SelectCard choice{false, "", static_cast<int>(P::PeaShooter), 0, 0};
+    svc.DeliverFromGuest(3, net::Frame{net::TypeOf(net::GuestMsg::SelectCard),
+                                       net::SubtypeOf(net::GuestMsg::SelectCard), net::NetService::Encode(choice)});
+    net::NetService::Of(b.h.world()).ClearCaptured();
     svc.DeliverFromGuest(9, frame(request));  // no admitted guest on that connection
     EXPECT_EQ(g->CurrPlantBase(), nullptr);
     EXPECT_TRUE(net.all().empty());
@@ -726,7 +731,7 @@ TEST(PlacementRecords, TheHostPlacesARequestUnderTheConnectionsGuestAndAnswersIt
     auto answers = net.Sent<net::HostMsg::CardCD>();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].name, "guest");
-    EXPECT_EQ(answers[0].CardId, 4);
+    EXPECT_EQ(answers[0].CardId, 0);
     EXPECT_FALSE(answers[0].OK) << "placed: the card cools on every guest";
     EXPECT_TRUE(answers[1].OK) << "refused: the requester's card is ready again";
     EXPECT_EQ(net.all().back().target, net::Target::OneOrAll(3));
