@@ -109,10 +109,10 @@ void PlantCard::AddChoose(UIPlantCardNC* nC) {
     CDTime = source->CDTime;
     CardPlantType = source->CardPlantType;
     CardZombieType = source->CardZombieType;
-    if (eng::SpriteRenderer* g = grayImg.Get()) g->SetSprite(source->OwnerSprite);
-    if (eng::SpriteRenderer* i = ImgRenderer.Get()) i->SetSprite(source->OwnerSprite);
+    // The chooser's picture, drawn at the slot's own card size.
+    for (eng::SpriteRenderer* r : {grayImg.Get(), ImgRenderer.Get()})
+        if (r) r->SetSprite(eng::Sprite{source->OwnerSprite.path, r->sprite().size, r->sprite().pivot});
     if (eng::TextMesh* t = WantSunText.Get()) t->SetText(std::to_string(source->NeedNum));
-    Child(gameObject(), "Paper", true);
     // The Imitater's own card, so that sending the slot back frees it.
     myPlantCard = nC;
 }
@@ -122,7 +122,6 @@ void PlantCard::ClearChoose() {
     if (eng::SpriteRenderer* g = grayImg.Get()) g->SetSprite(sprite);
     if (eng::SpriteRenderer* i = ImgRenderer.Get()) i->SetSprite(sprite);
     if (eng::TextMesh* t = WantSunText.Get()) t->SetText("");
-    Child(gameObject(), "Paper", false);
     isChoosed = false;
     ::SelectCard record;
     record.isBack = true;
