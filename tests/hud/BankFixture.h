@@ -14,7 +14,14 @@
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
 #include "plants/PlantManager.h"
+#include "zombies/ArmDropEF.h"
+#include "zombies/CharredZombie.h"
+#include "zombies/EquipDropEF.h"
+#include "zombies/HeadDropEF.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieAnimEvent.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieOutGround.h"
 
 namespace test {
 
@@ -38,6 +45,13 @@ struct BankFixture : YardFixture {
         cam->transform()->SetZ(-10.0f);
         PlantManager::RegisterClasses(h.world());
         ZombieManager::RegisterClass(h.world());
+        Zombie::RegisterClass(h.world());
+        ZombieAnimEvent::RegisterClass(h.world());
+        ArmDropEF::RegisterClass(h.world());
+        EquipDropEF::RegisterClass(h.world());
+        HeadDropEF::RegisterClass(h.world());
+        CharredZombie::RegisterClass(h.world());
+        ZombieOutGround::RegisterClass(h.world());
         PlantCard::RegisterClass(h.world());
         bank = h.Make<SeedBank>("SeedBank");
         yard = Build();

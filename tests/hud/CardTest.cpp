@@ -11,6 +11,7 @@
 #include "hud/HudNetHandlers.h"
 #include "net/NetService.h"
 #include "plants/PlantBase.h"
+#include "zombies/ZombieBase.h"
 
 using P = PlantType;
 
@@ -307,4 +308,35 @@ TEST(GuestRequests, RefuseUnknownZombieKindsAndPositionsWithoutACell) {
     b.FromGuest<net::GuestMsg::PlacePlant>(PlantSpawn{0, "", {500.0f, 500.0f}, static_cast<int>(P::SunFlower), 0, 0});
     EXPECT_EQ(b.plants->plants.size(), 0u);
     EXPECT_TRUE(b.bank->PlaceGuestZombie(ZombieSpawnApply{0, 0, 9999, b.Cell(5, 2)->Position}, "guest") == false);
+}
+
+TEST(CardPlacing, AZombieCardPlacesItsZombieForThePlayerAndPaysInMoon) {
+    test::BankFixture b;
+    UIPlantCardNC* zc = b.Card(P::Nope, 75, 7.5f);
+    zc->CardZombieType = ZombieType::ConeZombie;
+    zc->isNeedSun = false;
+    b.bank->isRatZombie = true;
+    b.bank->CardNum = 6;
+    b.bank->SpawnCardSlot();
+    b.bank->StartMove(SeedBankType::MoonBank);
+    b.bank->ChooseCard(zc);
+    b.h.StepSeconds(0.5f);
+    b.purse->SetSunNum(100, false, "me");
+    b.Fight();
+    PlantCard* card = b.Slot(0);
+    ASSERT_EQ(card->CardState(), CardState::CanPlace);
+    Grid* g = b.Cell(6, 3);
+    b.Pick(card);
+    ASSERT_TRUE(card->zombie);
+    b.Hover(g->Position);
+    EXPECT_TRUE(card->zombieInGrid);
+    b.Press(g->Position);
+    ASSERT_EQ(b.zombies->zombies.size() + b.zombies->hypnoZombies.size(), 1u);
+    ZombieBase* placed = !b.zombies->hypnoZombies.empty() ? b.zombies->hypnoZombies[0].Get() : b.zombies->zombies[0].Get();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->PlacePlayer, "me");
+    EXPECT_TRUE(placed->isHypno) << "the level's rule: it fights for the player";
+    EXPECT_FLOAT_EQ(b.purse->GetSunNum(false, "me"), 25.0f);
+    EXPECT_FALSE(card->zombieInGrid);
+    EXPECT_FALSE(card->CanPlace());
 }
