@@ -40,6 +40,28 @@ void RegisterHudHooks(eng::World& world) {
         if (SeedBank* bank = SeedBank::Instance()) return bank->CounterPos(isSun);
         return std::nullopt;
     };
+    // The battle runtime's calls on the bank: slot count, a new row, slide in and out, clicks.
+    h.seedBankCardNum = [](int cardNum) {
+        if (SeedBank* bank = SeedBank::Instance()) bank->CardNum = cardNum;
+    };
+    h.seedBankSpawnCardSlot = [](bool isRatZombie) {
+        if (SeedBank* bank = SeedBank::Instance()) {
+            bank->isRatZombie = isRatZombie;
+            bank->SpawnCardSlot();
+        }
+    };
+    h.seedBankStartMove = [](SeedBankType type) {
+        if (SeedBank* bank = SeedBank::Instance()) bank->StartMove(type);
+    };
+    h.seedBankStartMoveBack = [](bool fade) {
+        if (SeedBank* bank = SeedBank::Instance()) bank->StartMoveBack(fade);
+    };
+    h.seedBankIsCanClick = [](bool canClick) {
+        if (SeedBank* bank = SeedBank::Instance()) bank->isCanClick = canClick;
+    };
+    h.seedBankAllCancelPlace = [] {
+        if (SeedBank* bank = SeedBank::Instance()) bank->AllCancelPlace();
+    };
     h.showTime = [](int minute) {
         if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(minute);
     };

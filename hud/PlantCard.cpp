@@ -78,6 +78,7 @@ void PlantCard::CreateInit() {
     if (eng::SpriteRenderer* img = ImgRenderer.Get()) sprite = img->sprite();
     if (PlayerManager* pm = PlayerManager::Instance())
         pm->AddSunNumUpdateActionListener(this, [this] { CheckState(); });
+    if (LVManager* lv = LVManager::Instance()) lv->AddLVStartActionListenr(this, [this] { OnLVStartAction(); });
     isChoosed = false;
 }
 

@@ -185,17 +185,6 @@ void SeedBank::Start() {
     }
 }
 
-void SeedBank::Update() {
-    LVManager* lv = LVManager::Instance();
-    const bool fighting = lv && lv->GameIsStart();
-    if (fighting && !wasFighting_) {
-        for (auto& ref : slotList)
-            if (PlantCard* card = ref.Get()) card->OnLVStartAction();
-        if (Role::IsServer()) GuestBanks::Of(world()).FightStarted(world().time().time);
-    }
-    wasFighting_ = fighting;
-}
-
 void SeedBank::UpdateSeedBankType(SeedBankType type) {
     if (setChooserType) setChooserType(type);
     eng::SpriteRenderer* bar = seedBank.Get();
@@ -277,8 +266,13 @@ PlantCard* SeedBank::NewSlot(int i) {
 
 void SeedBank::SpawnCardSlot() {
     ClearCardSlot();
-    // The guests choose their cards anew for this battle.
+    // The guests choose their cards anew for this battle; on the host their long cards start
+    // the fight cooling, as in their own banks.
     GuestBanks::Of(world()).Clear();
+    if (LVManager* lv = LVManager::Instance())
+        lv->AddLVStartActionListenr(this, [this] {
+            if (Role::IsServer()) GuestBanks::Of(world()).FightStarted(world().time().time);
+        });
     float width = kMinWidth;
     if (CardNum <= 0) {
         isFull = true;

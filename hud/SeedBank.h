@@ -240,8 +240,6 @@ protected:
     // Finds the background and the sun counter, clears isFull, allows picking; the bar follows
     // the main camera.
     void Start() override;
-    // Runs the slots' fight-start step once when the battle starts fighting.
-    void Update() override;
 
 private:
     // Whether PlacePlayer's purse holds `cost` in that currency.
@@ -254,6 +252,5 @@ private:
     int choosedNum = 0;
     int currOrderNum = 14;
     eng::RoutineHandle moveRoutine;
-    bool wasFighting_ = false;
     eng::Ref<eng::Transform> capRight_;
 };

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     for (UIPlantCardNC* c : table) bank->ChooseCard(c);
     for (int i = 0; i < 50; ++i) world.Step(0.01f);
 
-    lvm->currLVState = LVState::Fighting;
+    lvm->LVStartEFOver();
     world.Step(0.01f);
     // The wall-nut has cooled a third of its time; the torch is cooling and short of sun too.
     for (int i = 0; i < 1000; ++i) world.Step(0.01f);

@@ -96,8 +96,9 @@ struct BankFixture : YardFixture {
         h.StepSeconds(0.5f);
     }
     PlantCard* Slot(int i) { return bank->Slot(i); }
+    // The level-start banner has ended: the fight begins.
     void Fight() {
-        lvm->currLVState = LVState::Fighting;
+        lvm->LVStartEFOver();
         h.StepFrames(1);
     }
     Grid* Cell(int c, int r) { return yard->gridList[static_cast<size_t>(r * 9 + c)]; }
