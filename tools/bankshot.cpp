@@ -2,6 +2,8 @@
 // (ready, picked with its preview in a cell, cooling, short of sun, both, an Imitater copy, empty),
 // drawn by the software renderer.
 //   bankshot [out-dir] [width] [height]   -> seed-bank.png
+//   bankshot --window                     the same battle in a 1920x1080 window, to pick and place
+//                                         with the mouse (prints the screen points of slot 0 and a cell)
 // Card pictures are the chooser's (art/hud/chooser/cards/KIND.svg); a kind without one shows the
 // empty-slot picture.
 #include <SDL.h>
@@ -25,6 +27,7 @@
 #include "core/SkyManager.h"
 #include "engine/base/AssetPath.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -53,7 +56,19 @@ eng::Sprite CardArt(PlantType kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dir = argc > 1 ? argv[1] : ".";
+    const bool window = argc > 1 && std::string(argv[1]) == "--window";
+    eng::Application app;
+    if (window) {
+        eng::AppConfig config;
+        config.title = "bankshot";
+        config.width = 1920;
+        config.height = 1080;
+        if (!app.Init(config)) {
+            std::fprintf(stderr, "bankshot: %s\n", app.error().c_str());
+            return 1;
+        }
+    }
+    std::string dir = argc > 1 && !window ? argv[1] : ".";
     int w = argc > 2 ? std::atoi(argv[2]) : 1920;
     int h = argc > 3 ? std::atoi(argv[3]) : 1080;
     if (w <= 0 || h <= 0) {
@@ -125,6 +140,15 @@ int main(int argc, char** argv) {
     bank->Slot(4)->CDTo(12.0f);
     for (int i = 0; i < 100; ++i) world.Step(0.01f);
 
+    if (window) {
+        Grid* cell = maps->GetGridByWorldPos(eng::Vec2{-1.0f, 0.0f});
+        eng::Vec2 card = eng::Camera::Main()->WorldToScreen(bank->Slot(0)->gameObject()->transform()->position());
+        eng::Vec2 at = cell ? eng::Camera::Main()->WorldToScreen(cell->Position) : eng::Vec2{};
+        std::printf("slot0 %d %d\ncell %d %d\n", static_cast<int>(card.x), static_cast<int>(card.y),
+                    static_cast<int>(at.x), static_cast<int>(at.y));
+        std::fflush(stdout);
+        return app.Run(world);
+    }
     // The pea shooter is picked; the pointer near a cell shows its preview there.
     bank->Slot(1)->WantPlace(true);
     if (Grid* cell = maps->GetGridByWorldPos(eng::Vec2{-1.0f, 0.0f})) {
