@@ -485,6 +485,15 @@ eng::Routine LVManager::AutoNextWave(float time) {
     co_await eng::Wait(time);
     AutoNextWaveCoroutine = {};
     OnAllZombieDeadAction();
+    // The last wave ended by its timer with no zombie standing (it spawned none that lived): no
+    // death will come to drop the reward, so it drops now, mid-yard.
+    ZombieManager* zm = ZombieManager::Instance();
+    MapManager* maps = MapManager::Instance();
+    if (LvSpawnisOver && zm && maps && maps->HaveMaps()) {
+        eng::PruneDead(zm->zombies);
+        if (zm->zombies.empty())
+            if (MapBase* yard = maps->GetMap(0)) SpawnBooty(yard->Position());
+    }
 }
 
 void LVManager::OnAllZombieDeadAction() {
