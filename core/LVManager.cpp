@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "board/Booty.h"
 #include "board/GobalLight.h"
 #include "board/MapBase.h"
 #include "core/AudioConf.h"
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
+#include "core/GameConf.h"
 #include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/Grid.h"
@@ -549,6 +551,18 @@ void LVManager::SpawnBooty(eng::Vec2 pos) {
     if (BootyIsAppeared) return;
     BootyIsAppeared = true;
     bootyPos = pos;
+    if (eng::GameObject* obj = GameConf::Get().Moneybag.Instantiate()) {
+        obj->transform()->SetPosition(pos);
+        Booty* booty = obj->GetComponent<Booty>();
+        if (booty) booty->InitThis();
+        // A reward on a yard lies on a cell: one dropped off the cell's centre moves onto it.
+        if (MapManager* maps = MapManager::Instance())
+            if (Grid* cell = maps->GetGridByWorldPos(pos); cell && eng::Vec2::Distance(cell->Position, pos) > 0.8f)
+                obj->transform()->SetPosition(cell->Position);
+        OnlyBooty = booty;
+    } else {
+        eng::Log::Warning("the level's reward has no template: the battle ends without one");
+    }
     SendToGuests([&](SocketServer& s) { s.SendSynBooty(SynBooty{true, pos}); });
 }
 

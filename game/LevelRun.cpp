@@ -151,7 +151,6 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
         emit(e);
     };
 
-    if (SkyManager* sky = SkyManager::Instance()) sky->SunAutoCollect = config.defence == LevelDefence::Basic;
     lvm->StartGame(nullptr, config.levelId);
 
     // The preview: the camera pans to the zombies; then the cards are chosen at once.
@@ -163,6 +162,8 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
     lvm->StartRunLv();
     stepUntil([&] { return lvm->GameIsStart(); }, 30.0f);
     if (!lvm->GameIsStart()) lvm->LVStartEFOver();  // no banner in this World
+    // The defender picks up every sun as it comes (the level's load resets the switch).
+    if (SkyManager* sky = SkyManager::Instance()) sky->SunAutoCollect = config.defence == LevelDefence::Basic;
 
     t0 = eng::Time::time();
     BasicDefence defence;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GameConfig.h"
+#include "board/Booty.h"
+#include "core/GameConf.h"
 #include "core/PoolManager.h"
 #include "net/NetCapture.h"
 #include "net/NetRecords.h"
@@ -35,23 +36,31 @@ TEST(LVManagerSlots, OfflineTheLevelsCountOrTheProfilesOwn) {
     EXPECT_EQ(LVManager::ProfileSlots(), 7);
 }
 
-// A level the start sequence can load: the debug level on one front yard.
+// A small level of the test's own on one front yard (a level id no script of the game uses).
+constexpr int kTestLevel = 10048;
+void TestLevel(LV& lv) {
+    lv.LoadMapPrefabs = {GameConf::Get().FrontYard};
+    if (lv.OnlyInfo) return;
+    lv.SetupTime = {2.0f, 3.0f};
+    lv.Weights = {{1, 2, 3}};
+    lv.BigWaveNum = {2};
+    lv.ZombieTypes = {{ZombieType::NormalZombie, ZombieType::ConeZombie}};
+}
+
 struct StartFixture : test::BattleFixture {
-    bool wasDebug = GameConfig::Get().IsDebug;
-    StartFixture() { GameConfig::Get().IsDebug = true; }
-    ~StartFixture() { GameConfig::Get().IsDebug = wasDebug; }
+    StartFixture() { LV::RegisterScript(kTestLevel, &TestLevel); }
 };
 
 TEST(LVManagerStart, OfflineStartPreviewsThenTheBannerEndStartsTheFightAndTheFirstWave) {
     StartFixture f;
     f.gm->LocalPlayerSave->CardSlotNum = 6;
-    f.lvm->StartGame(nullptr, 10001);
+    f.lvm->StartGame(nullptr, kTestLevel);
     ASSERT_TRUE(f.lvm->InGame());
     EXPECT_EQ(f.lvm->currLVState, LVState::Start);
-    EXPECT_TRUE(f.Called("cardNum 15")) << "the debug level fixes 15 slots";
+    EXPECT_TRUE(f.Called("cardNum 6")) << "the profile's own slots";
     EXPECT_TRUE(f.Called("openBattleUI"));
-    EXPECT_TRUE(f.Called("createFlag " + std::to_string(f.lvm->AllWeight)));
-    EXPECT_GT(f.lvm->AllWeight, 0);
+    EXPECT_TRUE(f.Called("createFlag 3")) << "waves 1 and 2; the big wave is left out";
+    EXPECT_EQ(f.LiveZombies(), 2) << "one preview zombie per kind of the pool";
     EXPECT_FALSE(f.Called("seedChooserStartMove")) << "not before the camera arrives";
 
     f.h.StepSeconds(10.0f);
@@ -87,11 +96,11 @@ TEST(LVManagerStart, AGuestTakesItsCountByNameAndIgnoresAShortList) {
         StartFixture f;
         f.Guest();
         LoadLVBag bag;
-        bag.LvNum = 10001;
+        bag.LvNum = kTestLevel;
         bag.LvSeed = 1234567;
         bag.NameList = c.names;
         bag.CardNumList = c.counts;
-        f.lvm->StartGame(nullptr, 10001);
+        f.lvm->StartGame(nullptr, kTestLevel);
         EXPECT_FALSE(f.lvm->InGame()) << "a guest starts only from the host's bag";
         f.lvm->StartGame(&bag, 0);
         EXPECT_TRUE(f.lvm->InGame());
@@ -110,7 +119,8 @@ TEST(LVManagerStart, TheHostSendsTheBagWithEveryPlayersCount) {
     f.Host();
     GameHooks::Of(f.h.world()).battleRoster = [] { return std::vector<std::string>{"sim", "guest"}; };
     GameHooks::Of(f.h.world()).guestCount = [] { return 1; };
-    f.lvm->StartGame(nullptr, 10001);
+    f.gm->LocalPlayerSave->CardSlotNum = 15;
+    f.lvm->StartGame(nullptr, kTestLevel);
     auto bags = net.Sent<net::HostMsg::LoadLv>();
     ASSERT_EQ(bags.size(), 1u);
     EXPECT_EQ(bags[0].LoadType, 0);
@@ -212,7 +222,7 @@ TEST(LVManagerEnd, AWinShowsTheAwardAndItsContinuationGoesOnOrHome) {
         int level, worldLevels;
         bool next;
     };
-    for (const Case& c : std::vector<Case>{{10050, 51, true}, {10051, 51, false}}) {
+    for (const Case& c : std::vector<Case>{{10012, 13, true}, {10013, 13, false}}) {
         StartFixture f;
         GameHooks& k = GameHooks::Of(f.h.world());
         k.selectedWorld = [] { return 1; };
@@ -226,6 +236,32 @@ TEST(LVManagerEnd, AWinShowsTheAwardAndItsContinuationGoesOnOrHome) {
         EXPECT_EQ(f.Called("loadLastAdventure"), true);
         EXPECT_EQ(f.Called("startScene anim"), !c.next) << c.level;
         EXPECT_EQ(f.Called("openBattleUI"), c.next) << c.level << ": the next level starts";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LVManagerEnd, TheRewardComesOncePerBattleAndLiesOnTheNearestCellCentre) {
+    for (auto [off, moves] : std::vector<std::pair<float, bool>>{{1.0f, true}, {0.5f, false}}) {
+        test::BattleFixture f;
+        f.Battle();
+        Grid* cell = f.Cell(4, 2);
+        ASSERT_NE(cell, nullptr);
+        eng::Vec2 drop = cell->Position + eng::Vec2{0.6f * off, 0.8f * off};
+        ASSERT_EQ(f.maps->GetGridByWorldPos(drop), cell);
+        f.lvm->SpawnBooty(drop);
+        ASSERT_NE(f.lvm->OnlyBooty.Get(), nullptr);
+        eng::Vec2 at = f.lvm->OnlyBooty->transform()->position();
+        EXPECT_EQ(at == cell->Position, moves) << off;
+        EXPECT_EQ(at == drop, !moves) << off;
+        Booty* first = f.lvm->OnlyBooty.Get();
+        f.lvm->SpawnBooty(drop + eng::Vec2{2.0f, 0.0f});
+        EXPECT_EQ(f.lvm->OnlyBooty.Get(), first) << "a second reward does not appear";
+        f.lvm->ResetScence();
+        f.h.StepFrames(1);
+        EXPECT_EQ(f.lvm->OnlyBooty.Get(), nullptr) << "the reset destroys a reward left lying";
     }
 }
 

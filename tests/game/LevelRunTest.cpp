@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/LV.h"
+#include "game/LevelRun.h"
+#include "support/Harness.h"
+
+namespace {
+
+struct LevelCase {
+    int number;  // 1-number
+    bool hard;
+};
+
+std::string CaseName(const testing::TestParamInfo<LevelCase>& info) {
+    return "Level1_" + std::to_string(info.param.number) + (info.param.hard ? "_hard" : "_easy");
+}
+
+std::vector<LevelCase> AllDayLevels() {
+    std::vector<LevelCase> out;
+    for (int n = 1; n <= 13; ++n)
+        for (bool hard : {false, true}) out.push_back({n, hard});
+    return out;
+}
+
+LevelRunResult Play(const LevelCase& c, LevelDefence defence) {
+    test::Harness h(0.02f);
+    PrepareLevelWorld(h.world());
+    LevelRunConfig config;
+    config.levelId = 10000 + c.number;
+    config.hard = c.hard;
+    config.defence = defence;
+    config.seed = 7;
+    return RunLevel(h.world(), config);
+}
+
+class DayLevelRun : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(DayLevelRun, TheBasicDefenceWins) {
+    LevelRunResult r = Play(GetParam(), LevelDefence::Basic);
+    EXPECT_TRUE(r.won) << FormatLevelResult(r);
+    EXPECT_GT(r.plants, 0);
+    // Every wave of the level came, in order, before the end.
+    int lastWave = -1;
+    for (const LevelRunEvent& e : r.events)
+        if (e.kind == LevelRunEvent::Kind::WaveStart) {
+            EXPECT_EQ(e.wave, lastWave + 1);
+            lastWave = e.wave;
+        }
+    EXPECT_EQ(r.waves, lastWave + 1);
+}
+
+TEST_P(DayLevelRun, WithoutDefenceTheZombiesGetThrough) {
+    LevelRunResult r = Play(GetParam(), LevelDefence::None);
+    EXPECT_TRUE(r.lost) << FormatLevelResult(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DayLevelRun, testing::ValuesIn(AllDayLevels()), CaseName);
+
+}  // namespace
