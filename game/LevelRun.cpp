@@ -32,19 +32,27 @@ class BasicDefence {
 public:
     int placed = 0;
 
+    struct Wish {
+        PlantType kind;
+        int rank;  // lower first
+    };
+
     void Tick() {
         SeedBank* bank = SeedBank::Instance();
         PlantManager* plants = PlantManager::Instance();
         MapManager* maps = MapManager::Instance();
         PlayerManager* purse = PlayerManager::Instance();
         if (!bank || !plants || !maps || !purse || !maps->HaveMaps()) return;
-        MapBase* yard = maps->GetMap(0);
-        if (!yard) return;
+        std::vector<std::pair<Wish, Grid*>> wishes;
+        for (int i = 0; i < maps->MapCount(); ++i)
+            if (MapBase* yard = maps->GetMap(i)) Wishes(yard, wishes);
+        std::stable_sort(wishes.begin(), wishes.end(),
+                         [](const auto& a, const auto& b) { return a.first.rank < b.first.rank; });
         const float sun = purse->GetSunNum(true);
-        for (const auto& [kind, cell] : Wishes(yard)) {
-            const int cost = PlantStatTable::Of(kind).cost;
+        for (const auto& [wish, cell] : wishes) {
+            const int cost = PlantStatTable::Of(wish.kind).cost;
             if (sun < static_cast<float>(cost)) return;  // save up for the most wanted one
-            if (Place(*bank, *plants, kind, cell, cost)) {
+            if (Place(*bank, *plants, wish.kind, cell, cost)) {
                 ++placed;
                 return;
             }
@@ -66,25 +74,33 @@ private:
         return nullptr;
     }
 
-    // The wanted placements, most wanted first; cells that cannot take a plant drop out later.
-    static std::vector<std::pair<PlantType, Grid*>> Wishes(MapBase* yard) {
+    // The wanted placements of a yard with their rank: shooters where zombies walk, a sunflower
+    // at the back of each lane, more shooters, more sunflowers. Open water takes a lily pad
+    // first. Cells that cannot take the plant drop out at the placement test.
+    static void Wishes(MapBase* yard, std::vector<std::pair<Wish, Grid*>>& out) {
         std::vector<int> lanes;
         for (Grid* g : yard->GridList())
             if (std::find(lanes.begin(), lanes.end(), g->Point.y) == lanes.end()) lanes.push_back(g->Point.y);
         std::sort(lanes.begin(), lanes.end());
-        std::vector<std::pair<PlantType, Grid*>> out;
-        auto want = [&](PlantType kind, int column, int lane) {
+        auto want = [&](int rank, PlantType kind, int column, int lane) {
             Grid* g = Cell(yard, column, lane);
-            if (g && !g->CurrPlantBase()) out.push_back({kind, g});
+            if (!g) return;
+            if (g->isNoIceWater() && !g->CurrFloatPlant()) {
+                out.push_back({{PlantType::Lilypad, rank}, g});
+                return;
+            }
+            if (!g->CurrPlantBase()) out.push_back({{kind, rank}, g});
         };
-        for (int lane : lanes)
-            if (LaneHasZombie(lane, yard)) want(PlantType::PeaShooter, 2, lane);
-        for (int lane : lanes) want(PlantType::SunFlower, 0, lane);
-        for (int lane : lanes) want(PlantType::PeaShooter, 2, lane);
-        for (int lane : lanes) want(PlantType::SunFlower, 1, lane);
-        for (int column = 3; column <= 5; ++column)
-            for (int lane : lanes) want(PlantType::PeaShooter, column, lane);
-        return out;
+        for (int lane : lanes) {
+            const bool attacked = LaneHasZombie(lane, yard);
+            if (attacked) want(0, PlantType::PeaShooter, 2, lane);
+            want(1, PlantType::SunFlower, 0, lane);
+            if (attacked) want(2, PlantType::PeaShooter, 3, lane);
+            want(3, PlantType::PeaShooter, 2, lane);
+            want(4, PlantType::SunFlower, 1, lane);
+            if (attacked) want(5, PlantType::PeaShooter, 4, lane);
+            for (int column = 3; column <= 5; ++column) want(6 + column, PlantType::PeaShooter, column, lane);
+        }
     }
 
     static bool Place(SeedBank& bank, PlantManager& plants, PlantType kind, Grid* cell, int cost) {
