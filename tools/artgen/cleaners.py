@@ -5,10 +5,11 @@ import json, os
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
-def svg(path, w, h, body, defs=""):
+def svg(path, w, h, body, defs="", mirror=False):
     with open(os.path.join(ROOT, "assets", "art", path + ".svg"), "w") as f:
         f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d %d">\n' % (w, h))
         if defs: f.write("<defs>" + defs + "</defs>\n")
+        if mirror: body = '<g transform="translate(%d,0) scale(-1,1)">\n%s\n</g>' % (w, body.strip())
         f.write(body.strip() + "\n</svg>\n")
 
 
@@ -60,7 +61,8 @@ svg("yard/IceRoadCap", 90, 100, """
 <path d="M45,34 Q70,34 74,46" fill="none" stroke="#ffffff" stroke-width="5" stroke-opacity="0.6" stroke-linecap="round"/>
 """, lin("i", "#f4fbff", "#b9dcf2"))
 
-# --- bobsled: red fibreglass shell on steel runners; cracks grow with wear ---------------------
+# --- bobsled: red fibreglass shell on steel runners, nose to the left (the way the team rides);
+# cracks grow with wear -----------------------------------------------------------------------
 CRACKS = ["", "M120,44 l14,10 l-6,12",
           "M120,44 l14,10 l-6,12 M210,40 l-10,14 l12,8",
           "M120,44 l14,10 l-6,12 M210,40 l-10,14 l12,8 M60,52 l18,6 l-4,14 M250,56 l-16,4"]
@@ -76,10 +78,10 @@ for n in range(4):
 <path d="%s" fill="none" stroke="#3a0c08" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
 %s""" % (CRACKS[n] or "M0,0", missing)
     if n == 3: body += '<path d="M270,34 L300,50 L298,70 L276,60 Z" fill="#5a120c" stroke="#3a0c08" stroke-width="2"/>\n'
-    svg("zombies/BobsledZombie/sled%d" % (n + 1), 310, 100, body, lin("s", "#ff6a4a", "#a3221a"))
+    svg("zombies/BobsledZombie/sled%d" % (n + 1), 310, 100, body, lin("s", "#ff6a4a", "#a3221a"), mirror=True)
 svg("zombies/BobsledZombie/sledInner", 310, 100, """
 <path d="M24,40 Q24,34 34,34 L250,34 Q286,36 288,56 L30,56 Q24,56 24,48 Z" fill="#5a120c" stroke="#3a0c08" stroke-width="2"/>
-""")
+""", mirror=True)
 
 # --- clips and animators of the cleaners --------------------------------------------------------
 def wheel(name, x, y, r):
