@@ -61,7 +61,8 @@ void Polevaulter::InitZombieHpState() {
     UpArmRenderer.SetPicture(normalArm);
     MidArmRenderer.Show(true);
     LowArmRenderer.Show(true);
-    if (Shadow) Shadow->transform()->SetLocalPosition({0.0f, -0.5f});
+    // Our clips stand on their feet at the pivot: the shadow sits right under them.
+    if (Shadow) Shadow->transform()->SetLocalPosition({0.0f, 0.0f});
     HpState.clear();
     E1HpStateSprite.clear();
     DoorHpState.clear();
