@@ -506,3 +506,26 @@ TEST(Kinds2, BobsledFollowersOutliveTheirLeader) {
     }
     EXPECT_TRUE(f.zm->zombies.empty());
 }
+
+// The kinds' clips drive their tricks: the vault plays out over the nut and lands beyond it, the
+// tantrum ends in the roar, the burst roller's death clip ends in the wreck.
+TEST(Kinds2, ClipsDriveTheTricks) {
+    Kinds2Fixture f;
+    f.Fight();
+    auto* pole = f.Spawn<Polevaulter>(ZombieType::Polevaulter, f.Cell(6, 1));
+    KindPlant* nut = f.Plant(f.Cell(4, 1), PlantType::WallNut);
+    auto* paper = f.Spawn<PaperZombie>(ZombieType::PaperZombie, f.Cell(8, 3));
+    auto* glissor = f.Spawn<Glissor>(ZombieType::Glissombie, f.Cell(6, 0));
+    f.Plant(f.Cell(5, 0), PlantType::Spike);
+    paper->Hurt(150, kFront, false, false);
+    ASSERT_TRUE(paper->InTantrum());
+    eng::Ref<Glissor> wreck(glissor);
+    f.h.StepSeconds(10.0f);
+    EXPECT_TRUE(pole->isJump);
+    EXPECT_LT(pole->Position().x, nut->transform()->position().x - 0.5f) << "landed beyond the nut";
+    EXPECT_FALSE(nut->isDead());
+    EXPECT_TRUE(paper->Enraged());
+    EXPECT_FALSE(wreck) << "the resurfacer met the spike and was wrecked";
+    EXPECT_EQ(PoolManager::Instance().ParkedCount(GameConf::Get().CarParticle.Resolve()), 1u)
+        << "one wreck, played out and back in the pool";
+}
