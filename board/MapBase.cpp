@@ -60,9 +60,9 @@ void MapBase::LightOpenClose() {
 
 void MapBase::SynMap(const ::SynMap& Syn) {
     if (Syn.SynCode[0] == 1) {
-        int i = Syn.SynCode[1];
-        if (i >= 0 && i < static_cast<int>(mowers.size()))
-            if (LawnMower* m = mowers[static_cast<size_t>(i)].Get()) m->Launch(true);
+        // By lane: a cleaner that has gone leaves the list, so list places shift.
+        for (const eng::Ref<LawnMower>& r : mowers)
+            if (LawnMower* m = r.Get(); m && m->OnlineID == Syn.SynCode[1]) m->Launch(true);
     }
     OwnerSynMap(Syn);
 }

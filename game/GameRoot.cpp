@@ -5,6 +5,8 @@
 #include "board/BoardNetHandlers.h"
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
+#include "board/Iceroad.h"
+#include "board/Sled.h"
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
 #include "core/CoreNetHandlers.h"
@@ -38,9 +40,15 @@
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
 #include "zombies/ArmDropEF.h"
+#include "zombies/BobsledZombie.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/EquipDropEF.h"
+#include "zombies/FootballZombie.h"
+#include "zombies/Glissor.h"
 #include "zombies/HeadDropEF.h"
+#include "zombies/PaperZombie.h"
+#include "zombies/Polevaulter.h"
+#include "zombies/Yeti.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieAnimEvent.h"
 #include "zombies/ZombieManager.h"
@@ -89,6 +97,14 @@ void RegisterGame(eng::World& world) {
     ZombieOutGround::RegisterClass(world);
     Zombie::RegisterClass(world);
     PlantCard::RegisterClass(world);
+    PaperZombie::RegisterClass(world);
+    Polevaulter::RegisterClass(world);
+    FootballZombie::RegisterClass(world);
+    Yeti::RegisterClass(world);
+    Glissor::RegisterClass(world);
+    BobsledZombie::RegisterClass(world);
+    Iceroad::RegisterClass(world);
+    Sled::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);

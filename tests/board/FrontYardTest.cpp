@@ -45,8 +45,8 @@ TEST(FrontYard, MowersStandLeftOfEachLaneAndTheHostTellsTheGuests) {
     // A guest's record starts the mower of that lane; an index out of range does nothing.
     yard->SynMap(::SynMap{yard->Position(), {1, 3, 0, 0}});
     yard->SynMap(::SynMap{yard->Position(), {1, 9, 0, 0}});
-    EXPECT_TRUE(yard->mowers[3]->launched);
-    EXPECT_FALSE(yard->mowers[2]->launched);
+    EXPECT_TRUE(yard->mowers[3]->IsRun);
+    EXPECT_FALSE(yard->mowers[2]->IsRun);
     // A mower that is gone reads empty instead of dangling.
     f.h.world().DestroyImmediate(yard->mowers[0]->gameObject());
     EXPECT_FALSE(yard->mowers[0]);

@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "zombies/ZombieBase.h"
+
+namespace eng {
+class World;
+}
+class Sled;
+
+// Sub-kinds of a bobsled team member: bare-headed or helmeted, and whether it leads the team
+// with the sled.
+enum class BobsledType : int { Normal = 0, Helmet = 1, Sled = 2, HelmetAndSled = 3 };
+
+// The bobsled team: a leader riding the sled and three followers pushing it. The sled takes every
+// hit and wears out off the ice; when it breaks (or the leader falls) the four walk on alone.
+class BobsledZombie : public ZombieBase {
+public:
+    BobsledType Type = BobsledType::HelmetAndSled;
+    eng::Sprite arm, lostArm;  // "_ArmTex" with and without the forearm
+    eng::Sprite bucket1, bucket2, bucket3;
+    int onlineIdNum = 1;
+    eng::Ref<::Sled> sled;
+    eng::Ref<eng::Transform> anim;
+    eng::Vec2 animLocalPos{};
+    eng::RoutineHandle SledRoutine;
+    std::vector<eng::Ref<BobsledZombie>> bobsleds;
+    // The sub-kind the template configures (its "Type"): what a copy becomes at each set-up
+    // unless a leader makes it one of its followers.
+    int templateType = static_cast<int>(BobsledType::HelmetAndSled);
+
+    static constexpr float kRideSpeed = 4.0f, kWearSpeed = 2.5f, kWalkSpeed = 5.0f;
+    static constexpr int kTeam = 3;  // followers behind a leader
+    static constexpr int kWearPerSecond = 100;
+
+    int OnlineIdNum() const override { return onlineIdNum; }
+    const TemplateRef& Template() const override;
+    float AnToSpeed() const override { return 6.0f; }
+    float DefSpeed() const override { return phaseSpeed_; }
+    float attackValue() const override { return 50.0f; }
+    int MaxHP() const override { return MaxHPOf(Type); }
+    static int MaxHPOf(BobsledType type);
+    void InitZombieHpState() override;
+    void Hurt(int attackValue, eng::Vec2 dirction, bool isHard, bool HitSound) override;
+    void CurrGridChangeEvent(Grid* lastGrid) override;
+    void HpReduceEvent(bool isHard, bool HitSound) override;
+    void CheckState() override;
+    void ZombieOnDead(bool dropItem) override;
+    void UpdateThis() override;
+    void Update() override;
+
+    bool IsLeader() const { return Type == BobsledType::Sled || Type == BobsledType::HelmetAndSled; }
+    bool Riding() const { return riding_; }
+    ZombiePart ArmTex() const;
+
+    static void RegisterClass(eng::World& world);
+
+private:
+    void BindParts();
+    void FormTeam();
+    eng::Routine SledAbrasion();
+    void SledDead();
+    void ReleaseFollowers();
+    void Dismount(BobsledZombie& member);
+    bool partsBound_ = false;
+    bool riding_ = false;       // pushes or rides the sled: the zombie's own walk and eating wait
+    bool wearStarted_ = false;  // the sled-wear routine started in this life
+    float phaseSpeed_ = kWalkSpeed;
+};

@@ -1,0 +1,224 @@
+#include "zombies/Glissor.h"
+
+#include "board/Iceroad.h"
+#include "core/AudioConf.h"
+#include "core/GameConf.h"
+#include "core/Grid.h"
+#include "core/PoolManager.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "plants/PlantBase.h"
+#include "zombies/CharredZombie.h"
+#include "zombies/ZombieManager.h"
+
+namespace {
+constexpr eng::Vec2 kCharredOffset{0.34f, 1.77f};
+
+void PlayWreck(const TemplateRef& tmpl, eng::Vec2 at, int order) {
+    eng::GameObject* obj = PoolManager::Instance().GetObj(tmpl);
+    if (!obj) return;
+    obj->transform()->SetParent(nullptr);
+    if (auto* fx = obj->GetComponent<WreckEF>()) fx->Play(at, order);
+}
+}  // namespace
+
+const TemplateRef& Glissor::Template() const { return GameConf::Get().GlissorZombie; }
+
+void Glissor::BindParts() {
+    if (partsBound_) return;
+    eng::Transform* anim = AnimTranform();
+    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    if (!clip) return;
+    partsBound_ = true;
+    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
+    UpArmRenderer = part("_Arm1Tex");
+    MidArmRenderer = part("_Arm2Tex");
+    LowArmRenderer = part("_Arm3Tex");
+    HeadRenderer = part("_HeadTex");
+    JawRenderer = part("_JawTex");
+    headSprites = {HeadRenderer, JawRenderer, part("_EyeTex")};
+    EquipRenderer = part("_CoverTex");
+    wheelRenderer = part("_WheelTex");
+}
+
+bool Glissor::RollerBurst() const { return wheelRenderer.Picture().path == flatWheel.path && !flatWheel.empty(); }
+
+void Glissor::InitZombieHpState() {
+    BindParts();
+    iceroad = nullptr;
+    wrecked_ = false;
+    speedValue_ = kStartSpeed;
+    if (eng::ParticleSystem* ps = SmokePs.Get()) {
+        ps->Stop(true);
+        ps->SetSortingOrder(SortOrder() + 1);
+    }
+    canFrozen = false;
+    canIce = false;
+    canButter = false;
+    wheelRenderer.SetPicture(wheel);
+    HpState = {1350, 900, 450};
+    E1HpStateSprite = {cover1, cover2, cover3};
+    DoorHpState.clear();
+    DoorHpStateSprite.clear();
+    MaxDoorHp = 0;
+    if (GameIsStart() && !IsOVer) {
+        PlayAudio(AudioConf::Get().glissor);
+        DoFuncWait([this] { StartIceroad(); }, 0.2f);
+    }
+}
+
+void Glissor::StartIceroad() {
+    if (iceroad || state == ZombieState::Dead) return;
+    Grid* g = CurrGrid();
+    if (!g || g->isSlope || g->isNoIceWater()) return;
+    eng::GameObject* obj = GameConf::Get().Iceroad.Instantiate();
+    Iceroad* road = obj ? obj->GetComponent<Iceroad>() : nullptr;
+    if (!road) return;
+    road->CreateInit(Position(), CurrLine(), isFacingLeft);
+    iceroad = road;
+}
+
+void Glissor::LetGoIceroad() {
+    if (Iceroad* road = iceroad.Get()) road->startDisappear();
+    iceroad = nullptr;
+}
+
+void Glissor::FixedUpdate() {
+    if (IsOVer || (state != ZombieState::Walk && state != ZombieState::Attack)) return;
+    Grid* next = nextGrid.Get();
+    if (next && next->CurrPlantBase() && eng::Vec2::Distance(Position(), next->Position) < kNextReach)
+        HurtPlant(next);
+    if (state == ZombieState::Dead) return;
+    Grid* own = CurrGrid();
+    if (own && own->CurrPlantBase() && eng::Vec2::Distance(Position(), own->Position) < kOwnReach)
+        HurtPlant(own);
+    if (state == ZombieState::Walk)
+        if (Iceroad* road = iceroad.Get()) road->ChangeLong(Position().x);
+}
+
+void Glissor::HurtPlant(Grid* grid) {
+    PlantBase* plant = grid ? grid->CurrPlantBase() : nullptr;
+    if (!plant) return;
+    PlantType kind = plant->GetPlantType();
+    if (kind == PlantType::Spike || kind == PlantType::SpikeRock) {
+        PlayAudio(AudioConf::Get().balloon_pop);
+        if (kind == PlantType::Spike)
+            plant->Hurt(kCrush, AttackDir(), this, false);
+        else
+            plant->Hurt(kCrush, {0.0f, 0.0f}, this, true);
+        wheelRenderer.SetPicture(flatWheel);
+        State(ZombieState::Dead);
+        return;
+    }
+    if (plant->isHypno == isHypno) plant->Hurt(kCrush, AttackDir(), this, true);
+}
+
+void Glissor::CurrGridChangeEvent(Grid* /*lastGrid*/) {
+    if (speedValue_ > 4.0f) {
+        speedValue_ -= 0.2f;
+        Speed(speedValue_);
+    }
+    Grid* g = CurrGrid();
+    if (g && g->isSlope && iceroad) LetGoIceroad();
+}
+
+void Glissor::InWaterChangeEvent() {
+    if (!IsOVer && inWater && iceroad) LetGoIceroad();
+}
+
+void Glissor::CheckState() {
+    ZombieBase::CheckState();
+    if (state != ZombieState::Dead) return;
+    if (capsuleCollider2D) capsuleCollider2D->SetEnabled(false);
+    if (Shadow) Shadow->SetEnabled(false);
+    if (eng::ParticleSystem* ps = SmokePs.Get()) ps->Stop();
+    if (!RollerBurst())
+        GoDead();
+    else
+        SetAnimatorChange(world().random().Range(0, 2) == 0 ? 31 : 32);
+}
+
+void Glissor::SpecialAnimEvent1() {
+    if (state == ZombieState::Dead) GoDead();
+}
+
+void Glissor::GoDead() {
+    if (wrecked_) return;
+    wrecked_ = true;
+    const GameConf& conf = GameConf::Get();
+    PlayWreck(conf.CarParticle, Position(), SortOrder() + 2);
+    PlayWreck(conf.CloudParticle, Position(), SortOrder() + 3);
+    PlayAudio(AudioConf::Get().explosion);
+    DirectDead(true, 0.1f, false);
+}
+
+void Glissor::SpriteChangeEvent(const eng::Sprite& sprite) {
+    if (!sprite.empty() && sprite.path == cover3.path)
+        if (eng::ParticleSystem* ps = SmokePs.Get()) ps->Play();
+}
+
+void Glissor::HpReduceEvent(bool /*isHard*/, bool HitSound) {
+    if (!HitSound) return;
+    const AudioConf& a = AudioConf::Get();
+    PlayAudio(world().random().Range(0, 2) == 0 ? a.ShieldHit1 : a.ShieldHit2);
+}
+
+void Glissor::ZombieOnDead(bool /*dropItem*/) { LetGoIceroad(); }
+
+void Glissor::PlaceCharred() {
+    wrecked_ = true;
+    if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
+        if (auto* corpse = obj->GetComponent<CharredZombie>())
+            corpse->InitCharred(CharredZombie::kGlissor, Position(), kCharredOffset, SortOrder(),
+                                isFacingLeft);
+    DirectDead(true, 0.0f, true);
+}
+
+void Glissor::SpecialAnimEvent2() {
+    if (state != ZombieState::Attack) return;
+    ZombieBase* target = hypnoAttackTarget.Get();
+    if (!target) return;
+    target->Hurt(50, AttackDir(), true, true);
+    target->Frozen(AttackDir(), false, 1);
+}
+
+void Glissor::RegisterClass(eng::World& world) {
+    ZombieBase::BaseFields(world.templates().RegisterBehaviour<Glissor>("Glissor"))
+        .Field("cover1", &Glissor::cover1)
+        .Field("cover2", &Glissor::cover2)
+        .Field("cover3", &Glissor::cover3)
+        .Field("wheel", &Glissor::wheel)
+        .Field("flatWheel", &Glissor::flatWheel)
+        .Field("SmokePs", &Glissor::SmokePs)
+        .Field("normalHead", &Glissor::normalHead);
+    ZombieManager::RegisterKind<Glissor>(world, ZombieType::Glissombie);
+    WreckEF::RegisterClass(world);
+}
+
+// --- wreck effects -------------------------------------------------------------------------------
+
+void WreckEF::Play(eng::Vec2 pos, int sortOrder) {
+    transform()->SetPosition(pos);
+    for (eng::ParticleSystem* ps : gameObject()->GetComponentsInChildren<eng::ParticleSystem>()) {
+        ps->SetSortingOrder(sortOrder);
+        ps->Restart();
+    }
+    live_ = true;
+}
+
+void WreckEF::LateUpdate() {
+    if (!live_) return;
+    for (eng::ParticleSystem* ps : gameObject()->GetComponentsInChildren<eng::ParticleSystem>())
+        if (ps->IsAlive()) return;
+    live_ = false;
+    PoolManager::Instance().PushObj(TemplateRef(gameObject()->templateName().c_str()), gameObject());
+}
+
+void WreckEF::RegisterClass(eng::World& world) { world.templates().RegisterBehaviour<WreckEF>("WreckEF"); }

@@ -1,0 +1,156 @@
+#include "zombies/PaperZombie.h"
+
+#include "core/AudioConf.h"
+#include "core/GameConf.h"
+#include "core/PoolManager.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "zombies/CharredZombie.h"
+#include "zombies/ZombieManager.h"
+
+namespace {
+constexpr eng::Vec2 kCharredOffset{-0.74f, 1.45f};
+}
+
+const TemplateRef& PaperZombie::Template() const { return GameConf::Get().PaperZombie; }
+
+void PaperZombie::BindParts() {
+    if (partsBound_) return;
+    eng::Transform* anim = AnimTranform();
+    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    if (!clip) return;
+    partsBound_ = true;
+    if (eng::GameObject* b = anim->gameObject()->FindChild("Butter"))
+        butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
+    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
+    UpArmRenderer = part("_Arm1Tex");
+    MidArmRenderer = part("_Arm2Tex");
+    LowArmRenderer = part("_Arm3Tex");
+    HeadRenderer = part("_HeadTex");
+    JawRenderer = part("_JawTex");
+    pupils = part("_PupilsTex");
+    headSprites = {HeadRenderer, JawRenderer, pupils};
+    DoorRenderer = part("_DoorTex");
+    hands = part("_HandsTex");
+    hands2 = part("_Hands2Tex");
+}
+
+void PaperZombie::InitZombieHpState() {
+    BindParts();
+    inTantrum_ = false;
+    AnTospeed = kCalmAnToSpeed;
+    defSpeed = kCalmSpeed;
+    HeadRenderer.SetPicture(whiteEye);
+    normalHead = whiteEye;
+    pupils.Show(true);
+    hands.Show(true);
+    hands2.Show(false);
+    LowArmRenderer.Show(false);
+    MidArmRenderer.Show(true);
+    UpArmRenderer.SetPicture(normalArm);
+    HpState.clear();
+    E1HpStateSprite.clear();
+    EquipRenderer = {};
+    DoorHpState = {150, 100, 50, 0};
+    DoorHpStateSprite = {paper1, paper2, paper3, eng::Sprite{}};
+    MaxDoorHp = kMaxPaper;
+}
+
+void PaperZombie::CheckState() {
+    ZombieBase::CheckState();
+    // The tantrum plays to its end whatever the zombie does meanwhile (a meal that ends, a turn),
+    // so the roar always comes.
+    if (inTantrum_ && state != ZombieState::Dead) {
+        SetAnimatorChange(41);
+        return;
+    }
+    if (state == ZombieState::Attack) SetAnimatorChange(doorHp > 0 ? 21 : 22);
+    if (state == ZombieState::Walk) SetAnimatorChange(doorHp > 0 ? 11 : 12);
+}
+
+void PaperZombie::DoorHpReduceEvent() {
+    if (doorHp <= 0) {
+        anCanMove = false;
+        if (state != ZombieState::Dead) {
+            inTantrum_ = true;
+            SetAnimatorChange(41);
+        }
+        PlayAudio(AudioConf::Get().paper_rip);
+    } else {
+        Splat();
+    }
+}
+
+void PaperZombie::SpriteChangeEvent(const eng::Sprite& sprite) {
+    if (!sprite.empty() || doorHp > 0 || !DoorRenderer.Shown()) return;
+    const std::string shown = DoorRenderer.Picture().path;
+    if (shown != paper1.path && shown != paper2.path && shown != paper3.path) return;
+    hands.Show(false);
+    hands2.Show(true);
+    LowArmRenderer.Show(true);
+    if (hp < kArmThreshold) LoseArm();
+}
+
+void PaperZombie::LoseArm() {
+    if (!LowArmRenderer.Shown()) return;
+    DropArm();
+    UpArmRenderer.SetPicture(lostArm);
+    MidArmRenderer.Show(false);
+    LowArmRenderer.Show(false);
+}
+
+void PaperZombie::Splat() {
+    const AudioConf& a = AudioConf::Get();
+    eng::Random& rng = world().random();
+    if (rng.Range(0, 3) < 2)
+        PlayAudio(rng.Range(0, 2) == 0 ? a.splat2 : a.splat3);
+    else
+        PlayAudio(a.splat1);
+}
+
+void PaperZombie::HpReduceEvent(bool /*isHard*/, bool HitSound) {
+    if (hp < kArmThreshold && doorHp <= 0) LoseArm();
+    if (HitSound) Splat();
+}
+
+void PaperZombie::SpecialAnimEvent1() {
+    if (state == ZombieState::Dead) return;
+    inTantrum_ = false;
+    AnTospeed = kRageAnToSpeed;
+    defSpeed = kRageSpeed;
+    Speed(kRageSpeed);
+    anCanMove = true;
+    State(ZombieState::Walk);
+    SetAnimatorChange(12);
+    HeadRenderer.SetPicture(redEye);
+    normalHead = redEye;
+    pupils.Show(false);
+    const AudioConf& a = AudioConf::Get();
+    PlayAudio(world().random().Range(0, 2) == 0 ? a.paper_rarrgh1 : a.paper_rarrgh2);
+}
+
+void PaperZombie::PlaceCharred() {
+    if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
+        if (auto* corpse = obj->GetComponent<CharredZombie>())
+            corpse->InitCharred(CharredZombie::kNormal, Position(), kCharredOffset, SortOrder(),
+                                isFacingLeft);
+    DirectDead(true, 0.0f, true);
+}
+
+void PaperZombie::RegisterClass(eng::World& world) {
+    ZombieBase::BaseFields(world.templates().RegisterBehaviour<PaperZombie>("PaperZombie"))
+        .Field("paper1", &PaperZombie::paper1)
+        .Field("paper2", &PaperZombie::paper2)
+        .Field("paper3", &PaperZombie::paper3)
+        .Field("normalArm", &PaperZombie::normalArm)
+        .Field("lostArm", &PaperZombie::lostArm)
+        .Field("whiteEye", &PaperZombie::whiteEye)
+        .Field("redEye", &PaperZombie::redEye)
+        .Field("yuckHead", &PaperZombie::yuckHead);
+    ZombieManager::RegisterKind<PaperZombie>(world, ZombieType::PaperZombie);
+}

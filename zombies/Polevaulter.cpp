@@ -1,0 +1,226 @@
+#include "zombies/Polevaulter.h"
+
+#include <cmath>
+
+#include "core/AudioConf.h"
+#include "core/GameConf.h"
+#include "core/Grid.h"
+#include "core/MapManager.h"
+#include "core/PoolManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "plants/PlantBase.h"
+#include "zombies/CharredZombie.h"
+#include "zombies/ZombieManager.h"
+
+namespace {
+constexpr eng::Vec2 kCharredOffset{-0.72f, 1.43f};
+
+bool IsTallnut(const PlantBase* p) { return p && p->GetPlantType() == PlantType::Tallnut; }
+bool HoldsTallnut(const Grid* g) {
+    if (!g) return false;
+    const PlantBase* main = g->CurrPlantBase();
+    return IsTallnut(main) || (main && IsTallnut(main->CarryPlant.Get()));
+}
+}  // namespace
+
+const TemplateRef& Polevaulter::Template() const { return GameConf::Get().Polevaulter; }
+
+void Polevaulter::BindParts() {
+    if (partsBound_) return;
+    eng::Transform* anim = AnimTranform();
+    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    if (!clip) return;
+    partsBound_ = true;
+    if (eng::GameObject* b = anim->gameObject()->FindChild("Butter"))
+        butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
+    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
+    UpArmRenderer = part("_Arm1Tex");
+    MidArmRenderer = part("_Arm2Tex");
+    LowArmRenderer = part("_Arm3Tex");
+    HeadRenderer = part("_HeadTex");
+    JawRenderer = part("_JawTex");
+    headSprites = {HeadRenderer, JawRenderer, part("_EyeTex")};
+}
+
+void Polevaulter::InitZombieHpState() {
+    BindParts();
+    StopRoutine(moveDown_);
+    aniSpeed = kRunSpeed;
+    canButter = true;
+    canIce = true;
+    isJump = false;
+    if (animator) animator->Play("run", 0.0f);
+    UpArmRenderer.SetPicture(normalArm);
+    MidArmRenderer.Show(true);
+    LowArmRenderer.Show(true);
+    // Our clips stand on their feet at the pivot: the shadow sits right under them.
+    if (Shadow) Shadow->transform()->SetLocalPosition({0.0f, 0.0f});
+    HpState.clear();
+    E1HpStateSprite.clear();
+    DoorHpState.clear();
+    DoorHpStateSprite.clear();
+    EquipRenderer = {};
+    MaxDoorHp = 0;
+}
+
+void Polevaulter::FixedUpdate() {
+    if (IsOVer || isJump || state != ZombieState::Walk || IsHeld()) return;
+    Grid* next = nextGrid.Get();
+    PlantBase* plant = next ? next->CurrPlantBase() : nullptr;
+    if (!plant || !plant->ZombieCanEat() || plant->isHypno != isHypno) return;
+    // Measured along the way the zombie faces: a plant behind it is never vaulted.
+    float ahead = (plant->transform()->position().x - Position().x) * Ahead();
+    if (ahead >= 0.0f && ahead < kVaultReach) {
+        aniSpeed = kWalkSpeed;
+        State(ZombieState::Attack);
+    }
+}
+
+void Polevaulter::CheckState() {
+    switch (state) {
+        case ZombieState::Idel:
+            if (animator) animator->Play("idel1", world().random().Range(0.0f, 1.0f));
+            Speed(kWalkSpeed);
+            break;
+        case ZombieState::Walk:
+            SetAnimatorChange(11);
+            break;
+        case ZombieState::Attack:
+            if (isJump) {
+                SetAnimatorChange(21);
+            } else {
+                // Whatever sent the runner here, it vaults instead of biting.
+                canButter = false;
+                canIce = false;
+                SetAnimatorChange(41);
+            }
+            break;
+        case ZombieState::Dead:
+            if (Shadow) Shadow->SetEnabled(false);
+            if (capsuleCollider2D) capsuleCollider2D->SetEnabled(false);
+            SetAnimatorChange(31);
+            break;
+    }
+}
+
+void Polevaulter::EatCheck() {
+    if (isJump) ZombieBase::EatCheck();
+}
+
+void Polevaulter::CheckHigh() {
+    if (!HoldsTallnut(CurrGrid()) && !HoldsTallnut(nextGrid.Get())) return;
+    canButter = true;
+    canIce = true;
+    PlayAudio(AudioConf::Get().Bonk);
+    if (capsuleCollider2D) capsuleCollider2D->SetEnabled(true);
+    isJump = true;
+    State(ZombieState::Walk);
+    if (animator) animator->Play("walk1", 0.0f);
+    if (Shadow && !inWater) Shadow->SetEnabled(true);
+    Speed(kWalkSpeed);
+}
+
+void Polevaulter::SpecialAnimEvent1() {
+    if (isJump || state == ZombieState::Dead) return;
+    PlayAudio(AudioConf::Get().grassstep);
+    if (capsuleCollider2D) capsuleCollider2D->SetEnabled(false);
+    if (Shadow) Shadow->SetEnabled(false);
+    CheckHigh();
+    if (!isJump && inWater)
+        for (const ZombiePart& leg : legSprites) leg.Show(true);
+}
+
+void Polevaulter::SpecialAnimEvent2() { PlayAudio(AudioConf::Get().Polevault); }
+
+void Polevaulter::SpecialAnimEvent3() {
+    if (isJump) return;
+    if (Shadow) {
+        if (!inWater) Shadow->SetEnabled(true);
+        // The root is mirrored when the zombie faces right: local -x is always ahead.
+        eng::Transform* t = Shadow->transform();
+        t->SetLocalPosition(t->localPosition() + eng::Vec2{-kVaultLength, 0.0f});
+    }
+    if (inWater)
+        for (const ZombiePart& leg : legSprites) leg.Show(false);
+}
+
+void Polevaulter::SpecialAnimEvent4() {
+    if (state == ZombieState::Dead) return;
+    if (animator) animator->Play("walk1", 0.0f);
+}
+
+void Polevaulter::SpecialAnimEvent5() {
+    if (isJump || state == ZombieState::Dead) return;
+    isJump = true;
+    State(ZombieState::Walk);
+    Speed(kWalkSpeed);
+    canButter = true;
+    canIce = true;
+    if (capsuleCollider2D) capsuleCollider2D->SetEnabled(true);
+    transform()->SetPosition(Position() + eng::Vec2{kVaultLength * Ahead(), 0.0f});
+    if (Shadow) {
+        eng::Transform* t = Shadow->transform();
+        t->SetLocalPosition(t->localPosition() + eng::Vec2{kVaultLength, 0.0f});
+    }
+}
+
+void Polevaulter::SpecialAnimEvent6() {
+    if (state == ZombieState::Dead) return;
+    // The landing point lies ahead in the facing direction (where the zombie already stands once
+    // it has landed). Off every yard there is no cell to settle on: the zombie keeps its height.
+    MapManager* mm = MapManager::Instance();
+    eng::Vec2 landing = Position() + eng::Vec2{isJump ? 0.0f : kVaultLength * Ahead(), 0.0f};
+    Grid* cell = mm && mm->GetCurrMap(landing) ? mm->GetGridByWorldPos(landing, CurrLine()) : nullptr;
+    if (!cell) return;
+    float y = cell->Position.y - (inWater ? 0.5f : 0.0f);
+    StopRoutine(moveDown_);
+    moveDown_ = StartRoutine(MoveDown(y));
+}
+
+eng::Routine Polevaulter::MoveDown(float y) {
+    while (true) {
+        float dt = co_await eng::FixedStep();
+        eng::Vec2 p = Position();
+        float step = kSettleSpeed * dt;
+        if (std::fabs(p.y - y) <= step) {
+            transform()->SetPosition({p.x, y});
+            break;
+        }
+        transform()->SetPosition({p.x, p.y + (y > p.y ? step : -step)});
+    }
+    moveDown_ = {};
+}
+
+void Polevaulter::AnimFailSound() {
+    const AudioConf& a = AudioConf::Get();
+    PlayAudio(world().random().Range(0, 2) == 0 ? a.Zombiefail1 : a.Zombiefail2);
+}
+
+void Polevaulter::HpReduceEvent(bool /*isHard*/, bool HitSound) {
+    StandardHitReaction(180, lostArm, HitSound);
+}
+
+void Polevaulter::PlaceCharred() {
+    if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
+        if (auto* corpse = obj->GetComponent<CharredZombie>())
+            corpse->InitCharred(CharredZombie::kNormal, Position(), kCharredOffset, SortOrder(),
+                                isFacingLeft);
+    DirectDead(true, 0.0f, true);
+}
+
+void Polevaulter::RegisterClass(eng::World& world) {
+    ZombieBase::BaseFields(world.templates().RegisterBehaviour<Polevaulter>("Polevaulter"))
+        .Field("normalArm", &Polevaulter::normalArm)
+        .Field("lostArm", &Polevaulter::lostArm)
+        .Field("normalHead", &Polevaulter::normalHead)
+        .Field("yuckHead", &Polevaulter::yuckHead);
+    ZombieManager::RegisterKind<Polevaulter>(world, ZombieType::Polevaulter);
+}

@@ -1,0 +1,72 @@
+#include "zombies/Yeti.h"
+
+#include "board/Allcoin.h"
+#include "core/AudioConf.h"
+#include "core/GameConf.h"
+#include "core/PoolManager.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "zombies/ZombieManager.h"
+
+const TemplateRef& Yeti::Template() const { return GameConf::Get().Yeti; }
+
+ZombiePart Yeti::ArmTex() const {
+    eng::Transform* anim = AnimTranform();
+    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    return clip ? ZombiePart{clip, "_ArmTex"} : ZombiePart{};
+}
+
+void Yeti::InitZombieHpState() {
+    if (!HeadRenderer) {
+        if (ZombiePart a = ArmTex()) {
+            HeadRenderer = {a.renderer, "_HeadTex"};
+            JawRenderer = {a.renderer, "_JawTex"};
+            headSprites = {HeadRenderer, JawRenderer};
+        }
+        if (eng::GameObject* b = AnimTranform() ? AnimTranform()->gameObject()->FindChild("Butter") : nullptr)
+            butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
+    }
+    ArmTex().SetPicture(arm);
+    HpState.clear();
+    E1HpStateSprite.clear();
+    DoorHpState.clear();
+    DoorHpStateSprite.clear();
+    EquipRenderer = {};
+    MaxDoorHp = 0;
+}
+
+void Yeti::HpReduceEvent(bool /*isHard*/, bool HitSound) {
+    if (hp < 180) ArmTex().SetPicture(lostArm);  // the texture changes; nothing falls
+    if (!HitSound) return;
+    const AudioConf& a = AudioConf::Get();
+    eng::Random& rng = world().random();
+    if (rng.Range(0, 3) < 2)
+        PlayAudio(rng.Range(0, 2) == 0 ? a.splat2 : a.splat3);
+    else
+        PlayAudio(a.splat1);
+}
+
+void Yeti::ZombieOnDead(bool dropItem) {
+    if (!dropItem) return;
+    eng::Vec2 at = Position();
+    for (int i = 0; i < kDiamonds; ++i) {
+        eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().Diamond);
+        if (!obj) return;
+        obj->transform()->SetParent(nullptr);
+        if (auto* coin = obj->GetComponent<Allcoin>()) coin->InitForItem(at.x, at.y);
+    }
+}
+
+void Yeti::RegisterClass(eng::World& world) {
+    ZombieBase::BaseFields(world.templates().RegisterBehaviour<Yeti>("Yeti"))
+        .Field("arm", &Yeti::arm)
+        .Field("lostArm", &Yeti::lostArm)
+        .Field("normalHead", &Yeti::normalHead)
+        .Field("yuckHead", &Yeti::yuckHead);
+    ZombieManager::RegisterKind<Yeti>(world, ZombieType::Yeti);
+}
