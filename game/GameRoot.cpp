@@ -34,6 +34,7 @@
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
+#include "plants/BulletBase.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
@@ -81,6 +82,7 @@ void RegisterGame(eng::World& world) {
     ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
+    RegisterProjectileClasses(world);  // peas and their hit effects
     ZombieAnimEvent::RegisterClass(world);
     ArmDropEF::RegisterClass(world);
     EquipDropEF::RegisterClass(world);
