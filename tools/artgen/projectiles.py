@@ -122,3 +122,8 @@ for i in range(6):
         b = a + s * 0.7
         flake += '<path d="M%.1f,%.1f L%.1f,%.1f" stroke="#dff6ff" stroke-width="1.4" stroke-linecap="round"/>\n' % (bx, by, bx + 3 * math.cos(b), by + 3 * math.sin(b))
 svg("SnowFlake", 20, 20, '<circle cx="10" cy="10" r="9" fill="#8fd6f2" fill-opacity="0.25"/>\n' + flake)
+# a chip of nut shell thrown by a bitten wall-nut or tall-nut
+svg("NutChip", 24, 20,
+    '<path d="M3,12 Q6,3 15,2 Q22,4 21,11 Q16,17 8,18 Q3,17 3,12 Z" fill="url(#n)" stroke="#5a3410" stroke-width="2.2" stroke-linejoin="round"/>\n'
+    '<path d="M7,11 Q10,7 15,6" fill="none" stroke="#f4d7a0" stroke-width="1.6" stroke-opacity="0.8" stroke-linecap="round"/>\n',
+    radial("n", [(0, "#e8b873"), (0.6, "#b97a34"), (1, "#8a5320")]))
