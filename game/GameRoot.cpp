@@ -36,6 +36,7 @@
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
+#include "plants/BulletBase.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
@@ -89,6 +90,7 @@ void RegisterGame(eng::World& world) {
     ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
+    RegisterProjectileClasses(world);  // peas and their hit effects
     ZombieAnimEvent::RegisterClass(world);
     ArmDropEF::RegisterClass(world);
     EquipDropEF::RegisterClass(world);

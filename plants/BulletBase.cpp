@@ -83,7 +83,8 @@ PlantBase* BulletBase::LanePlantHit() const {
     PlantBase* plant = grid->currPlantBase.Get();
     if (!plant || !MayHurt(plant)) return nullptr;
     if (plant->IsLowPlant() && !isLow && !plant->CarryPlant && !plant->ProtectPlant) return nullptr;
-    if (std::fabs(pos.x - grid->Position.x) >= kPlantHitDx) return nullptr;
+    // A pea exactly 0.2 from the centre misses; the margin absorbs the float sums of positions.
+    if (std::fabs(pos.x - grid->Position.x) >= kPlantHitDx - 1e-5f) return nullptr;
     return plant;
 }
 

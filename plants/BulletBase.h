@@ -99,12 +99,12 @@ public:
     // Past the off-board limit of the lane-bound kinds.
     bool OffBoard() const;
     eng::Vec2 position() const;
+    // The portal step, run after TriggerEnter for the same collider (one tagged "Portal").
+    void PortalStep(eng::Collider2D* other);
 
 protected:
     void Update() final;
     void OnTriggerEnter2D(eng::Collider2D* other) final;
-    // The portal step after TriggerEnter (a collider tagged "Portal").
-    void PortalStep(eng::Collider2D* other);
     // Hands this object back to the pool under tmpl.
     void PushToPool(const TemplateRef& tmpl);
     void FindBody();

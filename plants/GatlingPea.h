@@ -1,10 +1,15 @@
 #pragma once
-#include "plants/PlantBase.h"
+#include "plants/Repeater.h"
 
-// An upgrade of the repeater that fires volleys of peas.
-// Its attack comes with a later issue; for now it stands, blinks and sleeps.
-class GatlingPea : public PlantBase {
+// The repeater's upgrade: six peas a volley, at frames 55, 90, 120 and 150 of "shoot", the last
+// one three times (ShootNum counts the two jumps back to frame 121).
+class GatlingPea : public Repeater {
 public:
+    static constexpr int kShotFrames[] = {55, 90, 120, 150};
+    static constexpr int kJumpFrame = 151;
+    static constexpr int kJumpTo = 121;
+
     PlantType plantType() const override { return PlantType::GatlingPea; }
-    void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }
+    void FrameChangeEvent(eng::ClipPlayer& clip) override;
+    void CheckAttack() override { PeaShooter::CheckAttack(); }
 };

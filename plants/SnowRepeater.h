@@ -1,10 +1,14 @@
 #pragma once
-#include "plants/PlantBase.h"
+#include "plants/Repeater.h"
 
-// An upgrade of the snow pea that shoots two frozen peas at a time.
-// Its attack comes with a later issue; for now it stands, blinks and sleeps.
-class SnowRepeater : public PlantBase {
+// A repeater of snow peas: the first pea chills by 1, the second by 2 and splash-chills the
+// zombies around its hit by 1. Unlike the repeater it goes back to "idel" when it sees nothing.
+class SnowRepeater : public Repeater {
 public:
     PlantType plantType() const override { return PlantType::SnowRepeater; }
-    void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }
+    void CheckAttack() override { PeaShooter::CheckAttack(); }
+    void CreatePea() override;
+
+protected:
+    float VolleyEndSpeed() const override { return kIdleSpeed; }
 };

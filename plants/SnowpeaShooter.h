@@ -1,10 +1,10 @@
 #pragma once
-#include "plants/PlantBase.h"
+#include "plants/PeaShooter.h"
 
-// Shoots frozen peas that chill what they hit.
-// Its attack comes with a later issue; for now it stands, blinks and sleeps.
-class SnowpeaShooter : public PlantBase {
+// Shoots snow peas that chill what they hit by one level. Freezing and ice traps do not touch
+// it (the stat table clears canFrozen and canIce).
+class SnowpeaShooter : public PeaShooter {
 public:
     PlantType plantType() const override { return PlantType::SnowPea; }
-    void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }
+    void CreatePea() override;
 };

@@ -6,15 +6,12 @@
 #include "core/MyTool.h"
 #include "core/PoolManager.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "plants/PlantBase.h"
 
 namespace wearlook {
-
-namespace {
-constexpr float kChipsLife = 1.5f;  // seconds the chips fly before the effect goes
-}  // namespace
 
 void Show(PlantBase& plant, int stage, const eng::Sprite& state2, const eng::Sprite& state3) {
     eng::ClipPlayer* body = plant.clipController.Get();
@@ -49,7 +46,8 @@ void ShedChips(PlantBase& plant) {
     if (!w.templates().Find(chips.name())) return;  // a World without the effect goes on without it
     if (eng::GameObject* obj = PoolManager::Instance().GetObj(chips)) {
         obj->transform()->SetPosition(plant.transform()->position());
-        w.Destroy(obj, kChipsLife);
+        // The chips go back to the pool themselves when they have fallen (NutParticle).
+        if (auto* group = obj->GetComponent<eng::SortingGroup>()) group->SetSortingOrder(plant.SortingOrder() + 1);
     }
 }
 

@@ -209,7 +209,7 @@ TEST(PlantIce, IceStopsTheBodyAndFireClearsIceAndChillAtOnce) {
     EXPECT_FALSE(p->isIcetrap);
     EXPECT_EQ(p->FrozenLevel(), 0);
     EXPECT_FALSE(p->Icetrap->enabled());
-    EXPECT_FLOAT_EQ(p->clipController->playRate(), 1.0f);
+    EXPECT_FLOAT_EQ(p->clipController->playRate(), p->BaseAnimSpeed()) << "its own pace at speed rate 1";
 }
 
 TEST(PlantIce, KindsThatCannotBeChilledOrIcedIgnoreBoth) {
