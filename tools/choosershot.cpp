@@ -2,6 +2,9 @@
 // plant chooser slid in with three cards chosen and a fourth flying (-> chooser-open-WxH.png), and then the
 // fight with the shovel held over a plant (-> shovel-held-WxH.png).
 //   choosershot [out-dir] [width] [height]
+// With --window chooser|shovel it opens a real window on that stage instead and runs the live
+// loop, for checks with a real pointer (Xvfb and xdotool):
+//   choosershot --window chooser|shovel [width] [height]
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include "core/MapManager.h"
 #include "core/SkyManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
@@ -45,16 +49,32 @@ void MoveMouse(eng::World& world, eng::Vec2 px) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dir = argc > 1 ? argv[1] : ".";
-    int w = argc > 2 ? std::atoi(argv[2]) : 1920;
-    int h = argc > 3 ? std::atoi(argv[3]) : 1080;
-    if (w <= 0 || h <= 0) {
-        std::fprintf(stderr, "usage: choosershot [out-dir] [width] [height]\n");
+    std::string stage;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--window") {
+        stage = argv[2];
+        first = 3;
+    }
+    std::string dir = stage.empty() && argc > first ? argv[first++] : ".";
+    int w = argc > first ? std::atoi(argv[first]) : 1920;
+    int h = argc > first + 1 ? std::atoi(argv[first + 1]) : 1080;
+    if (w <= 0 || h <= 0 || (!stage.empty() && stage != "chooser" && stage != "shovel")) {
+        std::fprintf(stderr, "usage: choosershot [out-dir] [width] [height] | --window chooser|shovel [width] [height]\n");
         return 2;
+    }
+    eng::Application app;
+    if (!stage.empty()) {
+        eng::AppConfig config;
+        config.width = w;
+        config.height = h;
+        if (!app.Init(config)) {
+            std::fprintf(stderr, "choosershot: %s\n", app.error().c_str());
+            return 1;
+        }
     }
     eng::World world;
     world.MakeCurrent();
-    world.Service<eng::RenderSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    if (stage.empty()) world.Service<eng::RenderSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
     eng::GameObject* cam = world.CreateObject("Main Camera");
     cam->AddComponent<eng::Camera>();
     cam->transform()->SetZ(-10.0f);
@@ -81,6 +101,7 @@ int main(int argc, char** argv) {
     bank->StartMove(SeedBankType::SunBank);
     chooser->StartMove();
     Run(world, 2.0f);
+    if (stage == "chooser") return app.Run(world);
     for (PlantType kind : {PlantType::SunFlower, PlantType::PeaShooter, PlantType::WallNut})
         chooser->GetCardInfo(kind)->OnPointerClick();
     Run(world, 1.0f);
@@ -102,6 +123,12 @@ int main(int argc, char** argv) {
             bank->PlantConfirm(plants->GetNewPlant(at.x < -5 ? PlantType::SunFlower : PlantType::PeaShooter),
                                g, -2, 3, "me");
     Run(world, 0.5f);
+    if (stage == "shovel") {
+        const eng::Vec2 at = cam->GetComponent<eng::Camera>()->WorldToScreen(target->Position);
+        std::printf("a pea shooter stands at window pixel %.0f %.0f\n", at.x, at.y);
+        std::fflush(stdout);
+        return app.Run(world);
+    }
     shovel->IsShovel(true);
     MoveMouse(world,
               cam->GetComponent<eng::Camera>()->WorldToScreen(target->Position + eng::Vec2{0.1f, 0.3f}));
