@@ -13,8 +13,10 @@
 #include "core/LV.h"
 #include "core/PlayerManager.h"
 #include "engine/render/Camera.h"
+#include "hud/HudNetHandlers.h"
 #include "hud/SeedBank.h"
 #include "hud/Shovel.h"
+#include "net/NetService.h"
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
 #include "plants/PlantBase.h"
@@ -263,6 +265,40 @@ TEST(Shovel, SameCellSendsNoNewPreview) {
     b.h.PointerMove(camera->WorldToScreen(b.Cell(4, 3)->Position));
     b.h.StepFrames(1);
     EXPECT_EQ(net.Sent<net::HostMsg::ShovelPreview>().size(), 3u) << "a new cell is shown";
+}
+
+TEST(Shovel, TheHostDigsForTheConnectionsGuestOnItsMirroredCell) {
+    ShovelBench b;
+    b.gm->isOnline = true;
+    b.server->isServerOpen = true;
+    RegisterHudNetHandlers(b.h.world());
+    b.server->PlayerOf = [](net::ConnId conn) { return conn == 3 ? std::string("blue1") : std::string(); };
+    b.lv->CurrLVType = LVType::PvP;
+    b.lobby->RedTeamNames = {"me"};
+    b.lobby->BlueTeamNames = {"blue1", "blue2"};
+    b.lobby->otherTeam = b.lobby->BlueTeamNames;
+    Grid* mine = b.Cell(7, 2);    // where the guest pointed, in its own view
+    Grid* theirs = b.Cell(2, 2);  // the same cell in the host's view
+    b.Put(P::PeaShooter, mine, "blue1");
+    b.Put(P::PeaShooter, theirs, "blue1");
+    test::NetCapture net(b.h.world());
+    net::NetService& svc = net::NetService::Of(b.h.world());
+    auto frame = [](const ShovelApply& r) {
+        return net::Frame{net::TypeOf(net::GuestMsg::Shovel), net::SubtypeOf(net::GuestMsg::Shovel),
+                          net::NetService::Encode(r)};
+    };
+    svc.DeliverFromGuest(9, frame({"blue1", mine->Position, 1}));  // no admitted guest there
+    EXPECT_TRUE(net.all().empty());
+    svc.DeliverFromGuest(3, frame({"me", mine->Position, 1}));  // the name in the record is not read
+    b.h.StepFrames(1);
+    EXPECT_EQ(theirs->CurrPlantBase(), nullptr);
+    EXPECT_NE(mine->CurrPlantBase(), nullptr);
+    auto sent = net.Sent<net::HostMsg::ShovelAnim>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].User, "blue1");
+    // A request that digs nothing is still announced.
+    svc.DeliverFromGuest(3, frame({"", mine->Position, 1}));
+    EXPECT_EQ(net.Sent<net::HostMsg::ShovelAnim>().size(), 2u);
 }
 
 }  // namespace
