@@ -59,7 +59,9 @@ int main(int argc, char** argv) {
     int w = argc > first ? std::atoi(argv[first]) : 1920;
     int h = argc > first + 1 ? std::atoi(argv[first + 1]) : 1080;
     if (w <= 0 || h <= 0 || (!stage.empty() && stage != "chooser" && stage != "shovel")) {
-        std::fprintf(stderr, "usage: choosershot [out-dir] [width] [height] | --window chooser|shovel [width] [height]\n");
+        std::fprintf(
+            stderr,
+            "usage: choosershot [out-dir] [width] [height] | --window chooser|shovel [width] [height]\n");
         return 2;
     }
     eng::Application app;
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
     }
     eng::World world;
     world.MakeCurrent();
-    if (stage.empty()) world.Service<eng::RenderSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    if (stage.empty())
+        world.Service<eng::RenderSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
     eng::GameObject* cam = world.CreateObject("Main Camera");
     cam->AddComponent<eng::Camera>();
     cam->transform()->SetZ(-10.0f);
