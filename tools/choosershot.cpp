@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
     Run(world, 1.0f);
     chooser->GetCardInfo(PlantType::Cherry)->OnPointerClick();
     Run(world, 0.1f);  // the last card is on its way to the bank
-    bool ok = ShootWorld(world, w, h,
+    // The shovel stage passes the choosing on its way: only the picture run shoots it.
+    bool ok = !stage.empty() ||
+              ShootWorld(world, w, h,
                          dir + "/chooser-open-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     Run(world, 1.0f);
 
