@@ -17,8 +17,9 @@ void Snow::ChangeColor(eng::Color c) {
     if (auto* r = BigSnow.Get()) r->SetColor({c.r, c.g, c.b, r->color().a});
 }
 
+// Takes lvl levels off the cover, never below bare ground.
 void Snow::DirctClear(int lvl, bool /*synClient*/) {
-    snowLvl = lvl < 0 ? 0 : lvl;
+    snowLvl = snowLvl - lvl < 0 ? 0 : snowLvl - lvl;
     if (auto* r = BigSnow.Get()) r->SetEnabled(snowLvl > 0);
 }
 

@@ -27,6 +27,7 @@
 #include "frontend/GameSceneBuilder.h"
 #include "frontend/ProfileScene.h"
 #include "frontend/StartSceneAreas.h"
+#include "hud/ChooserBuilder.h"
 #include "hud/HudHooks.h"
 #include "hud/HudNetHandlers.h"
 #include "hud/PlantCard.h"
@@ -154,4 +155,6 @@ void BuildGameScene(eng::World& world) {
     eng::GameObject* canvasObj = world.CreateObject("Canvas");
     canvasObj->AddComponent<eng::Canvas>();
     BuildProfileUi(world, canvasObj);
+    ChooserBuilder::BuildChoosers(world, canvasObj);
+    ChooserBuilder::BuildShovel(world, canvasObj);
 }

@@ -3,8 +3,11 @@
 #include "core/GameHooks.h"
 #include "hud/AwardScence.h"
 #include "hud/SeedBank.h"
+#include "hud/SeedChooser.h"
 #include "hud/SetPanel.h"
+#include "hud/Shovel.h"
 #include "hud/Timetable.h"
+#include "hud/ZombieChooser.h"
 #include "plants/PlantHooks.h"
 
 void RegisterHudHooks(eng::World& world) {
@@ -64,6 +67,22 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.showTime = [](int minute) {
         if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(minute);
+    };
+    // The choosers and the shovel at the battle's start and reset.
+    h.seedChooserReset = [] {
+        if (SeedChooser* c = SeedChooser::Instance()) c->ResetThis();
+    };
+    h.seedChooserStartMove = [] {
+        if (SeedChooser* c = SeedChooser::Instance()) c->StartMove();
+    };
+    h.zombieChooserReset = [] {
+        if (ZombieChooser* c = ZombieChooser::Instance()) c->ResetPos();
+    };
+    h.zombieChooserStartMove = [] {
+        if (ZombieChooser* c = ZombieChooser::Instance()) c->StartMove();
+    };
+    h.shovelCancel = [] {
+        if (Shovel* s = Shovel::Instance()) s->CancelShovel();
     };
     // The plants place through the seed bank: a plant that evolves when chilled is replaced,
     // and the Imitater puts the plant it copies in its cell.

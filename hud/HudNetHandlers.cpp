@@ -4,6 +4,7 @@
 
 #include "core/GameTypes.h"
 #include "engine/scene/World.h"
+#include "hud/ChooserNet.h"
 #include "hud/GuestBanks.h"
 #include "hud/SeedBank.h"
 #include "net/NetService.h"
@@ -34,6 +35,7 @@ void Answer(net::ConnId from, const std::string& guest, int CardId, bool placed)
 void RegisterHudNetHandlers(eng::World& world) {
     net::NetService& svc = net::NetService::Of(world);
     eng::World* w = &world;
+    ChooserNet::RegisterHandlers(world);
     // Host: a guest's placement is checked against that guest's own bank and purse; the placer is
     // the connection's roster entry, never a name the record carries.
     svc.On<net::GuestMsg::PlacePlant>([w](net::ConnId from, const PlantSpawn& request) {

@@ -1,30 +1,49 @@
 #pragma once
 #include "core/GameTypes.h"
+#include "engine/base/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 
-// One chooser card: one row of the card table (cost, currency, cool-down, kind, picture). The
-// choosers own the cards and their looks; the seed bank's slots copy a card when they are filled
-// and free it again (IsChoosed false) when they are emptied.
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+
+// One card of a chooser panel, and one row of the card table: the only place that holds what a
+// card costs, in which currency, and how long it cools down. Pressing it sends the card into the
+// next free slot of the seed bank.
+//
+// The card's object carries its picture as an Image; its child "CardSunNumText" shows the cost.
 class UIPlantCardNC : public eng::Behaviour {
 public:
-    // The card's picture (what a bank slot filled from it shows).
+    eng::Ref<eng::Image> cardImage;
     eng::Sprite OwnerSprite;
-    bool isNeedSun = true;
+    bool isNeedSun = true;  // costs sun (true) or moon (false)
     int NeedNum = 0;
-    float CDTime = 0.0f;
+    float CDTime = 7.5f;  // seconds
     PlantType CardPlantType = PlantType::Nope;
     ZombieType CardZombieType = ZombieType::Nope;
 
     bool IsChoosed() const { return isChoosed; }
-    // Ignored while the card is locked.
-    virtual void IsChoosed(bool v) {
-        if (isUnLock) isChoosed = v;
-    }
+    // Ignored while the card is locked; a chosen card is tinted grey.
+    void IsChoosed(bool v);
     bool IsUnLock() const { return isUnLock; }
-    virtual void IsUnLock(bool v) { isUnLock = v; }
+    // Locked cards show the bank's empty-card picture and no cost.
+    void IsUnLock(bool v);
+
+    // The press of the pointer: refused presses buzz, a taken card flies into the bank.
+    void OnPointerClick() override;
+
+    // What the card looks like when it is chosen (grey 0.3) or free (white).
+    static constexpr float kChosenGrey = 0.3f;
 
 protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void FindParts();
+    eng::Ref<eng::Text> costText_;
     bool isChoosed = false;
     bool isUnLock = true;
 };

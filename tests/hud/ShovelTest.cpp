@@ -1,0 +1,304 @@
+#include <SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../board/YardFixture.h"
+#include "../net/NetCapture.h"
+#include "board/Snow.h"
+#include "core/GameManager.h"
+#include "core/LV.h"
+#include "core/PlayerManager.h"
+#include "engine/render/Camera.h"
+#include "hud/HudNetHandlers.h"
+#include "hud/SeedBank.h"
+#include "hud/Shovel.h"
+#include "net/NetService.h"
+#include "net/PvPSelector.h"
+#include "net/SocketServer.h"
+#include "plants/PlantBase.h"
+#include "plants/PlantManager.h"
+#include "support/ParamName.h"
+
+using P = PlantType;
+
+namespace {
+
+// Case tables are named by their rows.
+struct {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return test::ParamName(info.param.name);
+    }
+} ByName;
+
+// A plant that notes whether it went off as it died.
+struct Explosive : test::TestPlant {
+    bool wentOff = false;
+    void DeadrattleEvent() override { wentOff = true; }
+};
+
+// A front yard in a fight, with the plant registry, the bank and the shovel; the local player
+// "me" has won the shovel. The camera looks at the yard, so pointer positions are world points.
+struct ShovelBench : test::YardFixture {
+    GameManager* gm = h.Make<GameManager>("GameManager");
+    LV* lv = h.Make<LV>("LV");
+    PlantManager* plants = h.Make<PlantManager>("PlantManager");
+    PlayerManager* purse = h.Make<PlayerManager>("PlayerManager");
+    PvPSelector* lobby = h.Make<PvPSelector>("PvPSelector");
+    SocketServer* server = h.Make<SocketServer>("SocketServer");
+    SeedBank* bank = h.Make<SeedBank>("SeedBank");
+    Shovel* shovel = h.Make<Shovel>("Shovel");
+    FrontYard* yard = nullptr;
+
+    ShovelBench() {
+        PlantManager::RegisterClasses(h.world());
+        Snow::RegisterClass(h.world());
+        cam->gameObject()->AddComponent<eng::Camera>();
+        cam->transform()->SetZ(-10.0f);
+        yard = Build();
+        cam->SetPosition(0, 0);
+        UserSave me;
+        me.playerName = "me";
+        me.ShovelUnLock = true;
+        gm->LocalPlayerSave = me;
+        lvm->currLVState = LVState::Fighting;
+        h.StepFrames(1);
+    }
+    Grid* Cell(int c, int r) { return yard->gridList[static_cast<size_t>(r * 9 + c)]; }
+    PlantBase* Put(P kind, Grid* g, const std::string& who = "me") {
+        PlantBase* p = plants->GetNewPlant(kind);
+        EXPECT_TRUE(bank->PlantConfirm(p, g, -2, 3, who)) << PlantTypeName(kind);
+        return p;
+    }
+    Snow* SnowOn(Grid* g, int lvl) {
+        Snow* s = h.Make<Snow>("Snow");
+        s->grid = g;
+        s->snowLvl = lvl;
+        g->snow = s;
+        return s;
+    }
+    // The kinds standing on the cell: main, carried and protecting plant, sorted.
+    static std::vector<P> Stack(const Grid* g) {
+        std::vector<P> out;
+        if (PlantBase* m = g->CurrPlantBase()) {
+            out.push_back(m->GetPlantType());
+            if (PlantBase* c = m->CarryPlant.Get()) out.push_back(c->GetPlantType());
+            if (PlantBase* p = m->ProtectPlant.Get()) out.push_back(p->GetPlantType());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    bool Dig(Grid* g, const std::string& who = "me") {
+        bool dug = shovel->ClearPlant(g, g->Position, who);
+        h.StepFrames(1);
+        return dug;
+    }
+    // Takes the shovel with the key and presses the primary button at a world point.
+    void PressWithShovel(eng::Vec2 at) {
+        h.PointerMove(eng::Camera::Main()->WorldToScreen(at));
+        if (!shovel->IsShovel()) {
+            h.KeyDown(SDLK_1);
+            h.StepFrames(1);
+            h.KeyUp(SDLK_1);
+        }
+        ASSERT_TRUE(shovel->IsShovel());
+        h.Click(eng::Camera::Main()->WorldToScreen(at));
+    }
+};
+
+struct DigCase {
+    std::string name;
+    bool water;
+    std::vector<P> build;               // placed in this order
+    std::vector<std::vector<P>> after;  // the cell's stack after each dig
+};
+
+class ShovelDigOrder : public testing::TestWithParam<DigCase> {};
+
+TEST_P(ShovelDigOrder, TopPlantGoesFirst) {
+    const DigCase& c = GetParam();
+    ShovelBench b;
+    Grid* g = b.Cell(3, 2);
+    g->isWaterGrid = c.water;
+    for (P kind : c.build) b.Put(kind, g);
+    for (size_t i = 0; i < c.after.size(); ++i) {
+        EXPECT_TRUE(b.Dig(g)) << "dig " << i;
+        auto want = c.after[i];
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(ShovelBench::Stack(g), want) << "after dig " << i;
+    }
+    EXPECT_FALSE(b.Dig(g)) << "an empty cell digs nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, ShovelDigOrder,
+    testing::Values(DigCase{"PlantInPumpkin", false, {P::PeaShooter, P::Pumpkin}, {{P::Pumpkin}, {}}},
+                    DigCase{"PlantOnLilyPad", true, {P::Lilypad, P::PeaShooter}, {{P::Lilypad}, {}}},
+                    DigCase{"PumpkinOnLilyPad", true, {P::Lilypad, P::Pumpkin}, {{P::Lilypad}, {}}},
+                    DigCase{"PlantInPumpkinOnLilyPad",
+                            true,
+                            {P::Lilypad, P::PeaShooter, P::Pumpkin},
+                            {{P::Lilypad, P::Pumpkin}, {P::Lilypad}, {}}}),
+    ByName);
+
+struct ReachCase {
+    std::string name;
+    float offset;  // left of the corner cell's centre
+    bool dug;
+    bool stillInHand;
+};
+
+class ShovelReach : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(ShovelReach, PressDistanceDecides) {
+    const ReachCase& c = GetParam();
+    ShovelBench b;
+    Grid* g = b.Cell(0, 2);
+    b.Put(P::PeaShooter, g);
+    b.PressWithShovel(g->Position + eng::Vec2{-c.offset, 0.0f});
+    EXPECT_EQ(g->CurrPlantBase() == nullptr, c.dug);
+    EXPECT_EQ(b.shovel->IsShovel(), c.stillInHand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ShovelReach,
+                         testing::Values(ReachCase{"Near", 0.9f, true, false},
+                                         ReachCase{"Between", 1.2f, false, true},
+                                         ReachCase{"Far", 1.7f, false, false}),
+                         ByName);
+
+TEST(Shovel, ClearsTwoLevelsOfSnowAndLeavesIceRoadsAlone) {
+    ShovelBench b;
+    Grid* g = b.Cell(4, 1);
+    Snow* snow = b.SnowOn(g, 3);
+    b.Put(P::PeaShooter, g);
+    EXPECT_TRUE(b.Dig(g));
+    EXPECT_EQ(snow->snowLvl, 1);
+    EXPECT_TRUE(b.Dig(g));
+    EXPECT_EQ(snow->snowLvl, 0);
+    EXPECT_NE(g->CurrPlantBase(), nullptr) << "the snow went first";
+
+    // Snow on an ice road with no plant: the local player's press digs nothing.
+    Grid* road = b.Cell(6, 3);
+    Snow* roadSnow = b.SnowOn(road, 2);
+    road->IceRoadNum(1);
+    b.PressWithShovel(road->Position);
+    EXPECT_EQ(roadSnow->snowLvl, 2);
+    EXPECT_TRUE(b.shovel->IsShovel());
+}
+
+TEST(Shovel, DugExplosiveDoesNotGoOff) {
+    ShovelBench b;
+    Grid* g = b.Cell(2, 2);
+    auto* bomb = b.h.Make<Explosive>("Bomb");
+    bomb->currGrid(g);
+    g->currPlantBase = bomb;
+    bomb->transform()->SetPosition(g->Position);
+    EXPECT_TRUE(b.Dig(g));
+    EXPECT_TRUE(bomb->isDead());
+    EXPECT_FALSE(bomb->wentOff);
+}
+
+struct TakeCase {
+    std::string name;
+    std::function<void(ShovelBench&)> setup;
+    bool taken;
+};
+
+class ShovelTake : public testing::TestWithParam<TakeCase> {};
+
+TEST_P(ShovelTake, KeyOneTakesItOnlyWhenAllowed) {
+    ShovelBench b;
+    GetParam().setup(b);
+    b.h.KeyDown(SDLK_1);
+    b.h.StepFrames(1);
+    EXPECT_EQ(b.shovel->IsShovel(), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guards, ShovelTake,
+    testing::Values(
+        TakeCase{"Fighting", [](ShovelBench&) {}, true},
+        TakeCase{"BeforeTheFight", [](ShovelBench& b) { b.lvm->currLVState = LVState::Start; }, false},
+        TakeCase{"NotWon", [](ShovelBench& b) { b.gm->LocalPlayerSave->ShovelUnLock = false; }, false}),
+    ByName);
+
+TEST(Shovel, PvPOtherTeamsPlantsStay) {
+    ShovelBench b;
+    b.lv->CurrLVType = LVType::PvP;
+    b.lobby->RedTeamNames = {"me", "red2"};
+    b.lobby->BlueTeamNames = {"blue1"};
+    b.lobby->otherTeam = b.lobby->BlueTeamNames;
+    Grid* g = b.Cell(1, 1);
+    b.Put(P::PeaShooter, g, "blue1");
+    EXPECT_FALSE(b.Dig(g, "me"));
+    EXPECT_NE(g->CurrPlantBase(), nullptr);
+    b.Put(P::PeaShooter, b.Cell(2, 1), "red2");
+    EXPECT_TRUE(b.Dig(b.Cell(2, 1), "me")) << "a team mate's plant may be dug";
+}
+
+TEST(Shovel, SameCellSendsNoNewPreview) {
+    ShovelBench b;
+    b.gm->isOnline = true;
+    b.server->isServerOpen = true;
+    test::NetCapture net(b.h.world());
+    Grid* g = b.Cell(3, 3);
+    auto* camera = eng::Camera::Main();
+    b.h.PointerMove(camera->WorldToScreen(g->Position));
+    auto toggle = [&] {
+        b.h.KeyDown(SDLK_1);
+        b.h.StepFrames(1);
+        b.h.KeyUp(SDLK_1);
+        b.h.StepFrames(1);
+    };
+    toggle();  // taken: shown at the cell
+    toggle();  // away: hidden
+    toggle();  // taken again over the same cell: nothing new
+    auto sent = net.Sent<net::HostMsg::ShovelPreview>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[0].isShow);
+    EXPECT_EQ(sent[0].GridPos, g->Position);
+    EXPECT_FALSE(sent[1].isShow);
+    b.h.PointerMove(camera->WorldToScreen(b.Cell(4, 3)->Position));
+    b.h.StepFrames(1);
+    EXPECT_EQ(net.Sent<net::HostMsg::ShovelPreview>().size(), 3u) << "a new cell is shown";
+}
+
+TEST(Shovel, TheHostDigsForTheConnectionsGuestOnItsMirroredCell) {
+    ShovelBench b;
+    b.gm->isOnline = true;
+    b.server->isServerOpen = true;
+    RegisterHudNetHandlers(b.h.world());
+    b.server->PlayerOf = [](net::ConnId conn) { return conn == 3 ? std::string("blue1") : std::string(); };
+    b.lv->CurrLVType = LVType::PvP;
+    b.lobby->RedTeamNames = {"me"};
+    b.lobby->BlueTeamNames = {"blue1", "blue2"};
+    b.lobby->otherTeam = b.lobby->BlueTeamNames;
+    Grid* mine = b.Cell(7, 2);    // where the guest pointed, in its own view
+    Grid* theirs = b.Cell(2, 2);  // the same cell in the host's view
+    b.Put(P::PeaShooter, mine, "blue1");
+    b.Put(P::PeaShooter, theirs, "blue1");
+    test::NetCapture net(b.h.world());
+    net::NetService& svc = net::NetService::Of(b.h.world());
+    auto frame = [](const ShovelApply& r) {
+        return net::Frame{net::TypeOf(net::GuestMsg::Shovel), net::SubtypeOf(net::GuestMsg::Shovel),
+                          net::NetService::Encode(r)};
+    };
+    svc.DeliverFromGuest(9, frame({"blue1", mine->Position, 1}));  // no admitted guest there
+    EXPECT_TRUE(net.all().empty());
+    svc.DeliverFromGuest(3, frame({"me", mine->Position, 1}));  // the name in the record is not read
+    b.h.StepFrames(1);
+    EXPECT_EQ(theirs->CurrPlantBase(), nullptr);
+    EXPECT_NE(mine->CurrPlantBase(), nullptr);
+    auto sent = net.Sent<net::HostMsg::ShovelAnim>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].User, "blue1");
+    // A request that digs nothing is still announced.
+    svc.DeliverFromGuest(3, frame({"", mine->Position, 1}));
+    EXPECT_EQ(net.Sent<net::HostMsg::ShovelAnim>().size(), 2u);
+}
+
+}  // namespace
