@@ -185,7 +185,7 @@ eng::Routine Booty::DoFly(eng::Vec2 target) {
 }
 
 void Booty::FillScreen() {
-    if (!GameHooks::Call(&GameHooks::winFlash, static_cast<eng::Object*>(this)))
+    if (!GameHooks::Call(&GameHooks::winFlash, this))
         eng::Log::Debug("no effect panel for the win flash");
 }
 

@@ -7,7 +7,6 @@
 
 #include "core/GameTypes.h"
 #include "core/SaveRecords.h"
-#include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
@@ -85,7 +84,7 @@ struct GameHooks : eng::WorldService {
     // The plant chooser's card of a kind: its picture and cost; nothing without a card (reward).
     std::function<std::optional<std::pair<eng::Sprite, int>>(PlantType)> plantCardFace;
     // The effect panel's white flash after the reward is collected, ending in the win (reward).
-    std::function<void(eng::Object* booty)> winFlash;
+    std::function<void(Booty* booty)> winFlash;
 
     // --- the battle runtime (LVManager) -----------------------------------------------------
     // Closes what covers the yard when a battle starts: the LAN lobby, the level selector, the

@@ -2,6 +2,7 @@
 
 #include "core/GameHooks.h"
 #include "hud/AwardScence.h"
+#include "hud/EffectPanel.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
 #include "hud/SetPanel.h"
@@ -28,6 +29,9 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.awardText = [](const std::string& title, const std::string& name, const std::string& desc) {
         if (AwardScence* award = AwardScence::Instance()) award->LoadText(title, name, desc);
+    };
+    h.winFlash = [](Booty* booty) {
+        if (EffectPanel* panel = EffectPanel::Instance()) panel->WinGame(booty);
     };
     // The bank's counters: the purses' text, and where collected suns and moons fly.
     h.seedBankCounter = [](bool isSun, const std::string& text) {

@@ -37,7 +37,7 @@ struct RewardFixture : test::EconomyFixture {
             s.path = "cherry-card";
             return std::make_pair(s, 150);
         };
-        hooks.winFlash = [this](eng::Object*) { ++flashes; };
+        hooks.winFlash = [this](Booty*) { ++flashes; };
         UserSave save;
         save.playerName = "p";
         save.CardSlotNum = 6;
