@@ -54,12 +54,8 @@ struct RewardFixture : test::EconomyFixture {
         lv->LoadLV(id, easy, false);
         cam->SetPosition(0, 0);
         lvm->currLVState = LVState::Fighting;
-        eng::GameObject* obj = GameConf::Get().Moneybag.Instantiate();
-        EXPECT_NE(obj, nullptr);
-        if (!obj) return nullptr;
-        obj->transform()->SetPosition(at);
-        Booty* b = obj->GetComponent<Booty>();
-        b->InitThis();
+        Booty* b = Booty::Spawn(at);
+        EXPECT_NE(b, nullptr);
         return b;
     }
     const UserSave& Profile() const { return *gm->LocalPlayerSave; }
