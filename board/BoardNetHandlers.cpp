@@ -1,8 +1,10 @@
 #include "board/BoardNetHandlers.h"
 
+#include "board/Booty.h"
 #include "board/MapBase.h"
 #include "board/Puddle.h"
 #include "core/GameConf.h"
+#include "core/LVManager.h"
 #include "core/MapManager.h"
 #include "engine/scene/World.h"
 #include "net/NetService.h"
@@ -12,6 +14,17 @@ void RegisterBoardNetHandlers(eng::World& world) {
     svc.On<net::HostMsg::MapSyn>([](net::ConnId, const ::SynMap& r) {
         MapManager* maps = MapManager::Instance();
         if (MapBase* map = maps ? maps->GetCurrMap(r.pos) : nullptr) map->SynMap(r);
+    });
+    // The host's reward: dropped where the host's fell, or collected when the host collected it
+    // (ignored without a reward here).
+    svc.On<net::HostMsg::Booty>([](net::ConnId, const ::SynBooty& r) {
+        LVManager* lvm = LVManager::Instance();
+        if (!lvm) return;
+        if (r.isSpawn) {
+            lvm->SpawnBooty(r.pos);
+        } else if (Booty* booty = lvm->OnlyBooty.Get(); booty && !booty->isClicked) {
+            booty->CollectBooty();
+        }
     });
     svc.On<net::HostMsg::Puddle>([](net::ConnId, const PuddleSpawn& r) {
         MapManager* maps = MapManager::Instance();

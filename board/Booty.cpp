@@ -216,6 +216,7 @@ eng::Routine Booty::flash() {
 }
 
 void Booty::DestroyThis() {
+    if (LVManager* lvm = LVManager::Instance(); lvm && lvm->OnlyBooty.Get() == this) lvm->OnlyBooty.Reset();
     world().Destroy(gameObject());
 }
 

@@ -1,5 +1,7 @@
 #include "core/LVManager.h"
 
+#include "board/Booty.h"
+
 #include <algorithm>
 
 #include "board/Booty.h"
@@ -78,6 +80,8 @@ void LVManager::CurrLVState(LVState value) {
         BootyIsAppeared = false;
         lost_ = false;
         bootyPos.reset();
+        // A reward never collected goes with the battle; a won one was handed on before.
+        if (Booty* left = OnlyBooty.Get()) left->DestroyThis();
         OnlyBooty.Reset();
     }
 }

@@ -6,7 +6,9 @@
 #include "board/Booty.h"
 #include "core/EconomyFixture.h"
 #include "levels/DayLevels.h"
+#include "board/BoardNetHandlers.h"
 #include "core/NormalSprite.h"
+#include "net/NetCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
@@ -171,6 +173,57 @@ TEST(Reward, NextLevelAndYardRules) {
     f.Guest();
     b->OnPointerDown();
     EXPECT_FALSE(b->isClicked);
+}
+
+TEST(Reward, LanAndBattleLifecycle) {
+    // The host drops the reward and tells the guests; collecting it tells them again, once.
+    RewardFixture host;
+    host.Host();
+    test::NetCapture net(host.h.world());
+    host.lv->LoadLV(10002, true, false);
+    host.lvm->SpawnBooty({1, 0});
+    host.lvm->SpawnBooty({2, 0});  // once per battle
+    Booty* b = host.lvm->OnlyBooty.Get();
+    ASSERT_TRUE(b);
+    b->OnPointerDown();
+    b->OnPointerDown();
+    auto sent = net.Sent<net::HostMsg::Booty>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[0].isSpawn);
+    EXPECT_FALSE(sent[1].isSpawn);
+
+    // A guest makes the reward from the host's record and collects it by the host's, paying into
+    // its own profile; a collection record without a reward changes nothing.
+    RewardFixture guest;
+    guest.Guest();
+    RegisterBoardNetHandlers(guest.h.world());
+    guest.lv->LoadLV(10002, true, false);
+    if (LvSave* rec = guest.gm->GetLvSave(10002)) rec->PassNum = 3;
+    guest.lv->CurrLvInfo = *guest.gm->GetLvSave(10002);
+    net::NetService& svc = net::NetService::Of(guest.h.world());
+    auto fromHost = [&](const SynBooty& r) {
+        return svc.DeliverFromHost(0, net::Frame{net::TypeOf(net::HostMsg::Booty), net::SubtypeOf(net::HostMsg::Booty),
+                                                 net::NetService::Encode(r)});
+    };
+    EXPECT_EQ(fromHost(SynBooty{false, {1, 0}}), net::Delivery::Handled);
+    EXPECT_EQ(guest.pm->Money(), 0);
+    fromHost(SynBooty{true, {1, 0}});
+    ASSERT_TRUE(guest.lvm->OnlyBooty.Get());
+    fromHost(SynBooty{false, {1, 0}});
+    EXPECT_TRUE(guest.lvm->OnlyBooty.Get()->isClicked);
+    EXPECT_EQ(guest.pm->Money(), 250);
+    EXPECT_EQ(guest.gm->GetLvSave(10002)->PassNum, 4);
+
+    // A reward never collected goes with the next battle reset.
+    RewardFixture f;
+    f.lv->LoadLV(10002, true, false);
+    f.lvm->SpawnBooty({1, 0});
+    eng::Ref<Booty> left = f.lvm->OnlyBooty;
+    ASSERT_TRUE(left.Get());
+    f.lvm->ResetScence();
+    f.h.StepFrames(1);
+    EXPECT_FALSE(left.Get());
+    EXPECT_FALSE(f.lvm->OnlyBooty.Get());
 }
 
 }  // namespace
