@@ -185,8 +185,9 @@ eng::Routine Booty::DoFly(eng::Vec2 target) {
 }
 
 void Booty::FillScreen() {
+    // Without the effect panel the win comes at once.
     if (!GameHooks::Call(&GameHooks::winFlash, this))
-        eng::Log::Debug("no effect panel for the win flash");
+        if (LVManager* lvm = LVManager::Instance()) lvm->GameWin(this);
 }
 
 void Booty::StartShow() {

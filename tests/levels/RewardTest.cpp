@@ -167,9 +167,19 @@ TEST(Reward, NextLevelAndYardRules) {
     b->CollectBooty();
     EXPECT_LT(eng::Vec2::Distance(b->transform()->position(), {0, 0}), 0.01f);
 
-    // A guest's press does nothing.
-    f.maps->ResetScence();
+    // Without the effect panel the shine leads to the win at once.
+    f.lvm->ResetScence();
+    Booty* shown = nullptr;
+    GameHooks::Of(f.h.world()).winFlash = nullptr;
+    GameHooks::Of(f.h.world()).awardJumpTo = [&](Booty* won, std::function<void()>) { shown = won; };
     b = f.Drop(10002, true);
+    b->CollectBooty();
+    f.h.StepSeconds(4.0f);
+    EXPECT_EQ(shown, b);
+
+    // A guest's press does nothing.
+    f.lvm->ResetScence();
+    b = f.Drop(10003, true);
     f.Guest();
     b->OnPointerDown();
     EXPECT_FALSE(b->isClicked);
