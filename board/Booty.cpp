@@ -221,20 +221,6 @@ void Booty::DestroyThis() {
     world().Destroy(gameObject());
 }
 
-Booty* Booty::Spawn(eng::Vec2 pos) {
-    eng::GameObject* obj = GameConf::Get().Moneybag.Instantiate();
-    Booty* booty = obj ? obj->GetComponent<Booty>() : nullptr;
-    if (!booty) {
-        if (obj) obj->world().Destroy(obj);
-        eng::Log::Error("the reward template builds no reward");
-        return nullptr;
-    }
-    obj->transform()->SetPosition(pos);
-    obj->transform()->SetZ(0.0f);
-    booty->InitThis();
-    return booty;
-}
-
 void Booty::RegisterClass(eng::World& world) {
     world.templates()
         .RegisterBehaviour<Booty>("Booty")

@@ -55,10 +55,6 @@ public:
     // both difficulties are 0.
     static bool FirstPassNow();
 
-    // A prepared reward lying at pos (the template GameConf.Moneybag); null when it cannot be
-    // made.
-    static Booty* Spawn(eng::Vec2 pos);
-
     // Lets template files name Booty.
     static void RegisterClass(eng::World& world);
 

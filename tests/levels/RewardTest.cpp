@@ -50,13 +50,16 @@ struct RewardFixture : test::EconomyFixture {
         gm->LoadSave(save, folder);
     }
 
-    // Plays level id to its end: loads it, marks `passes` earlier passes, drops the reward.
+    // Plays level id to its end: a fresh battle of it with `passes` earlier passes, and the
+    // reward dropped at `at`.
     Booty* Drop(int id, bool easy, int passes = 0, eng::Vec2 at = {2, 0}) {
+        lvm->ResetScence();
         if (LvSave* rec = gm->GetLvSave(id)) (easy ? rec->PassNum : rec->HardPNum) = passes;
         lv->LoadLV(id, easy, false);
         cam->SetPosition(0, 0);
         lvm->currLVState = LVState::Fighting;
-        Booty* b = Booty::Spawn(at);
+        lvm->SpawnBooty(at);
+        Booty* b = lvm->OnlyBooty.Get();
         EXPECT_NE(b, nullptr);
         return b;
     }
@@ -133,7 +136,6 @@ TEST(Reward, ItemLevelsUnlockOnEveryCollection) {
     EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "shovel");
     b->CollectBooty();
     EXPECT_TRUE(f.Profile().ShovelUnLock);
-    f.maps->ResetScence();
 
     // A replay sets it again and shows the money bag.
     f.gm->LocalPlayerSave->ShovelUnLock = false;
@@ -142,12 +144,10 @@ TEST(Reward, ItemLevelsUnlockOnEveryCollection) {
     EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "money-bag");
     b->CollectBooty();
     EXPECT_TRUE(f.Profile().ShovelUnLock);
-    f.maps->ResetScence();
 
     // 1-9 raises the seed slots to 7 but never lowers a larger count.
     f.Drop(10009, true)->CollectBooty();
     EXPECT_EQ(f.Profile().CardSlotNum, 7);
-    f.maps->ResetScence();
     f.gm->LocalPlayerSave->CardSlotNum = 8;
     f.Drop(10009, true)->CollectBooty();
     EXPECT_EQ(f.Profile().CardSlotNum, 8);
@@ -160,7 +160,6 @@ TEST(Reward, NextLevelAndYardRules) {
     f.gm->LocalPlayerSave->LastAdventureId = 10051;
     f.Drop(10051, true)->CollectBooty();
     EXPECT_EQ(f.Profile().LastAdventureId, 10051);
-    f.maps->ResetScence();
 
     // A reward dropped on yard 1 while the camera shows yard 0 jumps to the camera first.
     Booty* b = f.Drop(10010, true, 0, {3, 30});
@@ -168,7 +167,6 @@ TEST(Reward, NextLevelAndYardRules) {
     EXPECT_LT(eng::Vec2::Distance(b->transform()->position(), {0, 0}), 0.01f);
 
     // Without the effect panel the shine leads to the win at once.
-    f.lvm->ResetScence();
     Booty* shown = nullptr;
     GameHooks::Of(f.h.world()).winFlash = nullptr;
     GameHooks::Of(f.h.world()).awardJumpTo = [&](Booty* won, std::function<void()>) { shown = won; };
@@ -178,7 +176,6 @@ TEST(Reward, NextLevelAndYardRules) {
     EXPECT_EQ(shown, b);
 
     // A guest's press does nothing.
-    f.lvm->ResetScence();
     b = f.Drop(10003, true);
     f.Guest();
     b->OnPointerDown();
