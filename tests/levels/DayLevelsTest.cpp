@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,6 @@ struct DayFixture : LevelFixture {
     }
 };
 
-// Kinds whose classes come with the zombies still being built; a level may list them before.
-const std::set<ZombieType> kPendingKinds = {Z::Polevaulter, Z::PaperZombie, Z::FootballZombie, Z::Glissombie};
 
 }  // namespace
 
@@ -82,7 +79,7 @@ TEST(DayLevels, EveryLevelLoadsWithConsistentData) {
             for (const std::string& fault : lv.CheckData(&ZombieManager::GetZombieWeight)) ADD_FAILURE() << fault;
             for (const auto& pool : lv.ZombieTypes)
                 for (ZombieType z : pool)
-                    EXPECT_TRUE(ZombieManager::HasKindClass(z) || kPendingKinds.count(z)) << ZombieTypeName(z);
+                    EXPECT_TRUE(ZombieManager::HasKindClass(z)) << ZombieTypeName(z);
             // The chapter keeps the reset's big-wave zombies, bank and rules.
             EXPECT_EQ(lv.BigWaveFixedZombie.front(), easy ? Z::FlagZombie : Z::FlagBucketZombie);
             EXPECT_EQ(lv.CardNum, -1);
