@@ -8,6 +8,7 @@
 #include "hud/SetPanel.h"
 #include "hud/Shovel.h"
 #include "hud/Timetable.h"
+#include "hud/UIPlantCardNC.h"
 #include "hud/ZombieChooser.h"
 #include "plants/PlantHooks.h"
 
@@ -29,6 +30,13 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.awardText = [](const std::string& title, const std::string& name, const std::string& desc) {
         if (AwardScence* award = AwardScence::Instance()) award->LoadText(title, name, desc);
+    };
+    // The reward's first-pass card: the plant chooser's card of that plant.
+    h.plantCardFace = [](PlantType plant) -> std::optional<std::pair<eng::Sprite, int>> {
+        SeedChooser* chooser = SeedChooser::Instance();
+        UIPlantCardNC* card = chooser ? chooser->GetCardInfo(plant) : nullptr;
+        if (!card) return std::nullopt;
+        return std::make_pair(card->OwnerSprite, card->NeedNum);
     };
     h.winFlash = [](Booty* booty) {
         if (EffectPanel* panel = EffectPanel::Instance()) panel->WinGame(booty);

@@ -8,6 +8,11 @@
 #include "levels/DayLevels.h"
 #include "board/BoardNetHandlers.h"
 #include "core/NormalSprite.h"
+#include "engine/ui/Canvas.h"
+#include "hud/ChooserBuilder.h"
+#include "hud/HudHooks.h"
+#include "hud/SeedChooser.h"
+#include "hud/UIPlantCardNC.h"
 #include "net/NetCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -100,6 +105,22 @@ TEST(Reward, FirstPassShowsThePrizeAndUnlocksIt) {
     f.h.StepSeconds(5.0f);
     EXPECT_LT(eng::Vec2::Distance(b->transform()->position(), {0, 0}), 0.6f);
     EXPECT_EQ(f.flashes, 1);
+}
+
+TEST(Reward, FirstPassCardIsThePlantChoosersCard) {
+    RewardFixture f;
+    eng::GameObject* canvas = f.h.world().CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    ChooserBuilder::BuildChoosers(f.h.world(), canvas);
+    RegisterHudHooks(f.h.world());
+    f.h.StepFrames(1);
+    UIPlantCardNC* cherry = SeedChooser::Instance()->GetCardInfo(PlantType::Cherry);
+    ASSERT_TRUE(cherry);
+    ASSERT_FALSE(cherry->OwnerSprite.path.empty());
+    Booty* b = f.Drop(10010, true);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->CardREderer.Get()->sprite().path, cherry->OwnerSprite.path);
+    EXPECT_EQ(b->SunNumText.Get()->text(), std::to_string(cherry->NeedNum));
 }
 
 TEST(Reward, LaterPassPaysMoneyInsteadOfThePrize) {
