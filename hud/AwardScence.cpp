@@ -1,5 +1,6 @@
 #include "hud/AwardScence.h"
 
+#include "board/Booty.h"
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
@@ -20,10 +21,18 @@ void AwardScence::LoadText(const std::string& t, const std::string& name, const 
 }
 
 void AwardScence::JumpTo(::Booty* booty, std::function<void()> action) {
-    (void)booty;
+    if (::Booty* old = Booty.Get(); old && old != booty) old->DestroyThis();
+    Booty = booty;
     if (eng::GameObject* light = BtnLight.Get()) light->transform()->SetLocalScale({0.0f, 0.0f});
     if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(transform()->position());
     ContinueEvent = std::move(action);
+    if (booty) {
+        booty->StartShow();
+        booty->StopAllRoutines();
+        eng::GameObject* at = AwardPos.Get();
+        booty->transform()->SetPosition(at ? at->transform()->position() : transform()->position());
+        booty->transform()->SetLocalScale({1.5f, 1.5f});
+    }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgAudio(AudioClipRef{"CalmTune"});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CameraControl.h"
 #include "core/LVManager.h"
+#include "board/Booty.h"
 #include "board/MapBase.h"
 #include "core/MapManager.h"
 #include "engine/scene/GameObject.h"
@@ -27,7 +28,7 @@ void EffectPanel::WinGame(Booty* moneyBag) {
     StartRoutine(Flash(moneyBag));
 }
 
-eng::Routine EffectPanel::Flash(Booty* moneyBag) {
+eng::Routine EffectPanel::Flash(eng::Ref<Booty> moneyBag) {
     PlayUiClip("LightFill", transform()->position());
     float a = 0.0f;
     while (a < 1.0f) {

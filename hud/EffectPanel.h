@@ -30,6 +30,6 @@ public:
     void Start() override;
 
 private:
-    eng::Routine Flash(Booty* moneyBag);
+    eng::Routine Flash(eng::Ref<Booty> moneyBag);
     eng::Routine SparkFor(float time);
 };

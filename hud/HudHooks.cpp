@@ -1,6 +1,7 @@
 #include "hud/HudHooks.h"
 
 #include "core/GameHooks.h"
+#include "board/Booty.h"
 #include "hud/AwardScence.h"
 #include "hud/EffectPanel.h"
 #include "hud/SeedBank.h"
@@ -76,6 +77,10 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.seedBankAllCancelPlace = [] {
         if (SeedBank* bank = SeedBank::Instance()) bank->AllCancelPlace();
+    };
+    h.winFlash = [](eng::Object* booty) {
+        EffectPanel* fx = EffectPanel::Instance();
+        if (fx) fx->WinGame(dynamic_cast<Booty*>(booty));
     };
     h.showTime = [](int minute) {
         if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(minute);

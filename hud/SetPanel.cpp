@@ -54,6 +54,14 @@ bool* OptionFlag(int index, std::array<bool, 5>& own) {
     }
     return &own[static_cast<size_t>(index)];
 }
+// Puts a slider at v without telling the audio; its fill hides at 0 (an empty fill would draw its
+// picture at the picture's own size).
+void ShowValue(eng::Slider* slider, float v) {
+    if (!slider) return;
+    slider->SetValueWithoutNotify(v);
+    if (eng::GameObject* fill = slider->gameObject()->FindChild("Fill"))
+        if (auto* img = fill->GetComponent<eng::Image>()) img->SetEnabled(slider->value() > 0.01f);
+}
 void SetResolution(int w, int h) {
     if (eng::Application* app = eng::Application::Instance()) app->SetResolution(w, h);
 }
@@ -70,14 +78,19 @@ void SetPanel::Click() { PlayUiClip("ButtonClick", transform()->position()); }
 void SetPanel::ShowPanel(bool isShow, bool isBattle) {
     isOpen = isShow;
     Click();
+    AudioManager* audio = AudioManager::Instance();
     if (isShow) {
+        // The sliders show the volumes in force (also before any settings file was written).
+        if (audio) {
+            ShowValue(MusicSlider.Get(), audio->BgmVolume);
+            ShowValue(SoundSlider.Get(), audio->SoundVolume);
+        }
         ScaleTo(gameObject(), 1.0f);
     } else {
         if (GameManager* gm = GameManager::Instance()) gm->SaveSetting();
         ScaleTo(gameObject(), 0.0f);
         ScaleTo(MoreOptionPage.Get(), 0.0f);
     }
-    AudioManager* audio = AudioManager::Instance();
     if (!Online()) {
         if (isShow && isBattle) {
             eng::Time::SetTimeScale(0.0f);
@@ -123,9 +136,8 @@ void SetPanel::VolumeChange() {
 }
 
 void SetPanel::VolumeInit(const SettingSave& save) {
-    if (eng::Slider* s = MusicSlider.Get()) s->SetValue(save.bgmVolume);
-    if (eng::Slider* s = SoundSlider.Get()) s->SetValue(save.soundVolume);
-    // Without sliders (or when they already stood there) the values still reach the audio.
+    ShowValue(MusicSlider.Get(), save.bgmVolume);
+    ShowValue(SoundSlider.Get(), save.soundVolume);
     if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(save.soundVolume, save.bgmVolume);
     isFullScreen = save.isFullScreen;
     is1080P = save.isF1080P;

@@ -107,6 +107,12 @@ eng::Slider* MakeSlider(eng::World& world, eng::GameObject* parent, const std::s
     slider->SetFillRect(fill->rectTransform());
     slider->SetHandleRect(knob->rectTransform());
     slider->onValueChanged.Add(owner, [fn = std::move(onChange)](float) { fn(); });
+    // An empty fill would otherwise draw its picture at the picture's own size.
+    eng::Ref<eng::Image> fillRef(fill);
+    slider->onValueChanged.Add(fill, [fillRef](float v) {
+        if (fillRef) fillRef->SetEnabled(v > 0.01f);
+    });
+    fill->SetEnabled(slider->value() > 0.01f);
     return slider;
 }
 
