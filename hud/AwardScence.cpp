@@ -60,5 +60,5 @@ void AwardScence::Continue() {
         action();
         return;
     }
-    // LVManager QuitBattleGame
+    if (LVManager* lvm = LVManager::Instance()) lvm->QuitBattleGame();
 }

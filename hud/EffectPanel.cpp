@@ -37,8 +37,7 @@ eng::Routine EffectPanel::Flash(eng::Ref<Booty> moneyBag) {
         co_await eng::Wait(0.02f);
     }
     co_await eng::Wait(0.2f);
-    // LVManager GameWin(moneyBag)
-    (void)moneyBag;
+    if (LVManager* lvm = LVManager::Instance()) lvm->GameWin(moneyBag.Get());
     while (a > 0.0f) {
         if (eng::Image* img = panel.Get()) img->SetColor({1.0f, 1.0f, 1.0f, a});
         a -= 0.04f;

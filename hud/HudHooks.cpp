@@ -3,7 +3,12 @@
 #include "core/GameHooks.h"
 #include "board/Booty.h"
 #include "hud/AwardScence.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "hud/EffectPanel.h"
+#include "hud/LogPanel.h"
+#include "hud/OverPanel.h"
+#include "hud/UIManager.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
 #include "hud/SetPanel.h"
@@ -81,6 +86,49 @@ void RegisterHudHooks(eng::World& world) {
     h.winFlash = [](eng::Object* booty) {
         EffectPanel* fx = EffectPanel::Instance();
         if (fx) fx->WinGame(dynamic_cast<Booty*>(booty));
+    };
+    // The battle runtime's screens.
+    auto shell = [](auto fn) {
+        return [fn] {
+            if (UIManager* ui = UIManager::Instance()) fn(*ui);
+        };
+    };
+    h.openBattleUI = shell([](UIManager& ui) { ui.OpenBattleUI(); });
+    h.hideBattleUI = shell([](UIManager& ui) { ui.CloseBattleUI(); });
+    h.showLVStartEF = shell([](UIManager& ui) { ui.ShowLVStartEF(); });
+    h.stopLVStartEF = shell([](UIManager& ui) { ui.StopLVStartEF(); });
+    h.showBigWaveEF = shell([](UIManager& ui) { ui.ShowBigWaveEF(); });
+    h.showFinalWaveEF = shell([](UIManager& ui) { ui.ShowFinalWaveEF(); });
+    h.overPanelOver = shell([](UIManager& ui) {
+        if (ui.OverPanel) ui.OverPanel->Over();
+    });
+    h.overPanelHide = shell([](UIManager& ui) {
+        if (ui.OverPanel) ui.OverPanel->gameObject()->SetActive(false);
+    });
+    h.displayLog = [](const std::string& text, const std::string& buttonText, std::function<void()> confirm,
+                      bool showButton) {
+        UIManager* ui = UIManager::Instance();
+        if (!ui || !ui->LogPanel) return;
+        ui->LogPanel->DisplayLog(text, std::move(confirm));
+        if (ui->LogPanel->ButtonText) ui->LogPanel->ButtonText->SetText(buttonText);
+        if (!showButton) ui->LogPanel->CancelConfirm();
+    };
+    h.closeLog = shell([](UIManager& ui) {
+        if (ui.LogPanel) ui.LogPanel->gameObject()->SetActive(false);
+    });
+    // A battle starts uncovered: the settings panel and the message box close (other screens
+    // that cover the yard may chain their own closing onto this slot).
+    std::function<void()> closeOthers = h.closeMenusForBattle;
+    h.closeMenusForBattle = [closeOthers] {
+        if (closeOthers) closeOthers();
+        UIManager* ui = UIManager::Instance();
+        if (!ui) return;
+        if (ui->SetPanel && ui->SetPanel->isOpen) ui->SetPanel->CloseSetPanel();
+        if (ui->LogPanel) ui->LogPanel->gameObject()->SetActive(false);
+    };
+    h.closeUI = shell([](UIManager& ui) { ui.CloseUI(); });
+    h.awardJumpTo = [](Booty* booty, std::function<void()> continuation) {
+        if (AwardScence* award = AwardScence::Instance()) award->JumpTo(booty, std::move(continuation));
     };
     h.showTime = [](int minute) {
         if (Timetable* tt = Timetable::Instance()) tt->UpdateTime(minute);

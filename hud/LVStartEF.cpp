@@ -32,7 +32,7 @@ void LVStartEF::LVStartShowOver() {
     if (!startOverEvent) return;
     startOverEvent = false;
     isStart = true;
-    // LVManager LVStartEFOver
+    if (LVManager* lvm = LVManager::Instance()) lvm->LVStartEFOver();
 }
 
 void LVStartEF::StopAll() {

@@ -15,7 +15,7 @@ void OverPanel::Over() {
 }
 
 void OverPanel::AnimtionOver() {
-    // LVManager OverPanelEvent
+    if (LVManager* lvm = LVManager::Instance()) lvm->OverPanelEvent();
 }
 
 void OverPanel::Update() {

@@ -158,7 +158,7 @@ void SetPanel::RestartScene() {
             }
             if (!self) return;
             self->Click();
-            // LVManager ReStartGame
+            if (LVManager* lvm = LVManager::Instance()) lvm->ReStartGame();
             self->CloseSetPanel();
         },
         "重新开始本关卡？", "你确定要重新开始本关吗？", "", gameObject());
@@ -179,7 +179,7 @@ void SetPanel::BackMainScene() {
             }
             if (!self) return;
             self->Click();
-            // LVManager QuitBattleGame
+            if (LVManager* lvm = LVManager::Instance()) lvm->QuitBattleGame();
             self->CloseSetPanel();
         },
         "返回到主菜单？", "你确定要返回到主菜单吗？", warn, gameObject());

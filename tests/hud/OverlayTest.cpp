@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "hud/AwardScence.h"
 #include "hud/EffectPanel.h"
 #include "hud/LVStartEF.h"
@@ -49,10 +50,12 @@ TEST(OverlayBanner, TheStartBannerStartsTheFightOnceAndNotAfterAReset) {
     EXPECT_FALSE(ef->isStart) << "a banner cut short starts no fight";
     ef->LVStartShowOver();  // a late end event
     EXPECT_FALSE(ef->isStart);
+    EXPECT_FALSE(LVManager::Instance()->GameIsStart());
 
     f.ui->ShowLVStartEF();
     f.h.StepSeconds(LVStartEF::kStartEventAt + 0.05f);
     EXPECT_TRUE(ef->isStart);
+    EXPECT_TRUE(LVManager::Instance()->GameIsStart()) << "the end event starts the fight";
     EXPECT_TRUE(ef->gameObject()->activeSelf()) << "stays until its picture has played out";
     ef->LVStartShowOver();  // fires once
     f.h.StepSeconds(LVStartEF::kStartLength - LVStartEF::kStartEventAt);
@@ -106,8 +109,13 @@ TEST(OverlayGameOver, ThePanelPlaysThenHandsOver) {
     EXPECT_TRUE(over->gameObject()->activeSelf());
     f.h.StepSeconds(OverPanel::kLength * 0.5f);
     EXPECT_LT(over->normalizedTime(), 1.0f);
+    LogPanel* log = f.ui->LogPanel.Get();
+    EXPECT_FALSE(log->gameObject()->activeSelf());
     f.h.StepSeconds(OverPanel::kLength * 0.6f);
     EXPECT_GE(over->normalizedTime(), 1.0f);
+    ASSERT_TRUE(log->gameObject()->activeSelf()) << "the battle core offers the restart";
+    EXPECT_EQ(log->LogText->text(), "游戏结束。");
+    EXPECT_EQ(log->ButtonText->text(), "重新开始");
 }
 
 TEST(OverlayAward, ThePressContinuesOnTheHostOrOfflineAndOnlyClicksOnAGuest) {
@@ -130,6 +138,12 @@ TEST(OverlayAward, ThePressContinuesOnTheHostOrOfflineAndOnlyClicksOnAGuest) {
     award->OnPointerDown();
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(f.Playing("ButtonClick"), 2);
+
+    // Without a continuation the press goes back to the start scene.
+    f.gm->isOnline = false;
+    award->JumpTo(nullptr, {});
+    award->OnPointerDown();
+    EXPECT_EQ(eng::Camera::Main()->transform()->position(), (eng::Vec2{0.0f, -30.0f}));
 }
 
 }  // namespace

@@ -114,6 +114,16 @@ TEST(PanelConfirm, BackToMenuWarnsOnlyDuringTheFightAndAGuestIsNotAsked) {
     f.set->RestartScene();
     EXPECT_FALSE(f.ConfirmShown());
     EXPECT_TRUE(f.set->isOpen);
+
+    // Confirmed on the host or offline: the battle is left for the start scene.
+    SetRole(f, Role::Offline);
+    f.ui->OpenBattleUI();
+    f.set->BackMainScene();
+    f.ui->ConfirmPanel->Yes();
+    EXPECT_FALSE(f.set->isOpen);
+    EXPECT_FALSE(ShellFixture::Shown(f.ui->BattleUI));
+    EXPECT_EQ(eng::Camera::Main()->transform()->position(), (eng::Vec2{0.0f, -30.0f}));
+    EXPECT_FALSE(f.ui->ModalBackground->activeSelf());
 }
 
 TEST(PanelOptions, TogglesReachTheirOwnersAndAProfileListAppliesItsFirstFive) {
