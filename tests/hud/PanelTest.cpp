@@ -180,3 +180,23 @@ TEST(PanelSettings, VolumesAndTheScreenSwitchesAreWrittenWhenThePanelCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PanelBattleUI, OpensWithTheShovelButtonOnlyWhenTheProfileHasIt) {
+    ShellFixture f;
+    eng::GameObject* shovel = f.h.world().CreateObject("Shovel", f.ui->BattleUI->transform());
+    f.ui->ShovelButton = shovel;
+    for (bool unlocked : {false, true}) {
+        UserSave save;
+        save.ShovelUnLock = unlocked;
+        f.gm->LocalPlayerSave = save;
+        f.ui->OpenBattleUI();
+        EXPECT_TRUE(ShellFixture::Shown(f.ui->BattleUI));
+        EXPECT_EQ(shovel->transform()->localScale().x, unlocked ? 1.0f : 0.0f) << unlocked;
+        f.ui->CloseBattleUI();
+        EXPECT_FALSE(ShellFixture::Shown(f.ui->BattleUI));
+    }
+}
+
+}  // namespace
