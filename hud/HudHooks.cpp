@@ -83,10 +83,6 @@ void RegisterHudHooks(eng::World& world) {
     h.seedBankAllCancelPlace = [] {
         if (SeedBank* bank = SeedBank::Instance()) bank->AllCancelPlace();
     };
-    h.winFlash = [](eng::Object* booty) {
-        EffectPanel* fx = EffectPanel::Instance();
-        if (fx) fx->WinGame(dynamic_cast<Booty*>(booty));
-    };
     // The battle runtime's screens.
     auto shell = [](auto fn) {
         return [fn] {
