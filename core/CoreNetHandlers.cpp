@@ -41,12 +41,11 @@ void RegisterCoreNetHandlers(eng::World& world) {
         if (MapManager* maps = MapManager::Instance()) maps->ClientCreatePortal(r);
     });
     svc.On<HostMsg::Weather>([](net::ConnId, const WeatherChange& r) {
-        SkyManager* sky = SkyManager::Instance();
-        if (!sky) return;
-        // The gradual change (isFade) lands at once until the sky has fading setters.
-        sky->DirectSetRainScale(r.RnSc, true);
-        sky->DirectSetSnowScale(r.SnSc, true);
-        sky->SetIsThunder(r.isTud);
+        if (SkyManager* sky = SkyManager::Instance()) sky->ApplyWeatherChange(r);
+    });
+    // The host's strike: a position off this board strikes nothing.
+    svc.On<HostMsg::Lightning>([](net::ConnId, const LightingSpawn& r) {
+        if (SkyManager* sky = SkyManager::Instance()) sky->LightningThis(CellAt(r.Pos));
     });
     svc.On<HostMsg::Time>([](net::ConnId, const TimeCmd& r) {
         if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetTime(r.time - 10000, true);

@@ -1,11 +1,14 @@
 #include "core/SkyManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "board/GobalLight.h"
+#include "board/Lightning.h"
 #include "board/MapBase.h"
 #include "core/AudioManager.h"
+#include "core/CameraControl.h"
 #include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
@@ -15,6 +18,7 @@
 #include "core/PoolManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "plants/PlantBase.h"
 #include "net/NetRecords.h"
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
@@ -42,6 +46,7 @@ bool IsPickupValue(float v) { return v > 0.0f && v <= PlayerManager::kMaxSun; }
 }  // namespace
 
 void SkyManager::Start() {
+    BuildWeatherObjects();
     DayLightCycle = true;
     canLightning = true;
     SunAutoCollect = false;
@@ -151,7 +156,141 @@ void SkyManager::ResetAll() {
     sunList.clear();
     RainChangeCoroutine = {};
     SnowChangeCoroutine = {};
+    lightningBlock_ = {};
+    flash_ = {};
+    if (eng::GameObject* flash = NormalLightning.Get()) flash->SetActive(false);
+    if (::Lightning* bolt = lightning.Get()) bolt->gameObject()->SetActive(false);
     if (GobalLight* light = GobalLight::Instance()) light->ResetAll();
+}
+
+// --- weather -------------------------------------------------------------------------------
+
+namespace {
+// The haze's drawn thickness for a value of -0.4 (clear) .. 0.1 (rain level 10).
+float HazeAlpha(float fog) { return std::clamp((fog + 0.15f) * 1.6f, 0.0f, 0.45f); }
+float HazeTarget(int scale) { return static_cast<float>(scale - 6) * 0.05f - 0.1f; }
+// The view the weather objects cover.
+constexpr float kViewWidth = 20.0f;
+constexpr float kViewHeight = 11.4f;
+
+void SetActive(eng::Component* c, bool on) {
+    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void SkyManager::BuildWeatherObjects() {
+    eng::World& w = world();
+    if (!RainParticle) {
+        eng::GameObject* obj = w.CreateObject("RainParticle", transform());
+        auto* ps = obj->AddComponent<eng::ParticleSystem>();
+        eng::ParticleSettings& s = ps->settings;
+        s.looping = true;
+        s.emissionRate = 0.0f;
+        s.lifetimeMin = 0.55f;
+        s.lifetimeMax = 0.75f;
+        s.speedMin = 20.0f;
+        s.speedMax = 24.0f;
+        s.sizeMin = 0.7f;
+        s.sizeMax = 1.0f;
+        s.direction = -90.0f;
+        s.spread = 2.0f;
+        s.shapeRadius = 11.0f;
+        s.maxParticles = 900;
+        s.startColor = {0.85f, 0.9f, 1.0f, 0.75f};
+        s.endColor = {0.85f, 0.9f, 1.0f, 0.55f};
+        s.sheet = {eng::Sprite{"art/effects/RainDrop.svg", {0.06f, 0.6f}, {0.5f, 0.5f}}};
+        s.space = eng::SimulationSpace::World;
+        ps->SetSortingLayer(eng::kLayerFront);
+        ps->SetSortingOrder(900);
+        RainParticle = ps;
+        obj->SetActive(false);
+    }
+    if (!SnowParticle) {
+        eng::GameObject* obj = w.CreateObject("SnowParticle", transform());
+        auto* ps = obj->AddComponent<eng::ParticleSystem>();
+        eng::ParticleSettings& s = ps->settings;
+        s.looping = true;
+        s.emissionRate = 0.0f;
+        s.lifetimeMin = 4.0f;
+        s.lifetimeMax = 6.0f;
+        s.speedMin = 1.5f;
+        s.speedMax = 2.6f;
+        s.sizeMin = 0.08f;
+        s.sizeMax = 0.2f;
+        s.direction = -95.0f;
+        s.spread = 30.0f;
+        s.shapeRadius = 11.0f;
+        s.maxParticles = 1000;
+        s.sheet = {eng::Sprite{"art/effects/Snowflake.svg", {1.0f, 1.0f}, {0.5f, 0.5f}}};
+        s.space = eng::SimulationSpace::World;
+        ps->SetSortingLayer(eng::kLayerFront);
+        ps->SetSortingOrder(900);
+        SnowParticle = ps;
+        obj->SetActive(false);
+    }
+    if (!ScrollFog) {
+        eng::GameObject* obj = w.CreateObject("ScrollFog", transform());
+        auto* r = obj->AddComponent<eng::SpriteRenderer>();
+        r->SetSprite(eng::Sprite{"art/effects/RainHaze.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
+        r->SetSortingLayer(eng::kLayerFront);
+        r->SetSortingOrder(880);
+        r->SetColor({1, 1, 1, 0});
+        r->SetEnabled(false);
+        ScrollFog = r;
+    }
+    if (!NormalLightning) {
+        eng::GameObject* obj = w.CreateObject("NormalLightning", transform());
+        auto* r = obj->AddComponent<eng::SpriteRenderer>();
+        r->SetSprite(eng::Sprite{"art/effects/SkyFlash.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
+        r->SetSortingLayer(eng::kLayerFront);
+        r->SetSortingOrder(890);
+        r->SetColor({1, 1, 1, 0.28f});
+        r->SetReceivesLight(false);
+        NormalLightning = obj;
+        obj->SetActive(false);
+    }
+    if (!lightning) lightning = ::Lightning::Create(w, transform());
+}
+
+void SkyManager::Update() {
+    // The weather hangs over the view the camera shows.
+    CameraControl* cam = CameraControl::Instance();
+    if (!cam) return;
+    eng::Vec2 at = cam->transform()->position();
+    if (eng::ParticleSystem* rain = RainParticle.Get()) rain->transform()->SetPosition({at.x + 1.0f, at.y + 8.0f});
+    if (eng::ParticleSystem* snow = SnowParticle.Get()) snow->transform()->SetPosition({at.x, at.y + 7.0f});
+    if (eng::SpriteRenderer* fog = ScrollFog.Get()) fog->transform()->SetPosition(at);
+    if (eng::GameObject* flash = NormalLightning.Get()) flash->transform()->SetPosition(at);
+}
+
+void SkyManager::SetRainRate(int rate) {
+    rainRate_ = rate;
+    if (eng::ParticleSystem* ps = RainParticle.Get()) ps->settings.emissionRate = static_cast<float>(rate);
+}
+
+void SkyManager::SetSnowRate(int rate) {
+    snowRate_ = rate;
+    if (eng::ParticleSystem* ps = SnowParticle.Get()) ps->settings.emissionRate = static_cast<float>(rate);
+}
+
+bool SkyManager::HazeOn() const {
+    const eng::SpriteRenderer* fog = ScrollFog.Get();
+    return fog && fog->enabled();
+}
+
+void SkyManager::SetFog(float value) {
+    fogIntensity_ = value;
+    if (eng::SpriteRenderer* fog = ScrollFog.Get()) fog->SetColor({1, 1, 1, HazeAlpha(value)});
+}
+
+void SkyManager::EnableHaze(bool on) {
+    if (eng::SpriteRenderer* fog = ScrollFog.Get()) fog->SetEnabled(on);
+}
+
+void SkyManager::SendWeather(int rain, int snow, bool fade) {
+    if (!Role::IsServer()) return;
+    if (SocketServer* server = SocketServer::Instance())
+        server->SendWeatherCmd(WeatherChange{rain, snow, isThunder, fade});
 }
 
 void SkyManager::RainScale(int v) {
@@ -166,23 +305,124 @@ void SkyManager::SnowScale(int v) {
 
 void SkyManager::WindScale(int v) {
     windScale = v;
+    // The rain leans with the wind.
+    if (eng::ParticleSystem* rain = RainParticle.Get()) {
+        rain->settings.direction = -90.0f - 4.0f * static_cast<float>(v);
+        rain->settings.rotationMin = rain->settings.rotationMax = -4.0f * static_cast<float>(v);
+    }
     ForEachYard([](MapBase* map) { map->WindScaleReset(); });
     if (AudioManager* am = AudioManager::Instance()) am->SetWindVolume(v > 0, true);
 }
 
+void SkyManager::SetRainScale(int scale, bool synClient) {
+    if ((Role::IsClient() && !synClient) || !InGame()) return;
+    BuildWeatherObjects();
+    RainScale(scale);
+    SetActive(RainParticle.Get(), scale != 0);
+    StopRoutine(RainChangeCoroutine);
+    RainChangeCoroutine = StartRoutine(RainChange(scale));
+    if (GobalLight* light = GobalLight::Instance()) light->RainScaleChange(true);
+    SendWeather(rainScale, 0, true);
+}
+
+eng::Routine SkyManager::RainChange(int scale) {
+    const int target = std::max(scale, 0) * kRainPerLevel;
+    const int step = rainRate_ > target ? -1 : 1;
+    if (scale > 6) {
+        if (!HazeOn()) SetFog(-0.2f);
+        EnableHaze(true);
+    } else {
+        EnableHaze(false);
+    }
+    while (rainRate_ != target) {
+        co_await eng::Wait(kFadeStep);
+        SetRainRate(rainRate_ + step);
+        AudioManager* am = AudioManager::Instance();
+        if (am && rainRate_ == 2 * kRainPerLevel) am->SetWeatherVolume(true, true);
+        if (am && rainRate_ == 2 * kRainPerLevel - 1) am->SetWeatherVolume(false, true);
+    }
+    // Hundredths, so the float steps cannot overshoot by one.
+    const int goal = static_cast<int>(std::lround(HazeTarget(scale) * 100.0f));
+    int f = static_cast<int>(std::lround(fogIntensity_ * 100.0f));
+    if (step > 0) {
+        while (f < goal) {
+            co_await eng::Wait(kHazeStep);
+            SetFog(static_cast<float>(++f) / 100.0f);
+        }
+    } else {
+        while (f > goal) {
+            co_await eng::Wait(kHazeStep);
+            SetFog(static_cast<float>(--f) / 100.0f);
+        }
+    }
+    WindScale(scale / 4);
+    RainChangeCoroutine = {};
+}
+
 void SkyManager::DirectSetRainScale(int scale, bool synClient) {
     if (Role::IsClient() && !synClient) return;
-    int m = std::clamp(scale, 0, 10);
+    BuildWeatherObjects();
+    // A fade still running would carry the rain away from the level set here.
+    StopRoutine(RainChangeCoroutine);
+    int m = std::clamp(scale, 0, kMaxWeatherLevel);
     RainScale(m);
     if (AudioManager* am = AudioManager::Instance()) am->SetWeatherVolume(scale > 0, false);
+    SetRainRate(m * kRainPerLevel);
+    SetActive(RainParticle.Get(), scale != 0);
+    if (m > 6) {
+        EnableHaze(true);
+        SetFog(HazeTarget(m));
+    } else {
+        EnableHaze(false);
+        SetFog(std::max(kHazeClear, HazeTarget(m)));
+    }
     WindScale(m / 4);
     if (GobalLight* light = GobalLight::Instance()) light->RainScaleChange(false);
+    SendWeather(rainScale, 0, false);
+}
+
+void SkyManager::SetSnowScale(int scale, bool synClient) {
+    if (Role::IsClient() && !synClient) return;
+    BuildWeatherObjects();
+    SnowScale(scale);
+    SetActive(SnowParticle.Get(), scale > 1);
+    StopRoutine(SnowChangeCoroutine);
+    SnowChangeCoroutine = StartRoutine(SnowChange(std::max(0, kRainPerLevel * scale - kRainPerLevel)));
+    SendWeather(0, snowScale, true);
+}
+
+eng::Routine SkyManager::SnowChange(int target) {
+    while (snowRate_ != target) {
+        co_await eng::Wait(kFadeStep);
+        SetSnowRate(snowRate_ + (snowRate_ > target ? -1 : 1));
+        AudioManager* am = AudioManager::Instance();
+        if (am && snowRate_ == 2 * kRainPerLevel) am->SetWeatherVolume(true, true);
+        if (am && snowRate_ == 2 * kRainPerLevel - 1) am->SetWeatherVolume(false, true);
+    }
+    SnowChangeCoroutine = {};
 }
 
 void SkyManager::DirectSetSnowScale(int scale, bool synClient) {
     if (Role::IsClient() && !synClient) return;
-    SnowScale(std::clamp(scale, 0, 10));
+    BuildWeatherObjects();
+    StopRoutine(SnowChangeCoroutine);
+    int m = std::clamp(scale, 0, kMaxWeatherLevel);
+    SnowScale(m);
+    SetSnowRate(std::max(0, m * kRainPerLevel - kRainPerLevel));
+    SetActive(SnowParticle.Get(), scale > 0);
     ForEachYard([](MapBase* map) { map->SnowInit(); });
+    SendWeather(0, snowScale, false);
+}
+
+void SkyManager::ApplyWeatherChange(const WeatherChange& r) {
+    if (r.isFade) {
+        SetRainScale(r.RnSc, true);
+        SetSnowScale(r.SnSc, true);
+    } else {
+        DirectSetRainScale(r.RnSc, true);
+        DirectSetSnowScale(r.SnSc, true);
+    }
+    SetIsThunder(r.isTud);
 }
 
 void SkyManager::SetIsThunder(bool value) {
@@ -190,11 +430,113 @@ void SkyManager::SetIsThunder(bool value) {
     isThunder = value;
     canLightning = true;
     if (GobalLight* light = GobalLight::Instance()) light->ThunderChange();
+    if (Role::IsServer())
+        if (SocketServer* server = SocketServer::Instance())
+            server->SendWeatherCmd(WeatherChange{rainScale, 0, value, false});
 }
 
+float SkyManager::LightningBlockSeconds(int yards) { return 45.0f - 10.0f * static_cast<float>(yards); }
+
+namespace {
+// The lightning-rod plant of a cell: its main plant, or the plant that one carries.
+PlantBase* RodOf(const Grid* g, PlantType kind) {
+    PlantBase* main = g ? g->CurrPlantBase() : nullptr;
+    if (!main) return nullptr;
+    if (main->plantType() == kind) return main;
+    PlantBase* carried = main->CarryPlant.Get();
+    return carried && carried->plantType() == kind ? carried : nullptr;
+}
+}  // namespace
+
 void SkyManager::ThunderRoll() {
-    // Strikes come with the lightning effect; until then the roll only counts blocked minutes.
-    if (!canLightning) LightningTime += 1;
+    if (!canLightning) {
+        LightningTime += 1;
+        return;
+    }
+    eng::Random& rng = world().random();
+    int r = rng.Range(0, 15);
+    if (r <= 13 && LightningTime < 6) {
+        LightningTime += 1;
+        return;
+    }
+    MapManager* maps = MapManager::Instance();
+    Grid* cell = maps ? maps->GetRandomGrid() : nullptr;
+    if (!cell) return;
+    LightningTime = 0;
+    BuildWeatherObjects();
+    ::Lightning* bolt = lightning.Get();
+    if (!bolt) return;
+    bolt->gameObject()->SetActive(true);
+
+    // A clematis within two cells draws the strike to its own cell; else an umbrella leaf
+    // within one cell takes it where it falls.
+    PlantBase* rod = nullptr;
+    std::vector<PlantBase*> found;
+    for (Grid* g : maps->GetAroundGrid(cell, 2))
+        if (PlantBase* p = RodOf(g, PlantType::Clematis)) found.push_back(p);
+    if (!found.empty()) {
+        rod = rng.PickOne(found);
+        if (Grid* own = rod->currGrid()) cell = own;
+    } else {
+        for (Grid* g : maps->GetAroundGrid(cell, 1))
+            if (PlantBase* p = RodOf(g, PlantType::Umbrellaleaf)) found.push_back(p);
+        if (!found.empty()) rod = rng.PickOne(found);
+    }
+
+    bolt->LightGrid(cell, rod);
+    StopRoutine(lightningBlock_);
+    lightningBlock_ = StartRoutine(WaitLightning(LightningBlockSeconds(maps->MapCount())));
+    if (Role::IsServer())
+        if (SocketServer* server = SocketServer::Instance()) server->SpawnLightning(LightingSpawn{cell->Position});
+}
+
+void SkyManager::LightningThis(Grid* grid) {
+    if (!grid) return;
+    BuildWeatherObjects();
+    ::Lightning* bolt = lightning.Get();
+    if (!bolt) return;
+    bolt->gameObject()->SetActive(true);
+    bolt->LightGrid(grid, nullptr);
+}
+
+eng::Routine SkyManager::WaitLightning(float seconds) {
+    canLightning = false;
+    const int total = static_cast<int>(seconds);
+    int lastRumble = -1000;  // the first second counts as long after the last rumble
+    for (int second = 1; second <= total; ++second) {
+        co_await eng::Wait(1.0f);
+        eng::Random& rng = world().random();
+        if (rng.Range(0, 7) == 6 && second - lastRumble > 3) {
+            lastRumble = second;
+            if (AudioManager* am = AudioManager::Instance()) {
+                const AudioConf& clips = AudioConf::Get();
+                am->PlayEFAudio(rng.Range(0, 2) == 0 ? clips.Thunder4 : clips.Thunder3, 0.0f, 0.0f, true);
+            }
+            NormalLightningLight();
+            if (onRumble) onRumble();
+        }
+    }
+    canLightning = true;
+    lightningBlock_ = {};
+}
+
+void SkyManager::NormalLightningLight() {
+    BuildWeatherObjects();
+    StopRoutine(flash_);
+    flash_ = StartRoutine(SkyFlash());
+}
+
+eng::Routine SkyManager::SkyFlash() {
+    eng::GameObject* flash = NormalLightning.Get();
+    if (!flash) co_return;
+    flash->SetActive(true);
+    co_await eng::Wait(0.8f);
+    flash->SetActive(false);
+    co_await eng::Wait(0.6f);
+    flash->SetActive(true);
+    co_await eng::Wait(0.6f);
+    flash->SetActive(false);
+    flash_ = {};
 }
 
 // --- suns and moons ----------------------------------------------------------------------

@@ -1,14 +1,19 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
 
 class Sun;
 class MapBase;
+class Lightning;
+struct Grid;
 struct SunSpawn;
 struct ClickedSun;
 
@@ -72,24 +77,68 @@ public:
     // Ends the sky of a battle; the minute stays until the next level load sets it.
     void ResetAll();
 
-    // --- weather (the parts the clock, the light and the yards read) ------------
+    // --- weather ------------------------------------------------------------------
+    // Rain emits 30 drops a second per level; snow 30 x level - 30 flakes.
+    static constexpr int kRainPerLevel = 30;
+    static constexpr int kMaxWeatherLevel = 10;
+    static constexpr float kFadeStep = 0.05f;  // seconds between emission steps
+    static constexpr float kHazeStep = 0.1f;   // seconds between haze steps
+    static constexpr float kHazeClear = -0.4f;  // the haze value of clear weather
+
+    // The rain and snow systems; each is switched on while its level is on.
+    eng::Ref<eng::ParticleSystem> RainParticle;
+    eng::Ref<eng::ParticleSystem> SnowParticle;
+    // The haze of heavy rain: drawn while enabled, as thick as FogIntensity (-0.4 clear .. 0.1).
+    eng::Ref<eng::SpriteRenderer> ScrollFog;
+    // The sky flash of distant rumbles.
+    eng::Ref<eng::GameObject> NormalLightning;
+    // The strike object (made switched off).
+    eng::Ref<::Lightning> lightning;
+
     // Writing a level stores it and runs every yard's TimeChange with the current minute, so
     // the yards react to weather at once (their rolls count these calls too).
     void RainScale(int v);
     void SnowScale(int v);
-    // Writing the wind stores it, lets every yard react (WindScaleReset) and switches the wind
-    // loop on or off with a fade.
+    // Reading gives the rain level / 4; writing stores the value, lets every yard react
+    // (WindScaleReset) and switches the wind loop on or off with a fade.
+    int WindScale() const { return rainScale / 4; }
     void WindScale(int v);
-    // Sets the rain level at once (capped at 10), the rain loop, the wind and the light's
-    // weather term without a fade.
+    // Stepwise rain: in a battle, the level is stored as given and the rain emission steps by
+    // one every 0.05 s toward 30 x level, the haze easing after it; the rain sound switches on
+    // as the rate reaches 60 and off as it falls to 59. The wind follows at the end.
+    void SetRainScale(int scale, bool synClient);
+    // Sets the rain level at once (capped at 10), its emission, haze, loop, the wind and the
+    // light's weather term without a fade.
     void DirectSetRainScale(int scale, bool synClient);
+    // Stepwise snow: the emission steps toward 30 x level - 30.
+    void SetSnowScale(int scale, bool synClient);
     // Sets the snow level at once (capped at 10); every yard then lays or lifts its snow look.
     void DirectSetSnowScale(int scale, bool synClient);
+    // A host's weather record on a guest: stepwise or direct, then thunder.
+    void ApplyWeatherChange(const struct WeatherChange& record);
     bool IsThunder() const { return isThunder; }
-    // In a battle and only on a change: store, allow strikes, ease the light's thunder term.
+    // In a battle and only on a change: store, allow strikes, ease the light's thunder term, and
+    // on the host tell the guests.
     void SetIsThunder(bool value);
-    // The thunder roll of each minute while thunder is on (host or offline).
+    // The thunder roll of each minute while thunder is on (host or offline): blocked minutes
+    // count up; otherwise a strike with chance 1 in 15, and at the latest on the seventh minute.
     void ThunderRoll();
+    // The guest's side of a host's strike on grid.
+    void LightningThis(Grid* grid);
+    // Seconds strikes stay blocked after one: 45 - 10 x yards (35, 25, 15).
+    static float LightningBlockSeconds(int yards);
+    // The sky flash: on 0.8 s, off 0.6 s, on 0.6 s, off.
+    void NormalLightningLight();
+    // Called each time a distant rumble plays (tests and the flash listen).
+    std::function<void()> onRumble;
+
+    // The current emission rates and the haze value.
+    int RainRate() const { return rainRate_; }
+    int SnowRate() const { return snowRate_; }
+    float FogIntensity() const { return fogIntensity_; }
+    bool HazeOn() const;
+    bool RainFading() const { return IsRunning(RainChangeCoroutine); }
+    bool LightningBlocked() const { return IsRunning(lightningBlock_); }
 
     // --- suns and moons on the board -------------------------------------------------
     // Every live pickup in creation order; a pickup leaves it when it is destroyed.
@@ -140,8 +189,25 @@ public:
 protected:
     void Start() override;
 
+    void Update() override;
+
 private:
     eng::Routine TimeAdd();
+    eng::Routine RainChange(int scale);
+    eng::Routine SnowChange(int target);
+    eng::Routine WaitLightning(float seconds);
+    eng::Routine SkyFlash();
+    void BuildWeatherObjects();
+    void SetRainRate(int rate);
+    void SetSnowRate(int rate);
+    void SetFog(float value);
+    void EnableHaze(bool on);
+    void SendWeather(int rain, int snow, bool fade);
+    eng::RoutineHandle lightningBlock_;
+    eng::RoutineHandle flash_;
+    int rainRate_ = 0;
+    int snowRate_ = 0;
+    float fogIntensity_ = kHazeClear;
     // A pickup from the pool, hung under the sky; null when the template cannot be had.
     Sun* NewSun();
     eng::RoutineHandle timeRoutine_;

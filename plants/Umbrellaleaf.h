@@ -7,4 +7,7 @@ class Umbrellaleaf : public PlantBase {
 public:
     PlantType plantType() const override { return PlantType::Umbrellaleaf; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }
+    // It takes a lightning strike in place of the cells around it (the reaction comes later).
+    void StruckThis() { ++struckCount; }
+    int struckCount = 0;
 };
