@@ -8,6 +8,7 @@
 #include "core/MapManager.h"
 #include "engine/scene/World.h"
 #include "net/NetService.h"
+#include "net/SynBagRouter.h"
 
 void RegisterBoardNetHandlers(eng::World& world) {
     net::NetService& svc = net::NetService::Of(world);
@@ -41,5 +42,16 @@ void RegisterBoardNetHandlers(eng::World& world) {
         puddle->CreateInit(covered, r.InitPos, r.OnlineId);
         if (MapBase* map = maps->GetCurrMap(r.InitPos)) obj->transform()->SetParent(map->transform());
         maps->puddles.push_back(puddle);
+    });
+    // The host dried a puddle up: the first listed one with that id fades out; an unknown id
+    // changes nothing.
+    net::SynBagRouter::Of(world).OnHost(3, [](net::ConnId, const SynItem& r) {
+        MapManager* maps = MapManager::Instance();
+        if (!maps) return;
+        for (auto& ref : maps->puddles)
+            if (Puddle* p = ref.Get(); p && p->OnlineId == r.OnlineId) {
+                p->StartDisappear();
+                return;
+            }
     });
 }

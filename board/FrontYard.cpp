@@ -73,84 +73,6 @@ void FrontYard::HostWeather() {
     NewPuddle();
 }
 
-void FrontYard::NewPuddle() {
-    MapManager* mm = MapManager::Instance();
-    int r = Sky() ? Sky()->rainScale : 0;
-    if (!mm || r < 3) return;
-    eng::Random& rnd = world().random();
-    int n = std::max(10, 60 - 5 * r);
-    if (rnd.Range(0, n) != n - 1) return;
-    int count = static_cast<int>(gridList.size());
-    int i = rnd.Range(0, count);
-    eng::PruneDead(mm->puddles);
-    if (gridList[static_cast<size_t>(i)]->isHavePuddle || mm->puddles.size() > 4) return;
-    int s = rnd.Range(0, 3);
-    int lane = gridList[static_cast<size_t>(i)]->Point.y;
-    auto inLane = [&](int k) {
-        return k >= 0 && k < count && gridList[static_cast<size_t>(k)]->Point.y == lane;
-    };
-    auto freeCell = [&](int k) { return !gridList[static_cast<size_t>(k)]->isHavePuddle; };
-    // A neighbour that must be free where it is a lane neighbour.
-    auto clearIfLane = [&](int k) { return !inLane(k) || freeCell(k); };
-    std::vector<int> cells;
-    eng::Vec2 centre = gridList[static_cast<size_t>(i)]->Position;
-    if (s == 2) {
-        if (!(i >= 2 && i < count - 2)) return;
-        if (!inLane(i - 1) || !freeCell(i - 1) || !inLane(i + 1) || !freeCell(i + 1)) return;
-        if (!clearIfLane(i - 2) || !clearIfLane(i + 2)) return;
-        cells = {i, i + 1, i - 1};
-    } else if (s == 1) {
-        if (!(i >= 2 && i < count - 1)) return;
-        if (!inLane(i - 1) || !freeCell(i - 1)) return;
-        if (!clearIfLane(i - 2) || !clearIfLane(i + 1)) return;
-        cells = {i, i - 1};
-        centre = (centre + gridList[static_cast<size_t>(i - 1)]->Position) * 0.5f;
-    } else {
-        if (!clearIfLane(i - 1) || !clearIfLane(i + 1)) return;
-        cells = {i};
-    }
-    eng::Vec2 pos{centre.x, centre.y - 0.3f};
-    std::vector<Grid*> covered;
-    std::vector<eng::Vec2> centres;
-    for (int k : cells) {
-        covered.push_back(gridList[static_cast<size_t>(k)]);
-        centres.push_back(gridList[static_cast<size_t>(k)]->Position);
-    }
-    int id = 0;
-    if (Role::IsServer())
-        if (SocketServer* server = SocketServer::Instance()) {
-            id = server->ItemId();
-            server->SpawnPuddle(PuddleSpawn{id, pos, centres});
-        }
-    eng::GameObject* obj = GameConf::Get().Puddle.Instantiate();
-    Puddle* puddle = obj ? obj->GetComponent<Puddle>() : nullptr;
-    if (!puddle) return;
-    puddle->CreateInit(covered, pos, id);
-    obj->transform()->SetParent(transform());
-    mm->puddles.push_back(puddle);
-}
-
-eng::Routine FrontYard::RenewRain() {
-    co_await eng::Wait(0.3f);
-    for (;;) {
-        CameraControl* cam = CameraControl::Instance();
-        int r = Sky() ? Sky()->rainScale : 0;
-        if (cam && cam->CurrMap.Get() == this && r > 0) {
-            eng::Random& rnd = world().random();
-            int k = rnd.Range(std::max(r, 5) - 5, r) * 3;
-            for (int j = 0; j < k; ++j) {
-                eng::GameObject* splash = PoolManager::Instance().GetObj(GameConf::Get().Rain_splash);
-                if (!splash) break;
-                splash->transform()->SetParent(transform());
-                eng::Vec2 at = Position();
-                splash->transform()->SetPosition(
-                    {at.x + rnd.Range(-7.5f, 10.0f), at.y + rnd.Range(-5.0f, 3.0f)});
-            }
-        }
-        co_await eng::Wait(0.3f);
-    }
-}
-
 eng::Routine FrontYard::SnowScenceSt() {
     float a = SnowScence ? SnowScence->color().a : 0.0f;
     if (SnowScenceOpen) {
@@ -287,4 +209,5 @@ void FrontYard::RegisterClass(eng::World& world) {
         .Field("FlyGrass", &FrontYard::FlyGrass);
     Snow::RegisterClass(world);
     LawnMower::RegisterClass(world);
+    Puddle::RegisterClass(world);
 }

@@ -37,12 +37,14 @@ public:
     void SnowInit() override;
     void WindScaleReset() override;
     void OwnerSynMap(const ::SynMap& Syn) override;
+    // Drops over the whole lawn, three times as many as the base.
+    std::vector<RainRegion> RainRegions() const override { return {{{-7.5f, -5.0f}, {10.0f, 3.0f}}}; }
+    int RainSplashFactor() const override { return 3; }
 
     // Lays one lawn mower per lane.
     void SpMower();
     // Lays the snow tiles once per yard.
     void SpawnSnow(int Fade);
-    eng::Routine RenewRain();
     eng::Routine SnowScenceSt();
 
     // Lets template files name FrontYard (and the snow tile and mower it lays) and set its fields.
@@ -50,6 +52,5 @@ public:
 
 private:
     void HostWeather();
-    void NewPuddle();
     eng::RoutineHandle rainRoutine_;
 };

@@ -5,10 +5,15 @@
 #include "board/GobalLight.h"
 #include "board/LawnMower.h"
 #include "board/Puddle.h"
+#include "core/CameraControl.h"
+#include "core/GameConf.h"
 #include "core/MapManager.h"
+#include "core/PoolManager.h"
 #include "core/SkyManager.h"
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
+#include "net/SocketServer.h"
+#include "core/GameManager.h"
 
 namespace {
 constexpr int kLampDayFirst = 341;
@@ -165,4 +170,88 @@ void MapBase::Evaporation() {
     if (world().random().Range(0, 15) <= 10) return;
     Puddle* p = world().random().PickOne(mm->puddles).Get();
     if (p && mm->GetCurrMap(p->transform()->position()) == this) p->StartDisappear();
+}
+
+eng::Routine MapBase::RenewRain() {
+    co_await eng::Wait(0.3f);
+    for (;;) {
+        CameraControl* cam = CameraControl::Instance();
+        SkyManager* sky = SkyManager::Instance();
+        int r = sky ? sky->rainScale : 0;
+        std::vector<RainRegion> regions = RainRegions();
+        if (cam && cam->CurrMap.Get() == this && r > 0 && !regions.empty()) {
+            eng::Random& rnd = world().random();
+            int k = rnd.Range(std::max(r, 5) - 5, r) * RainSplashFactor();
+            for (int j = 0; j < k; ++j) {
+                const RainRegion& at = regions.size() == 1 ? regions.front() : rnd.PickOne(regions);
+                const TemplateRef& kind = at.water ? GameConf::Get().Rain_circle : GameConf::Get().Rain_splash;
+                eng::GameObject* drop = PoolManager::Instance().GetObj(kind);
+                if (!drop) break;
+                drop->transform()->SetParent(transform());
+                eng::Vec2 c = Position();
+                drop->transform()->SetPosition(
+                    {c.x + rnd.Range(at.min.x, at.max.x), c.y + rnd.Range(at.min.y, at.max.y)});
+            }
+        }
+        co_await eng::Wait(0.3f);
+    }
+}
+
+void MapBase::NewPuddle() {
+    const std::vector<Grid*>& gridList = GridList();
+    MapManager* mm = MapManager::Instance();
+    SkyManager* sky = SkyManager::Instance();
+    int r = sky ? sky->rainScale : 0;
+    if (!mm || r < 3) return;
+    eng::Random& rnd = world().random();
+    int n = std::max(10, 60 - 5 * r);
+    if (rnd.Range(0, n) != n - 1) return;
+    int count = static_cast<int>(gridList.size());
+    int i = rnd.Range(0, count);
+    eng::PruneDead(mm->puddles);
+    if (gridList[static_cast<size_t>(i)]->isHavePuddle || mm->puddles.size() > 4) return;
+    int s = rnd.Range(0, 3);
+    int lane = gridList[static_cast<size_t>(i)]->Point.y;
+    auto inLane = [&](int k) {
+        return k >= 0 && k < count && gridList[static_cast<size_t>(k)]->Point.y == lane;
+    };
+    auto freeCell = [&](int k) { return !gridList[static_cast<size_t>(k)]->isHavePuddle; };
+    // A neighbour that must be free where it is a lane neighbour.
+    auto clearIfLane = [&](int k) { return !inLane(k) || freeCell(k); };
+    std::vector<int> cells;
+    eng::Vec2 centre = gridList[static_cast<size_t>(i)]->Position;
+    if (s == 2) {
+        if (!(i >= 2 && i < count - 2)) return;
+        if (!inLane(i - 1) || !freeCell(i - 1) || !inLane(i + 1) || !freeCell(i + 1)) return;
+        if (!clearIfLane(i - 2) || !clearIfLane(i + 2)) return;
+        cells = {i, i + 1, i - 1};
+    } else if (s == 1) {
+        if (!(i >= 2 && i < count - 1)) return;
+        if (!inLane(i - 1) || !freeCell(i - 1)) return;
+        if (!clearIfLane(i - 2) || !clearIfLane(i + 1)) return;
+        cells = {i, i - 1};
+        centre = (centre + gridList[static_cast<size_t>(i - 1)]->Position) * 0.5f;
+    } else {
+        if (!clearIfLane(i - 1) || !clearIfLane(i + 1)) return;
+        cells = {i};
+    }
+    eng::Vec2 pos{centre.x, centre.y - 0.3f};
+    std::vector<Grid*> covered;
+    std::vector<eng::Vec2> centres;
+    for (int k : cells) {
+        covered.push_back(gridList[static_cast<size_t>(k)]);
+        centres.push_back(gridList[static_cast<size_t>(k)]->Position);
+    }
+    int id = 0;
+    if (Role::IsServer())
+        if (SocketServer* server = SocketServer::Instance()) {
+            id = server->ItemId();
+            server->SpawnPuddle(PuddleSpawn{id, pos, centres});
+        }
+    eng::GameObject* obj = GameConf::Get().Puddle.Instantiate();
+    Puddle* puddle = obj ? obj->GetComponent<Puddle>() : nullptr;
+    if (!puddle) return;
+    puddle->CreateInit(covered, pos, id);
+    obj->transform()->SetParent(transform());
+    mm->puddles.push_back(puddle);
 }

@@ -79,6 +79,15 @@ public:
     virtual void OwnerSynMap(const ::SynMap& Syn) { (void)Syn; }
     // A wave zombie of this yard spawned in a special way. Default: none (false).
     virtual bool SpSpawnZombie(eng::Vec2& pos, int& SPCode);
+    // Where raindrops land, as offsets from the yard's centre; a water region gets ripples in
+    // place of splashes. Default: none (the yard gets no drops).
+    struct RainRegion {
+        eng::Vec2 min, max;
+        bool water = false;
+    };
+    virtual std::vector<RainRegion> RainRegions() const { return {}; }
+    // Drops per renewal are multiplied by this. Default: 1.
+    virtual int RainSplashFactor() const { return 1; }
 
     // --- shared operations -------------------------------------------------------------------
     // Lamps burn at night or when the global light is below 0.5; the first lamp stands for all.
@@ -102,6 +111,13 @@ protected:
     // Host weather rolls shared by the kinds.
     void GraveRollSpending();
     void Evaporation();
+    // At rain level 3 up, one chance in max(10, 60 - 5 x level) to lay a puddle over one to three
+    // free cells of a lane (the host tells the guests).
+    void NewPuddle();
+    // The raindrops' routine every kind starts in InitMap: every 0.3 s while the camera shows the
+    // yard in rain of level r, (max(r, 5) - 5 .. r - 1) x RainSplashFactor drops, each a pooled
+    // splash (or ripple on water) at a random point of a random region.
+    eng::Routine RenewRain();
     // Makes and owns a cell of this yard; the kinds append it to their lists.
     Grid* NewGrid(Vec2Int point, eng::Vec2 position);
 
