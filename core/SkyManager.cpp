@@ -196,9 +196,9 @@ void SkyManager::BuildWeatherObjects() {
         s.spread = 2.0f;
         s.shapeRadius = 11.0f;
         s.maxParticles = 900;
-        s.startColor = {0.85f, 0.9f, 1.0f, 0.75f};
-        s.endColor = {0.85f, 0.9f, 1.0f, 0.55f};
-        s.sheet = {eng::Sprite{"art/effects/RainDrop.svg", {0.06f, 0.6f}, {0.5f, 0.5f}}};
+        s.startColor = {1.0f, 1.0f, 1.0f, 0.95f};
+        s.endColor = {0.9f, 0.95f, 1.0f, 0.8f};
+        s.sheet = {eng::Sprite{"art/effects/RainDrop.svg", {0.08f, 0.7f}, {0.5f, 0.5f}}};
         s.space = eng::SimulationSpace::World;
         ps->SetSortingLayer(eng::kLayerFront);
         ps->SetSortingOrder(900);
