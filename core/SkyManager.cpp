@@ -326,7 +326,7 @@ void SkyManager::SetRainScale(int scale, bool synClient) {
 }
 
 eng::Routine SkyManager::RainChange(int scale) {
-    const int target = std::max(scale, 0) * kRainPerLevel;
+    const int target = std::clamp(scale, 0, kMaxFadeLevel) * kRainPerLevel;
     const int step = rainRate_ > target ? -1 : 1;
     if (scale > 6) {
         if (!HazeOn()) SetFog(-0.2f);
@@ -342,7 +342,7 @@ eng::Routine SkyManager::RainChange(int scale) {
         if (am && rainRate_ == 2 * kRainPerLevel - 1) am->SetWeatherVolume(false, true);
     }
     // Hundredths, so the float steps cannot overshoot by one.
-    const int goal = static_cast<int>(std::lround(HazeTarget(scale) * 100.0f));
+    const int goal = static_cast<int>(std::lround(HazeTarget(std::clamp(scale, 0, kMaxFadeLevel)) * 100.0f));
     int f = static_cast<int>(std::lround(fogIntensity_ * 100.0f));
     if (step > 0) {
         while (f < goal) {
@@ -355,7 +355,7 @@ eng::Routine SkyManager::RainChange(int scale) {
             SetFog(static_cast<float>(--f) / 100.0f);
         }
     }
-    WindScale(scale / 4);
+    WindScale(std::clamp(scale, 0, kMaxFadeLevel) / 4);
     RainChangeCoroutine = {};
 }
 
@@ -387,7 +387,8 @@ void SkyManager::SetSnowScale(int scale, bool synClient) {
     SnowScale(scale);
     SetActive(SnowParticle.Get(), scale > 1);
     StopRoutine(SnowChangeCoroutine);
-    SnowChangeCoroutine = StartRoutine(SnowChange(std::max(0, kRainPerLevel * scale - kRainPerLevel)));
+    SnowChangeCoroutine =
+        StartRoutine(SnowChange(std::max(0, kRainPerLevel * std::min(scale, kMaxFadeLevel) - kRainPerLevel)));
     SendWeather(0, snowScale, true);
 }
 

@@ -84,6 +84,9 @@ public:
     static constexpr float kFadeStep = 0.05f;  // seconds between emission steps
     static constexpr float kHazeStep = 0.1f;   // seconds between haze steps
     static constexpr float kHazeClear = -0.4f;  // the haze value of clear weather
+    // The stepwise setters store any level; their emission aims at most at this level's (a
+    // damaged record must not overflow the rate or keep the fade going for ever).
+    static constexpr int kMaxFadeLevel = 100;
 
     // The rain and snow systems; each is switched on while its level is on.
     eng::Ref<eng::ParticleSystem> RainParticle;

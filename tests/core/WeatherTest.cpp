@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "board/Lightning.h"
@@ -141,6 +142,13 @@ TEST(Weather, GuestsApplyRecordsOnlyFromTheHost) {
     f.sky->ApplyWeatherChange(WeatherChange{2, 0, true, true});
     EXPECT_EQ(f.sky->rainScale, 2);
     EXPECT_TRUE(f.sky->RainFading());
+
+    // A damaged record's level is kept, but the fade aims at a bounded rate and ends.
+    f.sky->ApplyWeatherChange(WeatherChange{INT_MAX, INT_MAX, true, true});
+    f.h.StepSeconds(240.0f);
+    EXPECT_FALSE(f.sky->RainFading());
+    EXPECT_EQ(f.sky->RainRate(), SkyManager::kMaxFadeLevel * SkyManager::kRainPerLevel);
+    EXPECT_EQ(f.sky->SnowRate(), (SkyManager::kMaxFadeLevel - 1) * SkyManager::kRainPerLevel);
 }
 
 TEST(Weather, SnowEmitsThirtyPerLevelLessThirty) {
