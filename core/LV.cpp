@@ -329,8 +329,11 @@ LV::Action LV::Hook::RainAtOnce(int n) {
     };
 }
 
-// The sky has no gradual rain change yet: the level goes to n at once.
-LV::Action LV::Hook::RainFades(int n) { return RainAtOnce(n); }
+LV::Action LV::Hook::RainFades(int n) {
+    return [n] {
+        if (SkyManager* sky = SkyManager::Instance()) sky->SetRainScale(n, false);
+    };
+}
 
 LV::Action LV::Hook::SnowAtOnce(int n) {
     return [n] {
@@ -338,8 +341,11 @@ LV::Action LV::Hook::SnowAtOnce(int n) {
     };
 }
 
-// The sky has no gradual snow change yet: the level goes to n at once.
-LV::Action LV::Hook::SnowFades(int n) { return SnowAtOnce(n); }
+LV::Action LV::Hook::SnowFades(int n) {
+    return [n] {
+        if (SkyManager* sky = SkyManager::Instance()) sky->SetSnowScale(n, false);
+    };
+}
 
 LV::Action LV::Hook::ThunderOn() {
     return [] {
