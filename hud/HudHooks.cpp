@@ -9,6 +9,8 @@
 #include "hud/LogPanel.h"
 #include "hud/OverPanel.h"
 #include "hud/UIManager.h"
+#include "hud/Coinbank.h"
+#include "hud/FlagMeter.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
 #include "hud/SetPanel.h"
@@ -144,6 +146,19 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.shovelCancel = [] {
         if (Shovel* s = Shovel::Instance()) s->CancelShovel();
+    };
+    h.showMoney = [](int money) {
+        if (Coinbank* bank = Coinbank::Instance()) bank->UpdateCoinbankNum(money);
+    };
+    h.showCoinbank = [] {
+        if (Coinbank* bank = Coinbank::Instance()) bank->ShowCoinbank();
+    };
+    h.coinbankTextPos = []() -> std::optional<eng::Vec2> {
+        if (Coinbank* bank = Coinbank::Instance()) return bank->GetCoinbankTextPos();
+        return std::nullopt;
+    };
+    h.flagMeterUpdateHead = [](int weight) {
+        if (FlagMeter* meter = FlagMeter::Instance()) meter->UpdateHead(weight);
     };
     // The plants place through the seed bank: a plant that evolves when chilled is replaced,
     // and the Imitater puts the plant it copies in its cell.
