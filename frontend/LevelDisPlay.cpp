@@ -84,16 +84,16 @@ void LevelDisPlay::Press(bool byPointer) {
 }
 
 LevelDisPlay* LevelDisPlay::Make(eng::World& world, eng::GameObject* parent, const char* name, eng::Vec2 centre) {
-    const eng::Vec2 size{288, 252};
+    const eng::Vec2 size{243, 252};
     eng::Image* back = UiKit::MakeImage(world, parent, name, "art/startscene/LevelTile.svg", centre, size);
     eng::GameObject* obj = back->gameObject();
     auto* tile = obj->AddComponent<LevelDisPlay>();
     tile->REnderer = back;
-    eng::Image* preview = UiKit::MakeImage(world, obj, "MapImage", "", {0.0f, 22.0f}, {240.0f, 150.0f});
+    eng::Image* preview = UiKit::MakeImage(world, obj, "MapImage", "", {0.0f, 24.0f}, {206.0f, 150.0f});
     preview->SetRaycastTarget(false);
     tile->MapImage = preview;
-    tile->LevelText = UiKit::MakeText(world, obj, "LevelText", "", {0.0f, -92.0f}, {250.0f, 48.0f}, 34);
-    eng::Image* lock = UiKit::MakeImage(world, obj, "LockImg", "art/startscene/MapLock.svg", {0.0f, 22.0f},
+    tile->LevelText = UiKit::MakeText(world, obj, "LevelText", "", {0.0f, -90.0f}, {220.0f, 46.0f}, 32);
+    eng::Image* lock = UiKit::MakeImage(world, obj, "LockImg", "art/startscene/MapLock.svg", {0.0f, 24.0f},
                                         {81.0f, 95.0f});
     lock->SetRaycastTarget(false);
     tile->LockImg = lock;

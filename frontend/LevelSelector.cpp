@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -92,6 +93,7 @@ LvSave LevelSelector::Fresh(const LvSave& level) const {
 bool LevelSelector::IsShown() const { return transform()->localScale().x > 0.0f; }
 
 void LevelSelector::OpenAndInit() {
+    eng::Log::Debug("level selector: open");
     LoadLastAdventure();
     transform()->SetLocalScale({1.0f, 1.0f});
     if (UIManager* ui = UIManager::Instance()) ui->OpenAndFocusUI(gameObject());

@@ -185,10 +185,11 @@ SelectMap* BuildSelectMap(eng::World& world, eng::GameObject* parent, eng::Vec2 
         map->Stones.push_back(eng::Ref<MapStoneBase>(stone));
         // Each stone is named on its face.
         eng::GameObject* label = world.CreateObject("Label", obj->transform());
+        label->transform()->SetLocalPosition({0.2f, 0.05f});
         auto* mesh = label->AddComponent<eng::TextMesh>();
         mesh->SetText(i == 0 ? "世界一" : "世界二");
         mesh->SetFontSize(34);
-        mesh->SetBoard({1.1f, 0.5f});
+        mesh->SetBoard({0.8f, 0.45f});
         mesh->SetColor({0.20f, 0.24f, 0.22f, 1.0f});
         mesh->SetSortingOrder(40);
     }

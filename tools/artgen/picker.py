@@ -132,12 +132,13 @@ def selector_panel():
 save(selector_panel(), S + 'LevelSelectorPanel.svg', 'level selector: wood frame, dark shelf for four tiles, parchment info area, heading plaque', 'centre', 'LevelSelector panel')
 
 def tile():
-    s = SVG(320, 280)
-    s.rect(8, 10, 308, 266, '#000000', rx=18, extra='fill-opacity="0.3"')
-    s.rect(4, 4, 308, 266, s.lg('#ffffff', '#dcdcdc'), '#5a4a3a', 4, 18)
-    s.rect(20, 18, 276, 176, '#2a2018', '#1a1208', 3, 8)
-    s.rect(18, 206, 280, 52, s.lg('#f4f4f4', '#d0d0d0'), '#8a8a8a', 2.5, 12)
-    s.rect(12, 8, 292, 10, '#ffffff', rx=5, extra='fill-opacity="0.6"')
+    # 270 x 280: drawn at 243 x 252 pixels
+    s = SVG(270, 280)
+    s.rect(8, 10, 258, 266, '#000000', rx=18, extra='fill-opacity="0.3"')
+    s.rect(4, 4, 258, 266, s.lg('#ffffff', '#dcdcdc'), '#5a4a3a', 4, 18)
+    s.rect(20, 18, 226, 172, '#2a2018', '#1a1208', 3, 8)
+    s.rect(18, 206, 230, 52, s.lg('#f4f4f4', '#d0d0d0'), '#8a8a8a', 2.5, 12)
+    s.rect(12, 8, 242, 10, '#ffffff', rx=5, extra='fill-opacity="0.6"')
     return s
 save(tile(), S + 'LevelTile.svg', 'level tile: near-white card (tinted grey on hover) with a dark picture slot and a name strip', 'centre', 'LevelDisPlay background')
 

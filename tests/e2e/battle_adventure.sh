@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The adventure in a real window under a private Xvfb, driven with xdotool: a new profile, the
+# map picker's board opens the level selector, the start button starts level 1-1.
+# With SHOTS=<folder> every stage is also saved there as a PNG.
+set -u
+build="${1:?usage: battle_adventure.sh <build-dir>}"
+lawn="$build/lawn"
+[ -x "$lawn" ] || { echo "FAIL: $lawn not built"; exit 1; }
+source "$(dirname "$0")/lib/xvfb.sh"
+e2e_start_xvfb
+
+export XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_DATA_HOME"
+saves="$XDG_DATA_HOME/LawnDefence/LawnDefence/saves"
+shots="${SHOTS:-}"
+[ -n "$shots" ] && mkdir -p "$shots"
+
+fail() {
+    echo "FAIL: $1"
+    tail -60 "$work/run.log"
+    exit 1
+}
+shot() {  # shot <name>: the window as a PNG, when asked for
+    [ -n "$shots" ] || return 0
+    command -v import >/dev/null && import -window root "$shots/$1.png" 2>/dev/null
+}
+
+SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+    "$lawn" --frames 60000 >"$work/run.log" 2>&1 &
+prog_pid=$!
+wait_for 200 xdotool search --pid "$prog_pid" || fail "no window"
+wid=$(xdotool search --pid "$prog_pid" | tail -1)
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" 2>/dev/null
+eval "$(xdotool getwindowgeometry --shell "$wid")"  # WIDTH, HEIGHT, X, Y
+[ "${WIDTH:-0}" -gt 0 ] || fail "no window size"
+
+# Window pixels of a point of the 1920x1080 design screen (the window keeps it whole).
+px() { awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
+    s = w / 1920; if (h / 1080 < s) s = h / 1080
+    printf "%d %d", w / 2 + (x - 960) * s, h / 2 + (y - 540) * s }'; }
+# Window pixels of a world point while the camera is at (cx, cy): 90 design pixels a unit.
+wpx() { px "$(awk -v x="$1" -v c="$3" 'BEGIN { print 960 + (x - c) * 90 }')" \
+           "$(awk -v y="$2" -v c="$4" 'BEGIN { print 540 - (y - c) * 90 }')"; }
+click() {  # click <window x> <window y>
+    xdotool mousemove --window "$wid" "$1" "$2"
+    sleep 0.25
+    xdotool click 1
+    sleep 0.4
+}
+
+# --- a new profile
+sleep 2
+xdotool type --delay 60 "Gardener"
+sleep 0.3
+xdotool key Return
+wait_for 100 test -s "$saves/Gardener/Pinfo.kvd" || fail "the profile was not written"
+sleep 1.5
+shot 01-menu
+
+# --- the map picker's board opens the level selector on level 1-1
+read -r bx by < <(wpx -4.6 -29.8 0 -30)
+click "$bx" "$by"
+sleep 0.6
+shot 02-selector
+grep -q 'level selector: open' "$work/run.log" || fail "the board did not open the level selector"
+
+# --- the start button
+read -r sx sy < <(px 1437 779)
+click "$sx" "$sy"
+sleep 1
+shot 03-start
+grep -q 'level selector: start 10001' "$work/run.log" || fail "the start button did not start level 1-1"
+echo "PASS"
