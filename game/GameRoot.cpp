@@ -38,6 +38,7 @@
 #include "hud/SeedBank.h"
 #include "hud/SetPanel.h"
 #include "hud/Timetable.h"
+#include "hud/UIManager.h"
 #include "levels/DayLevels.h"
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
@@ -164,8 +165,11 @@ void BuildGameScene(eng::World& world) {
     BuildProfileUi(world, canvasObj);
     ChooserBuilder::BuildChoosers(world, canvasObj);
     ChooserBuilder::BuildShovel(world, canvasObj);
-    Timetable::Build(world, canvasObj);
-    FlagMeter::Build(world, canvasObj);
-    GoOtherMap::Build(world, canvasObj);
-    Coinbank::Build(world, canvasObj);
+    // The battle HUD's small pieces come and go with its root.
+    UIManager* ui = UIManager::Instance();
+    eng::GameObject* battle = ui && ui->BattleUI ? ui->BattleUI.Get() : canvasObj;
+    Timetable::Build(world, battle);
+    FlagMeter::Build(world, battle);
+    GoOtherMap::Build(world, battle);
+    Coinbank::Build(world, battle);
 }

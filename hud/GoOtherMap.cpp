@@ -8,11 +8,11 @@
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
 #include "core/MapManager.h"
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "hud/UIManager.h"
 #include "hud/UiKit.h"
 #include "net/NetRecords.h"
 #include "net/SocketClient.h"
@@ -92,12 +92,16 @@ void GoOtherMap::TellOthers() const {
     }
 }
 
-void GoOtherMap::Update() {
-    if (ChatBoxOpen()) return;
-    eng::Input* input = eng::Input::Instance();
-    if (!input) return;
-    if (input->GetDigitDown(2)) GoOtherYard();
-    if (input->GetDigitDown(3)) GoOtherYard2();
+void GoOtherMap::Start() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    eng::Ref<GoOtherMap> self(this);
+    ui->YardKey = [self](int key) {
+        GoOtherMap* sw = self.Get();
+        if (!sw) return;
+        if (key == 2) sw->GoOtherYard();
+        if (key == 3) sw->GoOtherYard2();
+    };
 }
 
 GoOtherMap* GoOtherMap::Build(eng::World& world, eng::GameObject* parent) {

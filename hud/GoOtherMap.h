@@ -33,14 +33,12 @@ public:
     // The level runtime's yard list.
     const std::vector<eng::Ref<MapBase>>& mapList() const;
 
-    void Update() override;
+    // The keys 2 and 3 come from the interface shell, which keeps them from the chat box and
+    // from typed fields.
+    void Start() override;
 
     // The two buttons under a UI parent, at the right edge of the screen.
     static GoOtherMap* Build(eng::World& world, eng::GameObject* parent);
-
-protected:
-    // Whether typed keys belong to the chat box now. There is no chat box in the battle yet.
-    virtual bool ChatBoxOpen() const { return false; }
 
 private:
     int YardCount() const;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/LevelDisPlay.h"
 #include "frontend/LevelSelector.h"
+#include "frontend/MapInfoIcon.h"
 #include "frontend/SelectMap.h"
 #include "game/GameRoot.h"
 #include "hud/UIManager.h"
@@ -163,6 +164,17 @@ TEST_F(PickerTest, InfoPanelShowsNameRecordAndDifficulty) {
     EXPECT_EQ(sel()->PassTimeContent->text(), "--:--");
     sel()->ChangeHard();
     EXPECT_EQ(sel()->Difficulty->color(), LevelSelector::kEasyColor);
+    // One icon per yard of the level, marked yes.
+    ASSERT_EQ(sel()->IconGroup->transform()->children().size(), 1u);
+    auto* icon = sel()->IconGroup->transform()->children()[0]->gameObject()->GetComponent<MapInfoIcon>();
+    EXPECT_EQ(icon->IconImage->sprite().path, "art/yard/FrontYardGoto.svg");
+    EXPECT_EQ(icon->YesImage->sprite().path, icon->YesSprite.path);
+    // Level 1-3 has rain.
+    Level(2).PassNum = 1;
+    sel()->UpdateLevelDis();
+    sel()->Tile(3)->OnPointerClick();
+    EXPECT_EQ(sel()->WeatherContent->text(), " 有雨");
+    EXPECT_EQ(sel()->IconGroup->transform()->children().size(), 1u);
 }
 
 TEST(PickerTexts, PassTimeAndWeather) {

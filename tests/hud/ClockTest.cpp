@@ -17,7 +17,9 @@
 #include "engine/ui/Text.h"
 #include "hud/Coinbank.h"
 #include "hud/GoOtherMap.h"
+#include "hud/DialogBuilder.h"
 #include "hud/HudHooks.h"
+#include "hud/UIManager.h"
 #include "hud/Timetable.h"
 #include "support/Harness.h"
 
@@ -77,6 +79,7 @@ struct YardSwitchFixture : HudFixture {
         obj->AddComponent<eng::Camera>();
         return obj->AddComponent<CameraControl>();
     }();
+    UIManager* ui = BuildSharedDialogs(h.world(), canvas);
     GoOtherMap* sw = GoOtherMap::Build(h.world(), canvas);
 
     void Yards(int n) {
@@ -118,6 +121,11 @@ TEST_F(YardSwitchFixture, ThreeYardsSwitchByBothKeyRows) {
         EXPECT_EQ(Shown(), s.shown) << SDL_GetKeyName(s.key);
         EXPECT_EQ(sw->MapIds[0], s.shown);
     }
+    // Typed into the open chat box, the keys are text.
+    ui->SetIsChatBoxOpen(true);
+    Key(SDLK_2);
+    EXPECT_EQ(Shown(), 0);
+    ui->SetIsChatBoxOpen(false);
     std::vector<int> ids = sw->MapIds;
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int>{0, 1, 2}));  // every yard once
