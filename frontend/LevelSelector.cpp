@@ -159,14 +159,25 @@ void LevelSelector::DisLevelInfo(const LvSave& shown) {
 
     if (eng::GameObject* group = IconGroup.Get()) {
         const std::vector<eng::Transform*> old = group->transform()->children();
-        for (eng::Transform* child : old) world().Destroy(child->gameObject());
-        if (loaded)
-            for (const TemplateRef& yard : lv->LoadMapPrefabs) {
+        for (eng::Transform* child : old) {
+            // Out of the group at once: destruction waits for the end of the frame.
+            child->gameObject()->SetActive(false);
+            child->SetParent(nullptr, false);
+            world().Destroy(child->gameObject());
+        }
+        if (loaded) {
+            // In a row, centred in the group.
+            const int n = static_cast<int>(lv->LoadMapPrefabs.size());
+            for (int i = 0; i < n; ++i) {
                 MapInfoIcon* icon = MapInfoIcon::Make(world(), group);
                 // Each yard's button picture, as the yard switch shows it.
-                icon->CreateInit({"art/yard/" + yard.name() + "Goto.svg", {1.4f, 1.0f}, {0.5f, 0.5f}}, true);
+                const std::string art = "art/yard/" + lv->LoadMapPrefabs[i].name() + "Goto.svg";
+                icon->CreateInit({art, {1.4f, 1.0f}, {0.5f, 0.5f}}, true);
                 icon->transform()->SetLocalScale({1.0f, 1.0f});
+                if (auto* rt = icon->gameObject()->GetComponent<eng::RectTransform>())
+                    rt->SetAnchoredPosition({(static_cast<float>(i) - (n - 1) * 0.5f) * 136.0f, 0.0f});
             }
+        }
     }
     if (eng::Text* text = WeatherContent.Get())
         text->SetText(loaded ? WeatherText(lv->HaveRain, lv->HaveFog, lv->HaveThunder, lv->HaveSnow)

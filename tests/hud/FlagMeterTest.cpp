@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/LV.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +59,16 @@ TEST_F(MeterFixture, FlagsStandWhereTheirBigWavesComeByWeight) {
     for (eng::Transform* child : meter->transform()->children())
         if (child->gameObject()->GetComponent<LVFlag>()) ++flags;
     EXPECT_EQ(flags, 1);
+}
+
+TEST_F(MeterFixture, FirstLevelsFlagStandsAtTheLeftEndOnBothDifficulties) {
+    // 1-1: the ordinary waves weigh 22 on easy and 36 on hard; the one big wave is the last.
+    for (auto [easy, total] : {std::pair{true, 22}, std::pair{false, 36}}) {
+        lv->LoadLV(10001, easy, false);
+        meter->CreateFlag(total);
+        ASSERT_EQ(meter->FlagList.size(), 1u) << easy;
+        EXPECT_NEAR(FlagX(0), Left(), 1e-3f) << easy;
+    }
 }
 
 TEST_F(MeterFixture, NoOrdinaryWaveShowsNoMeter) {
