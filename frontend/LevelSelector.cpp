@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
+#include "core/LVManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +16,6 @@
 #include "frontend/LevelDisPlay.h"
 #include "frontend/MapInfoIcon.h"
 #include "frontend/SelectMap.h"
-#include "hud/LogPanel.h"
 #include "hud/UIManager.h"
 #include "hud/UiKit.h"
 
@@ -224,16 +224,18 @@ void LevelSelector::LevelDown() {
 }
 
 void LevelSelector::StartGame() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlayEFAudio(AudioConf::Get().Buzzer, 0.0f, 0.0f, true);
-    }
-    // A moment later, so that whoever started the level has closed its own modal background.
-    Invoke("ShowNotOpen", 0.0f, [] {
-        // No level starts, so the menu music that the adventure sign paused goes on.
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgAudio();
-        UIManager* ui = UIManager::Instance();
-        if (ui && ui->LogPanel) ui->LogPanel->DisplayLog(kNotOpenText, nullptr);
-    });
+    PlayGraveButton();
+    // A guest's battle comes from the host.
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->isClient()) return;
+    LVManager* lvm = LVManager::Instance();
+    if (!lvm) return;
+    // Without a selection (a selector that never opened a page) the first level of the loaded world.
+    int id = SelectedLvSave ? SelectedLvSave->LvId : 0;
+    if (id == 0 && gm && !gm->CurrLvSeries.LvSaves.empty()) id = gm->CurrLvSeries.LvSaves.front().LvId;
+    if (id == 0) id = 10001;
+    eng::Log::Debug("level selector: start " + std::to_string(id) + (IsEasy ? " easy" : " hard"));
+    lvm->StartGame(nullptr, id);
 }
 
 // --- the panel --------------------------------------------------------------------------

@@ -23,7 +23,6 @@ class TextMesh;
 class LevelSelector : public eng::Behaviour {
     ENG_SINGLETON(LevelSelector)
 public:
-    static constexpr const char* kNotOpenText = "冒险模式尚未开放";
     static constexpr eng::Color kEasyColor{101.0f / 255.0f, 244.0f / 255.0f, 36.0f / 255.0f, 1.0f};
     static constexpr eng::Color kHardColor{244.0f / 255.0f, 36.0f / 255.0f, 39.0f / 255.0f, 1.0f};
 

@@ -4,6 +4,7 @@
 
 #include "core/LV.h"
 #include "core/LVManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,10 @@ void FlagMeter::FindParts() {
         if (eng::GameObject* full = gameObject()->FindChild("FullMeter")) MaskImg = full->GetComponent<eng::Image>();
 }
 
-bool FlagMeter::BigWaveRunning() const { return false; }
+bool FlagMeter::BigWaveRunning() const {
+    LVManager* lvm = LVManager::Instance();
+    return lvm && lvm->isBigWave;
+}
 
 float FlagMeter::BarLength() const { return std::fabs(LocalX(SizeMark1.Get()) - LocalX(SizeMark2.Get())); }
 
@@ -40,6 +44,7 @@ void FlagMeter::SetLvlName(const std::string& name, bool isEasy) {
 void FlagMeter::CreateFlag(int allWeight) {
     FindParts();
     Allweight = allWeight;
+    eng::Log::Debug("wave meter: weight " + std::to_string(allWeight));
     const float scale = Allweight != 0 ? 1.0f : 0.0f;
     transform()->SetLocalScale({scale, scale});
     if (Allweight == 0) return;

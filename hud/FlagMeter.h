@@ -54,7 +54,7 @@ public:
     // The meter under a UI parent, bottom right of the screen, scaled to 0 until a level builds it.
     static FlagMeter* Build(eng::World& world, eng::GameObject* parent);
 
-protected:
+private:
     // Whether a big wave is running now (its zombies leave the meter alone).
-    virtual bool BigWaveRunning() const;
+    bool BigWaveRunning() const;
 };

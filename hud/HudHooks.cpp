@@ -11,6 +11,7 @@
 #include "hud/UIManager.h"
 #include "hud/Coinbank.h"
 #include "hud/FlagMeter.h"
+#include "hud/GoOtherMap.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
 #include "hud/SetPanel.h"
@@ -159,6 +160,18 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.flagMeterUpdateHead = [](int weight) {
         if (FlagMeter* meter = FlagMeter::Instance()) meter->UpdateHead(weight);
+    };
+    h.flagMeterCreateFlag = [](int total) {
+        if (FlagMeter* meter = FlagMeter::Instance()) meter->CreateFlag(total);
+    };
+    h.flagMeterFlagRise = [](int index) {
+        if (FlagMeter* meter = FlagMeter::Instance()) meter->FlagRise(index);
+    };
+    h.flagMeterSetLvlName = [](const std::string& name, bool isEasy) {
+        if (FlagMeter* meter = FlagMeter::Instance()) meter->SetLvlName(name, isEasy);
+    };
+    h.goOtherMapLoadInit = [] {
+        if (GoOtherMap* yards = GoOtherMap::Instance()) yards->LoadInit();
     };
     // The plants place through the seed bank: a plant that evolves when chilled is replaced,
     // and the Imitater puts the plant it copies in its cell.

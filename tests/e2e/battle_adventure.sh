@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The adventure in a real window under a private Xvfb, driven with xdotool: a new profile, the
-# map picker's board opens the level selector, the start button starts level 1-1.
+# map picker's board opens the level selector, the start button starts level 1-1 on easy.
 # With SHOTS=<folder> every stage is also saved there as a PNG.
 set -u
 build="${1:?usage: battle_adventure.sh <build-dir>}"
@@ -64,10 +64,11 @@ sleep 0.6
 shot 02-selector
 grep -q 'level selector: open' "$work/run.log" || fail "the board did not open the level selector"
 
-# --- the start button
+# --- the start button starts level 1-1 on easy: the camera shows the yard, the wave meter is built
 read -r sx sy < <(px 1437 779)
 click "$sx" "$sy"
-sleep 1
-shot 03-start
-grep -q 'level selector: start 10001' "$work/run.log" || fail "the start button did not start level 1-1"
+wait_for 50 grep -q 'level selector: start 10001 easy' "$work/run.log" || fail "the start button did not start level 1-1"
+wait_for 50 grep -q 'wave meter: weight 22' "$work/run.log" || fail "level 1-1 built no wave meter of weight 22"
+sleep 3
+shot 03-preview
 echo "PASS"
