@@ -129,10 +129,16 @@ SelectMap* BuildSelectMap(eng::World& world, eng::GameObject* parent, eng::Vec2 
     const std::string art = "art/startscene/";
     eng::GameObject* boardObj = world.CreateObject("SelectMap", parent ? parent->transform() : nullptr);
     boardObj->transform()->SetPosition(position);
-    const eng::Sprite boardSprite{art + "SelectMapBoard.svg", {4.6f, 3.6f}, {0.5f, 0.5f}};
+    // The board's own picture is its name plank, below the frame's centre; a closed world hides
+    // it with the lettering, and the frame stays.
+    const float plankY = -1.42f;
     auto* board = boardObj->AddComponent<eng::SpriteRenderer>();
-    board->SetSprite(boardSprite);
-    board->SetSortingOrder(30);
+    board->SetSprite({art + "SelectMapPlank.svg", {2.4f, 0.6f}, {0.5f, 0.5f - plankY / 0.6f}});
+    board->SetSortingOrder(31);
+    eng::GameObject* frame = world.CreateObject("Frame", boardObj->transform());
+    auto* frameRenderer = frame->AddComponent<eng::SpriteRenderer>();
+    frameRenderer->SetSprite({art + "SelectMapBoard.svg", {4.6f, 3.6f}, {0.5f, 0.5f}});
+    frameRenderer->SetSortingOrder(30);
     auto* box = boardObj->AddComponent<eng::BoxCollider2D>();
     box->SetSize({4.2f, 3.0f});
     auto* map = boardObj->AddComponent<SelectMap>();
@@ -147,7 +153,7 @@ SelectMap* BuildSelectMap(eng::World& world, eng::GameObject* parent, eng::Vec2 
     map->MapSprite = mapRenderer;
 
     eng::GameObject* textObj = world.CreateObject("Text", boardObj->transform());
-    textObj->transform()->SetLocalPosition({0.0f, -1.42f});
+    textObj->transform()->SetLocalPosition({0.0f, plankY});
     auto* text = textObj->AddComponent<eng::TextMesh>();
     text->SetText("选择关卡");
     text->SetFontSize(44);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The adventure in a real window under a private Xvfb, driven with xdotool: a new profile, the
-# map picker's board opens the level selector, the start button starts level 1-1 on easy.
+# swamp world's stone shows it closed, the map picker's board opens the level selector, the start
+# button starts level 1-1 on easy and the camera shows the yard with the wave meter built.
 # With SHOTS=<folder> every stage is also saved there as a PNG.
 set -u
 build="${1:?usage: battle_adventure.sh <build-dir>}"
@@ -57,11 +58,20 @@ wait_for 100 test -s "$saves/Gardener/Pinfo.kvd" || fail "the profile was not wr
 sleep 1.5
 shot 01-menu
 
-# --- the map picker's board opens the level selector on level 1-1
+# --- the swamp world is not open: its stone shows the lock and the board does not open
 read -r bx by < <(wpx -4.6 -29.8 0 -30)
+read -r wx wy < <(wpx -3.15 -32.05 0 -30)
+click "$wx" "$wy"
+shot 02-swamp-locked
+click "$bx" "$by"
+grep -q 'level selector: open' "$work/run.log" && fail "the board of a closed world opened the level selector"
+
+# --- back on the first world, the board opens the level selector on level 1-1
+read -r yx yy < <(wpx -6.05 -32.05 0 -30)
+click "$yx" "$yy"
 click "$bx" "$by"
 sleep 0.6
-shot 02-selector
+shot 03-selector
 grep -q 'level selector: open' "$work/run.log" || fail "the board did not open the level selector"
 
 # --- the start button starts level 1-1 on easy: the camera shows the yard, the wave meter is built
@@ -70,5 +80,5 @@ click "$sx" "$sy"
 wait_for 50 grep -q 'level selector: start 10001 easy' "$work/run.log" || fail "the start button did not start level 1-1"
 wait_for 50 grep -q 'wave meter: weight 22' "$work/run.log" || fail "level 1-1 built no wave meter of weight 22"
 sleep 3
-shot 03-preview
+shot 04-preview
 echo "PASS"

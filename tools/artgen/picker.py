@@ -28,7 +28,7 @@ def stone_specks(s, x, y, w, h, n=40, seed=5):
 
 def board():
     s = SVG(460, 360)
-    # two posts into the ground, the framed picture and the name plank below it
+    # two posts into the ground and the framed picture; the name plank is its own picture
     for x in (70, 370):
         s.rect(x - 14, 250, 28, 106, s.lg(WOODL, WOODD, 0, 0, 1, 0), WOODO, 3.5, 6)
     s.ellipse(230, 352, 200, 8, '#000000', extra='fill-opacity="0.25"')
@@ -38,11 +38,16 @@ def board():
     s.rect(36, 34, 388, 10, '#000000', rx=5, extra='fill-opacity="0.3"')
     for cx, cy in ((28, 28), (432, 28), (28, 286), (432, 286)):
         s.circle(cx, cy, 6, '#d8c08a', '#5a4020', 2.5)
-    # the name plank
-    s.rect(110, 296, 240, 60, s.lg(PARCH, PARCHD), PARCHO, 3, 12)
-    s.rect(116, 300, 228, 12, '#ffffff', rx=6, extra='fill-opacity="0.3"')
     return s
-save(board(), S + 'SelectMapBoard.svg', 'map picker board: wood frame around a dark picture slot, parchment name plank, two posts', 'centre', 'SelectMap board')
+save(board(), S + 'SelectMapBoard.svg', 'map picker board: wood frame around a dark picture slot, two posts', 'centre', 'SelectMap frame')
+
+def plank():
+    s = SVG(240, 60)
+    s.rect(2, 4, 236, 54, '#000000', rx=12, extra='fill-opacity="0.25"')
+    s.rect(2, 1, 236, 54, s.lg(PARCH, PARCHD), PARCHO, 3, 12)
+    s.rect(8, 5, 224, 12, '#ffffff', rx=6, extra='fill-opacity="0.3"')
+    return s
+save(plank(), S + 'SelectMapPlank.svg', 'parchment name plank of the map picker board (hidden for a closed world)', 'centre', 'SelectMap board picture')
 
 def lock():
     s = SVG(90, 105)
