@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The adventure in a real window under a private Xvfb, driven with xdotool: a new profile, the
 # swamp world's stone shows it closed, the map picker's board opens the level selector, the start
-# button starts level 1-1 on easy and the camera shows the yard with the wave meter built.
+# button starts level 1-1 on easy and the camera shows the yard with the wave meter built; the
+# sunflower and the pea shooter are chosen, the fight starts, a sunflower is planted, sun is
+# collected by sweeping the lawn and a pea shooter is placed when the sun allows.
 # With SHOTS=<folder> every stage is also saved there as a PNG.
 set -u
 build="${1:?usage: battle_adventure.sh <build-dir>}"
@@ -16,6 +18,7 @@ saves="$XDG_DATA_HOME/LawnDefence/LawnDefence/saves"
 shots="${SHOTS:-}"
 [ -n "$shots" ] && mkdir -p "$shots"
 
+alive() { kill -0 "$prog_pid" 2>/dev/null; }
 fail() {
     echo "FAIL: $1"
     tail -60 "$work/run.log"
@@ -81,4 +84,49 @@ wait_for 50 grep -q 'level selector: start 10001 easy' "$work/run.log" || fail "
 wait_for 50 grep -q 'wave meter: weight 22' "$work/run.log" || fail "level 1-1 built no wave meter of weight 22"
 sleep 3
 shot 04-preview
+
+# --- pick the sunflower and the pea shooter once the chooser has slid in, start the fight. The
+# chooser stops beside the bank, a little further left or right as the bank slides in; these four
+# points meet the two cards in either place (a second press on a chosen card does nothing, the
+# third card is locked).
+sleep 3
+for x in 164 246 268 354; do
+    read -r cx cy < <(px "$x" 410)
+    click "$cx" "$cy"
+    sleep 1.2
+done
+alive || fail "the game ended while choosing cards"
+shot 05-cards
+read -r cx cy < <(px 520 904); click "$cx" "$cy"
+sleep 7
+shot 06-fight
+
+# Window pixels of the centre of lawn cell (column 0..8, row 0..4) while the fight is on.
+cell() { px "$(awk -v c="$1" 'BEGIN { print 672 + 122.7 * (c + 0.5) }')" \
+            "$(awk -v r="$2" 'BEGIN { print 240 + 148 * (r + 0.5) }')"; }
+plant() {  # plant <bank slot 1..> <column> <row>
+    read -r px_ py_ < <(px "$(awk -v s="$1" 'BEGIN { print 214 + 84 * (s - 1) }')" 76)
+    click "$px_" "$py_"
+    read -r px_ py_ < <(cell "$2" "$3")
+    click "$px_" "$py_"
+}
+sweep() {  # clicks over the lawn: whatever sun lies there is collected
+    local x y
+    for y in $(seq 270 70 960); do
+        for x in $(seq 690 70 1770); do
+            read -r px_ py_ < <(px "$x" "$y")
+            xdotool mousemove --window "$wid" "$px_" "$py_" click 1
+        done
+    done
+}
+plant 1 0 2
+sleep 1
+shot 07-sunflower
+for i in 1 2; do sweep; sleep 2; done
+alive || fail "the game ended while collecting sun"
+shot 08-sun
+plant 2 1 2
+sleep 1
+shot 09-peashooter
+alive || fail "the game ended in the fight"
 echo "PASS"
