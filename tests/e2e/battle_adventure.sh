@@ -115,7 +115,9 @@ sweep() {  # clicks over the lawn: whatever sun lies there is collected
     for y in $(seq 270 70 960); do
         for x in $(seq 690 70 1770); do
             read -r px_ py_ < <(px "$x" "$y")
-            xdotool mousemove --window "$wid" "$px_" "$py_" click 1
+            xdotool mousemove --window "$wid" "$px_" "$py_"
+            sleep 0.03  # a frame with the pointer there before the press
+            xdotool click 1
         done
     done
 }
