@@ -39,6 +39,18 @@ void RegisterFrontendHooks(eng::World& world) {
                 return;
             }
     };
+    // The battle plays the selector's level and difficulty, and closes the selector when it starts.
+    h.levelSelectorIsEasy = [] {
+        LevelSelector* selector = LevelSelector::Instance();
+        return selector ? selector->IsEasy : true;
+    };
+    h.levelSelectorStartGame = [] {
+        if (LevelSelector* selector = LevelSelector::Instance()) selector->StartGame();
+    };
+    h.closeMenusForBattle = [others = h.closeMenusForBattle] {
+        if (others) others();
+        if (LevelSelector* selector = LevelSelector::Instance()) selector->CloseSelector();
+    };
     h.selectedWorld = [] {
         SelectMap* map = SelectMap::Instance();
         MapStoneBase* stone = map ? map->SelectedStone.Get() : nullptr;

@@ -34,6 +34,7 @@
 #include "frontend/Options.h"
 #include "frontend/ProfileScene.h"
 #include "frontend/Quit.h"
+#include "frontend/SelectMap.h"
 #include "frontend/StartSceneAreas.h"
 #include "frontend/StartSceneManager.h"
 
@@ -209,6 +210,12 @@ eng::Transform* BuildMenuArea(eng::World& world, eng::Transform* root, StartScen
     eng::Sprite slab = Art("Adventure", {5.2f, 3.0f}, {0.5f, 0.0f});
     auto* adventure = WorldButton<Adventure>(world, "Adventure", t, {c.x + 2.4f, c.y - 1.1f}, slab);
     AddLabel(world, adventure->gameObject(), "冒险模式", {0.0f, 1.55f}, {4.0f, 1.8f}, 96, kStoneText);
+    // The level to be played, under the title; the level selector writes it.
+    eng::TextMesh* levelLabel =
+        AddLabel(world, adventure->gameObject(), "1-1", {0.0f, 0.62f}, {1.6f, 0.62f}, 60, kStoneText);
+    if (LevelSelector* selector = LevelSelector::Instance()) selector->AdventureText = levelLabel;
+    // The map picker beside the sign.
+    BuildSelectMap(world, area, {c.x - 4.6f, c.y + 0.2f});
 
     eng::GameObject* handObj = Object(world, "AdventureHand", t, {c.x + 0.1f, c.y - 1.35f});
     handObj->transform()->SetLocalScale({0.0f, 0.0f});
@@ -378,6 +385,8 @@ void AddSignMotion(eng::World& world, eng::GameObject* root) {
 
 eng::GameObject* BuildStartScene(eng::World& world) {
     world.MakeCurrent();
+    // Without an interface (tools, tests of the scene alone) a selector without its panel.
+    if (!LevelSelector::Instance()) world.CreateObject("LevelSelector")->AddComponent<LevelSelector>();
     eng::GameObject* root = world.CreateObject("StartScene");
     auto* manager = root->AddComponent<StartSceneManager>();
     eng::Transform* menu = BuildMenuArea(world, root->transform(), manager);
@@ -390,6 +399,5 @@ eng::GameObject* BuildStartScene(eng::World& world) {
     if (sign->NameText) sign->NameText->SetBoard({3.5f, 1.1f});
     manager->changeUser = sign;
     AddSignMotion(world, root);
-    if (!LevelSelector::Instance()) world.CreateObject("LevelSelector")->AddComponent<LevelSelector>();
     return root;
 }

@@ -25,14 +25,20 @@
 #include "engine/ui/Canvas.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/GameSceneBuilder.h"
+#include "frontend/LevelSelector.h"
 #include "frontend/ProfileScene.h"
 #include "frontend/StartSceneAreas.h"
 #include "hud/ChooserBuilder.h"
+#include "hud/Coinbank.h"
+#include "hud/FlagMeter.h"
+#include "hud/GoOtherMap.h"
 #include "hud/HudHooks.h"
 #include "hud/HudNetHandlers.h"
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
 #include "hud/SetPanel.h"
+#include "hud/Timetable.h"
+#include "hud/UIManager.h"
 #include "levels/DayLevels.h"
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
@@ -150,11 +156,20 @@ void BuildGameScene(eng::World& world) {
     cam->transform()->SetZ(-10.0f);
 
     CreateCoreManagers(world);
-    BuildStartScene(world);
-
     eng::GameObject* canvasObj = world.CreateObject("Canvas");
     canvasObj->AddComponent<eng::Canvas>();
+    // The level selector's panel first: the start scene's sign shows the selected level.
+    LevelSelector::Build(world, canvasObj);
+    BuildStartScene(world);
+
     BuildProfileUi(world, canvasObj);
     ChooserBuilder::BuildChoosers(world, canvasObj);
     ChooserBuilder::BuildShovel(world, canvasObj);
+    // The battle HUD's small pieces come and go with its root.
+    UIManager* ui = UIManager::Instance();
+    eng::GameObject* battle = ui && ui->BattleUI ? ui->BattleUI.Get() : canvasObj;
+    Timetable::Build(world, battle);
+    FlagMeter::Build(world, battle);
+    GoOtherMap::Build(world, battle);
+    Coinbank::Build(world, battle);
 }

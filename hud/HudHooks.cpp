@@ -1,19 +1,22 @@
 #include "hud/HudHooks.h"
 
-#include "core/GameHooks.h"
 #include "board/Booty.h"
-#include "hud/AwardScence.h"
+#include "core/GameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "hud/AwardScence.h"
+#include "hud/Coinbank.h"
 #include "hud/EffectPanel.h"
+#include "hud/FlagMeter.h"
+#include "hud/GoOtherMap.h"
 #include "hud/LogPanel.h"
 #include "hud/OverPanel.h"
-#include "hud/UIManager.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
 #include "hud/SetPanel.h"
 #include "hud/Shovel.h"
 #include "hud/Timetable.h"
+#include "hud/UIManager.h"
 #include "hud/UIPlantCardNC.h"
 #include "hud/ZombieChooser.h"
 #include "plants/PlantHooks.h"
@@ -144,6 +147,31 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.shovelCancel = [] {
         if (Shovel* s = Shovel::Instance()) s->CancelShovel();
+    };
+    h.showMoney = [](int money) {
+        if (Coinbank* bank = Coinbank::Instance()) bank->UpdateCoinbankNum(money);
+    };
+    h.showCoinbank = [] {
+        if (Coinbank* bank = Coinbank::Instance()) bank->ShowCoinbank();
+    };
+    h.coinbankTextPos = []() -> std::optional<eng::Vec2> {
+        if (Coinbank* bank = Coinbank::Instance()) return bank->GetCoinbankTextPos();
+        return std::nullopt;
+    };
+    h.flagMeterUpdateHead = [](int weight) {
+        if (FlagMeter* meter = FlagMeter::Instance()) meter->UpdateHead(weight);
+    };
+    h.flagMeterCreateFlag = [](int total) {
+        if (FlagMeter* meter = FlagMeter::Instance()) meter->CreateFlag(total);
+    };
+    h.flagMeterFlagRise = [](int index) {
+        if (FlagMeter* meter = FlagMeter::Instance()) meter->FlagRise(index);
+    };
+    h.flagMeterSetLvlName = [](const std::string& name, bool isEasy) {
+        if (FlagMeter* meter = FlagMeter::Instance()) meter->SetLvlName(name, isEasy);
+    };
+    h.goOtherMapLoadInit = [] {
+        if (GoOtherMap* yards = GoOtherMap::Instance()) yards->LoadInit();
     };
     // The plants place through the seed bank: a plant that evolves when chilled is replaced,
     // and the Imitater puts the plant it copies in its cell.

@@ -2,6 +2,8 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/LV.h"
+#include "core/MapManager.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
@@ -107,7 +109,7 @@ TEST_F(MenuWithProfileTest, QuitAsksFirstAndYesQuits) {
 }
 
 // Until the battle exists the adventure ends in a refusal the player can read.
-TEST_F(MenuWithProfileTest, AdventureBlocksTheSceneThenSaysTheModeIsNotOpen) {
+TEST_F(MenuWithProfileTest, AdventureBlocksTheSceneThenStartsTheSelectedLevel) {
     eng::AudioSource* music = AudioManager::Instance()->audioSource.Get();
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->clip(), "Nor");  // the menu music
@@ -119,17 +121,14 @@ TEST_F(MenuWithProfileTest, AdventureBlocksTheSceneThenSaysTheModeIsNotOpen) {
     h.StepSeconds(3.7f);
     EXPECT_TRUE(ModalShown());
     EXPECT_TRUE(adventure->sequencing());
+    EXPECT_FALSE(MapManager::Instance()->HaveMaps());
     h.StepSeconds(0.2f);
     EXPECT_FALSE(adventure->sequencing());
-    EXPECT_EQ(Playing("Buzzer"), 1);
-    LogPanel* log = UIManager::Instance()->LogPanel.Get();
-    ASSERT_NE(log, nullptr);
-    EXPECT_TRUE(log->gameObject()->activeInHierarchy());
-    EXPECT_EQ(log->LogText->text(), LevelSelector::kNotOpenText);
-    EXPECT_TRUE(ModalShown());        // behind the message box
-    EXPECT_TRUE(music->isPlaying());  // no level started: the menu music goes on
-    log->Confirm();
-    EXPECT_FALSE(log->gameObject()->activeInHierarchy());
+    // The profile's level to continue, on the selector's difficulty.
+    EXPECT_EQ(LV::Instance()->CurrLvId, 10001);
+    EXPECT_TRUE(LV::Instance()->IsEasy);
+    EXPECT_TRUE(MapManager::Instance()->HaveMaps());
+    EXPECT_FALSE(LevelSelector::Instance()->IsShown());
 }
 
 }  // namespace

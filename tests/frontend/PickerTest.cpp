@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/LevelDisPlay.h"
+#include "frontend/LevelSelector.h"
+#include "frontend/MapInfoIcon.h"
+#include "frontend/SelectMap.h"
+#include "game/GameRoot.h"
+#include "hud/UIManager.h"
+#include "support/Harness.h"
+
+namespace {
+
+// The game scene as the binary builds it, with a profile loaded the way the game loads one.
+class PickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.world().MakeCurrent();
+        BuildGameScene(h.world());
+    }
+    // Before the first frame the game finds the profile as on a second start.
+    void Load(int lastAdventureId, bool swampOpen = false) {
+        UserSave save;
+        save.playerName = "tester";
+        save.LastAdventureId = lastAdventureId;
+        save.SwampOpen = swampOpen;
+        GameManager* gm = GameManager::Instance();
+        gm->LoadSave(save, gm->SavePath + "/tester");
+        h.StepFrames(1);
+    }
+    LevelSelector* sel() { return LevelSelector::Instance(); }
+    SelectMap* map() { return SelectMap::Instance(); }
+    LvSave& Level(int n) { return GameManager::Instance()->CurrLvSeries.LvSaves.at(n - 1); }
+    std::string TileName(int k) { return sel()->Tile(k)->LevelText->text(); }
+    int Playing(const std::string& clip) {
+        auto& counts = AudioManager::Instance()->EfAudioNum;
+        auto it = counts.find(clip);
+        return it == counts.end() ? 0 : it->second;
+    }
+    test::Harness h;
+};
+
+TEST_F(PickerTest, OpensOnThePageOfTheLevelToContinue) {
+    struct Case {
+        int last;
+        int page;
+        int tile;
+    };
+    for (Case c : {Case{10006, 5, 2}, Case{10004, 1, 4}, Case{10001, 1, 1}, Case{10051, 49, 3}}) {
+        Load(c.last);
+        sel()->OpenAndInit();
+        EXPECT_EQ(sel()->CurrIndex, c.page) << c.last;
+        ASSERT_TRUE(sel()->SelectedLvSave) << c.last;
+        EXPECT_EQ(sel()->SelectedLvSave->LvId, c.last);
+        EXPECT_EQ(sel()->Tile(c.tile)->REnderer->color(), LevelDisPlay::kHover) << c.last;
+        EXPECT_EQ(Playing("ButtonClick"), 0);  // chosen by code: silent
+        sel()->CloseSelector();
+    }
+    // The sign shows the selected level's world and number.
+    EXPECT_EQ(sel()->AdventureText->text(), "1-51");
+}
+
+TEST_F(PickerTest, OtherWorldSelectedOpensOnItsFirstLevel) {
+    Load(10006, true);
+    map()->Stones[1]->SelectThis();
+    EXPECT_EQ(map()->CurrLvSeriesId(), 2);
+    sel()->OpenAndInit();
+    EXPECT_EQ(sel()->CurrIndex, 1);
+    ASSERT_TRUE(sel()->SelectedLvSave);
+    EXPECT_EQ(sel()->SelectedLvSave->LvId, 20001);
+    EXPECT_EQ(TileName(1), "关卡2-1");
+}
+
+TEST_F(PickerTest, ClosedSwampShowsTheLockAndKeepsTheBoardShut) {
+    Load(10001);
+    map()->Stones[1]->SelectThis();
+    EXPECT_EQ(map()->Lock->transform()->localScale(), eng::Vec2(1.5f, 1.5f));
+    EXPECT_EQ(map()->Text->transform()->localScale(), eng::Vec2(0.0f, 0.0f));
+    EXPECT_FALSE(map()->BoardCollider->enabled());
+    EXPECT_EQ(map()->MapSprite->color(), SelectMap::kLockedMap);
+    // The first world's progress stays loaded, and the board cannot open the selector.
+    EXPECT_EQ(Level(1).LvId, 10001);
+    map()->OnPointerDown();
+    EXPECT_FALSE(sel()->IsShown());
+
+    map()->Stones[0]->SelectThis();
+    EXPECT_TRUE(map()->BoardCollider->enabled());
+    EXPECT_EQ(map()->Lock->transform()->localScale(), eng::Vec2(0.0f, 0.0f));
+    map()->OnPointerDown();
+    EXPECT_TRUE(sel()->IsShown());
+    EXPECT_TRUE(UIManager::Instance()->IsFocused(sel()->gameObject()));
+    sel()->CloseSelector();
+    EXPECT_FALSE(UIManager::Instance()->ModalBackground->activeInHierarchy());
+}
+
+TEST_F(PickerTest, LevelOpensOnceTheOneBeforeIsPassedOnEitherDifficulty) {
+    Load(10001);
+    Level(1).HardPNum = 1;  // passed on hard only
+    sel()->OpenAndInit();
+    auto locked = [&](int k) { return sel()->Tile(k)->IsLocked(); };
+    EXPECT_FALSE(locked(1));
+    EXPECT_FALSE(locked(2));
+    EXPECT_TRUE(locked(3));
+    EXPECT_EQ(sel()->Tile(3)->MapImage->color(), LevelDisPlay::kLockedPreview);
+    sel()->ChangeHard();
+    sel()->UpdateLevelDis();
+    EXPECT_FALSE(locked(2));
+
+    // A locked tile pressed in the shown selector buzzes and selects nothing.
+    sel()->Tile(3)->OnPointerClick();
+    EXPECT_EQ(Playing("Buzzer"), 1);
+    EXPECT_EQ(sel()->SelectedLvSave->LvId, 10001);
+    sel()->Tile(2)->OnPointerClick();
+    EXPECT_EQ(Playing("ButtonClick"), 1);
+    EXPECT_EQ(sel()->SelectedLvSave->LvId, 10002);
+    EXPECT_EQ(sel()->Tile(2)->REnderer->color(), LevelDisPlay::kHover);
+    EXPECT_EQ(sel()->Tile(1)->REnderer->color(), LevelDisPlay::kNormal);
+}
+
+TEST_F(PickerTest, PagingStopsAtBothEndsAndKeepsTheSelection) {
+    Load(10005);
+    sel()->OpenAndInit();
+    const int sounds = Playing("GraveButton");
+    sel()->LevelUp();
+    EXPECT_EQ(sel()->CurrIndex, 1);
+    sel()->LevelUp();  // past the first page: nothing, silently
+    EXPECT_EQ(sel()->CurrIndex, 1);
+    EXPECT_EQ(Playing("GraveButton"), sounds + 1);
+    EXPECT_EQ(sel()->Tile(1)->REnderer->color(), LevelDisPlay::kNormal);
+    for (int i = 0; i < 20; ++i) sel()->LevelDown();
+    EXPECT_EQ(sel()->CurrIndex, 49);  // 51 levels: 49, 50, 51 and an empty tile
+    EXPECT_EQ(TileName(3), "关卡1-51");
+    EXPECT_EQ(TileName(4), LevelDisPlay::kEmptyText);
+    EXPECT_TRUE(sel()->Tile(4)->IsEmpty());
+    EXPECT_EQ(sel()->SelectedLvSave->LvId, 10005);
+    while (sel()->CurrIndex > 5) sel()->LevelUp();
+    EXPECT_EQ(sel()->Tile(1)->REnderer->color(), LevelDisPlay::kHover);  // the selection's page again
+}
+
+TEST_F(PickerTest, InfoPanelShowsNameRecordAndDifficulty) {
+    Load(10001);
+    Level(1).PassNum = 1;
+    Level(1).PassTime = 0;
+    Level(1).HardPNum = 0;
+    sel()->OpenAndInit();
+    EXPECT_EQ(sel()->Title->text(), "关卡1-1");
+    EXPECT_EQ(sel()->PassNumContent->text(), "1次");
+    EXPECT_EQ(sel()->PassTimeContent->text(), "0秒");
+    EXPECT_EQ(sel()->Difficulty->text(), "简单");
+    sel()->ChangeHard();
+    EXPECT_FALSE(sel()->IsEasy);
+    EXPECT_EQ(sel()->Difficulty->text(), "困难");
+    EXPECT_EQ(sel()->Difficulty->color(), LevelSelector::kHardColor);
+    EXPECT_EQ(sel()->PassNumContent->text(), "未通过");
+    EXPECT_EQ(sel()->PassTimeContent->text(), "--:--");
+    sel()->ChangeHard();
+    EXPECT_EQ(sel()->Difficulty->color(), LevelSelector::kEasyColor);
+    // One icon per yard of the level, marked yes.
+    ASSERT_EQ(sel()->IconGroup->transform()->children().size(), 1u);
+    auto* icon = sel()->IconGroup->transform()->children()[0]->gameObject()->GetComponent<MapInfoIcon>();
+    EXPECT_EQ(icon->IconImage->sprite().path, "art/yard/FrontYardGoto.svg");
+    EXPECT_EQ(icon->YesImage->sprite().path, icon->YesSprite.path);
+    // Level 1-3 has rain.
+    Level(2).PassNum = 1;
+    sel()->UpdateLevelDis();
+    sel()->Tile(3)->OnPointerClick();
+    EXPECT_EQ(sel()->WeatherContent->text(), " 有雨");
+    EXPECT_EQ(sel()->IconGroup->transform()->children().size(), 1u);
+}
+
+TEST(PickerTexts, PassTimeAndWeather) {
+    struct Case {
+        int count, seconds;
+        const char* text;
+    };
+    for (Case c : {Case{1, 59, "59秒"}, Case{1, 60, "1分0秒"}, Case{1, 3600, "1时0秒"}, Case{2, 3661, "1时1分1秒"},
+                   Case{1, 0, "0秒"}, Case{0, 120, "--:--"}, Case{-1, 5, "--:--"}})
+        EXPECT_EQ(LevelSelector::PassTimeText(c.count, c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(LevelSelector::PassNumText(3), "3次");
+    EXPECT_EQ(LevelSelector::PassNumText(0), "未通过");
+    EXPECT_EQ(LevelSelector::WeatherText(false, false, false, false), " 晴朗");
+    EXPECT_EQ(LevelSelector::WeatherText(true, true, false, false), " 有雨 大雾");
+    EXPECT_EQ(LevelSelector::WeatherText(true, true, true, true), " 有雨 大雾 有雷 有雪");
+}
+
+}  // namespace
