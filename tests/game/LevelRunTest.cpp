@@ -53,9 +53,15 @@ TEST_P(DayLevelRun, DISABLED_TheBasicDefenceWins) {
     EXPECT_EQ(r.waves, lastWave + 1);
 }
 
-TEST_P(DayLevelRun, WithoutDefenceTheZombiesGetThrough) {
+// The lane's mower takes the first zombie through; the level is lost only when a zombie passes
+// the end line of a lane whose mower is already gone.
+TEST_P(DayLevelRun, WithoutDefenceTheMowersGoFirstThenTheEndLine) {
     LevelRunResult r = Play(GetParam(), LevelDefence::None);
-    EXPECT_TRUE(r.lost) << FormatLevelResult(r);
+    ASSERT_TRUE(r.lost) << FormatLevelResult(r);
+    EXPECT_GT(r.mowersAtStart, 0);
+    EXPECT_LT(r.mowersLeft, r.mowersAtStart);
+    EXPECT_GE(r.lostLane, 0);
+    EXPECT_FALSE(r.lostLaneHadMower) << "lost in lane " << r.lostLane << " with its mower ready";
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DayLevelRun, testing::ValuesIn(AllDayLevels()), CaseName);
