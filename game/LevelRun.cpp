@@ -161,14 +161,14 @@ private:
             const bool attacked = lane.threat > 0.0f;
             if (attacked && lane.fire == 0) want(0, lane.threat, PlantType::PeaShooter, shooterCell(lane));
             if (lane.sunflowers == 0) want(1, 0.0f, PlantType::SunFlower, lane.cells[0]);
-            if (attacked && lane.threat > 350.0f * static_cast<float>(lane.fire))
-                want(2, lane.threat, lane.fire < 2 ? PlantType::PeaShooter : shooter, shooterCell(lane));
-            if (haveNut_ && attacked && lane.fire > 0 && !lane.nut) {
+            if (attacked && lane.threat > 250.0f * static_cast<float>(lane.fire))
+                want(3, lane.threat, lane.fire < 2 ? PlantType::PeaShooter : shooter, shooterCell(lane));
+            if (haveNut_ && attacked && lane.threat > 300.0f && !lane.nut) {
                 const int column = std::min(6, ColumnAt(lane, lane.nearest) - 1);
                 if (column > lane.lastShooter && column < static_cast<int>(lane.cells.size()))
-                    want(2, lane.threat, PlantType::WallNut, lane.cells[column]);
+                    want(3, lane.threat, PlantType::WallNut, lane.cells[column]);
             }
-            if (lane.cells.size() > 1) want(3, 0.0f, PlantType::SunFlower, lane.cells[1]);
+            if (lane.cells.size() > 1) want(2, 0.0f, PlantType::SunFlower, lane.cells[1]);
             if (lane.fire < 2) want(4, 0.0f, PlantType::PeaShooter, shooterCell(lane));
             if (lane.fire < 6) want(5, lane.threat, shooter, shooterCell(lane));
         }
