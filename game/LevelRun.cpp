@@ -74,6 +74,13 @@ public:
                 }
                 return;
             }
+            if (trace) {
+                char line[200];
+                std::snprintf(line, sizeof line, "%8.2f refused %s at column %d lane %d%s%s", eng::Time::time() - t0,
+                              PlantTypeName(wish.kind), wish.cell->Point.x, wish.cell->Point.y,
+                              wish.cell->isHavePuddle ? " puddle" : "", wish.cell->isOccupied ? " occupied" : "");
+                trace(line);
+            }
         }
     }
 
