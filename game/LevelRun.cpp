@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "board/LawnMower.h"
 #include "board/MapBase.h"
 #include "core/CameraControl.h"
 #include "core/GameHooks.h"
@@ -26,16 +27,24 @@
 #include "zombies/ZombieManager.h"
 
 namespace {
-// The simple defence: a sunflower at the back of every lane, then pea shooters in the lanes
-// that have zombies, then more of both, as the sun allows.
+// The simple defence, played as a new player would: pea shooters at once in a lane that has
+// zombies and no shooter, a sunflower at the back of every lane, more shooters where the zombies
+// outweigh the lane's fire, wall-nuts in front of the shooters where zombies come, a second row
+// of sunflowers, then more shooters everywhere. Open water takes a lily pad first. It uses only
+// the plants a player has by the level: the sunflower and the pea shooter, the wall-nut after
+// 1-1, the lily pad after 1-3, the repeater after 1-5.
 class BasicDefence {
 public:
     int placed = 0;
+    std::function<void(const std::string&)> trace;
+    double t0 = 0.0;
 
-    struct Wish {
-        PlantType kind;
-        int rank;  // lower first
-    };
+    explicit BasicDefence(int levelId) {
+        const int number = levelId / 10000 == 1 ? levelId % 10000 : 99;
+        haveNut_ = number > 1;
+        haveLily_ = number > 3;
+        haveRepeater_ = number > 5;
+    }
 
     void Tick() {
         SeedBank* bank = SeedBank::Instance();
@@ -43,63 +52,132 @@ public:
         MapManager* maps = MapManager::Instance();
         PlayerManager* purse = PlayerManager::Instance();
         if (!bank || !plants || !maps || !purse || !maps->HaveMaps()) return;
-        std::vector<std::pair<Wish, Grid*>> wishes;
+        std::vector<Wish> wishes;
         for (int i = 0; i < maps->MapCount(); ++i)
             if (MapBase* yard = maps->GetMap(i)) Wishes(yard, wishes);
-        std::stable_sort(wishes.begin(), wishes.end(),
-                         [](const auto& a, const auto& b) { return a.first.rank < b.first.rank; });
+        std::stable_sort(wishes.begin(), wishes.end(), [](const Wish& a, const Wish& b) {
+            return a.rank != b.rank ? a.rank < b.rank : a.urgency > b.urgency;
+        });
         const float sun = purse->GetSunNum(true);
-        for (const auto& [wish, cell] : wishes) {
+        for (const Wish& wish : wishes) {
             const int cost = PlantStatTable::Of(wish.kind).cost;
             if (sun < static_cast<float>(cost)) return;  // save up for the most wanted one
-            if (Place(*bank, *plants, wish.kind, cell, cost)) {
+            if (Place(*bank, *plants, wish.kind, wish.cell, cost)) {
                 ++placed;
+                if (trace) {
+                    const PlantBase* p = wish.cell->CurrPlantBase();
+                    char line[160];
+                    std::snprintf(line, sizeof line, "%8.2f place %s at column %d lane %d (sun %.0f)%s",
+                                  eng::Time::time() - t0, PlantTypeName(wish.kind), wish.cell->Point.x,
+                                  wish.cell->Point.y, sun, p && p->isSleeping ? " asleep" : "");
+                    trace(line);
+                }
                 return;
+            }
+            if (trace) {
+                char line[200];
+                std::snprintf(line, sizeof line, "%8.2f refused %s at column %d lane %d%s%s", eng::Time::time() - t0,
+                              PlantTypeName(wish.kind), wish.cell->Point.x, wish.cell->Point.y,
+                              wish.cell->isHavePuddle ? " puddle" : "", wish.cell->isOccupied ? " occupied" : "");
+                trace(line);
             }
         }
     }
 
 private:
-    static bool LaneHasZombie(int lane, const MapBase* yard) {
-        ZombieManager* zm = ZombieManager::Instance();
-        if (!zm) return false;
-        for (const auto& ref : zm->zombies)
-            if (ZombieBase* z = ref.Get(); z && z->CurrLine() == lane && z->CurrMap() == yard) return true;
-        return false;
+    struct Wish {
+        PlantType kind;
+        Grid* cell;
+        int rank;         // lower first
+        float urgency;    // within a rank, higher first
+    };
+
+    // What one lane holds: its cells by column, the zombies' strength and the plants.
+    struct Lane {
+        std::vector<Grid*> cells;  // by column
+        float threat = 0.0f;       // hit points of the zombies in the lane
+        float nearest = 1e9f;      // x of the zombie closest to the house
+        int fire = 0;              // shooters, a repeater counting two
+        int sunflowers = 0;
+        bool nut = false;          // a wall-nut in front of the last shooter
+        int lastShooter = -1;      // column
+    };
+
+    bool haveNut_ = false, haveLily_ = false, haveRepeater_ = false;
+
+    static int ColumnAt(const Lane& lane, float x) {
+        int best = 0;
+        for (size_t c = 0; c < lane.cells.size(); ++c)
+            if (lane.cells[c] && lane.cells[c]->Position.x <= x) best = static_cast<int>(c);
+        return best;
     }
 
-    static Grid* Cell(MapBase* yard, int column, int lane) {
-        for (Grid* g : yard->GridList())
-            if (g->Point.x == column && g->Point.y == lane) return g;
-        return nullptr;
-    }
+    void Wishes(MapBase* yard, std::vector<Wish>& out) const {
+        std::vector<Lane> lanes;
+        for (Grid* g : yard->GridList()) {
+            if (g->Point.y < 0 || g->Point.x < 0) continue;
+            if (static_cast<int>(lanes.size()) <= g->Point.y) lanes.resize(g->Point.y + 1);
+            auto& cells = lanes[g->Point.y].cells;
+            if (static_cast<int>(cells.size()) <= g->Point.x) cells.resize(g->Point.x + 1, nullptr);
+            cells[g->Point.x] = g;
+        }
+        if (ZombieManager* zm = ZombieManager::Instance())
+            for (const auto& ref : zm->zombies)
+                if (ZombieBase* z = ref.Get(); z && z->CurrMap() == yard && z->CurrLine() >= 0 &&
+                                               z->CurrLine() < static_cast<int>(lanes.size())) {
+                    Lane& lane = lanes[z->CurrLine()];
+                    lane.threat += static_cast<float>(z->Hp() + z->DoorHp());
+                    lane.nearest = std::min(lane.nearest, z->transform()->position().x);
+                }
+        for (Lane& lane : lanes)
+            for (size_t c = 0; c < lane.cells.size(); ++c) {
+                PlantBase* p = lane.cells[c] ? lane.cells[c]->CurrPlantBase() : nullptr;
+                if (!p) continue;
+                switch (p->plantType()) {
+                    case PlantType::PeaShooter: lane.fire += 1; lane.lastShooter = static_cast<int>(c); break;
+                    case PlantType::Repeater: lane.fire += 2; lane.lastShooter = static_cast<int>(c); break;
+                    case PlantType::SunFlower: ++lane.sunflowers; break;
+                    default: break;
+                }
+            }
+        for (Lane& lane : lanes)
+            for (size_t c = lane.lastShooter + 1; c < lane.cells.size(); ++c) {
+                PlantBase* p = lane.cells[c] ? lane.cells[c]->CurrPlantBase() : nullptr;
+                if (p && p->plantType() == PlantType::WallNut) lane.nut = true;
+            }
 
-    // The wanted placements of a yard with their rank: shooters where zombies walk, a sunflower
-    // at the back of each lane, more shooters, more sunflowers. Open water takes a lily pad
-    // first. Cells that cannot take the plant drop out at the placement test.
-    static void Wishes(MapBase* yard, std::vector<std::pair<Wish, Grid*>>& out) {
-        std::vector<int> lanes;
-        for (Grid* g : yard->GridList())
-            if (std::find(lanes.begin(), lanes.end(), g->Point.y) == lanes.end()) lanes.push_back(g->Point.y);
-        std::sort(lanes.begin(), lanes.end());
-        auto want = [&](int rank, PlantType kind, int column, int lane) {
-            Grid* g = Cell(yard, column, lane);
+        auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
             if (!g) return;
             if (g->isNoIceWater() && !g->CurrFloatPlant()) {
-                out.push_back({{PlantType::Lilypad, rank}, g});
+                if (haveLily_) out.push_back({PlantType::Lilypad, g, rank, urgency});
                 return;
             }
-            if (!g->CurrPlantBase()) out.push_back({{kind, rank}, g});
+            if (!g->CurrPlantBase()) out.push_back({kind, g, rank, urgency});
         };
-        for (int lane : lanes) {
-            const bool attacked = LaneHasZombie(lane, yard);
-            if (attacked) want(0, PlantType::PeaShooter, 2, lane);
-            want(1, PlantType::SunFlower, 0, lane);
-            if (attacked) want(2, PlantType::PeaShooter, 3, lane);
-            want(3, PlantType::PeaShooter, 2, lane);
-            want(4, PlantType::SunFlower, 1, lane);
-            if (attacked) want(5, PlantType::PeaShooter, 4, lane);
-            for (int column = 3; column <= 5; ++column) want(6 + column, PlantType::PeaShooter, column, lane);
+        // The first free shooter cell of columns 2.. behind the nearest zombie.
+        auto shooterCell = [&](const Lane& lane) -> Grid* {
+            const int front = lane.nearest < 1e8f ? ColumnAt(lane, lane.nearest) - 1 : 5;
+            for (int c = 2; c <= std::min(front, 5); ++c)
+                if (c < static_cast<int>(lane.cells.size()) && lane.cells[c] && !lane.cells[c]->CurrPlantBase())
+                    return lane.cells[c];
+            return nullptr;
+        };
+        const PlantType shooter = haveRepeater_ ? PlantType::Repeater : PlantType::PeaShooter;
+        for (Lane& lane : lanes) {
+            if (lane.cells.empty()) continue;
+            const bool attacked = lane.threat > 0.0f;
+            if (attacked && lane.fire == 0) want(0, lane.threat, PlantType::PeaShooter, shooterCell(lane));
+            if (lane.sunflowers == 0) want(1, 0.0f, PlantType::SunFlower, lane.cells[0]);
+            if (attacked && lane.threat > 250.0f * static_cast<float>(lane.fire))
+                want(3, lane.threat, lane.fire < 2 ? PlantType::PeaShooter : shooter, shooterCell(lane));
+            if (haveNut_ && attacked && lane.threat > 300.0f && !lane.nut) {
+                const int column = std::min(6, ColumnAt(lane, lane.nearest) - 1);
+                if (column > lane.lastShooter && column < static_cast<int>(lane.cells.size()))
+                    want(3, lane.threat, PlantType::WallNut, lane.cells[column]);
+            }
+            if (lane.cells.size() > 1) want(2, 0.0f, PlantType::SunFlower, lane.cells[1]);
+            if (lane.fire < 2) want(4, 0.0f, PlantType::PeaShooter, shooterCell(lane));
+            if (lane.fire < 6) want(5, lane.threat, shooter, shooterCell(lane));
         }
     }
 
@@ -114,6 +192,61 @@ private:
         return true;
     }
 };
+// Cleaners standing ready (not launched) on every yard; lane >= 0 counts only that lane of yard.
+int ReadyMowers(const MapBase* onlyYard = nullptr, int lane = -1) {
+    int n = 0;
+    if (MapManager* maps = MapManager::Instance())
+        for (int i = 0; i < maps->MapCount(); ++i)
+            if (MapBase* yard = maps->GetMap(i); yard && (!onlyYard || yard == onlyYard))
+                for (const auto& ref : yard->mowers)
+                    if (LawnMower* m = ref.Get(); m && !m->IsRun && (lane < 0 || m->OnlineID == lane)) ++n;
+    return n;
+}
+
+std::string TraceSummary(float now) {
+    int plants = 0, zombies = 0, mowers = 0;
+    if (PlantManager* pm = PlantManager::Instance())
+        for (const auto& ref : pm->plants) plants += ref.Get() ? 1 : 0;
+    if (ZombieManager* zm = ZombieManager::Instance())
+        for (const auto& ref : zm->zombies) zombies += ref.Get() ? 1 : 0;
+    mowers = ReadyMowers();
+    PlayerManager* purse = PlayerManager::Instance();
+    char line[160];
+    std::snprintf(line, sizeof line, "%8.2f sun %.0f plants %d zombies %d mowers %d", now,
+                  purse ? purse->GetSunNum(true) : 0.0f, plants, zombies, mowers);
+    std::string out = line;
+    if (ZombieManager* zm = ZombieManager::Instance())
+        for (const auto& ref : zm->zombies)
+            if (ZombieBase* z = ref.Get()) {
+                std::snprintf(line, sizeof line, " [%s %d %.1f %d]", z->gameObject()->name().c_str(), z->CurrLine(),
+                              z->transform()->position().x, z->Hp());
+                out += line;
+            }
+    return out;
+}
+
+// Every zombie past the yard's second column and every plant, lane by lane.
+std::string TraceLoss(float now) {
+    std::string out;
+    char line[200];
+    if (ZombieManager* zm = ZombieManager::Instance())
+        for (const auto& ref : zm->zombies)
+            if (ZombieBase* z = ref.Get()) {
+                const eng::Vec2 p = z->transform()->position();
+                std::snprintf(line, sizeof line, "%8.2f zombie %s lane %d at %.2f hp %d\n", now,
+                              z->gameObject()->name().c_str(), z->CurrLine(), p.x, z->Hp());
+                out += line;
+            }
+    if (PlantManager* pm = PlantManager::Instance())
+        for (const auto& ref : pm->plants)
+            if (PlantBase* p = ref.Get(); p && p->currGrid()) {
+                std::snprintf(line, sizeof line, "%8.2f plant %s column %d lane %d\n", now,
+                              PlantTypeName(p->plantType()), p->currGrid()->Point.x, p->currGrid()->Point.y);
+                out += line;
+            }
+    if (!out.empty()) out.pop_back();
+    return out;
+}
 }  // namespace
 
 void PrepareLevelWorld(eng::World& world) {
@@ -182,13 +315,33 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
     if (SkyManager* sky = SkyManager::Instance()) sky->SunAutoCollect = config.defence == LevelDefence::Basic;
 
     t0 = eng::Time::time();
-    BasicDefence defence;
+    result.mowersAtStart = ReadyMowers();
+    BasicDefence defence(config.levelId);
+    defence.trace = config.trace;
+    defence.t0 = t0;
     float sinceTick = 0.0f;
+    float sinceSummary = 0.0f;
     for (;;) {
         world.Step(config.dt);
         const float now = static_cast<float>(eng::Time::time() - t0);
+        if (config.trace && (sinceSummary += config.dt) >= 10.0f) {
+            sinceSummary = 0.0f;
+            config.trace(TraceSummary(now));
+        }
         if (lvm->IsLost()) {
             result.lost = true;
+            // The intruder is the zombie furthest to the left.
+            const ZombieBase* intruder = nullptr;
+            if (ZombieManager* zm = ZombieManager::Instance())
+                for (const auto& ref : zm->zombies)
+                    if (ZombieBase* z = ref.Get();
+                        z && (!intruder || z->transform()->position().x < intruder->transform()->position().x))
+                        intruder = z;
+            if (intruder) {
+                result.lostLane = intruder->CurrLine();
+                result.lostLaneHadMower = ReadyMowers(intruder->CurrMap(), result.lostLane) > 0;
+            }
+            if (config.trace) config.trace(TraceLoss(now));
             break;
         }
         if (lvm->BootyIsAppeared) {
@@ -206,6 +359,7 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
         }
     }
     result.time = static_cast<float>(eng::Time::time() - t0);
+    result.mowersLeft = ReadyMowers();
     result.plants = defence.placed;
     lvm->onWaveStart = nullptr;
     lvm->onWaveSpawn = nullptr;

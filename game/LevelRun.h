@@ -24,6 +24,10 @@ struct LevelRunConfig {
     float dt = 0.02f;
     // Game seconds after which a battle that has neither ended nor been lost gives up.
     float maxSeconds = 2400.0f;
+    // When set, sees one line per placement, a summary every ten game seconds (sun, plants,
+    // zombies, mowers left) and, at a loss, the zombie that got through and what stood in its
+    // lane.
+    std::function<void(const std::string&)> trace;
 };
 
 struct LevelRunEvent {
@@ -45,6 +49,10 @@ struct LevelRunResult {
     int waves = 0;   // waves started
     int spawns = 0;  // wave zombies spawned
     int plants = 0;  // plants the defence placed
+    int mowersAtStart = 0;  // lane cleaners on the yards when the fight began
+    int mowersLeft = 0;     // still standing, not launched, at the end
+    int lostLane = -1;      // a loss: the lane of the zombie that passed the end line
+    bool lostLaneHadMower = false;  // ... and whether a cleaner still stood ready in it
     std::vector<LevelRunEvent> events;
 };
 

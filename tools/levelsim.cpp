@@ -1,6 +1,7 @@
 // Plays a level headless at full speed and prints what happens: one line per wave start, one per
 // wave zombie (game time, wave, yard, lane, kind), then the result.
-//   levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N]
+//   levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N] [--trace]
+// --trace adds the defence's placements, a summary every ten seconds and the state at a loss.
 // LEVEL_ID is the level's id (10001 for 1-1) or its world-number form ("1-1").
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,7 @@
 
 namespace {
 int Usage() {
-    std::fprintf(stderr, "usage: levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N]\n");
+    std::fprintf(stderr, "usage: levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N] [--trace]\n");
     return 2;
 }
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
                 config.defence = LevelDefence::Basic;
             else
                 return Usage();
+        } else if (arg == "--trace") {
+            config.trace = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
         } else if (arg == "--seed" && i + 1 < argc) {
             char* end = nullptr;
             unsigned long seed = std::strtoul(argv[++i], &end, 10);
