@@ -26,9 +26,44 @@ def palette(look):
 
 W, H = 2860, 1240
 GX0, GX1, GY0, GY1 = 762, 1986, 288.5, 1103.5
+# The picture reaches MX beyond the yard's sides and MY beyond its top and bottom, so windows
+# taller than 16:9 (down to 4:3) and wider ones (to 21:9) see the house, the sky, the flower bed
+# and the street go on instead of the window's black.
+MX, MY = 500, 300
+
+def apron(s, p, rnd):
+    X0, X1, Y0, Y1 = -MX, W + MX, -MY, H + MY
+    def band(x0, x1, top, bottom):
+        if top: s.rect(x0 + MX, 0, x1 - x0, MY + 2, top)
+        if bottom: s.rect(x0 + MX, H + MY - 2, x1 - x0, MY + 2, bottom)
+    # the house wall runs on to the left, its roof above
+    s.rect(0, 0, MX + 2, H + 2 * MY, s.lg(lighter(p['house'], 0.1), p['house'], 0, 0, 1, 0))
+    for y in range(30, H + 2 * MY, 44):
+        s.line(0, y, MX + 540, y, darker(p['siding'], 0.85), 3)
+    band(X0, 560, s.lg(lighter(p['roof'], 0.2), darker(p['roof'], 0.8)), None)
+    for x in range(0, MX + 560, 50):
+        s.line(x, 0, x - 6, MY, darker(p['roof'], 0.65), 3)
+    band(0, 540, None, s.lg(lighter(p['house'], 0.15), darker(p['house'], 0.85), 0, 0, 1, 0))
+    for y in range(H + MY + 30, H + 2 * MY, 44):
+        s.line(MX, y, MX + 520, y, darker(p['siding'], 0.85), 3)
+    # the patio, the sky over the lawn and the flower bed's soil under it
+    band(540, GX0 - 6, None, p['patio'])
+    band(556, GX1 + 84, p['sky1'], s.lgu(darker(p['dirt'], 0.8), darker(p['dirt'], 0.62), 0, H + MY, 0, H + 2 * MY))
+    band(GX1 + 4, GX1 + 84, None, darker(p['verge'], 0.9))
+    # sidewalk, curb and street run on to the top, the bottom and the right
+    band(GX1 + 84, GX1 + 224, p['walk'], p['walk'])
+    band(GX1 + 224, GX1 + 248, p['curb'], p['curb'])
+    s.rect(GX1 + 248 + MX, 0, W - GX1 - 248 + MX, H + 2 * MY, s.lg(lighter(p['street'], 0.1), darker(p['street'], 0.9), 0, 0, 1, 0))
+    for y in list(range(20 - 150 * 2, 0, 150)) + list(range(20 + 150 * 9, H + MY, 150)):
+        s.rect(2540 + MX, y + MY, 18, 80, p['stripe'], darker(p['stripe'], 0.7), 2, 4)
+    for i in range(40):
+        s.circle(rnd.uniform(GX1 + 260 + MX, W + 2 * MX), rnd.choice((rnd.uniform(0, MY), rnd.uniform(H + MY, H + 2 * MY))),
+                 rnd.uniform(2, 5), darker(p['street'], 0.8))
 
 def yard(look):
-    p = palette(look); s = SVG(W, H); rnd = random.Random(7)
+    p = palette(look); s = SVG(W + 2 * MX, H + 2 * MY); rnd = random.Random(7)
+    apron(s, p, random.Random(11))
+    s.g('translate(%d,%d)' % (MX, MY))
     # sky and far trees behind everything
     s.rect(0, 0, W, 300, s.lgu(p['sky1'], p['sky2'], 0, 0, 0, 200))
     if look == 'night':
@@ -130,8 +165,9 @@ def yard(look):
             s.circle(cx + dx, cy + dy, r, p['hedge'], darker(p['hedge'], 0.6), 5)
         for dx, dy, r in ((-20, 0, 40), (20, -10, 38), (0, 20, 40)):
             s.circle(cx + dx, cy + dy, r - 3, s.rg(p['hedgeL'], p['hedge']))
+    s.end()
     if look == 'sunset':
-        s.rect(0, 0, W, H, '#ff8a30', extra='fill-opacity="0.08"')
+        s.rect(0, 0, W + 2 * MX, H + 2 * MY, '#ff8a30', extra='fill-opacity="0.08"')
     return s
 
 for look, name in (('day', 'FrontYardDay'), ('sunset', 'FrontYardSunset'), ('night', 'FrontYardNight')):
