@@ -33,13 +33,7 @@ struct BankFixture : YardFixture {
         cam->transform()->SetZ(-10.0f);
         PlantManager::RegisterClasses(h.world());
         ZombieManager::RegisterClass(h.world());
-        Zombie::RegisterClass(h.world());
-        ZombieAnimEvent::RegisterClass(h.world());
-        ArmDropEF::RegisterClass(h.world());
-        EquipDropEF::RegisterClass(h.world());
-        HeadDropEF::RegisterClass(h.world());
-        CharredZombie::RegisterClass(h.world());
-        ZombieOutGround::RegisterClass(h.world());
+        RegisterZombieBodies();
         PlantCard::RegisterClass(h.world());
         bank = h.Make<SeedBank>("SeedBank");
         yard = Build();

@@ -73,6 +73,10 @@ struct WorldFixture {
         audio = AudioManager::Instance();
     }
 
+    // The basic zombie's classes: its body, its clip's events, the pieces it drops, its charred
+    // look and its rise from the ground.
+    void RegisterZombieBodies();
+
     // `n` yards of the front yard template (stacked 30 apart); the first of them.
     FrontYard* FrontYards(int n = 1) {
         maps->CreateMap(std::vector<TemplateRef>(static_cast<size_t>(n), TemplateRef("FrontYard")));
