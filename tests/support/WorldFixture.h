@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "board/FrontYard.h"
@@ -101,24 +102,25 @@ struct WorldFixture {
 private:
     template <class T>
     void MakeOne() {
-        if constexpr (std::is_same_v<T, GameManager>) gm = h.Make<T>("GameManager");
-        else if constexpr (std::is_same_v<T, LV>) lv = h.Make<T>("LV");
-        else if constexpr (std::is_same_v<T, LVManager>) lvm = h.Make<T>("LVManager");
-        else if constexpr (std::is_same_v<T, SkyManager>) sky = h.Make<T>("SkyManager");
-        else if constexpr (std::is_same_v<T, GobalLight>) light = h.Make<T>("GobalLight");
-        else if constexpr (std::is_same_v<T, MapManager>) maps = h.Make<T>("MapManager");
-        else if constexpr (std::is_same_v<T, PlantManager>) plants = h.Make<T>("PlantManager");
-        else if constexpr (std::is_same_v<T, ZombieManager>) zm = h.Make<T>("ZombieManager");
-        else if constexpr (std::is_same_v<T, PlayerManager>) purse = h.Make<T>("PlayerManager");
-        else if constexpr (std::is_same_v<T, PvPSelector>) lobby = h.Make<T>("PvPSelector");
-        else if constexpr (std::is_same_v<T, SocketServer>) server = h.Make<T>("SocketServer");
-        else if constexpr (std::is_same_v<T, SocketClient>) client = h.Make<T>("SocketClient");
-        else if constexpr (std::is_same_v<T, CameraControl>) cam = h.Make<T>("Main Camera");
-        else if constexpr (std::is_same_v<T, AudioManager>) {
-            h.world().Service<eng::AudioSystem>().Open({"dummy"});
-            audio = h.Make<T>("AudioManager");
-        } else static_assert(!sizeof(T), "not a manager of the game World");
+        if constexpr (std::is_same_v<T, AudioManager>) h.world().Service<eng::AudioSystem>().Open({"dummy"});
+        auto [field, name] = Slot(static_cast<T*>(nullptr));
+        *field = h.Make<T>(name);
     }
+    // Where each manager is kept, and the name of its object.
+    std::pair<GameManager**, const char*> Slot(GameManager*) { return {&gm, "GameManager"}; }
+    std::pair<LV**, const char*> Slot(LV*) { return {&lv, "LV"}; }
+    std::pair<LVManager**, const char*> Slot(LVManager*) { return {&lvm, "LVManager"}; }
+    std::pair<SkyManager**, const char*> Slot(SkyManager*) { return {&sky, "SkyManager"}; }
+    std::pair<GobalLight**, const char*> Slot(GobalLight*) { return {&light, "GobalLight"}; }
+    std::pair<MapManager**, const char*> Slot(MapManager*) { return {&maps, "MapManager"}; }
+    std::pair<PlantManager**, const char*> Slot(PlantManager*) { return {&plants, "PlantManager"}; }
+    std::pair<ZombieManager**, const char*> Slot(ZombieManager*) { return {&zm, "ZombieManager"}; }
+    std::pair<PlayerManager**, const char*> Slot(PlayerManager*) { return {&purse, "PlayerManager"}; }
+    std::pair<PvPSelector**, const char*> Slot(PvPSelector*) { return {&lobby, "PvPSelector"}; }
+    std::pair<SocketServer**, const char*> Slot(SocketServer*) { return {&server, "SocketServer"}; }
+    std::pair<SocketClient**, const char*> Slot(SocketClient*) { return {&client, "SocketClient"}; }
+    std::pair<CameraControl**, const char*> Slot(CameraControl*) { return {&cam, "Main Camera"}; }
+    std::pair<AudioManager**, const char*> Slot(AudioManager*) { return {&audio, "AudioManager"}; }
 };
 
 }  // namespace test
