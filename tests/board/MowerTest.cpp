@@ -23,9 +23,8 @@
 namespace {
 
 struct MowerFixture : test::ZombieFixture {
-    GameManager* gm = h.Make<GameManager>("GameManager");
-    SocketServer* server = h.Make<SocketServer>("SocketServer");
     MowerFixture() {
+        Make<GameManager, SocketServer>();
         ZombieHooks::Of(h.world()).getZombiesByLine = [this](int line, eng::Vec2 p, float dis, bool getHyp,
                                                             bool needCapsule) {
             std::vector<ZombieBase*> out;

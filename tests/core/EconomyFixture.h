@@ -4,57 +4,30 @@
 #include <utility>
 #include <vector>
 
-#include "board/FrontYard.h"
-#include "board/GobalLight.h"
-#include "core/AudioManager.h"
-#include "core/CameraControl.h"
 #include "core/CoreNetHandlers.h"
 #include "core/EFAudio.h"
 #include "core/GameConf.h"
 #include "core/GameHooks.h"
-#include "core/GameManager.h"
-#include "core/LV.h"
-#include "core/LVManager.h"
-#include "core/MapManager.h"
-#include "core/PlayerManager.h"
 #include "core/PoolManager.h"
-#include "core/SkyManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "net/PvPSelector.h"
-#include "net/SocketClient.h"
-#include "net/SocketServer.h"
 #include "plants/Sun.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 
 namespace test {
 
 // The managers of a battle's economy with a camera, the sun template and the LAN handlers of
 // the core; the seed bank's counters are recorded through the HUD hooks.
-struct EconomyFixture {
-    Harness h;
-    GameManager* gm = h.Make<GameManager>("GameManager");
-    LV* lv = h.Make<LV>("LV");
-    LVManager* lvm = h.Make<LVManager>("LVManager");
-    SkyManager* sky = h.Make<SkyManager>("SkyManager");
-    GobalLight* light = h.Make<GobalLight>("GobalLight");
-    MapManager* maps = h.Make<MapManager>("MapManager");
-    PlayerManager* pm = h.Make<PlayerManager>("PlayerManager");
-    PvPSelector* lobby = h.Make<PvPSelector>("PvPSelector");
-    SocketServer* server = h.Make<SocketServer>("SocketServer");
-    SocketClient* client = h.Make<SocketClient>("SocketClient");
-    CameraControl* cam = nullptr;
-    AudioManager* audio = nullptr;
+struct EconomyFixture : WorldFixture {
+    PlayerManager*& pm = purse;  // the purse, as the economy tests call it
 
     // The last text written on each counter (true: sun), and how often each was written.
     std::map<bool, std::string> counter;
     std::map<bool, int> counterWrites;
 
-    explicit EconomyFixture(float dt = 0.01f) : h(dt) {
-        h.world().Service<eng::AudioSystem>().Open({"dummy"});
-        audio = h.Make<AudioManager>("AudioManager");
+    explicit EconomyFixture(float dt = 0.01f) : WorldFixture(dt) {
+        Make<GameManager, LV, LVManager, SkyManager, GobalLight, MapManager, PlayerManager, PvPSelector,
+             SocketServer, SocketClient, AudioManager>();
         eng::GameObject* camObj = h.world().CreateObject("Main Camera");
         camObj->AddComponent<eng::Camera>();
         cam = camObj->AddComponent<CameraControl>();
@@ -72,20 +45,12 @@ struct EconomyFixture {
 
     // A battle on `yards` front yards (30 apart), the camera on the first, the clock at minute.
     void Battle(int yards = 1, int minute = 600) {
-        maps->CreateMap(std::vector<TemplateRef>(static_cast<size_t>(yards), TemplateRef("FrontYard")));
+        FrontYards(yards);
         cam->SetPosition(0, 0);
         sky->DirectSetTime(minute, false);
         lvm->currLVState = LVState::Fighting;
     }
 
-    void Host() {
-        gm->isOnline = true;
-        server->isServerOpen = true;
-    }
-    void Guest() {
-        gm->isOnline = true;
-        server->isServerOpen = false;
-    }
     void LocalPlayer(const std::string& name) {
         UserSave save;
         save.playerName = name;

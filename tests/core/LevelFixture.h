@@ -2,17 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "board/GobalLight.h"
 #include "board/MapBase.h"
-#include "core/AudioManager.h"
-#include "core/LV.h"
-#include "core/LVManager.h"
-#include "core/MapManager.h"
 #include "core/SkyManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "hud/AwardScence.h"
 #include "hud/HudHooks.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 
 namespace test {
 
@@ -39,23 +33,17 @@ public:
 
 // A World with the level definition, the clock, the light, the music and a yard registry whose
 // yard templates ("FrontYard", "PvPYard") build recording yards.
-struct LevelFixture {
-    Harness h;
-    bool hooks = (RegisterHudHooks(h.world()), true);
-    LV* lv = h.Make<LV>("LV");
-    SkyManager* sky = h.Make<SkyManager>("SkyManager");
-    GobalLight* light = h.Make<GobalLight>("GobalLight");
-    LVManager* lvm = h.Make<LVManager>("LVManager");
-    AwardScence* award = h.Make<AwardScence>("AwardScence");
-    MapManager* maps = h.Make<MapManager>("MapManager");
-    AudioManager* audio = nullptr;
+struct LevelFixture : WorldFixture {
+    AwardScence* award = nullptr;
 
     std::vector<int> timeChanges;
     std::vector<int> timeInits;
 
     LevelFixture() {
-        h.world().Service<eng::AudioSystem>().Open({"dummy"});
-        audio = h.Make<AudioManager>("AudioManager");
+        RegisterHudHooks(h.world());
+        Make<LV, SkyManager, GobalLight, LVManager>();
+        award = h.Make<AwardScence>("AwardScence");
+        Make<MapManager, AudioManager>();
         for (const char* name : {"FrontYard", "PvPYard"})
             h.world().templates().Register(name, [this, name](eng::World& w) {
                 eng::GameObject* obj = w.CreateObject(name);

@@ -4,23 +4,16 @@
 #include <vector>
 
 #include "../board/YardFixture.h"
-#include "core/GameManager.h"
-#include "core/LV.h"
-#include "core/PlayerManager.h"
 #include "engine/render/Camera.h"
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
 #include "hud/UIPlantCardNC.h"
-#include "net/PvPSelector.h"
-#include "net/SocketServer.h"
-#include "plants/PlantManager.h"
 #include "zombies/ArmDropEF.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/EquipDropEF.h"
 #include "zombies/HeadDropEF.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieAnimEvent.h"
-#include "zombies/ZombieManager.h"
 #include "zombies/ZombieOutGround.h"
 
 namespace test {
@@ -28,30 +21,19 @@ namespace test {
 // A front yard with the bank and the managers its cards reach, and a small card table standing in
 // for the choosers: card 1 is the pea shooter. The local player is "me" with plenty of sun.
 struct BankFixture : YardFixture {
-    GameManager* gm = h.Make<GameManager>("GameManager");
-    LV* lv = h.Make<LV>("LV");
-    PlantManager* plants = h.Make<PlantManager>("PlantManager");
-    ZombieManager* zombies = h.Make<ZombieManager>("ZombieManager");
-    PlayerManager* purse = h.Make<PlayerManager>("PlayerManager");
-    PvPSelector* lobby = h.Make<PvPSelector>("PvPSelector");
-    SocketServer* server = h.Make<SocketServer>("SocketServer");
+    ZombieManager*& zombies = zm;  // the zombie registry, as the card tests call it
     SeedBank* bank = nullptr;
     FrontYard* yard = nullptr;
     std::vector<UIPlantCardNC*> table;
 
     BankFixture() {
+        Make<GameManager, LV, PlantManager, ZombieManager, PlayerManager, PvPSelector, SocketServer>();
         // the bar rides with the view's camera
         cam->gameObject()->AddComponent<eng::Camera>();
         cam->transform()->SetZ(-10.0f);
         PlantManager::RegisterClasses(h.world());
         ZombieManager::RegisterClass(h.world());
-        Zombie::RegisterClass(h.world());
-        ZombieAnimEvent::RegisterClass(h.world());
-        ArmDropEF::RegisterClass(h.world());
-        EquipDropEF::RegisterClass(h.world());
-        HeadDropEF::RegisterClass(h.world());
-        CharredZombie::RegisterClass(h.world());
-        ZombieOutGround::RegisterClass(h.world());
+        RegisterZombieBodies();
         PlantCard::RegisterClass(h.world());
         bank = h.Make<SeedBank>("SeedBank");
         yard = Build();

@@ -20,7 +20,7 @@
 #include "hud/LogPanel.h"
 #include "hud/SetPanel.h"
 #include "hud/UIManager.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 
 namespace test {
 
@@ -37,12 +37,10 @@ public:
 };
 
 // The game's managers with the interface shell on a canvas, as the app builds them.
-struct ShellFixture {
-    Harness h;
+struct ShellFixture : WorldFixture {
     eng::GameObject* canvas = nullptr;
     UIManager* ui = nullptr;
     SetPanel* set = nullptr;
-    GameManager* gm = nullptr;
 
     ShellFixture() {
         h.world().MakeCurrent();
@@ -54,7 +52,7 @@ struct ShellFixture {
         canvas->AddComponent<eng::Canvas>();
         ui = BuildSharedDialogs(h.world(), canvas);
         set = ui->SetPanel.Get();
-        gm = GameManager::Instance();
+        Collect();
         h.StepFrames(1);
     }
     // A yard at `at`, registered as a loaded level.

@@ -33,16 +33,12 @@ struct KindPlant : PlantBase {
 // A front yard with the plant registry, the purses, the lobby and the bank; the local player
 // is "me" and owns no store item unless a test gives it.
 struct Bench : test::YardFixture {
-    GameManager* gm = h.Make<GameManager>("GameManager");
-    LV* lv = h.Make<LV>("LV");
-    PlantManager* plants = h.Make<PlantManager>("PlantManager");
-    PlayerManager* purse = h.Make<PlayerManager>("PlayerManager");
-    PvPSelector* lobby = h.Make<PvPSelector>("PvPSelector");
-    SocketServer* server = h.Make<SocketServer>("SocketServer");
-    SeedBank* bank = h.Make<SeedBank>("SeedBank");
+    SeedBank* bank = nullptr;
     FrontYard* yard = nullptr;
 
     Bench() {
+        Make<GameManager, LV, PlantManager, PlayerManager, PvPSelector, SocketServer>();
+        bank = h.Make<SeedBank>("SeedBank");
         PlantManager::RegisterClasses(h.world());
         yard = Build();
         h.StepFrames(1);

@@ -44,17 +44,14 @@ struct Explosive : test::TestPlant {
 // A front yard in a fight, with the plant registry, the bank and the shovel; the local player
 // "me" has won the shovel. The camera looks at the yard, so pointer positions are world points.
 struct ShovelBench : test::YardFixture {
-    GameManager* gm = h.Make<GameManager>("GameManager");
-    LV* lv = h.Make<LV>("LV");
-    PlantManager* plants = h.Make<PlantManager>("PlantManager");
-    PlayerManager* purse = h.Make<PlayerManager>("PlayerManager");
-    PvPSelector* lobby = h.Make<PvPSelector>("PvPSelector");
-    SocketServer* server = h.Make<SocketServer>("SocketServer");
-    SeedBank* bank = h.Make<SeedBank>("SeedBank");
-    Shovel* shovel = h.Make<Shovel>("Shovel");
+    SeedBank* bank = nullptr;
+    Shovel* shovel = nullptr;
     FrontYard* yard = nullptr;
 
     ShovelBench() {
+        Make<GameManager, LV, PlantManager, PlayerManager, PvPSelector, SocketServer>();
+        bank = h.Make<SeedBank>("SeedBank");
+        shovel = h.Make<Shovel>("Shovel");
         PlantManager::RegisterClasses(h.world());
         Snow::RegisterClass(h.world());
         cam->gameObject()->AddComponent<eng::Camera>();

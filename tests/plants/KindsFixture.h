@@ -4,23 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "board/FrontYard.h"
-#include "board/GobalLight.h"
-#include "core/AudioManager.h"
-#include "core/CameraControl.h"
-#include "core/GameManager.h"
-#include "core/Grid.h"
-#include "core/LV.h"
-#include "core/LVManager.h"
-#include "core/MapManager.h"
-#include "core/SkyManager.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/audio/AudioSystem.h"
 #include "game/GameRoot.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantHooks.h"
-#include "plants/PlantManager.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 
 namespace test {
 
@@ -34,32 +22,16 @@ struct CaseName {
 
 // One front yard by day with the plant registry and every plant class bound: plants of the real
 // templates are put on its cells as the seed bank would stack them.
-struct KindsFixture {
-    Harness h;
-    GameManager* gm = h.Make<GameManager>("GameManager");
-    LV* lv = h.Make<LV>("LV");
-    LVManager* lvm = h.Make<LVManager>("LVManager");
-    SkyManager* sky = h.Make<SkyManager>("SkyManager");
-    GobalLight* light = h.Make<GobalLight>("GobalLight");
-    MapManager* maps = h.Make<MapManager>("MapManager");
-    PlantManager* plants = h.Make<PlantManager>("PlantManager");
-    AudioManager* audio = nullptr;
-
+struct KindsFixture : WorldFixture {
     explicit KindsFixture(int minute = 600) {
-        h.world().Service<eng::AudioSystem>().Open({"dummy"});
-        audio = h.Make<AudioManager>("AudioManager");
+        Make<GameManager, LV, LVManager, SkyManager, GobalLight, MapManager, PlantManager, AudioManager>();
         RegisterGame(h.world());
         h.StepFrames(1);
-        maps->CreateMap({TemplateRef("FrontYard")});
+        FrontYards();
         sky->DirectSetTime(minute, false);
     }
 
     MapBase* Yard() const { return maps->GetMap(0); }
-    Grid* Cell(int column, int lane) const {
-        for (Grid* g : Yard()->GridList())
-            if (g->Point.x == column && g->Point.y == lane) return g;
-        return nullptr;
-    }
 
     // A fresh plant of the kind placed on the cell: as its main plant when the cell is empty,
     // onto the main plant when that is a carrier, around it when the new plant is a protect

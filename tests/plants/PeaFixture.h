@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "core/CameraControl.h"
 #include "core/GameConf.h"
 #include "core/PoolManager.h"
 #include "engine/scene/GameObject.h"
@@ -11,17 +10,14 @@
 #include "plants/Pea.h"
 #include "plants/SnowPea.h"
 #include "zombies/ZombieBase.h"
-#include "zombies/ZombieManager.h"
 
 namespace test {
 
 // The kinds fixture with the zombie registry and a battle under way: real shooters, real peas
 // and real basic zombies on one front yard by day.
 struct PeaFixture : KindsFixture {
-    CameraControl* cam = h.Make<CameraControl>("Main Camera");
-    ZombieManager* zm = h.Make<ZombieManager>("ZombieManager");
-
     PeaFixture() {
+        Make<CameraControl, ZombieManager>();
         h.StepFrames(1);
         lvm->currLVState = LVState::Fighting;
     }

@@ -2,12 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "board/YardFixture.h"
-#include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "net/SocketServer.h"
-#include "plants/PlantManager.h"
 
 namespace test {
 
@@ -20,10 +17,11 @@ struct StandIn : PlantBase {
 
 // A front yard by day with the plant registry; plants are made from the game's templates.
 struct PlantFixture : YardFixture {
-    PlantManager* pm = h.Make<PlantManager>("PlantManager");
+    PlantManager*& pm = plants;  // the plant registry, as the plant tests call it
     FrontYard* yard = nullptr;
 
     PlantFixture() {
+        Make<PlantManager>();
         PlantManager::RegisterClasses(h.world());
         StandInFor<PlantType::Pot>();
         StandInFor<PlantType::Lilypad>();
@@ -82,13 +80,14 @@ struct PlantFixture : YardFixture {
 
     // This World hosts a LAN battle (offline unless called).
     void Host() {
-        auto* gm = h.Make<GameManager>("GameManager");
-        auto* server = h.Make<SocketServer>("SocketServer");
-        gm->isOnline = true;
-        server->isServerOpen = true;
+        Make<GameManager, SocketServer>();
+        WorldFixture::Host();
     }
     // This World is a guest.
-    void Guest() { h.Make<GameManager>("GameManager")->isOnline = true; }
+    void Guest() {
+        Make<GameManager>();
+        gm->isOnline = true;
+    }
 };
 
 }  // namespace test

@@ -1,60 +1,29 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "board/MapBase.h"
-#include "core/CameraControl.h"
+#include "core/GameConf.h"
 #include "core/GameHooks.h"
-#include "core/GameManager.h"
-#include "core/Grid.h"
-#include "core/LV.h"
-#include "core/LVManager.h"
-#include "core/MapManager.h"
-#include "core/PlayerManager.h"
-#include "core/SkyManager.h"
 #include "engine/scene/World.h"
 #include "game/LevelRun.h"
-#include "net/SocketServer.h"
-#include "plants/PlantManager.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 #include "zombies/ZombieBase.h"
-#include "zombies/ZombieManager.h"
 
 namespace test {
 
 // One battle World: the camera and every manager the game makes (game/GameRoot), a profile of
 // six slots, and the screens' slots of the battle runtime replaced by a log of the calls
 // ("openBattleUI", "flagRise 0", ...), so a test reads what the runtime asked of the HUD.
-struct BattleFixture {
-    Harness h;
+struct BattleFixture : WorldFixture {
     std::vector<std::string> calls;
     // What the runtime handed to the message box and the award screen, kept to press later.
     std::function<void()> logConfirm;
     std::function<void()> awardContinuation;
 
-    GameManager* gm = nullptr;
-    LV* lv = nullptr;
-    LVManager* lvm = nullptr;
-    MapManager* maps = nullptr;
-    ZombieManager* zm = nullptr;
-    PlantManager* plants = nullptr;
-    PlayerManager* purse = nullptr;
-    SkyManager* sky = nullptr;
-    CameraControl* cam = nullptr;
-    SocketServer* server = nullptr;
-
-    explicit BattleFixture(float dt = 0.02f) : h(dt) {
+    explicit BattleFixture(float dt = 0.02f) : WorldFixture(dt) {
         PrepareLevelWorld(h.world());
-        gm = GameManager::Instance();
-        lv = LV::Instance();
-        lvm = LVManager::Instance();
-        maps = MapManager::Instance();
-        zm = ZombieManager::Instance();
-        plants = PlantManager::Instance();
-        purse = PlayerManager::Instance();
-        sky = SkyManager::Instance();
-        cam = CameraControl::Instance();
-        server = SocketServer::Instance();
+        Collect();
         RecordHud();
         h.StepFrames(1);
     }
@@ -126,11 +95,6 @@ struct BattleFixture {
         lv->SetupTime = {0.0f, 0.0f};
     }
     MapBase* Yard(int i = 0) const { return maps->GetMap(i); }
-    Grid* Cell(int column, int lane, int yard = 0) const {
-        for (Grid* g : maps->GetMap(yard)->GridList())
-            if (g->Point.x == column && g->Point.y == lane) return g;
-        return nullptr;
-    }
     int LiveZombies() {
         eng::PruneDead(zm->zombies);
         return static_cast<int>(zm->zombies.size());
@@ -142,15 +106,6 @@ struct BattleFixture {
             if (ZombieBase* z = ref.Get()) z->DirectDead(true, 0.0f, true);
         h.StepFrames(2);
     }
-    void Host() {
-        gm->isOnline = true;
-        server->isServerOpen = true;
-    }
-    void Guest() {
-        gm->isOnline = true;
-        server->isServerOpen = false;
-    }
-    bool Logged(const std::string& fragment) { return h.world().log().Contains(fragment); }
 };
 
 }  // namespace test

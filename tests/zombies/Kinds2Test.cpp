@@ -25,7 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "plants/PlantBase.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 #include "zombies/ArmDropEF.h"
 #include "zombies/BobsledZombie.h"
 #include "zombies/CharredZombie.h"
@@ -50,19 +50,11 @@ public:
     float MaxHp() const override { return maxHp; }
 };
 
-struct Kinds2Fixture {
-    test::Harness h;
-    SkyManager* sky = h.Make<SkyManager>("SkyManager");
-    GobalLight* light = h.Make<GobalLight>("GobalLight");
-    GameManager* gm = h.Make<GameManager>("GameManager");
-    LV* lv = h.Make<LV>("LV");
-    LVManager* lvm = h.Make<LVManager>("LVManager");
-    MapManager* maps = h.Make<MapManager>("MapManager");
-    CameraControl* cam = h.Make<CameraControl>("Main Camera");
-    ZombieManager* zm = nullptr;
+struct Kinds2Fixture : test::WorldFixture {
     FrontYard* yard = nullptr;
 
     Kinds2Fixture() {
+        Make<SkyManager, GobalLight, GameManager, LV, LVManager, MapManager, CameraControl>();
         eng::World& w = h.world();
         FrontYard::RegisterClass(w);
         Allcoin::RegisterClass(w);
@@ -80,10 +72,9 @@ struct Kinds2Fixture {
         BobsledZombie::RegisterClass(w);
         Iceroad::RegisterClass(w);
         Sled::RegisterClass(w);
-        zm = h.Make<ZombieManager>("ZombieManager");
+        Make<ZombieManager>();
         h.StepFrames(1);
-        maps->CreateMap({TemplateRef("FrontYard")});
-        yard = static_cast<FrontYard*>(maps->GetMap(0));
+        yard = FrontYards();
     }
     Grid* Cell(int column, int lane) const { return yard->GridList()[static_cast<size_t>(lane * 9 + column)]; }
     template <class K>

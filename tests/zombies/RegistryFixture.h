@@ -3,26 +3,14 @@
 #include <vector>
 
 #include "board/Allcoin.h"
-#include "board/FrontYard.h"
-#include "board/GobalLight.h"
-#include "core/CameraControl.h"
 #include "core/GameConf.h"
-#include "core/GameManager.h"
-#include "core/LV.h"
-#include "core/LVManager.h"
-#include "core/MapManager.h"
-#include "core/PlayerManager.h"
-#include "core/SkyManager.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "net/PvPSelector.h"
-#include "net/SocketServer.h"
 #include "plants/PlantBase.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 #include "zombies/ZombieBase.h"
-#include "zombies/ZombieManager.h"
 
 namespace test {
 
@@ -56,20 +44,12 @@ public:
     PlantType plantType() const override { return kind; }
 };
 
-struct RegistryFixture {
-    Harness h;
-    SkyManager* sky = h.Make<SkyManager>("SkyManager");
-    GobalLight* light = h.Make<GobalLight>("GobalLight");
-    GameManager* gm = h.Make<GameManager>("GameManager");
-    SocketServer* server = h.Make<SocketServer>("SocketServer");
-    PlayerManager* pm = h.Make<PlayerManager>("PlayerManager");
-    LV* lv = h.Make<LV>("LV");
-    LVManager* lvm = h.Make<LVManager>("LVManager");
-    MapManager* maps = h.Make<MapManager>("MapManager");
-    CameraControl* cam = h.Make<CameraControl>("Main Camera");
-    ZombieManager* zm = nullptr;
+struct RegistryFixture : WorldFixture {
+    PlayerManager*& pm = purse;  // the purse, as the registry tests call it
 
     RegistryFixture() {
+        Make<SkyManager, GobalLight, GameManager, SocketServer, PlayerManager, LV, LVManager, MapManager,
+             CameraControl>();
         FrontYard::RegisterClass(h.world());
         Allcoin::RegisterClass(h.world());
         ZombieManager::RegisterClass(h.world());
@@ -89,7 +69,7 @@ struct RegistryFixture {
                 body->AddComponent<eng::CapsuleCollider2D>();
                 return obj;
             });
-        zm = h.Make<ZombieManager>("ZombieManager");
+        Make<ZombieManager>();
         h.StepFrames(1);
     }
     // Kinds made by the test class, each writing its own number as the sub-kind.
@@ -98,15 +78,7 @@ struct RegistryFixture {
             ZombieManager::RegisterKind<RegistryZombie>(
                 h.world(), k, [k](RegistryZombie& z, Grid*) { z.Type = static_cast<int>(k); });
     }
-    FrontYard* Yard(int n = 1) {
-        maps->CreateMap(std::vector<TemplateRef>(static_cast<size_t>(n), TemplateRef("FrontYard")));
-        return static_cast<FrontYard*>(maps->GetMap(0));
-    }
-    Grid* Cell(int column, int lane, int yard = 0) {
-        for (Grid* g : maps->GetMap(yard)->GridList())
-            if (g->Point.x == column && g->Point.y == lane) return g;
-        return nullptr;
-    }
+    FrontYard* Yard(int n = 1) { return FrontYards(n); }
     // A registered zombie standing on the cell (offline: nothing is sent).
     RegistryZombie* Place(Grid* g, ZombieType kind = ZombieType::NormalZombie, float dx = 0.0f) {
         ZombieBase* z = zm->GetNewZombie(kind);
@@ -121,15 +93,6 @@ struct RegistryFixture {
         g->CurrPlantBase(p);
         return p;
     }
-    void Host() {
-        gm->isOnline = true;
-        server->isServerOpen = true;
-    }
-    void Guest() {
-        gm->isOnline = true;
-        server->isServerOpen = false;
-    }
-    bool Logged(const std::string& fragment) { return h.world().log().Contains(fragment); }
 };
 
 }  // namespace test

@@ -2,14 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/FrontYard.h"
-#include "board/GobalLight.h"
-#include "core/CameraControl.h"
-#include "core/LV.h"
-#include "core/LVManager.h"
-#include "core/MapManager.h"
 #include "core/PoolManager.h"
-#include "core/SkyManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -18,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "plants/PlantBase.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 #include "zombies/ZombieBase.h"
 
 namespace test {
@@ -81,14 +74,7 @@ public:
 // The front yard with its registry and clock, the level definition, the zombie template (a root
 // with the collider, "Animation" with the basic zombie's animator and clip, the head and jaw, a
 // door renderer, "icetrap" and "Shadow") and a stand-in for the zombie registry.
-struct ZombieFixture {
-    Harness h;
-    SkyManager* sky = h.Make<SkyManager>("SkyManager");
-    GobalLight* light = h.Make<GobalLight>("GobalLight");
-    LVManager* lvm = h.Make<LVManager>("LVManager");
-    LV* lv = h.Make<LV>("LV");
-    MapManager* maps = h.Make<MapManager>("MapManager");
-    CameraControl* cam = h.Make<CameraControl>("Main Camera");
+struct ZombieFixture : WorldFixture {
     FrontYard* yard = nullptr;
 
     // The registry stand-in.
@@ -99,6 +85,7 @@ struct ZombieFixture {
     std::vector<eng::Vec2> gameOvers;
 
     ZombieFixture() {
+        Make<SkyManager, GobalLight, LVManager, LV, MapManager, CameraControl>();
         FrontYard::RegisterClass(h.world());
         h.world().templates().Register(TestZombie::kTemplate.name(),
                                        [](eng::World& w) { return BuildZombie(w); });
@@ -133,8 +120,7 @@ struct ZombieFixture {
             return best;
         };
         h.StepFrames(1);
-        maps->CreateMap({TemplateRef("FrontYard")});
-        yard = static_cast<FrontYard*>(maps->GetMap(0));
+        yard = FrontYards();
     }
 
     static eng::GameObject* BuildZombie(eng::World& w) {

@@ -23,7 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "net/NetRecords.h"
-#include "support/Harness.h"
+#include "support/WorldFixture.h"
 #include "zombies/ArmDropEF.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/EquipDropEF.h"
@@ -37,22 +37,14 @@ namespace {
 using T = NormalZombieType;
 const std::string kArt = "art/zombies/Zombie/";
 
-struct ZombieKindFixture {
-    test::Harness h;
-    MapManager* maps = h.Make<MapManager>("MapManager");
+struct ZombieKindFixture : test::WorldFixture {
     FrontYard* yard = nullptr;
     ZombieKindFixture() {
+        Make<MapManager>();
         FrontYard::RegisterClass(h.world());
-        Zombie::RegisterClass(h.world());
-        ZombieAnimEvent::RegisterClass(h.world());
-        ArmDropEF::RegisterClass(h.world());
-        EquipDropEF::RegisterClass(h.world());
-        HeadDropEF::RegisterClass(h.world());
-        CharredZombie::RegisterClass(h.world());
-        ZombieOutGround::RegisterClass(h.world());
+        RegisterZombieBodies();
         h.StepFrames(1);
-        maps->CreateMap({TemplateRef("FrontYard")});
-        yard = static_cast<FrontYard*>(maps->GetMap(0));
+        yard = FrontYards();
     }
     Zombie* Spawn(T type, int lane = 2, float x = 3.0f) {
         eng::GameObject* go = PoolManager::Instance().GetObj(GameConf::Get().Zombie);
