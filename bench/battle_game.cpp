@@ -29,9 +29,9 @@ constexpr int kZombiesPerYard = 50;
 constexpr int kProjectiles = 300;
 
 // Columns left to right of every lane.
-const PlantType kColumns[9] = {PlantType::SunFlower,  PlantType::PeaShooter, PlantType::Repeater,
-                               PlantType::SnowPea,    PlantType::GatlingPea, PlantType::Torchwood,
-                               PlantType::ThreePeater, PlantType::SplitPea,  PlantType::WallNut};
+const PlantType kColumns[9] = {PlantType::SunFlower,   PlantType::PeaShooter, PlantType::Repeater,
+                               PlantType::SnowPea,     PlantType::GatlingPea, PlantType::Torchwood,
+                               PlantType::ThreePeater, PlantType::SplitPea,   PlantType::WallNut};
 
 struct Battle {
     battle::Scene scene;

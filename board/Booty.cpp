@@ -53,7 +53,8 @@ void Booty::BindParts() {
     // Templates name the parts; a Booty added by hand finds them by the usual child names.
     eng::GameObject* obj = gameObject();
     if (!MoneyREderer)
-        if (eng::GameObject* c = obj->FindChild("Money")) MoneyREderer = c->GetComponent<eng::SpriteRenderer>();
+        if (eng::GameObject* c = obj->FindChild("Money"))
+            MoneyREderer = c->GetComponent<eng::SpriteRenderer>();
     if (!CardREderer)
         if (eng::GameObject* c = obj->FindChild("Card")) CardREderer = c->GetComponent<eng::SpriteRenderer>();
     if (!SunNumText)
@@ -85,9 +86,11 @@ void Booty::InitThis() {
     if (IsFirstPass && plant != PlantType::Nope) {
         Hide(money);
         std::optional<std::pair<eng::Sprite, int>> face;
-        if (GameHooks* hooks = GameHooks::Find(); hooks && hooks->plantCardFace) face = hooks->plantCardFace(plant);
+        if (GameHooks* hooks = GameHooks::Find(); hooks && hooks->plantCardFace)
+            face = hooks->plantCardFace(plant);
         if (card && face) card->SetSprite(face->first);
-        if (eng::TextMesh* text = SunNumText.Get()) text->SetText(face ? std::to_string(face->second) : std::string());
+        if (eng::TextMesh* text = SunNumText.Get())
+            text->SetText(face ? std::to_string(face->second) : std::string());
     } else {
         Hide(card);
         if (money) {
@@ -118,7 +121,8 @@ void Booty::CollectBooty() {
         particle->transform()->SetPosition(transform()->position());
         eng::Ref<eng::GameObject> burst(particle);
         Invoke("ParkParticle", kParticleLife, [burst] {
-            if (eng::GameObject* p = burst.Get()) PoolManager::Instance().PushObj(GameConf::Get().BootyParticle, p);
+            if (eng::GameObject* p = burst.Get())
+                PoolManager::Instance().PushObj(GameConf::Get().BootyParticle, p);
         });
     }
 
@@ -191,7 +195,8 @@ void Booty::FillScreen() {
 }
 
 void Booty::StartShow() {
-    if (eng::Animator* anim = gameObject()->GetComponentInChildren<eng::Animator>()) anim->Play("BootyNormal");
+    if (eng::Animator* anim = gameObject()->GetComponentInChildren<eng::Animator>())
+        anim->Play("BootyNormal");
 }
 
 eng::Routine Booty::flash() {

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/base/Object.h"
 #include "engine/time/Routine.h"
 
 namespace eng {

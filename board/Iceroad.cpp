@@ -43,10 +43,12 @@ void Iceroad::ChangeLong(float x) {
         lastX2 = x;
     }
     const float tx = transform()->position().x;
-    float a = Mirrored() ? std::fabs(tx - x - kAnchor) / kFullLength : std::fabs(x - (tx + kAnchor)) / kFullLength;
+    float a =
+        Mirrored() ? std::fabs(tx - x - kAnchor) / kFullLength : std::fabs(x - (tx + kAnchor)) / kFullLength;
     a = std::min(a, 1.0f);
     share_ = a;
-    if (eng::Transform* cap = Icecap.Get()) cap->SetLocalPosition({kAnchor - kFullLength * a, cap->localPosition().y});
+    if (eng::Transform* cap = Icecap.Get())
+        cap->SetLocalPosition({kAnchor - kFullLength * a, cap->localPosition().y});
     if (eng::Transform* m = Mask.Get()) m->SetLocalScale({a, m->localScale().y});
 
     MapManager* mm = MapManager::Instance();
@@ -94,6 +96,4 @@ void Iceroad::Dead() {
     world().Destroy(gameObject());
 }
 
-void Iceroad::RegisterClass(eng::World& world) {
-    world.templates().RegisterBehaviour<Iceroad>("Iceroad");
-}
+void Iceroad::RegisterClass(eng::World& world) { world.templates().RegisterBehaviour<Iceroad>("Iceroad"); }

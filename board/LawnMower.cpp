@@ -33,7 +33,8 @@ void LawnMower::FindParts() {
     eng::GameObject* anim = gameObject()->FindChild("Animation");
     if (!animator && anim) animator = anim->GetComponent<eng::Animator>();
     if (!Shadow)
-        if (eng::GameObject* s = gameObject()->FindChild("Shadow")) Shadow = s->GetComponent<eng::SpriteRenderer>();
+        if (eng::GameObject* s = gameObject()->FindChild("Shadow"))
+            Shadow = s->GetComponent<eng::SpriteRenderer>();
 }
 
 void LawnMower::Init(Grid* grid, eng::Vec2 pos) {
@@ -190,7 +191,8 @@ eng::Routine LawnMower::Sink() {
     }
     eng::Vec2 p = transform()->position();
     if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().EFObj))
-        if (auto* fx = obj->GetComponent<EFObj>()) fx->CreateInit(p.x - 0.6f, p.y + 1.0f, 3, {1, 1, 1, 1}, OnlineID * 200 + 195);
+        if (auto* fx = obj->GetComponent<EFObj>())
+            fx->CreateInit(p.x - 0.6f, p.y + 1.0f, 3, {1, 1, 1, 1}, OnlineID * 200 + 195);
     if (AudioManager* am = AudioManager::Instance()) {
         const AudioConf& a = AudioConf::Get();
         am->PlayEFAudio(world().random().Range(1, 3) == 1 ? a.DropWater : a.ZombieEnteringWater, p.x, p.y);

@@ -74,7 +74,8 @@ void Lightning::LightGrid(Grid* grid, PlantBase* plant) {
     grid_ = grid;
     eng::Vec2 at = grid->Position;
     transform()->SetPosition(at);
-    if (eng::GameObject* spot = MainSpotLight.Get()) spot->transform()->SetPosition({at.x, at.y + kSpotHeight});
+    if (eng::GameObject* spot = MainSpotLight.Get())
+        spot->transform()->SetPosition({at.x, at.y + kSpotHeight});
     if (eng::ParticleSystem* ps = MainLightning.Get()) ps->Restart();
     if (eng::ParticleSystem* ps = SubLightning.Get()) ps->Restart();
     if (eng::GameObject* all = AllLight.Get()) all->SetActive(false);
@@ -132,7 +133,8 @@ void Lightning::Damage() {
     if (!maps || !grid_) return;
     const eng::Vec2 at = grid_->Position;
     for (Grid* g : maps->GetAroundGrid(grid_, 1))
-        if (PlantBase* p = g ? g->CurrPlantBase() : nullptr) p->Hurt(kPlantDamage, {0.0f, 0.0f}, nullptr, false);
+        if (PlantBase* p = g ? g->CurrPlantBase() : nullptr)
+            p->Hurt(kPlantDamage, {0.0f, 0.0f}, nullptr, false);
 
     ZombieManager* zm = ZombieManager::Instance();
     if (!zm) return;

@@ -7,13 +7,13 @@
 #include "board/Puddle.h"
 #include "core/CameraControl.h"
 #include "core/GameConf.h"
+#include "core/GameManager.h"
 #include "core/MapManager.h"
 #include "core/PoolManager.h"
 #include "core/SkyManager.h"
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
 #include "net/SocketServer.h"
-#include "core/GameManager.h"
 
 namespace {
 constexpr int kLampDayFirst = 341;
@@ -184,7 +184,8 @@ eng::Routine MapBase::RenewRain() {
             int k = rnd.Range(std::max(r, 5) - 5, r) * RainSplashFactor();
             for (int j = 0; j < k; ++j) {
                 const RainRegion& at = regions.size() == 1 ? regions.front() : rnd.PickOne(regions);
-                const TemplateRef& kind = at.water ? GameConf::Get().Rain_circle : GameConf::Get().Rain_splash;
+                const TemplateRef& kind =
+                    at.water ? GameConf::Get().Rain_circle : GameConf::Get().Rain_splash;
                 eng::GameObject* drop = PoolManager::Instance().GetObj(kind);
                 if (!drop) break;
                 drop->transform()->SetParent(transform());

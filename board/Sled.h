@@ -14,7 +14,7 @@ class World;
 // the damage: the second, third and fourth sprite below 300, 200 and 100 hit points.
 class Sled : public eng::Behaviour {
 public:
-    std::vector<eng::Sprite> sprites;       // four wear stages, the whole sled first
+    std::vector<eng::Sprite> sprites;        // four wear stages, the whole sled first
     eng::Ref<eng::SpriteRenderer> renderer;  // the sled
     eng::Ref<eng::SpriteRenderer> inner;     // its inner part, drawn behind the riders' legs
 

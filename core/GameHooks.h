@@ -103,7 +103,8 @@ struct GameHooks : eng::WorldService {
     std::function<void(bool canClick)> seedBankIsCanClick;
     std::function<void()> seedBankAllCancelPlace;
     // The other players' mirror banks of a LAN battle.
-    std::function<void(const std::vector<std::string>& names, const std::vector<int>& cardNums)> loadAllSeedBank;
+    std::function<void(const std::vector<std::string>& names, const std::vector<int>& cardNums)>
+        loadAllSeedBank;
     // The plant and zombie choosers: reset (page 0, off screen) and slide in.
     std::function<void()> seedChooserReset;
     std::function<void()> seedChooserStartMove;

@@ -241,7 +241,9 @@ LVInfo LV::PreviewInfo(int LVId, bool isEasy) {
 
 int LV::WaveCount() const { return Weights.empty() ? 0 : static_cast<int>(Weights[0].size()); }
 
-bool LV::IsBigWave(int w) const { return std::find(BigWaveNum.begin(), BigWaveNum.end(), w) != BigWaveNum.end(); }
+bool LV::IsBigWave(int w) const {
+    return std::find(BigWaveNum.begin(), BigWaveNum.end(), w) != BigWaveNum.end();
+}
 
 int LV::WaveWeight(int w) const {
     if (w < 0 || w >= WaveCount()) return 0;
@@ -274,9 +276,11 @@ std::vector<std::string> LV::CheckData(const WeightOf& weightOf) const {
     std::vector<std::string> faults;
     const size_t yards = LoadMapPrefabs.size();
     if (Weights.size() != yards)
-        faults.push_back(std::to_string(Weights.size()) + " weight lists for " + std::to_string(yards) + " yards");
+        faults.push_back(std::to_string(Weights.size()) + " weight lists for " + std::to_string(yards) +
+                         " yards");
     if (ZombieTypes.size() != yards)
-        faults.push_back(std::to_string(ZombieTypes.size()) + " zombie pools for " + std::to_string(yards) + " yards");
+        faults.push_back(std::to_string(ZombieTypes.size()) + " zombie pools for " + std::to_string(yards) +
+                         " yards");
     const int waves = WaveCount();
     for (size_t y = 1; y < Weights.size(); ++y)
         if (static_cast<int>(Weights[y].size()) < waves)
@@ -299,10 +303,12 @@ std::vector<std::string> LV::CheckData(const WeightOf& weightOf) const {
         for (size_t y = 0; y < ZombieTypes.size(); ++y) {
             bool spends = false;
             if (y < Weights.size())
-                for (int w = 0; w < waves && w < static_cast<int>(Weights[y].size()); ++w) spends |= Weights[y][w] > 0;
+                for (int w = 0; w < waves && w < static_cast<int>(Weights[y].size()); ++w)
+                    spends |= Weights[y][w] > 0;
             if (spends && !PoolCanSpend(ZombieTypes[y], weightOf))
-                faults.push_back("pool of yard " + std::to_string(y) +
-                                 " cannot spend every budget (needs a kind of weight 1 and no kind of weight 0 or less)");
+                faults.push_back(
+                    "pool of yard " + std::to_string(y) +
+                    " cannot spend every budget (needs a kind of weight 1 and no kind of weight 0 or less)");
         }
     }
     return faults;
@@ -310,7 +316,9 @@ std::vector<std::string> LV::CheckData(const WeightOf& weightOf) const {
 
 // --- helpers for scripts ---------------------------------------------------------------------
 
-std::vector<ZombieType> LV::Times(ZombieType kind, int n) { return std::vector<ZombieType>(std::max(n, 0), kind); }
+std::vector<ZombieType> LV::Times(ZombieType kind, int n) {
+    return std::vector<ZombieType>(std::max(n, 0), kind);
+}
 
 std::vector<ZombieType> LV::Pool(std::initializer_list<std::vector<ZombieType>> parts) {
     std::vector<ZombieType> pool;
@@ -402,7 +410,8 @@ LV::Action LV::Hook::UnlockShovel() {
 LV::Action LV::Hook::SeedSlotsAtLeast(int n) {
     return [n] {
         GameManager* gm = GameManager::Instance();
-        if (gm && gm->LocalPlayerSave && gm->LocalPlayerSave->CardSlotNum < n) gm->LocalPlayerSave->CardSlotNum = n;
+        if (gm && gm->LocalPlayerSave && gm->LocalPlayerSave->CardSlotNum < n)
+            gm->LocalPlayerSave->CardSlotNum = n;
     };
 }
 

@@ -188,7 +188,7 @@ private:
 };
 
 // Registers a level script, a function `void Name(LV&)`, under its level id from its own file.
-#define LAWN_REGISTER_LEVEL(Id, Fn)                                                   \
-    namespace {                                                                       \
+#define LAWN_REGISTER_LEVEL(Id, Fn)                                                       \
+    namespace {                                                                           \
     [[maybe_unused]] const bool lawnLevelRegistered_##Id = ::LV::RegisterScript(Id, &Fn); \
     }

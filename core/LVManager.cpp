@@ -1,7 +1,5 @@
 #include "core/LVManager.h"
 
-#include "board/Booty.h"
-
 #include <algorithm>
 
 #include "board/Booty.h"
@@ -196,8 +194,8 @@ void LVManager::StartGame(const LoadLVBag* loadBag, int LVId) {
             cardNum = it == roster.end() ? 0 : counts[static_cast<size_t>(it - roster.begin())];
         } else {
             int total = lv->CardNum >= 0 ? lv->CardNum : ProfileSlots();
-            counts = ShareSlots(total, static_cast<int>(roster.size()),
-                                GameHooks::Ask(&GameHooks::guestCount, 0));
+            counts =
+                ShareSlots(total, static_cast<int>(roster.size()), GameHooks::Ask(&GameHooks::guestCount, 0));
             cardNum = counts.empty() ? 0 : counts[0];
         }
         if (LocalIsSpectator()) cardNum = 0;
@@ -364,8 +362,9 @@ bool LVManager::SpendOne(int yard, std::vector<int>& budgets) {
     MapBase* map = maps ? maps->GetMap(yard) : nullptr;
     int& budget = budgets[static_cast<size_t>(yard)];
     static const std::vector<ZombieType> kNoPool;
-    const std::vector<ZombieType>& pool =
-        yard < static_cast<int>(lv->ZombieTypes.size()) ? lv->ZombieTypes[static_cast<size_t>(yard)] : kNoPool;
+    const std::vector<ZombieType>& pool = yard < static_cast<int>(lv->ZombieTypes.size())
+                                              ? lv->ZombieTypes[static_cast<size_t>(yard)]
+                                              : kNoPool;
     for (int failures = 0; failures < kMaxSpawnFailures; ++failures) {
         ZombieType kind = DrawKind(pool, budget);
         if (kind == ZombieType::Nope || !map || !zm) {
@@ -405,7 +404,8 @@ bool LVManager::SpendOne(int yard, std::vector<int>& budgets) {
         return true;
     }
     eng::Log::Warning("wave " + std::to_string(currLVWave) + ", yard " + std::to_string(yard) + ": " +
-                      std::to_string(kMaxSpawnFailures) + " spawns failed in a row; the yard tries again next pass");
+                      std::to_string(kMaxSpawnFailures) +
+                      " spawns failed in a row; the yard tries again next pass");
     return false;
 }
 
@@ -419,7 +419,8 @@ eng::Routine LVManager::NextWave() {
     std::vector<int> budgets(static_cast<size_t>(yards), 0);
     int W = 0;
     for (int i = 0; i < yards; ++i) {
-        const auto* list = i < static_cast<int>(lv->Weights.size()) ? &lv->Weights[static_cast<size_t>(i)] : nullptr;
+        const auto* list =
+            i < static_cast<int>(lv->Weights.size()) ? &lv->Weights[static_cast<size_t>(i)] : nullptr;
         int b = list && wave < static_cast<int>(list->size()) ? (*list)[static_cast<size_t>(wave)] : 0;
         budgets[static_cast<size_t>(i)] = std::max(0, b);
         W += budgets[static_cast<size_t>(i)];
@@ -561,7 +562,8 @@ void LVManager::SpawnBooty(eng::Vec2 pos) {
         if (booty) booty->InitThis();
         // A reward on a yard lies on a cell: one dropped off the cell's centre moves onto it.
         if (MapManager* maps = MapManager::Instance())
-            if (Grid* cell = maps->GetGridByWorldPos(pos); cell && eng::Vec2::Distance(cell->Position, pos) > 0.8f)
+            if (Grid* cell = maps->GetGridByWorldPos(pos);
+                cell && eng::Vec2::Distance(cell->Position, pos) > 0.8f)
                 obj->transform()->SetPosition(cell->Position);
         OnlyBooty = booty;
     } else {
@@ -643,8 +645,7 @@ void LVManager::GameOver(eng::Vec2 overPos, bool isRedFail) {
         PlayAll(isRedFail ? AudioConf::Get().GameWin : AudioConf::Get().GameOver);
     const bool host = !Role::IsClient();
     GameHooks::Call(&GameHooks::displayLog, std::string(isRedFail ? "蓝方获得胜利！" : "红方获得胜利！"),
-                    std::string("返回主界面"),
-                    std::function<void()>([this] {
+                    std::string("返回主界面"), std::function<void()>([this] {
                         if (!Role::IsClient()) QuitBattleGame();
                     }),
                     host);

@@ -18,10 +18,10 @@
 #include "core/PoolManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "plants/PlantBase.h"
 #include "net/NetRecords.h"
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
+#include "plants/PlantBase.h"
 #include "plants/Sun.h"
 
 namespace {
@@ -231,7 +231,8 @@ void SkyManager::BuildWeatherObjects() {
     if (!ScrollFog) {
         eng::GameObject* obj = w.CreateObject("ScrollFog", transform());
         auto* r = obj->AddComponent<eng::SpriteRenderer>();
-        r->SetSprite(eng::Sprite{"art/effects/RainHaze.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
+        r->SetSprite(
+            eng::Sprite{"art/effects/RainHaze.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
         r->SetSortingLayer(eng::kLayerFront);
         r->SetSortingOrder(880);
         r->SetColor({1, 1, 1, 0});
@@ -241,7 +242,8 @@ void SkyManager::BuildWeatherObjects() {
     if (!NormalLightning) {
         eng::GameObject* obj = w.CreateObject("NormalLightning", transform());
         auto* r = obj->AddComponent<eng::SpriteRenderer>();
-        r->SetSprite(eng::Sprite{"art/effects/SkyFlash.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
+        r->SetSprite(
+            eng::Sprite{"art/effects/SkyFlash.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
         r->SetSortingLayer(eng::kLayerFront);
         r->SetSortingOrder(890);
         r->SetColor({1, 1, 1, 0.28f});
@@ -257,7 +259,8 @@ void SkyManager::Update() {
     CameraControl* cam = CameraControl::Instance();
     if (!cam) return;
     eng::Vec2 at = cam->transform()->position();
-    if (eng::ParticleSystem* rain = RainParticle.Get()) rain->transform()->SetPosition({at.x + 1.0f, at.y + 8.0f});
+    if (eng::ParticleSystem* rain = RainParticle.Get())
+        rain->transform()->SetPosition({at.x + 1.0f, at.y + 8.0f});
     if (eng::ParticleSystem* snow = SnowParticle.Get()) snow->transform()->SetPosition({at.x, at.y + 7.0f});
     if (eng::SpriteRenderer* fog = ScrollFog.Get()) fog->transform()->SetPosition(at);
     if (eng::GameObject* flash = NormalLightning.Get()) flash->transform()->SetPosition(at);
@@ -488,7 +491,8 @@ void SkyManager::ThunderRoll() {
     StopRoutine(lightningBlock_);
     lightningBlock_ = StartRoutine(WaitLightning(LightningBlockSeconds(maps->MapCount())));
     if (Role::IsServer())
-        if (SocketServer* server = SocketServer::Instance()) server->SpawnLightning(LightingSpawn{cell->Position});
+        if (SocketServer* server = SocketServer::Instance())
+            server->SpawnLightning(LightingSpawn{cell->Position});
 }
 
 void SkyManager::LightningThis(Grid* grid) {

@@ -81,8 +81,8 @@ public:
     // Rain emits 30 drops a second per level; snow 30 x level - 30 flakes.
     static constexpr int kRainPerLevel = 30;
     static constexpr int kMaxWeatherLevel = 10;
-    static constexpr float kFadeStep = 0.05f;  // seconds between emission steps
-    static constexpr float kHazeStep = 0.1f;   // seconds between haze steps
+    static constexpr float kFadeStep = 0.05f;   // seconds between emission steps
+    static constexpr float kHazeStep = 0.1f;    // seconds between haze steps
     static constexpr float kHazeClear = -0.4f;  // the haze value of clear weather
     // The stepwise setters store any level; their emission aims at most at this level's (a
     // damaged record must not overflow the rate or keep the fade going for ever).

@@ -25,7 +25,8 @@ void LevelDisPlay::OpenInit(const std::optional<LvSave>& info, const std::option
         return;
     }
     LevelSelector* selector = LevelSelector::Instance();
-    LevelSelector::Preview preview = LevelSelector::LoadPreview(info->LvId, selector ? selector->IsEasy : true);
+    LevelSelector::Preview preview =
+        LevelSelector::LoadPreview(info->LvId, selector ? selector->IsEasy : true);
     if (eng::Image* image = MapImage.Get()) image->SetSprite(preview.sprite);
     if (eng::Text* text = LevelText.Get()) text->SetText(preview.name);
     if (IsSelectedLevel())
@@ -83,7 +84,8 @@ void LevelDisPlay::Press(bool byPointer) {
     if (selector) selector->SelectThis(this);
 }
 
-LevelDisPlay* LevelDisPlay::Make(eng::World& world, eng::GameObject* parent, const char* name, eng::Vec2 centre) {
+LevelDisPlay* LevelDisPlay::Make(eng::World& world, eng::GameObject* parent, const char* name,
+                                 eng::Vec2 centre) {
     const eng::Vec2 size{243, 252};
     eng::Image* back = UiKit::MakeImage(world, parent, name, "art/startscene/LevelTile.svg", centre, size);
     eng::GameObject* obj = back->gameObject();
@@ -93,8 +95,8 @@ LevelDisPlay* LevelDisPlay::Make(eng::World& world, eng::GameObject* parent, con
     preview->SetRaycastTarget(false);
     tile->MapImage = preview;
     tile->LevelText = UiKit::MakeText(world, obj, "LevelText", "", {0.0f, -90.0f}, {220.0f, 46.0f}, 32);
-    eng::Image* lock = UiKit::MakeImage(world, obj, "LockImg", "art/startscene/MapLock.svg", {0.0f, 24.0f},
-                                        {81.0f, 95.0f});
+    eng::Image* lock =
+        UiKit::MakeImage(world, obj, "LockImg", "art/startscene/MapLock.svg", {0.0f, 24.0f}, {81.0f, 95.0f});
     lock->SetRaycastTarget(false);
     tile->LockImg = lock;
     return tile;

@@ -22,11 +22,11 @@ public:
     static constexpr eng::Color kLockedPreview{100.0f / 255.0f, 100.0f / 255.0f, 100.0f / 255.0f, 1.0f};
     static constexpr const char* kEmptyText = "暂无关卡";
 
-    eng::Ref<eng::Image> MapImage;   // the level's preview
-    eng::Ref<eng::Text> LevelText;   // its name
-    eng::Ref<eng::Image> REnderer;   // the tile's background
-    eng::Ref<eng::Image> LockImg;    // scale 1 locked, 0 open
-    std::optional<LvSave> lVInfo;    // none for an empty tile
+    eng::Ref<eng::Image> MapImage;  // the level's preview
+    eng::Ref<eng::Text> LevelText;  // its name
+    eng::Ref<eng::Image> REnderer;  // the tile's background
+    eng::Ref<eng::Image> LockImg;   // scale 1 locked, 0 open
+    std::optional<LvSave> lVInfo;   // none for an empty tile
 
     // Fills the tile from its level and the level before it (none for a world's first level).
     void OpenInit(const std::optional<LvSave>& info, const std::optional<LvSave>& lastInfo);

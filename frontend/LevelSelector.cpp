@@ -70,11 +70,16 @@ LevelSelector::Preview LevelSelector::LoadPreview(int lvId, bool isEasy) {
 
 LevelDisPlay* LevelSelector::Tile(int k) const {
     switch (k) {
-        case 1: return DisPlay1.Get();
-        case 2: return DisPlay2.Get();
-        case 3: return DisPlay3.Get();
-        case 4: return DisPlay4.Get();
-        default: return nullptr;
+        case 1:
+            return DisPlay1.Get();
+        case 2:
+            return DisPlay2.Get();
+        case 3:
+            return DisPlay3.Get();
+        case 4:
+            return DisPlay4.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -242,8 +247,8 @@ void LevelSelector::StartGame() {
 
 LevelSelector* LevelSelector::Build(eng::World& world, eng::GameObject* canvas) {
     const Vec2 svg{1500, 900};
-    eng::Image* face =
-        UiKit::MakeImage(world, canvas, "LevelSelector", "art/startscene/LevelSelectorPanel.svg", {}, svg * 0.9f);
+    eng::Image* face = UiKit::MakeImage(world, canvas, "LevelSelector",
+                                        "art/startscene/LevelSelectorPanel.svg", {}, svg * 0.9f);
     eng::GameObject* obj = face->gameObject();
     auto* self = obj->AddComponent<LevelSelector>();
     eng::Ref<LevelSelector> ref(self);
@@ -267,10 +272,18 @@ LevelSelector* LevelSelector::Build(eng::World& world, eng::GameObject* canvas) 
                                                 UiKit::SvgCentre(svg, {x, 130}, {270, 280}));
         eng::Ref<LevelDisPlay> tileRef(tile);
         switch (k) {
-            case 1: self->DisPlay1 = tileRef; break;
-            case 2: self->DisPlay2 = tileRef; break;
-            case 3: self->DisPlay3 = tileRef; break;
-            default: self->DisPlay4 = tileRef; break;
+            case 1:
+                self->DisPlay1 = tileRef;
+                break;
+            case 2:
+                self->DisPlay2 = tileRef;
+                break;
+            case 3:
+                self->DisPlay3 = tileRef;
+                break;
+            default:
+                self->DisPlay4 = tileRef;
+                break;
         }
     }
     UiKit::MakeButton(world, obj, "LevelUp", "art/startscene/PageLeft.svg", "",
@@ -303,9 +316,9 @@ LevelSelector* LevelSelector::Build(eng::World& world, eng::GameObject* canvas) 
                                                    UiKit::SvgSize({420, 120}));
     self->IconGroup = icons;
 
-    eng::Button* hard = UiKit::MakeButton(world, obj, "Difficulty", "art/startscene/DifficultySwitch.svg", "简单",
-                                          UiKit::SvgCentre(svg, {880, 680}, {240, 90}), UiKit::SvgSize({240, 90}),
-                                          self, call(&LevelSelector::ChangeHard));
+    eng::Button* hard = UiKit::MakeButton(world, obj, "Difficulty", "art/startscene/DifficultySwitch.svg",
+                                          "简单", UiKit::SvgCentre(svg, {880, 680}, {240, 90}),
+                                          UiKit::SvgSize({240, 90}), self, call(&LevelSelector::ChangeHard));
     self->Difficulty = hard->gameObject()->FindChild("Text")->GetComponent<eng::Text>();
     self->Difficulty->SetColor(kEasyColor);
     UiKit::MakeButton(world, obj, "StartButton", "art/startscene/StartButton.svg", "开始",

@@ -26,7 +26,7 @@ public:
     static constexpr eng::Color kTextHover{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr eng::Color kLockedMap{100.0f / 255.0f, 100.0f / 255.0f, 100.0f / 255.0f, 1.0f};
 
-    eng::Ref<eng::TextMesh> Text;            // the board's lettering
+    eng::Ref<eng::TextMesh> Text;             // the board's lettering
     eng::Ref<eng::SpriteRenderer> MapSprite;  // the selected world's map on the board
     std::vector<eng::Ref<MapStoneBase>> Stones;
     eng::Ref<MapStoneBase> SelectedStone;

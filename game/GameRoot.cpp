@@ -1,8 +1,8 @@
 #include "game/GameRoot.h"
 
 #include "board/Allcoin.h"
-#include "board/Booty.h"
 #include "board/BoardNetHandlers.h"
+#include "board/Booty.h"
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
 #include "board/Iceroad.h"

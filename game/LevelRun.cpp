@@ -76,9 +76,10 @@ public:
             }
             if (trace) {
                 char line[200];
-                std::snprintf(line, sizeof line, "%8.2f refused %s at column %d lane %d%s%s", eng::Time::time() - t0,
-                              PlantTypeName(wish.kind), wish.cell->Point.x, wish.cell->Point.y,
-                              wish.cell->isHavePuddle ? " puddle" : "", wish.cell->isOccupied ? " occupied" : "");
+                std::snprintf(line, sizeof line, "%8.2f refused %s at column %d lane %d%s%s",
+                              eng::Time::time() - t0, PlantTypeName(wish.kind), wish.cell->Point.x,
+                              wish.cell->Point.y, wish.cell->isHavePuddle ? " puddle" : "",
+                              wish.cell->isOccupied ? " occupied" : "");
                 trace(line);
             }
         }
@@ -88,8 +89,8 @@ private:
     struct Wish {
         PlantType kind;
         Grid* cell;
-        int rank;         // lower first
-        float urgency;    // within a rank, higher first
+        int rank;       // lower first
+        float urgency;  // within a rank, higher first
     };
 
     // What one lane holds: its cells by column, the zombies' strength and the plants.
@@ -99,8 +100,8 @@ private:
         float nearest = 1e9f;      // x of the zombie closest to the house
         int fire = 0;              // shooters, a repeater counting two
         int sunflowers = 0;
-        bool nut = false;          // a wall-nut in front of the last shooter
-        int lastShooter = -1;      // column
+        bool nut = false;      // a wall-nut in front of the last shooter
+        int lastShooter = -1;  // column
     };
 
     bool haveNut_ = false, haveLily_ = false, haveRepeater_ = false;
@@ -134,10 +135,19 @@ private:
                 PlantBase* p = lane.cells[c] ? lane.cells[c]->CurrPlantBase() : nullptr;
                 if (!p) continue;
                 switch (p->plantType()) {
-                    case PlantType::PeaShooter: lane.fire += 1; lane.lastShooter = static_cast<int>(c); break;
-                    case PlantType::Repeater: lane.fire += 2; lane.lastShooter = static_cast<int>(c); break;
-                    case PlantType::SunFlower: ++lane.sunflowers; break;
-                    default: break;
+                    case PlantType::PeaShooter:
+                        lane.fire += 1;
+                        lane.lastShooter = static_cast<int>(c);
+                        break;
+                    case PlantType::Repeater:
+                        lane.fire += 2;
+                        lane.lastShooter = static_cast<int>(c);
+                        break;
+                    case PlantType::SunFlower:
+                        ++lane.sunflowers;
+                        break;
+                    default:
+                        break;
                 }
             }
         for (Lane& lane : lanes)
@@ -158,7 +168,8 @@ private:
         auto shooterCell = [&](const Lane& lane) -> Grid* {
             const int front = lane.nearest < 1e8f ? ColumnAt(lane, lane.nearest) - 1 : 5;
             for (int c = 2; c <= std::min(front, 5); ++c)
-                if (c < static_cast<int>(lane.cells.size()) && lane.cells[c] && !lane.cells[c]->CurrPlantBase())
+                if (c < static_cast<int>(lane.cells.size()) && lane.cells[c] &&
+                    !lane.cells[c]->CurrPlantBase())
                     return lane.cells[c];
             return nullptr;
         };
@@ -218,8 +229,8 @@ std::string TraceSummary(float now) {
     if (ZombieManager* zm = ZombieManager::Instance())
         for (const auto& ref : zm->zombies)
             if (ZombieBase* z = ref.Get()) {
-                std::snprintf(line, sizeof line, " [%s %d %.1f %d]", z->gameObject()->name().c_str(), z->CurrLine(),
-                              z->transform()->position().x, z->Hp());
+                std::snprintf(line, sizeof line, " [%s %d %.1f %d]", z->gameObject()->name().c_str(),
+                              z->CurrLine(), z->transform()->position().x, z->Hp());
                 out += line;
             }
     return out;
@@ -335,7 +346,8 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
             if (ZombieManager* zm = ZombieManager::Instance())
                 for (const auto& ref : zm->zombies)
                     if (ZombieBase* z = ref.Get();
-                        z && (!intruder || z->transform()->position().x < intruder->transform()->position().x))
+                        z &&
+                        (!intruder || z->transform()->position().x < intruder->transform()->position().x))
                         intruder = z;
             if (intruder) {
                 result.lostLane = intruder->CurrLine();
@@ -379,7 +391,7 @@ std::string FormatLevelEvent(const LevelRunEvent& e) {
 std::string FormatLevelResult(const LevelRunResult& r) {
     char line[160];
     const char* what = r.won ? "won" : r.lost ? "lost" : "unfinished";
-    std::snprintf(line, sizeof line, "%8.2f %s after %d waves, %d zombies, %d plants placed", r.time, what, r.waves,
-                  r.spawns, r.plants);
+    std::snprintf(line, sizeof line, "%8.2f %s after %d waves, %d zombies, %d plants placed", r.time, what,
+                  r.waves, r.spawns, r.plants);
     return line;
 }

@@ -46,12 +46,12 @@ struct LevelRunResult {
     bool lost = false;      // a zombie passed an end line
     bool timedOut = false;  // neither within maxSeconds
     float time = 0.0f;
-    int waves = 0;   // waves started
-    int spawns = 0;  // wave zombies spawned
-    int plants = 0;  // plants the defence placed
-    int mowersAtStart = 0;  // lane cleaners on the yards when the fight began
-    int mowersLeft = 0;     // still standing, not launched, at the end
-    int lostLane = -1;      // a loss: the lane of the zombie that passed the end line
+    int waves = 0;                  // waves started
+    int spawns = 0;                 // wave zombies spawned
+    int plants = 0;                 // plants the defence placed
+    int mowersAtStart = 0;          // lane cleaners on the yards when the fight began
+    int mowersLeft = 0;             // still standing, not launched, at the end
+    int lostLane = -1;              // a loss: the lane of the zombie that passed the end line
     bool lostLaneHadMower = false;  // ... and whether a cleaner still stood ready in it
     std::vector<LevelRunEvent> events;
 };

@@ -12,7 +12,8 @@ void Coinbank::Awake() {
     eng::GameObject* counter = gameObject()->FindChild("Counter");
     Counter = counter;
     if (counter) {
-        if (eng::GameObject* text = counter->FindChild("Cointext")) CoinbankText = text->GetComponent<eng::Text>();
+        if (eng::GameObject* text = counter->FindChild("Cointext"))
+            CoinbankText = text->GetComponent<eng::Text>();
         counter->SetActive(false);
     }
 }

@@ -1,9 +1,9 @@
 #include "hud/EffectPanel.h"
 
-#include "core/CameraControl.h"
-#include "core/LVManager.h"
 #include "board/Booty.h"
 #include "board/MapBase.h"
+#include "core/CameraControl.h"
+#include "core/LVManager.h"
 #include "core/MapManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"

@@ -25,7 +25,8 @@ void FlagMeter::FindParts() {
     if (!Head)
         if (eng::GameObject* head = gameObject()->FindChild("Head")) Head = head->GetComponent<eng::Image>();
     if (!MaskImg)
-        if (eng::GameObject* full = gameObject()->FindChild("FullMeter")) MaskImg = full->GetComponent<eng::Image>();
+        if (eng::GameObject* full = gameObject()->FindChild("FullMeter"))
+            MaskImg = full->GetComponent<eng::Image>();
 }
 
 bool FlagMeter::BigWaveRunning() const {
@@ -90,7 +91,8 @@ void FlagMeter::UpdateHead(int weight) {
         if (x < x1) x = x1;
         rt->SetAnchoredPosition({x, p.y});
     }
-    if (eng::Image* mask = MaskImg.Get()) mask->SetFillAmount(mask->fillAmount() + static_cast<float>(weight) / a);
+    if (eng::Image* mask = MaskImg.Get())
+        mask->SetFillAmount(mask->fillAmount() + static_cast<float>(weight) / a);
 }
 
 void FlagMeter::FlagRise(int index) {
@@ -136,8 +138,8 @@ FlagMeter* FlagMeter::Build(eng::World& world, eng::GameObject* parent) {
     meter->SizeMark1 = mark("SizeMark1", -fillSize.x * 0.5f);
     meter->SizeMark2 = mark("SizeMark2", fillSize.x * 0.5f);
 
-    eng::Image* head = UiKit::MakeImage(world, obj, "Head", "art/hud/FlagMeterHead.svg", {fillSize.x * 0.5f, 2.0f},
-                                        {50.0f, 54.0f});
+    eng::Image* head = UiKit::MakeImage(world, obj, "Head", "art/hud/FlagMeterHead.svg",
+                                        {fillSize.x * 0.5f, 2.0f}, {50.0f, 54.0f});
     head->SetRaycastTarget(false);
 
     // The level's name left of the bar: a shadow, the coloured face and a faint top light.

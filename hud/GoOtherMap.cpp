@@ -106,13 +106,14 @@ void GoOtherMap::Start() {
 
 GoOtherMap* GoOtherMap::Build(eng::World& world, eng::GameObject* parent) {
     eng::GameObject* obj = world.CreateObject("GoOtherMap", parent ? parent->transform() : nullptr);
-    obj->AddComponent<eng::RectTransform>()->Set({1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 60.0f}, {150.0f, 300.0f});
+    obj->AddComponent<eng::RectTransform>()->Set({1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 60.0f},
+                                                 {150.0f, 300.0f});
     auto* self = obj->AddComponent<GoOtherMap>();
     eng::Ref<GoOtherMap> ref(self);
     const eng::Vec2 size{130, 117};
     auto button = [&](const char* name, float y, void (GoOtherMap::*go)()) {
-        eng::Button* b = UiKit::MakeButton(world, obj, name, "art/hud/GoOtherMap.svg", "", {0.0f, y}, size, self,
-                                           [ref, go] {
+        eng::Button* b = UiKit::MakeButton(world, obj, name, "art/hud/GoOtherMap.svg", "", {0.0f, y}, size,
+                                           self, [ref, go] {
                                                if (GoOtherMap* m = ref.Get()) (m->*go)();
                                            });
         b->gameObject()->SetActive(false);

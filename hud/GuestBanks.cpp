@@ -41,7 +41,8 @@ void GuestBanks::OnSelect(const std::string& guest, const ::SelectCard& record) 
             s = Slot{plant, zombie, 0.0};
             return;
         }
-    if (static_cast<int>(bank.slots.size()) < SeedBank::kMaxSlots) bank.slots.push_back(Slot{plant, zombie, 0.0});
+    if (static_cast<int>(bank.slots.size()) < SeedBank::kMaxSlots)
+        bank.slots.push_back(Slot{plant, zombie, 0.0});
 }
 
 void GuestBanks::FightStarted(double now) {
@@ -79,7 +80,8 @@ bool GuestBanks::Ready(const std::string& guest, int CardId, PlantType plant, in
     return copied == plant;
 }
 
-void GuestBanks::Placed(const std::string& guest, int CardId, PlantType placed, ZombieType zombie, double now) {
+void GuestBanks::Placed(const std::string& guest, int CardId, PlantType placed, ZombieType zombie,
+                        double now) {
     auto it = banks_.find(guest);
     if (it == banks_.end() || CardId < 0 || CardId >= static_cast<int>(it->second.slots.size())) return;
     Slot& s = it->second.slots[static_cast<size_t>(CardId)];

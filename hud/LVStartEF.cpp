@@ -99,5 +99,6 @@ void LVStartEF::Pose() {
     UiPose::Pop(SetWord.Get(), start ? t : -1.0f, 0.6f, 1.2f, 0.12f, 0.08f, 1.6f);
     UiPose::Pop(PlantWord.Get(), start ? t : -1.0f, 1.2f, kStartLength, 0.15f, 0.4f, 2.2f);
     UiPose::Pop(BigWaveSign.Get(), state_ == "BigWave" ? t : -1.0f, 0.0f, kBigWaveLength, 0.25f, 0.4f, 1.8f);
-    UiPose::Pop(LastWaveSign.Get(), state_ == "LastWave" ? t : -1.0f, 0.0f, kLastWaveLength, 0.2f, 0.35f, 2.4f);
+    UiPose::Pop(LastWaveSign.Get(), state_ == "LastWave" ? t : -1.0f, 0.0f, kLastWaveLength, 0.2f, 0.35f,
+                2.4f);
 }

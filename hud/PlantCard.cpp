@@ -78,7 +78,8 @@ void PlantCard::CreateInit() {
     if (eng::SpriteRenderer* img = ImgRenderer.Get()) sprite = img->sprite();
     if (PlayerManager* pm = PlayerManager::Instance())
         pm->AddSunNumUpdateActionListener(this, [this] { CheckState(); });
-    if (LVManager* lv = LVManager::Instance()) lv->AddLVStartActionListenr(this, [this] { OnLVStartAction(); });
+    if (LVManager* lv = LVManager::Instance())
+        lv->AddLVStartActionListenr(this, [this] { OnLVStartAction(); });
     isChoosed = false;
 }
 
@@ -401,7 +402,8 @@ void PlantCard::planting(Grid* c) {
         } else {
             if (Role::IsServer())
                 if (SocketServer* server = SocketServer::Instance()) server->SendHostCD(CardId, false);
-            if (SeedBank* bank = Bank()) bank->PlantConfirm(figure, c, NeedSun, SPcode, SeedBank::LocalName());
+            if (SeedBank* bank = Bank())
+                bank->PlantConfirm(figure, c, NeedSun, SPcode, SeedBank::LocalName());
         }
     }
     ClearInGrid();

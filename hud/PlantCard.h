@@ -18,10 +18,11 @@ class ZombieBase;
 class UIPlantCardNC;
 struct Grid;
 
-// One slot of the seed bank (its CardState, core/GameTypes.h: (canPlace ? 0 : 1) + (purse short ? 2 : 0)): a world object, child of the bar. It holds the chooser card it was
-// filled from (cost, currency, cool-down, kind, picture), shows whether it can be used, runs its
-// cool-down and carries the player's placing: pick the card, a figure follows the pointer, a
-// see-through preview stands in the cell that would take it, press again to place.
+// One slot of the seed bank (its CardState, core/GameTypes.h: (canPlace ? 0 : 1) + (purse short ? 2 : 0)): a
+// world object, child of the bar. It holds the chooser card it was filled from (cost, currency, cool-down,
+// kind, picture), shows whether it can be used, runs its cool-down and carries the player's placing: pick the
+// card, a figure follows the pointer, a see-through preview stands in the cell that would take it, press
+// again to place.
 class PlantCard : public eng::Behaviour {
 public:
     // The slot's index in the bank row, from 0; names the slot in the LAN records about cards.

@@ -5,8 +5,8 @@
 #include "core/GameConf.h"
 #include "core/GameManager.h"
 #include "core/Grid.h"
-#include "core/LVManager.h"
 #include "core/LV.h"
+#include "core/LVManager.h"
 #include "core/MapManager.h"
 #include "core/PlayerManager.h"
 #include "engine/base/Log.h"
@@ -105,7 +105,8 @@ eng::GameObject* Part(eng::World& world, const char* name, eng::Transform* paren
     return obj;
 }
 
-eng::SpriteRenderer* Picture(eng::GameObject* obj, const char* art, eng::Vec2 size, eng::Vec2 pivot, int order) {
+eng::SpriteRenderer* Picture(eng::GameObject* obj, const char* art, eng::Vec2 size, eng::Vec2 pivot,
+                             int order) {
     auto* r = obj->AddComponent<eng::SpriteRenderer>();
     r->SetSprite(eng::Sprite{std::string("art/") + art + ".svg", size, pivot});
     r->SetSortingLayer(eng::kLayerFront);
@@ -133,7 +134,8 @@ void SeedBank::Awake() {
     eng::Transform* root = gameObject()->transform();
     SunBankSpite = eng::Sprite{"art/hud/bank/BankPlank.svg", {kMinWidth, kBarHeight}, {0.0f, 0.5f}};
     MoonBankSpite = eng::Sprite{"art/hud/bank/BankPlankMoon.svg", {kMinWidth, kBarHeight}, {0.0f, 0.5f}};
-    SunAndMoonBankSpite = eng::Sprite{"art/hud/bank/BankPlankBoth.svg", {kMinWidth, kBarHeight}, {0.0f, 0.5f}};
+    SunAndMoonBankSpite =
+        eng::Sprite{"art/hud/bank/BankPlankBoth.svg", {kMinWidth, kBarHeight}, {0.0f, 0.5f}};
     NoCardSprite = eng::Sprite{"art/hud/bank/EmptySlot.svg", {0.86f, 0.86f}, {0.5f, 0.5f}};
 
     eng::GameObject* plank = Part(w, "SeedBank", root, {0.0f, 0.0f});
@@ -155,8 +157,8 @@ void SeedBank::Awake() {
     eng::GameObject* moonPos = Part(w, "MoonPos", moon->transform(), kSunIconPos - eng::Vec2{0.675f, 0.0f});
     Picture(moonPos, "plants/shared/Moon", {0.7f, 0.7f}, {0.5f, 0.5f}, kBarOrder + 6);
     MoonPos = moonPos;
-    moonNumText =
-        Counter(Part(w, "MoonNumText", moon->transform(), kCounterTextPos - eng::Vec2{0.675f, 0.0f}), kBarOrder + 7);
+    moonNumText = Counter(
+        Part(w, "MoonNumText", moon->transform(), kCounterTextPos - eng::Vec2{0.675f, 0.0f}), kBarOrder + 7);
     moon->transform()->SetLocalScale({0.0f, 0.0f});
     MoonBank = moon;
 
@@ -170,10 +172,12 @@ void SeedBank::Awake() {
 void SeedBank::Start() {
     if (!seedBank)
         for (eng::Transform* t : gameObject()->transform()->children())
-            if (t->gameObject()->name() == "SeedBank") seedBank = t->gameObject()->GetComponent<eng::SpriteRenderer>();
+            if (t->gameObject()->name() == "SeedBank")
+                seedBank = t->gameObject()->GetComponent<eng::SpriteRenderer>();
     if (!sunNumText)
         for (eng::Transform* t : gameObject()->transform()->children())
-            if (t->gameObject()->name() == "SunNumText") sunNumText = t->gameObject()->GetComponent<eng::TextMesh>();
+            if (t->gameObject()->name() == "SunNumText")
+                sunNumText = t->gameObject()->GetComponent<eng::TextMesh>();
     isFull = false;
     isCanClick = true;
     // The bar is part of the view: it rides with the camera through the battle's pans.
@@ -305,8 +309,8 @@ void SeedBank::AddCard(PlantType type, float CurrCd) {
     UIPlantCardNC* source = plantCardOf ? plantCardOf(type) : nullptr;
     PlantCard* target = nullptr;
     for (auto& ref : slotList)
-        if (PlantCard* card = ref.Get(); card && card->CardPlantType == PlantType::Nope &&
-                                         card->CardZombieType == ZombieType::Nope) {
+        if (PlantCard* card = ref.Get();
+            card && card->CardPlantType == PlantType::Nope && card->CardZombieType == ZombieType::Nope) {
             target = card;
             break;
         }

@@ -218,12 +218,14 @@ public:
     bool ApplyHostSpawn(const PlantSpawn& record);
     // Places pointer zombie `zombie` (of kind type) on `grid` for PlacePlayer at NeedMoon; true
     // when it was placed. A kind the factory does not make or a missing cell places nothing.
-    bool ZombieConfirm(ZombieBase* zombie, Grid* grid, ZombieType type, int NeedMoon, const std::string& PlacePlayer);
+    bool ZombieConfirm(ZombieBase* zombie, Grid* grid, ZombieType type, int NeedMoon,
+                       const std::string& PlacePlayer);
     // On the host: a guest's zombie request, checked like PlaceGuestPlant against that guest.
     bool PlaceGuestZombie(const ZombieSpawnApply& request, const std::string& guest);
     // On the host: whether `guest`'s bank slot CardId may place that plant or zombie kind now
     // (holds the kind, unlocked, off cool-down). Unset: every slot may (no roster of banks here).
-    std::function<bool(const std::string& guest, int CardId, PlantType plant, ZombieType zombie)> guestSlotReady;
+    std::function<bool(const std::string& guest, int CardId, PlantType plant, ZombieType zombie)>
+        guestSlotReady;
     // Replaces `plant` by a new plant of `type` on its cell, for the same placer, free and quiet.
     // Returns the new plant, or null when none could be placed.
     PlantBase* ReplacePlant(PlantBase* plant, PlantType type);

@@ -34,23 +34,23 @@ bool Guest() {
 // Where each option lives: the flag of its owner, or the panel's own copy without one.
 bool* OptionFlag(int index, std::array<bool, 5>& own) {
     switch (index) {
-    case 0:
-        if (GobalLight* light = GobalLight::Instance()) return &light->LightingNotDark;
-        break;
-    case 1:
-        if (SeedBank* bank = SeedBank::Instance()) return &bank->IsCdDown;
-        break;
-    case 2:
-        if (PlayerManager* pm = PlayerManager::Instance()) return &pm->NormalSunUp;
-        break;
-    case 3:
-        if (PlayerManager* pm = PlayerManager::Instance()) return &pm->GetSunUp;
-        break;
-    case 4:
-        if (SkyManager* sky = SkyManager::Instance()) return &sky->SlowSunAutoCollect;
-        break;
-    default:
-        break;
+        case 0:
+            if (GobalLight* light = GobalLight::Instance()) return &light->LightingNotDark;
+            break;
+        case 1:
+            if (SeedBank* bank = SeedBank::Instance()) return &bank->IsCdDown;
+            break;
+        case 2:
+            if (PlayerManager* pm = PlayerManager::Instance()) return &pm->NormalSunUp;
+            break;
+        case 3:
+            if (PlayerManager* pm = PlayerManager::Instance()) return &pm->GetSunUp;
+            break;
+        case 4:
+            if (SkyManager* sky = SkyManager::Instance()) return &sky->SlowSunAutoCollect;
+            break;
+        default:
+            break;
     }
     return &own[static_cast<size_t>(index)];
 }
@@ -219,7 +219,8 @@ void SetPanel::SunUpBtn() { Flip(3); }
 void SetPanel::SlowSunBtn() { Flip(4); }
 
 void SetPanel::ShowOption(int index) {
-    eng::Image* boxes[5] = {LightningBt.Get(), CdDownBt.Get(), NormalSunBt.Get(), SunUpBt.Get(), SlowSunBt.Get()};
+    eng::Image* boxes[5] = {LightningBt.Get(), CdDownBt.Get(), NormalSunBt.Get(), SunUpBt.Get(),
+                            SlowSunBt.Get()};
     Tick(boxes[index], *OptionFlag(index, moreOptions));
 }
 

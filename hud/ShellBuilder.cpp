@@ -55,7 +55,8 @@ void BuildBanner(eng::World& world, eng::GameObject* battle, UIManager* ui) {
     eng::Image* big = UiKit::MakeImage(world, obj, "BigWave", "art/ui/WaveBanner.svg", {0, 60}, {1500, 300});
     MakeWord(world, big->gameObject(), "Text", "一大波僵尸正在接近！", {0, 8}, 96, kBannerRed);
     ef->BigWaveSign = big->gameObject();
-    eng::Image* last = UiKit::MakeImage(world, obj, "LastWave", "art/ui/WaveBanner.svg", {0, 60}, {1100, 300});
+    eng::Image* last =
+        UiKit::MakeImage(world, obj, "LastWave", "art/ui/WaveBanner.svg", {0, 60}, {1100, 300});
     MakeWord(world, last->gameObject(), "Text", "最后一波！", {0, 8}, 130, kBannerRed);
     ef->LastWaveSign = last->gameObject();
     for (eng::Graphic* g : obj->GetComponentsInChildren<eng::Graphic>(true)) g->SetRaycastTarget(false);
@@ -81,8 +82,9 @@ void BuildOverPanel(eng::World& world, eng::GameObject* battle, UIManager* ui) {
     ui->OverPanel = over;
 }
 
-eng::Image* MakeCheck(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& label,
-                      Vec2 svg, Vec2 at, const eng::Object* owner, std::function<void()> onClick) {
+eng::Image* MakeCheck(eng::World& world, eng::GameObject* parent, const std::string& name,
+                      const std::string& label, Vec2 svg, Vec2 at, const eng::Object* owner,
+                      std::function<void()> onClick) {
     eng::Image* box = UiKit::MakeImage(world, parent, name, "art/ui/CheckBoxOff.svg",
                                        SvgCentre(svg, at, {56, 56}), SvgSize({56, 56}));
     box->gameObject()->AddComponent<eng::Button>()->onClick.Add(owner, std::move(onClick));
@@ -92,16 +94,17 @@ eng::Image* MakeCheck(eng::World& world, eng::GameObject* parent, const std::str
     return box;
 }
 
-eng::Slider* MakeSlider(eng::World& world, eng::GameObject* parent, const std::string& name, Vec2 svg, Vec2 at,
-                        const eng::Object* owner, std::function<void()> onChange) {
+eng::Slider* MakeSlider(eng::World& world, eng::GameObject* parent, const std::string& name, Vec2 svg,
+                        Vec2 at, const eng::Object* owner, std::function<void()> onChange) {
     const Vec2 track{400, 44};
-    eng::Image* img = UiKit::MakeImage(world, parent, name, "art/ui/SliderTrack.svg", SvgCentre(svg, at, track),
-                                       SvgSize(track));
+    eng::Image* img = UiKit::MakeImage(world, parent, name, "art/ui/SliderTrack.svg",
+                                       SvgCentre(svg, at, track), SvgSize(track));
     auto* slider = img->gameObject()->AddComponent<eng::Slider>();
     eng::Image* fill = UiKit::MakeImage(world, img->gameObject(), "Fill", "art/ui/SliderFill.svg", {}, {});
     fill->rectTransform()->Stretch();
     fill->SetRaycastTarget(false);
-    eng::Image* knob = UiKit::MakeImage(world, img->gameObject(), "Handle", "art/ui/SliderKnob.svg", {}, {60, 60});
+    eng::Image* knob =
+        UiKit::MakeImage(world, img->gameObject(), "Handle", "art/ui/SliderKnob.svg", {}, {60, 60});
     knob->rectTransform()->Set({0.0f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60});
     knob->SetRaycastTarget(false);
     slider->SetFillRect(fill->rectTransform());
@@ -122,7 +125,8 @@ void BuildMoreOptions(eng::World& world, SetPanel* set) {
                                         {0, 10}, SvgSize(svg));
     eng::GameObject* obj = page->gameObject();
     eng::Ref<SetPanel> ref(set);
-    UiKit::MakeText(world, obj, "Title", "更多选项", SvgCentre(svg, {160, 40}, {400, 60}), SvgSize({400, 60}), 44);
+    UiKit::MakeText(world, obj, "Title", "更多选项", SvgCentre(svg, {160, 40}, {400, 60}), SvgSize({400, 60}),
+                    44);
     auto call = [ref](void (SetPanel::*fn)()) {
         return [ref, fn] {
             if (ref) (ref.Get()->*fn)();
@@ -131,14 +135,17 @@ void BuildMoreOptions(eng::World& world, SetPanel* set) {
     const float x = 130;
     set->LightningBt = MakeCheck(world, obj, "LightningBt", "雷雨时不再变暗", svg, {x, 130}, set,
                                  call(&SetPanel::LightningBtn));
-    set->CdDownBt = MakeCheck(world, obj, "CdDownBt", "卡片冷却加快", svg, {x, 210}, set, call(&SetPanel::CDDownBtn));
+    set->CdDownBt =
+        MakeCheck(world, obj, "CdDownBt", "卡片冷却加快", svg, {x, 210}, set, call(&SetPanel::CDDownBtn));
     set->NormalSunBt = MakeCheck(world, obj, "NormalSunBt", "初始阳光增加", svg, {x, 290}, set,
                                  call(&SetPanel::NormalSunBtn));
-    set->SunUpBt = MakeCheck(world, obj, "SunUpBt", "阳光收益翻倍", svg, {x, 370}, set, call(&SetPanel::SunUpBtn));
+    set->SunUpBt =
+        MakeCheck(world, obj, "SunUpBt", "阳光收益翻倍", svg, {x, 370}, set, call(&SetPanel::SunUpBtn));
     set->SlowSunBt = MakeCheck(world, obj, "SlowSunBt", "过期阳光自动收集", svg, {x, 450}, set,
                                call(&SetPanel::SlowSunBtn));
-    UiKit::MakeButton(world, obj, "Close", "art/ui/ButtonGreen.svg", "返回", SvgCentre(svg, {240, 540}, {240, 80}),
-                      SvgSize({240, 80}), set, call(&SetPanel::CloseMoreOption));
+    UiKit::MakeButton(world, obj, "Close", "art/ui/ButtonGreen.svg", "返回",
+                      SvgCentre(svg, {240, 540}, {240, 80}), SvgSize({240, 80}), set,
+                      call(&SetPanel::CloseMoreOption));
     obj->transform()->SetLocalScale({0, 0});
     set->MoreOptionPage = obj;
 }
@@ -161,40 +168,45 @@ void BuildSetPanel(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
     };
     UiKit::MakeText(world, obj, "Title", "设置", SvgCentre(svg, {230, 52}, {300, 76}), SvgSize({300, 76}), 56,
                     kParchment);
-    UiKit::MakeText(world, obj, "MusicLabel", "音乐", SvgCentre(svg, {90, 170}, {160, 60}), SvgSize({160, 60}), 40);
-    set->MusicSlider = MakeSlider(world, obj, "MusicSlider", svg, {270, 178}, set, call(&SetPanel::VolumeChange));
-    UiKit::MakeText(world, obj, "SoundLabel", "音效", SvgCentre(svg, {90, 260}, {160, 60}), SvgSize({160, 60}), 40);
-    set->SoundSlider = MakeSlider(world, obj, "SoundSlider", svg, {270, 268}, set, call(&SetPanel::VolumeChange));
-    set->FullScreen = MakeCheck(world, obj, "FullScreen", "全屏", svg, {150, 360}, set,
-                                call(&SetPanel::FullScreenButton));
-    set->T1080P = MakeCheck(world, obj, "T1080P", "1080P", svg, {430, 360}, set, call(&SetPanel::T1080PButton));
+    UiKit::MakeText(world, obj, "MusicLabel", "音乐", SvgCentre(svg, {90, 170}, {160, 60}),
+                    SvgSize({160, 60}), 40);
+    set->MusicSlider =
+        MakeSlider(world, obj, "MusicSlider", svg, {270, 178}, set, call(&SetPanel::VolumeChange));
+    UiKit::MakeText(world, obj, "SoundLabel", "音效", SvgCentre(svg, {90, 260}, {160, 60}),
+                    SvgSize({160, 60}), 40);
+    set->SoundSlider =
+        MakeSlider(world, obj, "SoundSlider", svg, {270, 268}, set, call(&SetPanel::VolumeChange));
+    set->FullScreen =
+        MakeCheck(world, obj, "FullScreen", "全屏", svg, {150, 360}, set, call(&SetPanel::FullScreenButton));
+    set->T1080P =
+        MakeCheck(world, obj, "T1080P", "1080P", svg, {430, 360}, set, call(&SetPanel::T1080PButton));
     const Vec2 wide{380, 86};
     set->MoreOption = UiKit::MakeButton(world, obj, "MoreOption", "art/ui/Button.svg", "更多选项",
                                         SvgCentre(svg, {190, 460}, wide), SvgSize(wide), set,
                                         call(&SetPanel::OpenMoreOption))
                           ->gameObject();
-    set->Restart = UiKit::MakeButton(world, obj, "Restart", "art/ui/Button.svg", "重新开始",
-                                     SvgCentre(svg, {190, 460}, wide), SvgSize(wide), set,
-                                     call(&SetPanel::RestartScene))
-                       ->gameObject();
+    set->Restart =
+        UiKit::MakeButton(world, obj, "Restart", "art/ui/Button.svg", "重新开始",
+                          SvgCentre(svg, {190, 460}, wide), SvgSize(wide), set, call(&SetPanel::RestartScene))
+            ->gameObject();
     set->BackMenu = UiKit::MakeButton(world, obj, "BackMenu", "art/ui/Button.svg", "返回主菜单",
                                       SvgCentre(svg, {190, 570}, wide), SvgSize(wide), set,
                                       call(&SetPanel::BackMainScene))
                         ->gameObject();
-    set->ClientQuit = UiKit::MakeButton(world, obj, "ClientQuit", "art/ui/ButtonRed.svg", "退出游戏",
-                                        SvgCentre(svg, {190, 570}, wide), SvgSize(wide), set,
-                                        call(&SetPanel::DoClientQuit))
-                          ->gameObject();
+    set->ClientQuit =
+        UiKit::MakeButton(world, obj, "ClientQuit", "art/ui/ButtonRed.svg", "退出游戏",
+                          SvgCentre(svg, {190, 570}, wide), SvgSize(wide), set, call(&SetPanel::DoClientQuit))
+            ->gameObject();
     // The big close button: its caption painted in two layers.
     const Vec2 big{460, 120};
-    eng::Button* close = UiKit::MakeButton(world, obj, "Continue", "art/ui/ButtonGreen.svg", "",
-                                           SvgCentre(svg, {150, 740}, big), SvgSize(big), set,
-                                           call(&SetPanel::CloseSetPanel));
+    eng::Button* close =
+        UiKit::MakeButton(world, obj, "Continue", "art/ui/ButtonGreen.svg", "",
+                          SvgCentre(svg, {150, 740}, big), SvgSize(big), set, call(&SetPanel::CloseSetPanel));
     eng::GameObject* closeObj = close->gameObject();
     set->ContinueText2 = UiKit::MakeText(world, closeObj, "Shadow", SetPanel::kMenuCaption, {3, -4},
                                          SvgSize(big), 52, kBannerShadow);
-    set->ContinueText = UiKit::MakeText(world, closeObj, "Caption", SetPanel::kMenuCaption, {}, SvgSize(big), 52,
-                                        kParchment);
+    set->ContinueText =
+        UiKit::MakeText(world, closeObj, "Caption", SetPanel::kMenuCaption, {}, SvgSize(big), 52, kParchment);
     BuildMoreOptions(world, set);
     for (eng::GameObject* b : {set->Restart.Get(), set->BackMenu.Get(), set->ClientQuit.Get()})
         b->transform()->SetLocalScale({0, 0});

@@ -28,7 +28,8 @@ void UIManager::FindPanels() {
         if (!LVStartEF)
             if (eng::GameObject* o = battle->FindChild("LVEF")) LVStartEF = o->GetComponent<::LVStartEF>();
         if (!OverPanel)
-            if (eng::GameObject* o = battle->FindChild("OverPanel")) OverPanel = o->GetComponent<::OverPanel>();
+            if (eng::GameObject* o = battle->FindChild("OverPanel"))
+                OverPanel = o->GetComponent<::OverPanel>();
     }
     if (!SetPanel) SetPanel = ::SetPanel::Instance();
 }

@@ -90,10 +90,10 @@ public:
     eng::Ref<eng::GameObject> SeedChooser, ZombieChooser;
 
     bool isChatBoxOpen = false;
-    eng::Ref<eng::InputField> chatInput;        // the chat line
-    eng::Ref<eng::GameObject> ChatBox;          // the open box: input field and history
-    eng::Ref<eng::GameObject> OutChatBox;       // compact lines while the box is closed
-    eng::Ref<eng::GameObject> OpenChatButton;   // touch devices only
+    eng::Ref<eng::InputField> chatInput;       // the chat line
+    eng::Ref<eng::GameObject> ChatBox;         // the open box: input field and history
+    eng::Ref<eng::GameObject> OutChatBox;      // compact lines while the box is closed
+    eng::Ref<eng::GameObject> OpenChatButton;  // touch devices only
 
 private:
     struct Focus {
@@ -112,7 +112,7 @@ private:
     void ReadKeys();
     void FindPanels();
 
-    std::vector<Focus> stack_;  // the last one is focused
-    bool slashPending_ = false; // "/" goes into the chat line one physics step after opening
-    bool blank_ = false;        // focused with no panel
+    std::vector<Focus> stack_;   // the last one is focused
+    bool slashPending_ = false;  // "/" goes into the chat line one physics step after opening
+    bool blank_ = false;         // focused with no panel
 };

@@ -23,7 +23,7 @@ struct Waves {
     int sun = 50;
     eng::Vec2 setup;
     std::vector<int> big;
-    std::vector<std::vector<int>> weights;  // per yard
+    std::vector<std::vector<int>> weights;       // per yard
     std::vector<std::vector<ZombieType>> pools;  // per yard
 };
 
@@ -59,13 +59,14 @@ void LV10001(LV& lv) {
     lv.BootyPlant = PlantType::WallNut;
     if (lv.OnlyInfo) return;
     lv.LoadText(kNewPlant, "坚果", " 阻挡僵尸的前进，\n并保护你的其他植物");
-    Apply(lv,
-          {50, {20, 22}, {6}, {{1, 1, 2, 4, 6, 8, 12}}, {{Z::NormalZombie, Z::NormalZombie, Z::NormalZombie}}},
-          {50,
-           {15, 18},
-           {7},
-           {{1, 1, 4, 6, 6, 8, 10, 16}},
-           {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie}}});
+    Apply(
+        lv,
+        {50, {20, 22}, {6}, {{1, 1, 2, 4, 6, 8, 12}}, {{Z::NormalZombie, Z::NormalZombie, Z::NormalZombie}}},
+        {50,
+         {15, 18},
+         {7},
+         {{1, 1, 4, 6, 6, 8, 10, 16}},
+         {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie}}});
 }
 
 void LV10002(LV& lv) {
@@ -94,17 +95,18 @@ void LV10003(LV& lv) {
     lv.BootyPlant = PlantType::Lilypad;
     if (lv.OnlyInfo) return;
     lv.LoadText(kNewPlant, "荷叶", "使你将非水生植物种在上面");
-    Apply(lv,
-          {50,
-           {20, 24},
-           {6, 10},
-           {{1, 1, 2, 2, 4, 8, 15, 10, 16, 18, 23}},
-           {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter}}},
-          {50,
-           {16, 18},
-           {6, 10},
-           {{1, 2, 3, 4, 6, 12, 22, 16, 15, 22, 32}},
-           {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter, Z::Polevaulter}}});
+    Apply(
+        lv,
+        {50,
+         {20, 24},
+         {6, 10},
+         {{1, 1, 2, 2, 4, 8, 15, 10, 16, 18, 23}},
+         {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter}}},
+        {50,
+         {16, 18},
+         {6, 10},
+         {{1, 2, 3, 4, 6, 12, 22, 16, 15, 22, 32}},
+         {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter, Z::Polevaulter}}});
     lv.MapOverAction = Hook::RainAtOnce(2);
 }
 
@@ -145,7 +147,8 @@ void LV10005(LV& lv) {
            {8, 12},
            {5, 10},
            {{1, 2, 3, 4, 6, 25, 15, 20, 20, 25, 35}},
-           {{Z::NormalZombie, Z::ConeZombie, Z::Polevaulter, Z::BucketZombie, Z::Polevaulter, Z::FootballZombie}}});
+           {{Z::NormalZombie, Z::ConeZombie, Z::Polevaulter, Z::BucketZombie, Z::Polevaulter,
+             Z::FootballZombie}}});
 }
 
 void LV10006(LV& lv) {
@@ -156,17 +159,18 @@ void LV10006(LV& lv) {
     if (lv.OnlyInfo) return;
     lv.LoadText(kNewPlant, "缠绕海草", "可以将僵尸直接拖入水底");
     PoolMusic(lv);
-    Apply(lv,
-          {150,
-           {16, 20},
-           {7},
-           {{1, 1, 2, 2, 4, 8, 12, 18}},
-           {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter}}},
-          {100,
-           {8, 12},
-           {5, 8},
-           {{1, 2, 4, 6, 8, 22, 15, 25, 32}},
-           {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter, Z::Polevaulter}}});
+    Apply(
+        lv,
+        {150,
+         {16, 20},
+         {7},
+         {{1, 1, 2, 2, 4, 8, 12, 18}},
+         {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter}}},
+        {100,
+         {8, 12},
+         {5, 8},
+         {{1, 2, 4, 6, 8, 22, 15, 25, 32}},
+         {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter, Z::Polevaulter}}});
     lv.MapOverAction = Hook::RainAtOnce(8);
     lv.AtMinute(lv.IsEasy ? 982 : 1092, Hook::RainFades(0));
 }
@@ -178,17 +182,18 @@ void LV10007(LV& lv) {
     if (lv.OnlyInfo) return;
     lv.LoadText(kNewPlant, "地刺", "扎破轮胎并伤害踩在上面的僵尸");
     PoolMusic(lv);
-    Apply(lv,
-          {100,
-           {20, 22},
-           {9},
-           {{1, 1, 2, 2, 4, 10, 14, 12, 16, 24}},
-           {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::Glissombie}}},
-          {150,
-           {18, 22},
-           {5, 10},
-           {{1, 2, 2, 4, 8, 16, 12, 15, 20, 20, 38}},
-           {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter, Z::Glissombie}}});
+    Apply(
+        lv,
+        {100,
+         {20, 22},
+         {9},
+         {{1, 1, 2, 2, 4, 10, 14, 12, 16, 24}},
+         {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::Glissombie}}},
+        {150,
+         {18, 22},
+         {5, 10},
+         {{1, 2, 2, 4, 8, 16, 12, 15, 20, 20, 38}},
+         {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter, Z::Glissombie}}});
 }
 
 void LV10008(LV& lv) {
@@ -226,7 +231,8 @@ void LV10009(LV& lv) {
            {16, 20},
            {5, 8},
            {{1, 1, 1, 2, 8, 16, 18, 22, 35}},
-           {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter, Z::FootballZombie}}},
+           {{Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter,
+             Z::FootballZombie}}},
           {50,
            {8, 12},
            {5, 8},
@@ -249,13 +255,16 @@ void LV10010(LV& lv) {
            {5, 8},
            {{0, 1, 1, 2, 4, 12, 8, 12, 22}, {1, 1, 2, 3, 4, 10, 10, 14, 22}},
            {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::Polevaulter},
-            {Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::FootballZombie}}},
+            {Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie,
+             Z::FootballZombie}}},
           {100,
            {8, 12},
            {5, 8},
            {{1, 1, 4, 6, 8, 18, 18, 25, 38}, {1, 2, 2, 4, 4, 15, 10, 20, 36}},
-           {{Z::NormalZombie, Z::ConeZombie, Z::BucketZombie, Z::BucketZombie, Z::Polevaulter, Z::FootballZombie},
-            {Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::PaperZombie, Z::Glissombie, Z::FootballZombie}}});
+           {{Z::NormalZombie, Z::ConeZombie, Z::BucketZombie, Z::BucketZombie, Z::Polevaulter,
+             Z::FootballZombie},
+            {Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::PaperZombie, Z::Glissombie,
+             Z::FootballZombie}}});
     if (lv.IsEasy) {
         lv.MapOverAction = Hook::RainAtOnce(5);
         lv.AtMinute(1352, Hook::RainFades(0));
@@ -298,8 +307,8 @@ void LV10012(LV& lv) {
            {16, 20},
            {6, 9},
            {{1, 1, 2, 2, 6, 10, 16, 12, 18, 24}},
-           {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie, Z::FootballZombie,
-             Z::PaperZombie}}},
+           {{Z::NormalZombie, Z::NormalZombie, Z::ConeZombie, Z::ConeZombie, Z::BucketZombie,
+             Z::FootballZombie, Z::PaperZombie}}},
           {75,
            {16, 22},
            {5, 9, 12},

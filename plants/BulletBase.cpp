@@ -48,7 +48,8 @@ void BulletBase::HangUnderYard(eng::Vec2 pos) {
     if (MapBase* map = maps->GetCurrMap(pos)) transform()->SetParent(map->transform(), true);
 }
 
-void BulletBase::Launch(eng::Vec2 pos, eng::Vec2 dirct, int line, bool hyp, int attack, float speed, bool hang) {
+void BulletBase::Launch(eng::Vec2 pos, eng::Vec2 dirct, int line, bool hyp, int attack, float speed,
+                        bool hang) {
     transform()->SetPosition(pos);
     transform()->SetZ(0.0f);
     Dirction = dirct;
@@ -67,7 +68,8 @@ bool BulletBase::MayHurt(const PlantBase* plant) const { return plant && plant->
 ZombieBase* BulletBase::ZombieOf(eng::Collider2D* collision, bool searchParents, bool anyLane) const {
     if (!collision) return nullptr;
     eng::GameObject* obj = collision->gameObject();
-    ZombieBase* zombie = searchParents ? obj->GetComponentInParent<ZombieBase>() : obj->GetComponent<ZombieBase>();
+    ZombieBase* zombie =
+        searchParents ? obj->GetComponentInParent<ZombieBase>() : obj->GetComponent<ZombieBase>();
     if (!zombie) return nullptr;
     const bool laneOk = zombie->CurrLine() == CurrLine || (anyLane && CurrLine == -1);
     if (!laneOk || !MayHurt(zombie)) return nullptr;
@@ -172,5 +174,6 @@ void BulletBase::PortalStep(eng::Collider2D* other) {
 void BulletBase::ShadowOrder(int sorting) {
     eng::Transform* t = transform()->Find("Shadow");
     if (!t) return;
-    if (auto* r = t->gameObject()->GetComponent<eng::SpriteRenderer>()) r->SetSortingOrder(sorting - 199 + 12);
+    if (auto* r = t->gameObject()->GetComponent<eng::SpriteRenderer>())
+        r->SetSortingOrder(sorting - 199 + 12);
 }

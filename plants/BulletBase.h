@@ -75,7 +75,8 @@ public:
     // --- shared rules the kinds use ---------------------------------------------------------
     // Launch: position (z 0), direction, lane, side, damage, isHit cleared, velocity, and hung
     // under the yard at the start position when hang is set.
-    void Launch(eng::Vec2 pos, eng::Vec2 dirct, int line, bool hyp, int attack, float speed, bool hang = true);
+    void Launch(eng::Vec2 pos, eng::Vec2 dirct, int line, bool hyp, int attack, float speed,
+                bool hang = true);
     // Velocity zero, then the normalised direction x speed (zero for a direction shorter than 1e-5).
     void SetVelocity(eng::Vec2 dirct, float speed);
     // Hangs the projectile under the yard that contains pos (stays put without one).

@@ -48,7 +48,8 @@ void ArmDropParticle::InitCreate(float x, float y, int sortorder, const eng::Spr
 
 const TemplateRef* ZombieHeadParticle::PoolKey() const { return &GameConf::Get().ZombieHeadParticle; }
 
-void ZombieHeadParticle::InitCreate(float x, float y, int sortorder, const eng::Sprite& head, bool inWater, float scale) {
+void ZombieHeadParticle::InitCreate(float x, float y, int sortorder, const eng::Sprite& head, bool inWater,
+                                    float scale) {
     ReadMain();
     SetSheet(head);
     Place(x, y, sortorder + 1);
@@ -86,7 +87,11 @@ eng::Routine ZombieHeadParticle::StartPause(bool inWater) {
 }
 
 void DropParticle::RegisterClasses(eng::World& world) {
-    world.templates().RegisterBehaviour<EquipDropParticle>("EquipDropParticle").Field("Ps", &PoolParticle::Ps);
+    world.templates()
+        .RegisterBehaviour<EquipDropParticle>("EquipDropParticle")
+        .Field("Ps", &PoolParticle::Ps);
     world.templates().RegisterBehaviour<ArmDropParticle>("ArmDropParticle").Field("Ps", &PoolParticle::Ps);
-    world.templates().RegisterBehaviour<ZombieHeadParticle>("ZombieHeadParticle").Field("Ps", &PoolParticle::Ps);
+    world.templates()
+        .RegisterBehaviour<ZombieHeadParticle>("ZombieHeadParticle")
+        .Field("Ps", &PoolParticle::Ps);
 }

@@ -17,7 +17,8 @@
 
 namespace {
 void PlayFirePea(eng::Vec2 at) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().FirePea, at.x, at.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().FirePea, at.x, at.y);
 }
 
 void SetGroupOrder(eng::Component* c, int order) {
@@ -35,7 +36,8 @@ void FirePea::Init(eng::Vec2 pos, int attackvalue, int line, eng::Vec2 dirct, in
     if (eng::ClipPlayer* f = fireRenderer.Get()) f->SetEnabled(false);
     if (eng::Animator* a = animator.Get()) a->Play("FirePeaShark");
     // Turned to face its direction: the picture turns, the body's point stays at the lane height.
-    if (eng::SpriteRenderer* p = peaRenderer.Get()) p->transform()->SetRotation(std::atan2(dirct.y, dirct.x) * 57.29578f);
+    if (eng::SpriteRenderer* p = peaRenderer.Get())
+        p->transform()->SetRotation(std::atan2(dirct.y, dirct.x) * 57.29578f);
     Launch(pos, dirct, line, ishyp, 2 * attackvalue, kSpeed);
     BaseInit();
 }

@@ -48,7 +48,8 @@ void Pea::UpdateThis() {
         return;
     }
     // The spin turns the picture, which flies at the shooter's mouth above the body's point.
-    if (eng::SpriteRenderer* s = sprite.Get()) s->transform()->SetRotation(s->transform()->rotation() + kSpinPerFrame);
+    if (eng::SpriteRenderer* s = sprite.Get())
+        s->transform()->SetRotation(s->transform()->rotation() + kSpinPerFrame);
 }
 
 void Pea::TriggerEnter(eng::Collider2D* collision) {
@@ -62,7 +63,8 @@ void Pea::TriggerEnter(eng::Collider2D* collision) {
         Torchwood* wood = collision->gameObject()->GetComponentInParent<Torchwood>();
         if (!wood || wood->lineNum() != CurrLine) return;
         const eng::Vec2 at = position();
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().FirePea, at.x, at.y);
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->PlayEFAudio(AudioConf::Get().FirePea, at.x, at.y);
         eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().FirePea1);
         if (FirePea* fire = obj ? obj->GetComponent<FirePea>() : nullptr)
             fire->Init(at, attackValue, CurrLine, Dirction, SpriteOrder(), isHypno);
@@ -88,4 +90,6 @@ eng::Routine Pea::VerticalMove(float distance) {
     }
 }
 
-void Pea::RegisterClass(eng::World& world) { world.templates().RegisterBehaviour<Pea>("Pea").Field("sprite", &Pea::sprite); }
+void Pea::RegisterClass(eng::World& world) {
+    world.templates().RegisterBehaviour<Pea>("Pea").Field("sprite", &Pea::sprite);
+}

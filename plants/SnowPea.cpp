@@ -24,8 +24,8 @@ void SetMirrored(eng::Transform* t, bool mirrored) {
 }
 }  // namespace
 
-void SnowPea::Init(int attack, eng::Vec2 pos, int line, eng::Vec2 dirction, int sortOrder, bool isHyp, int frozenLvl,
-                   int aoeLvl) {
+void SnowPea::Init(int attack, eng::Vec2 pos, int line, eng::Vec2 dirction, int sortOrder, bool isHyp,
+                   int frozenLvl, int aoeLvl) {
     if (!snowFlake)
         if (eng::Transform* t = transform()->Find("SnowFlakeParticle")) snowFlake = t->gameObject();
     SetSortingOrder(sortOrder);
@@ -36,7 +36,8 @@ void SnowPea::Init(int attack, eng::Vec2 pos, int line, eng::Vec2 dirction, int 
     AoeLvl = aoeLvl;
     Launch(pos, dirction, line, isHyp, attack, kSpeed);
     const eng::Vec2 at = position();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().FrozenPea, at.x, at.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().FrozenPea, at.x, at.y);
     BaseInit();
 }
 
@@ -81,7 +82,8 @@ void SnowPea::TriggerEnter(eng::Collider2D* collision) {
         zombie->Hurt(attackValue, Dirction, true, true);
         if (AoeLvl > 0)
             if (ZombieManager* zm = ZombieManager::Instance())
-                for (ZombieBase* z : zm->GetZombies(position(), kAoeRange, isHypno, true)) z->Frozen(Dirction, true, AoeLvl);
+                for (ZombieBase* z : zm->GetZombies(position(), kAoeRange, isHypno, true))
+                    z->Frozen(Dirction, true, AoeLvl);
         HitEff();
     } else if (collision->CompareTag("Torchwood")) {
         if (!IsInvoking("melt")) Invoke("melt", kMeltDelay, [this] { melt(); });

@@ -12,10 +12,10 @@ public:
     static constexpr float kMeltDelay = 0.2f;
 
     int FrozenLvl = 1;
-    int AoeLvl = 0;                           // 0: no splash
-    eng::Ref<eng::SortingGroup> SnowSort;     // the look (template field)
-    eng::Ref<eng::SpriteRenderer> sprite;     // the pea's picture, found on the root
-    eng::Ref<eng::GameObject> snowFlake;      // child "SnowFlakeParticle", found at the first set-up
+    int AoeLvl = 0;                        // 0: no splash
+    eng::Ref<eng::SortingGroup> SnowSort;  // the look (template field)
+    eng::Ref<eng::SpriteRenderer> sprite;  // the pea's picture, found on the root
+    eng::Ref<eng::GameObject> snowFlake;   // child "SnowFlakeParticle", found at the first set-up
 
     void Init(int attackValue, eng::Vec2 pos, int line, eng::Vec2 dirction, int sortOrder, bool isHyp,
               int frozenLvl, int aoeLvl);

@@ -24,11 +24,14 @@ void ThreePeater::CheckAttack() {
     const ZombieManager* zm = ZombieManager::Instance();
     const MapManager* maps = MapManager::Instance();
     // Lane numbers grow downward: lane + 1 is the lane below.
-    const auto zombieAt = [&](int l) { return zm && zm->GetZombieByLineMinDistance(l, pos, isFacingLeft, isHypno, true); };
+    const auto zombieAt = [&](int l) {
+        return zm && zm->GetZombieByLineMinDistance(l, pos, isFacingLeft, isHypno, true);
+    };
     const auto plantAt = [&](int l) { return maps && maps->GetMinDisPlant(pos, l, isFacingLeft, !isHypno); };
     const std::function<bool()> queries[] = {
-        [&] { return zombieAt(line + 1); }, [&] { return zombieAt(line); }, [&] { return zombieAt(line - 1); },
-        [&] { return plantAt(line); },      [&] { return plantAt(line + 1); }, [&] { return plantAt(line - 1); }};
+        [&] { return zombieAt(line + 1); }, [&] { return zombieAt(line); },
+        [&] { return zombieAt(line - 1); }, [&] { return plantAt(line); },
+        [&] { return plantAt(line + 1); },  [&] { return plantAt(line - 1); }};
     bool first = true;
     for (const auto& q : queries) {
         if (!first && isAttack) break;
@@ -51,10 +54,13 @@ void ThreePeater::CreatePea() {
         int line;
         float glide;
     };
-    const Shot shots[] = {{{0.25f, 0.45f}, line - 1, kUpGlide}, {{0.35f, 0.2f}, line, 0.0f}, {{0.8f, -0.12f}, line + 1, kDownGlide}};
+    const Shot shots[] = {{{0.25f, 0.45f}, line - 1, kUpGlide},
+                          {{0.35f, 0.2f}, line, 0.0f},
+                          {{0.8f, -0.12f}, line + 1, kDownGlide}};
     for (const Shot& s : shots) {
         eng::GameObject* obj = LaunchPea(tmpl, s.offset, Forward(), s.line);
-        if (Pea* pea = obj ? obj->GetComponent<Pea>() : nullptr; pea && s.glide != 0.0f) pea->StartVerticalMove(s.glide);
+        if (Pea* pea = obj ? obj->GetComponent<Pea>() : nullptr; pea && s.glide != 0.0f)
+            pea->StartVerticalMove(s.glide);
     }
     isAttack = false;
 }

@@ -47,7 +47,8 @@ void ShedChips(PlantBase& plant) {
     if (eng::GameObject* obj = PoolManager::Instance().GetObj(chips)) {
         obj->transform()->SetPosition(plant.transform()->position());
         // The chips go back to the pool themselves when they have fallen (NutParticle).
-        if (auto* group = obj->GetComponent<eng::SortingGroup>()) group->SetSortingOrder(plant.SortingOrder() + 1);
+        if (auto* group = obj->GetComponent<eng::SortingGroup>())
+            group->SetSortingOrder(plant.SortingOrder() + 1);
     }
 }
 

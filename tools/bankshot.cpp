@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
 
     if (window) {
         Grid* cell = maps->GetGridByWorldPos(eng::Vec2{-1.0f, 0.0f});
-        eng::Vec2 card = eng::Camera::Main()->WorldToScreen(bank->Slot(0)->gameObject()->transform()->position());
+        eng::Vec2 card =
+            eng::Camera::Main()->WorldToScreen(bank->Slot(0)->gameObject()->transform()->position());
         eng::Vec2 at = cell ? eng::Camera::Main()->WorldToScreen(cell->Position) : eng::Vec2{};
         std::printf("slot0 %d %d\ncell %d %d\n", static_cast<int>(card.x), static_cast<int>(card.y),
                     static_cast<int>(at.x), static_cast<int>(at.y));

@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     {
         eng::World world;
         PrepareLevelWorld(world);
-        result = RunLevel(world, config, [](const LevelRunEvent& e) { std::printf("%s\n", FormatLevelEvent(e).c_str()); });
+        result = RunLevel(world, config,
+                          [](const LevelRunEvent& e) { std::printf("%s\n", FormatLevelEvent(e).c_str()); });
     }
     std::printf("%s\n", FormatLevelResult(result).c_str());
     std::error_code ec;

@@ -25,9 +25,10 @@ int main(int argc, char** argv) {
         PlantType kind;
         int column, lane;
     };
-    const Spot spots[] = {{PlantType::PeaShooter, 0, 0}, {PlantType::Torchwood, 2, 0},  {PlantType::Repeater, 1, 1},
-                          {PlantType::SnowPea, 0, 2},    {PlantType::GatlingPea, 1, 3}, {PlantType::Torchwood, 3, 3},
-                          {PlantType::SnowRepeater, 0, 4}, {PlantType::ThreePeater, 2, 2}, {PlantType::SplitPea, 4, 4}};
+    const Spot spots[] = {
+        {PlantType::PeaShooter, 0, 0},   {PlantType::Torchwood, 2, 0},   {PlantType::Repeater, 1, 1},
+        {PlantType::SnowPea, 0, 2},      {PlantType::GatlingPea, 1, 3},  {PlantType::Torchwood, 3, 3},
+        {PlantType::SnowRepeater, 0, 4}, {PlantType::ThreePeater, 2, 2}, {PlantType::SplitPea, 4, 4}};
     for (const Spot& p : spots) s.Plant(p.kind, s.Cell(0, p.column, p.lane));
     const float xs[5][2] = {{4.2f, 7.5f}, {3.4f, 6.8f}, {5.0f, 8.0f}, {3.8f, 7.2f}, {5.6f, 8.4f}};
     for (int lane = 0; lane < 5; ++lane)

@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
     maps->CreateMap({GameConf::Get().FrontYard});
     cam->SetPosition(0, 0);
     MapBase* yard = maps->GetMap(0);
-    auto cell = [&](int column, int lane) { return yard->GridList()[static_cast<size_t>(lane * 9 + column)]; };
+    auto cell = [&](int column, int lane) {
+        return yard->GridList()[static_cast<size_t>(lane * 9 + column)];
+    };
 
     sky->DirectSetTime(720, false);
     sky->DirectSetRainScale(10, false);

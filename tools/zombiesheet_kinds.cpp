@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
 
     // Row 1: the paper and its rage, the vaulter, the helmets.
     Figure<PaperZombie>(conf.PaperZombie, tile(0, 0, "newspaper"));
-    if (auto* z = Figure<PaperZombie>(conf.PaperZombie, tile(1, 0, "paper torn"))) z->Hurt(110, {1, 0}, false, false);
+    if (auto* z = Figure<PaperZombie>(conf.PaperZombie, tile(1, 0, "paper torn")))
+        z->Hurt(110, {1, 0}, false, false);
     if (auto* z = Figure<PaperZombie>(conf.PaperZombie, tile(2, 0, "enraged"))) {
         z->Hurt(150, {1, 0}, false, false);
         z->SpecialAnimEvent1();
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
     if (auto* z = Figure<Polevaulter>(conf.Polevaulter, tile(3, 0, "pole run"))) Pose(z, "run");
     if (auto* z = Figure<Polevaulter>(conf.Polevaulter, tile(4, 0, "after the vault"))) Pose(z, "walk1");
     Figure<FootballZombie>(conf.Zombie_Football, tile(5, 0, "football"));
-    if (auto* z = Figure<FootballZombie>(conf.Zombie_Football, tile(6, 0, "helmet worn"))) z->Hurt(1000, {1, 0}, false, false);
+    if (auto* z = Figure<FootballZombie>(conf.Zombie_Football, tile(6, 0, "helmet worn")))
+        z->Hurt(1000, {1, 0}, false, false);
     Figure<FootballZombie>(conf.Zombie_BlackFootball, tile(7, 0, "black football"),
                            [](FootballZombie& z) { z.Type = FootballZombieType::Black; });
 
@@ -116,11 +118,13 @@ int main(int argc, char** argv) {
         }
         Pose(leader, "push");
         for (int i = 1; i <= 3; ++i)
-            if (auto* f = Figure<BobsledZombie>(conf.BobsledZombie, team + eng::Vec2{0.7f * static_cast<float>(i), 0.0f},
+            if (auto* f = Figure<BobsledZombie>(conf.BobsledZombie,
+                                                team + eng::Vec2{0.7f * static_cast<float>(i), 0.0f},
                                                 [](BobsledZombie& z) { z.templateType = 1; }))
                 Pose(f, "push");
     }
-    for (auto [col, tmpl, caption] : {std::tuple{6, &conf.LawnMover, "lawn mower"}, std::tuple{7, &conf.PoolCleaner, "pool cleaner"}}) {
+    for (auto [col, tmpl, caption] :
+         {std::tuple{6, &conf.LawnMover, "lawn mower"}, std::tuple{7, &conf.PoolCleaner, "pool cleaner"}}) {
         eng::GameObject* obj = PoolManager::Instance().GetObj(*tmpl);
         if (auto* m = obj ? obj->GetComponent<LawnMower>() : nullptr) m->Init(nullptr, tile(col, 1, caption));
     }

@@ -7,8 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/CapsuleCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Transform.h"
@@ -100,11 +100,13 @@ void BobsledZombie::FormTeam() {
     riding_ = true;
     phaseSpeed_ = kRideSpeed;
     ZombieManager* zm = ZombieManager::Instance();
-    const BobsledType followerType = Type == BobsledType::HelmetAndSled ? BobsledType::Helmet : BobsledType::Normal;
+    const BobsledType followerType =
+        Type == BobsledType::HelmetAndSled ? BobsledType::Helmet : BobsledType::Normal;
     for (int i = 1; zm && i <= kTeam; ++i) {
         world().Service<PendingBobsledType>().type = static_cast<int>(followerType);
-        eng::GameObject* obj = zm->CreateOneZombie(GameConf::Get().BobsledZombie, CurrLine(),
-                                                   Position() + eng::Vec2{0.7f * static_cast<float>(i), 0.0f});
+        eng::GameObject* obj =
+            zm->CreateOneZombie(GameConf::Get().BobsledZombie, CurrLine(),
+                                Position() + eng::Vec2{0.7f * static_cast<float>(i), 0.0f});
         world().Service<PendingBobsledType>().type = -1;
         BobsledZombie* f = obj ? obj->GetComponent<BobsledZombie>() : nullptr;
         if (!f) continue;
@@ -181,7 +183,8 @@ void BobsledZombie::Dismount(BobsledZombie& member) {
     member.phaseSpeed_ = kWalkSpeed;
     member.anCanMove = true;
     member.Speed(kWalkSpeed);
-    if (member.capsuleCollider2D && member.state != ZombieState::Dead) member.capsuleCollider2D->SetEnabled(true);
+    if (member.capsuleCollider2D && member.state != ZombieState::Dead)
+        member.capsuleCollider2D->SetEnabled(true);
     if (member.animator && member.state != ZombieState::Dead) {
         member.animator->SetInteger("Change", 11);
         member.animator->Play("walk1", 0.0f);

@@ -3,8 +3,8 @@
 #include "core/AudioConf.h"
 #include "core/GameConf.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Transform.h"
@@ -106,7 +106,9 @@ void FootballZombie::RegisterClass(eng::World& world) {
         .Field("normalHead", &FootballZombie::normalHead)
         .Field("yuckHead", &FootballZombie::yuckHead);
     ZombieManager::RegisterKind<FootballZombie>(
-        world, ZombieType::FootballZombie, [](FootballZombie& z, Grid*) { z.Type = FootballZombieType::Normal; });
+        world, ZombieType::FootballZombie,
+        [](FootballZombie& z, Grid*) { z.Type = FootballZombieType::Normal; });
     ZombieManager::RegisterKind<FootballZombie>(
-        world, ZombieType::BlackFootball, [](FootballZombie& z, Grid*) { z.Type = FootballZombieType::Black; });
+        world, ZombieType::BlackFootball,
+        [](FootballZombie& z, Grid*) { z.Type = FootballZombieType::Black; });
 }

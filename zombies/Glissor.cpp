@@ -8,8 +8,8 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Transform.h"
@@ -48,7 +48,9 @@ void Glissor::BindParts() {
     wheelRenderer = part("_WheelTex");
 }
 
-bool Glissor::RollerBurst() const { return wheelRenderer.Picture().path == flatWheel.path && !flatWheel.empty(); }
+bool Glissor::RollerBurst() const {
+    return wheelRenderer.Picture().path == flatWheel.path && !flatWheel.empty();
+}
 
 void Glissor::InitZombieHpState() {
     BindParts();

@@ -59,8 +59,8 @@ TEST(Lightning, ARodPlantTakesTheStrike) {
     struct Case {
         const char* name;
         bool guest;
-        bool namedRod;   // the host's roll named the clematis
-        bool carried;    // the clematis stands on a lily pad
+        bool namedRod;  // the host's roll named the clematis
+        bool carried;   // the clematis stands on a lily pad
         bool damaged;
     };
     const Case cases[] = {

@@ -26,7 +26,7 @@ struct MowerFixture : test::ZombieFixture {
     MowerFixture() {
         Make<GameManager, SocketServer>();
         ZombieHooks::Of(h.world()).getZombiesByLine = [this](int line, eng::Vec2 p, float dis, bool getHyp,
-                                                            bool needCapsule) {
+                                                             bool needCapsule) {
             std::vector<ZombieBase*> out;
             for (auto& r : getHyp ? hypno : live) {
                 ZombieBase* z = r.Get();

@@ -48,9 +48,9 @@ TEST(Puddle, SoaksOrdinaryLandPlantsAfterTheFadeIn) {
         PlantType kind;
         bool soaked;
     };
-    const Case cases[] = {{PlantType::PeaShooter, true},  {PlantType::SunFlower, true},
-                          {PlantType::Lilypad, false},    {PlantType::Pot, false},
-                          {PlantType::CobCannon, false},  {PlantType::MoonTombStone, false},
+    const Case cases[] = {{PlantType::PeaShooter, true}, {PlantType::SunFlower, true},
+                          {PlantType::Lilypad, false},   {PlantType::Pot, false},
+                          {PlantType::CobCannon, false}, {PlantType::MoonTombStone, false},
                           {PlantType::Tanglekelp, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));

@@ -5,8 +5,8 @@
 
 #include "core/GameManager.h"
 #include "core/LevelFixture.h"
-#include "levels/DayLevels.h"
 #include "core/PlayerManager.h"
+#include "levels/DayLevels.h"
 
 using test::LevelFixture;
 using Z = ZombieType;
@@ -15,11 +15,16 @@ namespace {
 
 int TestWeight(ZombieType z) {
     switch (z) {
-        case Z::NormalZombie: return 1;
-        case Z::ConeZombie: return 2;
-        case Z::BucketZombie: return 4;
-        case Z::FlagZombie: return -1;
-        default: return 3;
+        case Z::NormalZombie:
+            return 1;
+        case Z::ConeZombie:
+            return 2;
+        case Z::BucketZombie:
+            return 4;
+        case Z::FlagZombie:
+            return -1;
+        default:
+            return 3;
     }
 }
 
@@ -61,13 +66,25 @@ TEST(LVForm, CheckDataNamesEachBrokenRule) {
     const Case cases[] = {
         {"weight lists for", [](LV& lv) { lv.Weights.pop_back(); }},
         {"zombie pools for", [](LV& lv) { lv.ZombieTypes.push_back({Z::NormalZombie}); }},
-        {"fewer waves than yard 0", [](LV& lv) { lv.Weights[1] = {1, 1}; }},
-        {"not strictly ascending", [](LV& lv) { lv.BigWaveNum = {3, 2, 3}; }},
-        {"is not the last wave", [](LV& lv) { lv.BigWaveNum = {1, 2}; }},
+        {"fewer waves than yard 0",
+         [](LV& lv) {
+             lv.Weights[1] = {1, 1};
+         }},
+        {"not strictly ascending",
+         [](LV& lv) {
+             lv.BigWaveNum = {3, 2, 3};
+         }},
+        {"is not the last wave",
+         [](LV& lv) {
+             lv.BigWaveNum = {1, 2};
+         }},
         {"no big wave", [](LV& lv) { lv.BigWaveNum.clear(); }},
         {"negative budget", [](LV& lv) { lv.Weights[0][1] = -2; }},
         // No kind of weight 1: a budget of 1 could never be spent.
-        {"pool of yard 1 cannot spend", [](LV& lv) { lv.ZombieTypes[1] = {Z::ConeZombie, Z::BucketZombie}; }},
+        {"pool of yard 1 cannot spend",
+         [](LV& lv) {
+             lv.ZombieTypes[1] = {Z::ConeZombie, Z::BucketZombie};
+         }},
         // A kind that takes no weight would make the spending grow its budget.
         {"pool of yard 0 cannot spend", [](LV& lv) { lv.ZombieTypes[0].push_back(Z::FlagZombie); }},
     };
@@ -135,8 +152,9 @@ TEST(LVForm, WeatherWordsAndPreviewInfo) {
         bool rain, fog, thunder, snow;
         const char* words;
     };
-    for (Case c : {Case{false, false, false, false, " 晴朗"}, Case{true, false, false, false, " 有雨"},
-                   Case{true, true, true, true, " 有雨 大雾 有雷 有雪"}, Case{false, true, false, true, " 大雾 有雪"}})
+    for (Case c :
+         {Case{false, false, false, false, " 晴朗"}, Case{true, false, false, false, " 有雨"},
+          Case{true, true, true, true, " 有雨 大雾 有雷 有雪"}, Case{false, true, false, true, " 大雾 有雪"}})
         EXPECT_EQ(LV::WeatherWords(c.rain, c.fog, c.thunder, c.snow), c.words);
 
     LevelFixture f;

@@ -25,7 +25,8 @@ TEST(LVManagerSlots, SharedAmongPlayersHostTakesTheRemainder) {
 }
 
 TEST(LVManagerSlots, PvPTeamsShareTheirCardsAndEveryMemberGetsTheRemainder) {
-    EXPECT_EQ(LVManager::SharePvPSlots(7, {"a", "b", "c", "x"}, {"a", "b"}, {"c"}), (std::vector<int>{4, 4, 7, 0}));
+    EXPECT_EQ(LVManager::SharePvPSlots(7, {"a", "b", "c", "x"}, {"a", "b"}, {"c"}),
+              (std::vector<int>{4, 4, 7, 0}));
     EXPECT_EQ(LVManager::SharePvPSlots(7, {"a"}, {}, {}), (std::vector<int>{0}));
 }
 
@@ -75,7 +76,7 @@ TEST(LVManagerStart, OfflineStartPreviewsThenTheBannerEndStartsTheFightAndTheFir
 
     f.lvm->LVStartEFOver();
     EXPECT_TRUE(f.lvm->GameIsStart());
-    EXPECT_EQ(f.calls.back(), "canClick on") ;
+    EXPECT_EQ(f.calls.back(), "canClick on");
     int waves = 0;
     f.lvm->onWaveStart = [&](int, bool) { ++waves; };
     f.h.StepSeconds(f.lv->SetupTime.x - 0.5f);
@@ -140,7 +141,8 @@ TEST(LVManagerEnd, ALossFreezesTheBattleShowsThePanelAndOffersARestart) {
     f.h.StepSeconds(1.0f);
     eng::Vec2 onYard2 = f.Yard(2)->Position() + eng::Vec2{-6.0f, 0.0f};
     f.lvm->GameOver(onYard2);
-    EXPECT_EQ(f.maps->GetCurrMap(f.cam->transform()->position()), f.Yard(2)) << "the view moves to the lost yard";
+    EXPECT_EQ(f.maps->GetCurrMap(f.cam->transform()->position()), f.Yard(2))
+        << "the view moves to the lost yard";
     EXPECT_TRUE(f.Called("shovelCancel"));
     EXPECT_TRUE(f.Called("allCancelPlace"));
     EXPECT_TRUE(f.Called("overPanelOver"));
@@ -175,7 +177,8 @@ TEST(LVManagerEnd, PvPVerdictNamesTheWinnersAndOnlyTheHostMayLeave) {
         f.Battle();
         if (guest) f.Guest();
         f.lvm->GameOver({0.0f, 0.0f}, true);
-        EXPECT_TRUE(f.Called(guest ? "log 蓝方获得胜利！ [返回主界面 hidden]" : "log 蓝方获得胜利！ [返回主界面]"));
+        EXPECT_TRUE(
+            f.Called(guest ? "log 蓝方获得胜利！ [返回主界面 hidden]" : "log 蓝方获得胜利！ [返回主界面]"));
         f.logConfirm();
         EXPECT_EQ(f.Called("startScene anim"), !guest);
     }
@@ -226,7 +229,9 @@ TEST(LVManagerEnd, AWinShowsTheAwardAndItsContinuationGoesOnOrHome) {
         StartFixture f;
         GameHooks& k = GameHooks::Of(f.h.world());
         k.selectedWorld = [] { return 1; };
-        k.worldStones = [&] { return std::optional<std::vector<GameHooks::WorldStone>>({{1, c.worldLevels}}); };
+        k.worldStones = [&] {
+            return std::optional<std::vector<GameHooks::WorldStone>>({{1, c.worldLevels}});
+        };
         f.Battle();
         f.lv->CurrLvId = c.level;
         f.lvm->GameWin(nullptr);

@@ -16,7 +16,9 @@ struct WaveFixture : test::BattleFixture {
     std::vector<Spawn> spawns;
     std::vector<std::pair<int, bool>> waveStarts;
     WaveFixture() {
-        lvm->onWaveSpawn = [this](int wave, int yard, int, ZombieType kind) { spawns.push_back({wave, yard, kind}); };
+        lvm->onWaveSpawn = [this](int wave, int yard, int, ZombieType kind) {
+            spawns.push_back({wave, yard, kind});
+        };
         lvm->onWaveStart = [this](int wave, bool big) { waveStarts.push_back({wave, big}); };
     }
     int WeightOn(int yard, int wave) const {
@@ -46,7 +48,8 @@ TEST(LVManagerWaves, EachYardSpendsItsBudgetExactly) {
 }
 
 TEST(LVManagerWaves, NextWaveTimerIsWeightAndAHalfWithin55To80) {
-    for (auto [w, t] : std::vector<std::pair<int, int>>{{0, 55}, {30, 55}, {40, 60}, {53, 79}, {60, 80}, {500, 80}})
+    for (auto [w, t] :
+         std::vector<std::pair<int, int>>{{0, 55}, {30, 55}, {40, 60}, {53, 79}, {60, 80}, {500, 80}})
         EXPECT_EQ(LVManager::NextWaveTime(w), t) << "W " << w;
 }
 
@@ -90,7 +93,8 @@ TEST(LVManagerWaves, WeightHooksRunAtMostOneAZombieOnceTheWeightIsPassed) {
     f.lv->ZombieTypes = {{ZombieType::BucketZombie}};
     std::vector<int> ranAt;
     f.lv->WeightForAction = {10, 20};
-    f.lv->WeightAction = {[&] { ranAt.push_back(f.lvm->CurrWeight); }, [&] { ranAt.push_back(f.lvm->CurrWeight); }};
+    f.lv->WeightAction = {[&] { ranAt.push_back(f.lvm->CurrWeight); },
+                          [&] { ranAt.push_back(f.lvm->CurrWeight); }};
     f.lvm->CurrLVWave(0);
     f.h.StepSeconds(30.0f);
     EXPECT_EQ(ranAt, (std::vector<int>{12, 24})) << "third and sixth zombie of weight 4";

@@ -46,12 +46,12 @@ TEST(Weather, DirectRainSetsLevelEmissionHazeWindAndSound) {
         bool sound;
     };
     const Case cases[] = {
-        {15, 10, 300, true, 0.1f, 2, true},    // capped at 10
-        {7, 7, 210, true, -0.05f, 1, true},    // the first hazy level
-        {6, 6, 180, false, -0.4f, 1, true},    // no haze up to 6
-        {1, 1, 30, false, -0.4f, 0, true},     // any rain plays the loop when set at once
+        {15, 10, 300, true, 0.1f, 2, true},  // capped at 10
+        {7, 7, 210, true, -0.05f, 1, true},  // the first hazy level
+        {6, 6, 180, false, -0.4f, 1, true},  // no haze up to 6
+        {1, 1, 30, false, -0.4f, 0, true},   // any rain plays the loop when set at once
         {0, 0, 0, false, -0.4f, 0, false},
-        {-4, 0, 0, false, -0.4f, 0, false},    // a negative level is no rain
+        {-4, 0, 0, false, -0.4f, 0, false},  // a negative level is no rain
     };
     for (const Case& c : cases) {
         WeatherFixture f;  // no yard needed for the direct form

@@ -182,8 +182,9 @@ TEST(PickerTexts, PassTimeAndWeather) {
         int count, seconds;
         const char* text;
     };
-    for (Case c : {Case{1, 59, "59秒"}, Case{1, 60, "1分0秒"}, Case{1, 3600, "1时0秒"}, Case{2, 3661, "1时1分1秒"},
-                   Case{1, 0, "0秒"}, Case{0, 120, "--:--"}, Case{-1, 5, "--:--"}})
+    for (Case c :
+         {Case{1, 59, "59秒"}, Case{1, 60, "1分0秒"}, Case{1, 3600, "1时0秒"}, Case{2, 3661, "1时1分1秒"},
+          Case{1, 0, "0秒"}, Case{0, 120, "--:--"}, Case{-1, 5, "--:--"}})
         EXPECT_EQ(LevelSelector::PassTimeText(c.count, c.seconds), c.text) << c.seconds;
     EXPECT_EQ(LevelSelector::PassNumText(3), "3次");
     EXPECT_EQ(LevelSelector::PassNumText(0), "未通过");

@@ -49,7 +49,8 @@ struct BankFixture : YardFixture {
             return nullptr;
         };
         bank->plantCardNumber = [this](int n) -> UIPlantCardNC* {
-            return n >= 1 && n <= static_cast<int>(table.size()) ? table[static_cast<size_t>(n - 1)] : nullptr;
+            return n >= 1 && n <= static_cast<int>(table.size()) ? table[static_cast<size_t>(n - 1)]
+                                                                 : nullptr;
         };
         h.StepFrames(1);
         UserSave me;

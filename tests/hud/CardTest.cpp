@@ -246,11 +246,15 @@ struct HostBench : test::BankFixture {
     }
     template <auto C, class R>
     void FromGuest(const R& record, net::ConnId conn = 3) {
-        svc.DeliverFromGuest(conn, net::Frame{net::TypeOf(C), net::SubtypeOf(C), net::NetService::Encode(record)});
+        svc.DeliverFromGuest(conn,
+                             net::Frame{net::TypeOf(C), net::SubtypeOf(C), net::NetService::Encode(record)});
     }
-    void Choose(P kind) { FromGuest<net::GuestMsg::SelectCard>(SelectCard{false, "", static_cast<int>(kind), 0, 0}); }
+    void Choose(P kind) {
+        FromGuest<net::GuestMsg::SelectCard>(SelectCard{false, "", static_cast<int>(kind), 0, 0});
+    }
     void Plant(P kind, Grid* g, int cardId, std::string name = "", int sp = 0) {
-        FromGuest<net::GuestMsg::PlacePlant>(PlantSpawn{0, std::move(name), g->Position, static_cast<int>(kind), sp, cardId});
+        FromGuest<net::GuestMsg::PlacePlant>(
+            PlantSpawn{0, std::move(name), g->Position, static_cast<int>(kind), sp, cardId});
     }
 };
 
@@ -305,9 +309,11 @@ TEST(GuestRequests, RefuseUnknownZombieKindsAndPositionsWithoutACell) {
     b.FromGuest<net::GuestMsg::PlaceZombie>(ZombieSpawnApply{0, 0, 9999, b.Cell(5, 2)->Position});
     EXPECT_TRUE(b.zombies->zombies.empty());
     // off every yard
-    b.FromGuest<net::GuestMsg::PlacePlant>(PlantSpawn{0, "", {500.0f, 500.0f}, static_cast<int>(P::SunFlower), 0, 0});
+    b.FromGuest<net::GuestMsg::PlacePlant>(
+        PlantSpawn{0, "", {500.0f, 500.0f}, static_cast<int>(P::SunFlower), 0, 0});
     EXPECT_EQ(b.plants->plants.size(), 0u);
-    EXPECT_TRUE(b.bank->PlaceGuestZombie(ZombieSpawnApply{0, 0, 9999, b.Cell(5, 2)->Position}, "guest") == false);
+    EXPECT_TRUE(b.bank->PlaceGuestZombie(ZombieSpawnApply{0, 0, 9999, b.Cell(5, 2)->Position}, "guest") ==
+                false);
 }
 
 TEST(CardPlacing, AZombieCardPlacesItsZombieForThePlayerAndPaysInMoon) {
@@ -332,7 +338,8 @@ TEST(CardPlacing, AZombieCardPlacesItsZombieForThePlayerAndPaysInMoon) {
     EXPECT_TRUE(card->zombieInGrid);
     b.Press(g->Position);
     ASSERT_EQ(b.zombies->zombies.size() + b.zombies->hypnoZombies.size(), 1u);
-    ZombieBase* placed = !b.zombies->hypnoZombies.empty() ? b.zombies->hypnoZombies[0].Get() : b.zombies->zombies[0].Get();
+    ZombieBase* placed =
+        !b.zombies->hypnoZombies.empty() ? b.zombies->hypnoZombies[0].Get() : b.zombies->zombies[0].Get();
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->PlacePlayer, "me");
     EXPECT_TRUE(placed->isHypno) << "the level's rule: it fights for the player";

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_keycode.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/Coinbank.h"
-#include "hud/GoOtherMap.h"
 #include "hud/DialogBuilder.h"
+#include "hud/GoOtherMap.h"
 #include "hud/HudHooks.h"
-#include "hud/UIManager.h"
 #include "hud/Timetable.h"
+#include "hud/UIManager.h"
 #include "support/Harness.h"
 
 namespace {
@@ -41,8 +40,8 @@ TEST_F(HudFixture, ClockReadsHoursAndMinutes) {
         int minute;
         const char* text;
     };
-    for (Case c : {Case{0, "00:00"}, Case{5, "00:05"}, Case{480, "08:00"}, Case{599, "09:59"}, Case{600, "10:00"},
-                   Case{605, "10:05"}, Case{1439, "23:59"}}) {
+    for (Case c : {Case{0, "00:00"}, Case{5, "00:05"}, Case{480, "08:00"}, Case{599, "09:59"},
+                   Case{600, "10:00"}, Case{605, "10:05"}, Case{1439, "23:59"}}) {
         GameHooks::Call(&GameHooks::showTime, c.minute);
         EXPECT_EQ(clock->TimeText->text(), c.text) << c.minute;
     }
@@ -94,7 +93,9 @@ struct YardSwitchFixture : HudFixture {
         h.KeyUp(key);
         h.StepFrames(1);
     }
-    int Shown() { return static_cast<int>(std::lround(cam->transform()->position().y / MapManager::kYardSpacing)); }
+    int Shown() {
+        return static_cast<int>(std::lround(cam->transform()->position().y / MapManager::kYardSpacing));
+    }
 };
 
 TEST_F(YardSwitchFixture, OneYardShowsNoButtonsAndIgnoresTheKeys) {

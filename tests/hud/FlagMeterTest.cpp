@@ -121,7 +121,8 @@ TEST_F(MeterFixture, FlagClothRisesByTheRightEndsTwelfth) {
 
 TEST_F(MeterFixture, NameLayersTakeTheLevelNameAndTheMiddleOneTheDifficulty) {
     meter->SetLvlName("关卡1-1", true);
-    for (eng::Text* t : {meter->name1.Get(), meter->name2.Get(), meter->name3.Get()}) EXPECT_EQ(t->text(), "关卡1-1");
+    for (eng::Text* t : {meter->name1.Get(), meter->name2.Get(), meter->name3.Get()})
+        EXPECT_EQ(t->text(), "关卡1-1");
     EXPECT_FLOAT_EQ(meter->name2->color().g, 236.0f / 255.0f);
     meter->SetLvlName("关卡1-2", false);
     EXPECT_FLOAT_EQ(meter->name2->color().g, 74.0f / 255.0f);

@@ -61,11 +61,12 @@ TEST_P(PanelModes, ShowTheirButtonsAndPauseOnlyAnOfflineBattle) {
 
 INSTANTIATE_TEST_SUITE_P(
     SetPanel, PanelModes,
-    ::testing::Values(ModeCase{"Menu", false, Role::Offline, false, false, false, false, true, false, "确定"},
-                      ModeCase{"OfflineBattle", true, Role::Offline, false, true, true, false, false, true, "继续游戏"},
-                      ModeCase{"HostBattle", true, Role::Host, false, true, true, false, false, false, "继续游戏"},
-                      ModeCase{"HostPvP", true, Role::Host, true, true, false, false, false, false, "继续游戏"},
-                      ModeCase{"GuestBattle", true, Role::Guest, false, false, false, true, false, false, "继续游戏"}),
+    ::testing::Values(
+        ModeCase{"Menu", false, Role::Offline, false, false, false, false, true, false, "确定"},
+        ModeCase{"OfflineBattle", true, Role::Offline, false, true, true, false, false, true, "继续游戏"},
+        ModeCase{"HostBattle", true, Role::Host, false, true, true, false, false, false, "继续游戏"},
+        ModeCase{"HostPvP", true, Role::Host, true, true, false, false, false, false, "继续游戏"},
+        ModeCase{"GuestBattle", true, Role::Guest, false, false, false, true, false, false, "继续游戏"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelConfirm, CancellingARestartReturnsToThePausedPanel) {

@@ -713,8 +713,9 @@ TEST(PlacementRecords, TheHostPlacesARequestUnderTheConnectionsGuestAndAnswersIt
     };
     // the guest's slot 0 holds a pea shooter card
     SelectCard choice{false, "", static_cast<int>(P::PeaShooter), 0, 0};
-    svc.DeliverFromGuest(3, net::Frame{net::TypeOf(net::GuestMsg::SelectCard),
-                                       net::SubtypeOf(net::GuestMsg::SelectCard), net::NetService::Encode(choice)});
+    svc.DeliverFromGuest(
+        3, net::Frame{net::TypeOf(net::GuestMsg::SelectCard), net::SubtypeOf(net::GuestMsg::SelectCard),
+                      net::NetService::Encode(choice)});
     net::NetService::Of(b.h.world()).ClearCaptured();
     svc.DeliverFromGuest(9, frame(request));  // no admitted guest on that connection
     EXPECT_EQ(g->CurrPlantBase(), nullptr);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/LevelFixture.h"
+#include "core/NormalSprite.h"
 #include "game/GameRoot.h"
 #include "levels/DayLevels.h"
-#include "core/NormalSprite.h"
 #include "zombies/ZombieManager.h"
 
 using test::LevelFixture;
@@ -32,7 +32,6 @@ struct DayFixture : LevelFixture {
         return out;
     }
 };
-
 
 }  // namespace
 
@@ -76,10 +75,10 @@ TEST(DayLevels, EveryLevelLoadsWithConsistentData) {
             EXPECT_EQ(lv.BootyPlant, r.plant);
             EXPECT_EQ(lv.BootySprite.path, r.picture);
             EXPECT_EQ(lv.Award.itemName, r.item);
-            for (const std::string& fault : lv.CheckData(&ZombieManager::GetZombieWeight)) ADD_FAILURE() << fault;
+            for (const std::string& fault : lv.CheckData(&ZombieManager::GetZombieWeight))
+                ADD_FAILURE() << fault;
             for (const auto& pool : lv.ZombieTypes)
-                for (ZombieType z : pool)
-                    EXPECT_TRUE(ZombieManager::HasKindClass(z)) << ZombieTypeName(z);
+                for (ZombieType z : pool) EXPECT_TRUE(ZombieManager::HasKindClass(z)) << ZombieTypeName(z);
             // The chapter keeps the reset's big-wave zombies, bank and rules.
             EXPECT_EQ(lv.BigWaveFixedZombie.front(), easy ? Z::FlagZombie : Z::FlagBucketZombie);
             EXPECT_EQ(lv.CardNum, -1);
@@ -99,8 +98,9 @@ TEST(DayLevels, WaveMeterLengths) {
     };
     DayFixture f;
     // 1-1: the ordinary waves before the one big wave; 1-10: both yards, big waves 5 and 8 left out.
-    for (Case c : {Case{10001, true, 22}, Case{10001, false, 36}, Case{10010, true, 28 + 35},
-                   Case{10010, false, 63 + 43}, Case{10008, false, 1 + 2 + 4 + 6 + 8 + 12 + 16 + 18 + 18 + 25}}) {
+    for (Case c :
+         {Case{10001, true, 22}, Case{10001, false, 36}, Case{10010, true, 28 + 35},
+          Case{10010, false, 63 + 43}, Case{10008, false, 1 + 2 + 4 + 6 + 8 + 12 + 16 + 18 + 18 + 25}}) {
         f.Load(c.id, c.easy);
         EXPECT_EQ(f.lv->OrdinaryWeightTotal(), c.total) << c.id << (c.easy ? " easy" : " hard");
     }

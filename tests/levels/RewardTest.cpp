@@ -3,19 +3,19 @@
 #include <optional>
 #include <string>
 
+#include "board/BoardNetHandlers.h"
 #include "board/Booty.h"
 #include "core/EconomyFixture.h"
-#include "levels/DayLevels.h"
-#include "board/BoardNetHandlers.h"
 #include "core/NormalSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "hud/ChooserBuilder.h"
 #include "hud/HudHooks.h"
 #include "hud/SeedChooser.h"
 #include "hud/UIPlantCardNC.h"
+#include "levels/DayLevels.h"
 #include "net/NetCapture.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
 
 namespace {
 
@@ -69,7 +69,9 @@ struct RewardFixture : test::EconomyFixture {
         return b;
     }
     const UserSave& Profile() const { return *gm->LocalPlayerSave; }
-    static float ScaleX(const eng::Ref<eng::SpriteRenderer>& r) { return r.Get()->transform()->localScale().x; }
+    static float ScaleX(const eng::Ref<eng::SpriteRenderer>& r) {
+        return r.Get()->transform()->localScale().x;
+    }
 };
 
 TEST(Reward, FirstPassShowsThePrizeAndUnlocksIt) {
@@ -89,8 +91,9 @@ TEST(Reward, FirstPassShowsThePrizeAndUnlocksIt) {
     EXPECT_EQ(f.pm->Money(), 0);
     EXPECT_EQ(f.award.itemName, "樱桃炸弹");
     EXPECT_EQ(f.Profile().LastAdventureId, 10011);
-    EXPECT_NE(std::find(f.Profile().UnlockedPlants.begin(), f.Profile().UnlockedPlants.end(), PlantType::Cherry),
-              f.Profile().UnlockedPlants.end());
+    EXPECT_NE(
+        std::find(f.Profile().UnlockedPlants.begin(), f.Profile().UnlockedPlants.end(), PlantType::Cherry),
+        f.Profile().UnlockedPlants.end());
     EXPECT_EQ(f.gm->GetLvSave(10010)->PassNum, 1);
 
     // What was saved is what a new run reads.
@@ -230,8 +233,9 @@ TEST(Reward, LanAndBattleLifecycle) {
     guest.lv->CurrLvInfo = *guest.gm->GetLvSave(10002);
     net::NetService& svc = net::NetService::Of(guest.h.world());
     auto fromHost = [&](const SynBooty& r) {
-        return svc.DeliverFromHost(0, net::Frame{net::TypeOf(net::HostMsg::Booty), net::SubtypeOf(net::HostMsg::Booty),
-                                                 net::NetService::Encode(r)});
+        return svc.DeliverFromHost(
+            0, net::Frame{net::TypeOf(net::HostMsg::Booty), net::SubtypeOf(net::HostMsg::Booty),
+                          net::NetService::Encode(r)});
     };
     EXPECT_EQ(fromHost(SynBooty{false, {1, 0}}), net::Delivery::Handled);
     EXPECT_EQ(guest.pm->Money(), 0);

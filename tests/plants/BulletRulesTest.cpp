@@ -43,12 +43,13 @@ TEST_P(PlantHit, NearTheCellCentreOfAPlantOfTheOtherSide) {
     EXPECT_EQ(after < hp, c.hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Peas, PlantHit,
-                         ::testing::Values(PlantHitCase{"JustOutside", -0.2f, PlantType::WallNut, false, false},
-                                           PlantHitCase{"JustInside", -0.199f, PlantType::WallNut, false, true},
-                                           PlantHitCase{"LoneLowPlantPassedOver", 0.0f, PlantType::Spike, false, false},
-                                           PlantHitCase{"LowCarrierWithAPlant", 0.0f, PlantType::Pot, true, true}),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Peas, PlantHit,
+    ::testing::Values(PlantHitCase{"JustOutside", -0.2f, PlantType::WallNut, false, false},
+                      PlantHitCase{"JustInside", -0.199f, PlantType::WallNut, false, true},
+                      PlantHitCase{"LoneLowPlantPassedOver", 0.0f, PlantType::Spike, false, false},
+                      PlantHitCase{"LowCarrierWithAPlant", 0.0f, PlantType::Pot, true, true}),
+    test::CaseName{});
 
 TEST(Pea, ShotsOfAHypnotisedPlantHurtHypnotisedZombiesAndOwnSidePlants) {
     PeaFixture f;

@@ -50,7 +50,8 @@ TEST(PeaShooter, AloneInItsLaneKillsABasicZombieWalkingAtIt) {
             lowestX = zombie->Position().x;
     }
     ASSERT_GE(killedAt, 0.0f) << "still standing after 90 s";
-    std::printf("[ pea run  ] a pea shooter killed a basic zombie %.2f s after it entered at x 8\n", killedAt);
+    std::printf("[ pea run  ] a pea shooter killed a basic zombie %.2f s after it entered at x 8\n",
+                killedAt);
     EXPECT_GT(lowestX, plantX + 0.5f) << "it never reached the plant";
     EXPECT_FLOAT_EQ(shooter->Hp(), shooter->MaxHp());
 }
@@ -133,7 +134,8 @@ TEST(ThreePeater, OuterPeasGlideIntoTheirLanesAndTheTopOneFliesOffTheRows) {
         lanes.push_back(b->CurrLine);
         const float moved = b->transform()->position().y - y0;
         const float expected = b->CurrLine == -1 ? 1.44f : b->CurrLine == 1 ? -1.14f : 0.0f;
-        EXPECT_NEAR(moved, expected, 1e-3f) << "steps of 0.06 until the glide reaches its goal; lane " << b->CurrLine;
+        EXPECT_NEAR(moved, expected, 1e-3f)
+            << "steps of 0.06 until the glide reaches its goal; lane " << b->CurrLine;
     }
     EXPECT_EQ(lanes, (std::vector<int>{-1, 0, 1}));
 }

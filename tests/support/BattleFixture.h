@@ -53,17 +53,23 @@ struct BattleFixture : WorldFixture {
         k.levelSelectorStartGame = log("levelSelectorStartGame");
         k.loadLastAdventure = log("loadLastAdventure");
         k.seedBankCardNum = [this](int n) { calls.push_back("cardNum " + std::to_string(n)); };
-        k.seedBankSpawnCardSlot = [this](bool rat) { calls.push_back(std::string("spawnCardSlot ") + (rat ? "rat" : "")); };
+        k.seedBankSpawnCardSlot = [this](bool rat) {
+            calls.push_back(std::string("spawnCardSlot ") + (rat ? "rat" : ""));
+        };
         k.seedBankStartMove = [this](SeedBankType t) { calls.push_back("bankIn " + std::to_string(int(t))); };
-        k.seedBankStartMoveBack = [this](bool fade) { calls.push_back(std::string("bankOut ") + (fade ? "fade" : "now")); };
-        k.seedBankIsCanClick = [this](bool c) { calls.push_back(std::string("canClick ") + (c ? "on" : "off")); };
+        k.seedBankStartMoveBack = [this](bool fade) {
+            calls.push_back(std::string("bankOut ") + (fade ? "fade" : "now"));
+        };
+        k.seedBankIsCanClick = [this](bool c) {
+            calls.push_back(std::string("canClick ") + (c ? "on" : "off"));
+        };
         k.flagMeterCreateFlag = [this](int total) { calls.push_back("createFlag " + std::to_string(total)); };
         k.flagMeterFlagRise = [this](int i) { calls.push_back("flagRise " + std::to_string(i)); };
         k.flagMeterSetLvlName = [this](const std::string& n, bool easy) {
             calls.push_back("lvlName " + n + (easy ? " easy" : " hard"));
         };
-        k.displayLog = [this](const std::string& text, const std::string& button, std::function<void()> confirm,
-                              bool showButton) {
+        k.displayLog = [this](const std::string& text, const std::string& button,
+                              std::function<void()> confirm, bool showButton) {
             calls.push_back("log " + text + " [" + button + (showButton ? "" : " hidden") + "]");
             logConfirm = std::move(confirm);
         };
@@ -71,7 +77,9 @@ struct BattleFixture : WorldFixture {
             calls.push_back("award");
             awardContinuation = std::move(continuation);
         };
-        k.loadStartScene = [this](bool anim) { calls.push_back(std::string("startScene") + (anim ? " anim" : "")); };
+        k.loadStartScene = [this](bool anim) {
+            calls.push_back(std::string("startScene") + (anim ? " anim" : ""));
+        };
     }
 
     bool Called(const std::string& what) const {

@@ -76,7 +76,9 @@ struct Kinds2Fixture : test::WorldFixture {
         h.StepFrames(1);
         yard = FrontYards();
     }
-    Grid* Cell(int column, int lane) const { return yard->GridList()[static_cast<size_t>(lane * 9 + column)]; }
+    Grid* Cell(int column, int lane) const {
+        return yard->GridList()[static_cast<size_t>(lane * 9 + column)];
+    }
     template <class K>
     K* Spawn(ZombieType kind, Grid* at, float dx = 0.0f) {
         ZombieBase* z = zm->GetNewZombie(kind);
@@ -194,8 +196,10 @@ TEST(Kinds2, VaultStartsWithThePlantAheadInReach) {
         bool facingLeft, hypnoPlant, edible;
         bool vaults;
     };
-    const Case cases[] = {{1.2f, true, false, true, true},  {1.4f, true, false, true, false},
-                          {1.2f, true, true, true, false},  {1.2f, false, false, true, false},
+    const Case cases[] = {{1.2f, true, false, true, true},
+                          {1.4f, true, false, true, false},
+                          {1.2f, true, true, true, false},
+                          {1.2f, false, false, true, false},
                           {1.2f, true, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << c.facingLeft << c.hypnoPlant << c.edible);
@@ -234,8 +238,9 @@ TEST(Kinds2, VaultOrBonk) {
         KindPlant* meal = f.Plant(next, PlantType::WallNut);
         if (where == OwnMain) f.Plant(z->CurrGrid(), PlantType::Tallnut);
         if (where == NextMain) meal->kind = PlantType::Tallnut;
-        if (where == NextCarried) meal->CarryPlant = f.h.Make<KindPlant>("Carried"),
-                                  static_cast<KindPlant*>(meal->CarryPlant.Get())->kind = PlantType::Tallnut;
+        if (where == NextCarried)
+            meal->CarryPlant = f.h.Make<KindPlant>("Carried"),
+            static_cast<KindPlant*>(meal->CarryPlant.Get())->kind = PlantType::Tallnut;
         z->State(ZombieState::Attack);
         const float x0 = z->Position().x;
         z->EatCheck();  // idle before the vault is over
@@ -292,9 +297,12 @@ TEST(Kinds2, FootballHelmets) {
         std::vector<std::pair<int, int>> stages;  // hit points, helmet stage 1..3 (0 = gone)
         bool magnet;
     };
-    const Case cases[] = {
-        {ZombieType::FootballZombie, {{1670, 1}, {1201, 1}, {1200, 2}, {741, 2}, {740, 3}, {271, 3}, {270, 0}}, true},
-        {ZombieType::BlackFootball, {{3070, 1}, {1661, 1}, {1660, 2}, {1201, 2}, {1200, 3}, {271, 3}, {270, 0}}, false}};
+    const Case cases[] = {{ZombieType::FootballZombie,
+                           {{1670, 1}, {1201, 1}, {1200, 2}, {741, 2}, {740, 3}, {271, 3}, {270, 0}},
+                           true},
+                          {ZombieType::BlackFootball,
+                           {{3070, 1}, {1661, 1}, {1660, 2}, {1201, 2}, {1200, 3}, {271, 3}, {270, 0}},
+                           false}};
     for (const Case& c : cases) {
         Kinds2Fixture f;
         auto* z = f.Spawn<FootballZombie>(c.kind, f.Cell(6, 1));
@@ -348,7 +356,8 @@ TEST(Kinds2, ResurfacerCrushesAndSpikesBurstIt) {
         PlantType kind;
         bool bursts;
     };
-    for (const Case c : {Case{PlantType::WallNut, false}, Case{PlantType::Spike, true}, Case{PlantType::SpikeRock, true}}) {
+    for (const Case c :
+         {Case{PlantType::WallNut, false}, Case{PlantType::Spike, true}, Case{PlantType::SpikeRock, true}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         Kinds2Fixture f;
         auto* g = f.Spawn<Glissor>(ZombieType::Glissombie, f.Cell(5, 2));
