@@ -22,21 +22,9 @@ int FootballZombie::MaxHPOf(FootballZombieType type) {
 }
 
 void FootballZombie::BindParts() {
-    if (partsBound_) return;
-    eng::Transform* anim = AnimTranform();
-    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    eng::ClipPlayer* clip = BindBodyParts();
     if (!clip) return;
-    partsBound_ = true;
-    if (eng::GameObject* b = anim->gameObject()->FindChild("Butter"))
-        butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
-    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
-    UpArmRenderer = part("_Arm1Tex");
-    MidArmRenderer = part("_Arm2Tex");
-    LowArmRenderer = part("_Arm3Tex");
-    HeadRenderer = part("_HeadTex");
-    JawRenderer = part("_JawTex");
-    headSprites = {HeadRenderer, JawRenderer, part("_EyeTex")};
-    EquipRenderer = part("_HelmetTex");
+    EquipRenderer = {clip, "_HelmetTex"};
 }
 
 void FootballZombie::InitZombieHpState() {

@@ -39,5 +39,4 @@ public:
 
 private:
     void BindParts();
-    bool partsBound_ = false;
 };

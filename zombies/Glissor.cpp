@@ -32,20 +32,10 @@ void PlayWreck(const TemplateRef& tmpl, eng::Vec2 at, int order) {
 const TemplateRef& Glissor::Template() const { return GameConf::Get().GlissorZombie; }
 
 void Glissor::BindParts() {
-    if (partsBound_) return;
-    eng::Transform* anim = AnimTranform();
-    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    eng::ClipPlayer* clip = BindBodyParts();
     if (!clip) return;
-    partsBound_ = true;
-    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
-    UpArmRenderer = part("_Arm1Tex");
-    MidArmRenderer = part("_Arm2Tex");
-    LowArmRenderer = part("_Arm3Tex");
-    HeadRenderer = part("_HeadTex");
-    JawRenderer = part("_JawTex");
-    headSprites = {HeadRenderer, JawRenderer, part("_EyeTex")};
-    EquipRenderer = part("_CoverTex");
-    wheelRenderer = part("_WheelTex");
+    EquipRenderer = {clip, "_CoverTex"};
+    wheelRenderer = {clip, "_WheelTex"};
 }
 
 bool Glissor::RollerBurst() const {

@@ -52,7 +52,6 @@ private:
     void LetGoIceroad();
     void HurtPlant(Grid* grid);
     void GoDead();
-    bool partsBound_ = false;
     bool wrecked_ = false;
     float speedValue_ = kStartSpeed;
 };

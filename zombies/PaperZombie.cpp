@@ -20,24 +20,12 @@ constexpr eng::Vec2 kCharredOffset{-0.74f, 1.45f};
 const TemplateRef& PaperZombie::Template() const { return GameConf::Get().PaperZombie; }
 
 void PaperZombie::BindParts() {
-    if (partsBound_) return;
-    eng::Transform* anim = AnimTranform();
-    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    eng::ClipPlayer* clip = BindBodyParts("_PupilsTex");
     if (!clip) return;
-    partsBound_ = true;
-    if (eng::GameObject* b = anim->gameObject()->FindChild("Butter"))
-        butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
-    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
-    UpArmRenderer = part("_Arm1Tex");
-    MidArmRenderer = part("_Arm2Tex");
-    LowArmRenderer = part("_Arm3Tex");
-    HeadRenderer = part("_HeadTex");
-    JawRenderer = part("_JawTex");
-    pupils = part("_PupilsTex");
-    headSprites = {HeadRenderer, JawRenderer, pupils};
-    DoorRenderer = part("_DoorTex");
-    hands = part("_HandsTex");
-    hands2 = part("_Hands2Tex");
+    pupils = headSprites[2];
+    DoorRenderer = {clip, "_DoorTex"};
+    hands = {clip, "_HandsTex"};
+    hands2 = {clip, "_Hands2Tex"};
 }
 
 void PaperZombie::InitZombieHpState() {

@@ -48,6 +48,5 @@ private:
     void BindParts();
     void LoseArm();
     void Splat();
-    bool partsBound_ = false;
     bool inTantrum_ = false;
 };

@@ -33,22 +33,7 @@ bool HoldsTallnut(const Grid* g) {
 
 const TemplateRef& Polevaulter::Template() const { return GameConf::Get().Polevaulter; }
 
-void Polevaulter::BindParts() {
-    if (partsBound_) return;
-    eng::Transform* anim = AnimTranform();
-    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
-    if (!clip) return;
-    partsBound_ = true;
-    if (eng::GameObject* b = anim->gameObject()->FindChild("Butter"))
-        butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
-    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
-    UpArmRenderer = part("_Arm1Tex");
-    MidArmRenderer = part("_Arm2Tex");
-    LowArmRenderer = part("_Arm3Tex");
-    HeadRenderer = part("_HeadTex");
-    JawRenderer = part("_JawTex");
-    headSprites = {HeadRenderer, JawRenderer, part("_EyeTex")};
-}
+void Polevaulter::BindParts() { BindBodyParts(); }
 
 void Polevaulter::InitZombieHpState() {
     BindParts();

@@ -48,6 +48,5 @@ private:
     eng::Routine MoveDown(float y);
     // +1 or -1: the direction the zombie faces in world x.
     float Ahead() const { return isFacingLeft ? -1.0f : 1.0f; }
-    bool partsBound_ = false;
     eng::RoutineHandle moveDown_;
 };

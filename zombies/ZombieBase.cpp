@@ -13,6 +13,7 @@
 #include "core/MapManager.h"
 #include "core/PoolManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/render/SortingGroup.h"
@@ -390,6 +391,23 @@ void ZombieBase::SortOrder(int order) {
 eng::Transform* ZombieBase::AnimTranform() const {
     eng::GameObject* anim = animationObj_.Get();
     return anim ? anim->transform() : nullptr;
+}
+
+eng::ClipPlayer* ZombieBase::BindBodyParts(const char* eyeSlot) {
+    if (bodyPartsBound_) return nullptr;
+    eng::Transform* anim = AnimTranform();
+    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    if (!clip) return nullptr;
+    bodyPartsBound_ = true;
+    if (eng::GameObject* b = anim->gameObject()->FindChild("Butter"))
+        butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
+    UpArmRenderer = {clip, "_Arm1Tex"};
+    MidArmRenderer = {clip, "_Arm2Tex"};
+    LowArmRenderer = {clip, "_Arm3Tex"};
+    HeadRenderer = {clip, "_HeadTex"};
+    JawRenderer = {clip, "_JawTex"};
+    headSprites = {HeadRenderer, JawRenderer, {clip, eyeSlot}};
+    return clip;
 }
 
 // --- frame step -----------------------------------------------------------------------------

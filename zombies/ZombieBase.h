@@ -166,6 +166,7 @@ public:
     std::vector<ZombiePart> headSprites;
     eng::Sprite normalHead, yuckHead;
     ZombiePart HeadRenderer, JawRenderer;
+    bool bodyPartsBound_ = false;
     bool anCanMove = false;
     bool dontChangeState = false;  // the state lock
     bool needInWater = true;
@@ -316,6 +317,11 @@ public:
     int SortOrder() const;
     void SortOrder(int order);  // the draw order, with the water mask and ice block following
     eng::Transform* AnimTranform() const;
+    // Binds, once per copy, the parts most walking bodies share: the butter blob (the body's
+    // "Butter" child, if it has one), the three arm pieces, the head, the jaw and the eyes (in the
+    // clip slot eyeSlot). Returns the body clip the first time, for the kind's own parts; null once
+    // bound, or while the body has no clip yet.
+    eng::ClipPlayer* BindBodyParts(const char* eyeSlot = "_EyeTex");
     void AttackDir(eng::Vec2 v) { attackDir_ = v; }
     eng::Vec2 Position() const;
 
