@@ -145,6 +145,16 @@ void SetPanel::VolumeInit(const SettingSave& save) {
     Tick(T1080P.Get(), is1080P);
 }
 
+namespace {
+// A restart or a return to the menu from the pause panel: an offline battle's clock runs again
+// and its music stops before the battle is torn down.
+void LeaveOfflinePause() {
+    if (Online()) return;
+    eng::Time::SetTimeScale(1.0f);
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopBgAudio();
+}
+}  // namespace
+
 void SetPanel::RestartScene() {
     if (Guest()) return;
     UIManager* ui = UIManager::Instance();
@@ -152,10 +162,7 @@ void SetPanel::RestartScene() {
     eng::Ref<SetPanel> self(this);
     ui->ConfirmPanel->InitEvent(
         [self] {
-            if (!Online()) {
-                eng::Time::SetTimeScale(1.0f);
-                if (AudioManager* audio = AudioManager::Instance()) audio->StopBgAudio();
-            }
+            LeaveOfflinePause();
             if (!self) return;
             self->Click();
             if (LVManager* lvm = LVManager::Instance()) lvm->ReStartGame();
@@ -173,10 +180,7 @@ void SetPanel::BackMainScene() {
     eng::Ref<SetPanel> self(this);
     ui->ConfirmPanel->InitEvent(
         [self] {
-            if (!Online()) {
-                eng::Time::SetTimeScale(1.0f);
-                if (AudioManager* audio = AudioManager::Instance()) audio->StopBgAudio();
-            }
+            LeaveOfflinePause();
             if (!self) return;
             self->Click();
             if (LVManager* lvm = LVManager::Instance()) lvm->QuitBattleGame();
