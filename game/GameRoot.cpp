@@ -6,6 +6,7 @@
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
 #include "board/Iceroad.h"
+#include "board/Fog.h"
 #include "board/Sled.h"
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
@@ -114,6 +115,7 @@ void RegisterGame(eng::World& world) {
     BobsledZombie::RegisterClass(world);
     Iceroad::RegisterClass(world);
     Sled::RegisterClass(world);
+    Fog::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);
