@@ -4,13 +4,19 @@
 
 #include "board/GobalLight.h"
 #include "board/LawnMower.h"
+#include "board/Crater.h"
+#include "board/GraveStone.h"
 #include "board/Puddle.h"
+#include "board/Snow.h"
 #include "core/CameraControl.h"
 #include "core/GameConf.h"
 #include "core/GameManager.h"
 #include "core/MapManager.h"
 #include "core/PoolManager.h"
+#include "core/LVManager.h"
 #include "core/SkyManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
 #include "net/SocketServer.h"
@@ -18,12 +24,21 @@
 namespace {
 constexpr int kLampDayFirst = 341;
 constexpr int kLampDayLast = 1139;
+
+SkyManager* Sky() { return SkyManager::Instance(); }
+
+void SetAlpha(eng::SpriteRenderer* r, float a) {
+    if (!r) return;
+    eng::Color c = r->color();
+    r->SetColor({c.r, c.g, c.b, std::clamp(a, 0.0f, 1.0f)});
+}
 }  // namespace
 
 eng::Vec2 MapBase::Position() const { return transform()->position(); }
 
 Grid* MapBase::NewGrid(Vec2Int point, eng::Vec2 position) {
     gridStore_.push_back(std::make_unique<Grid>(point, position, &world().table()));
+    gridList.push_back(gridStore_.back().get());
     return gridStore_.back().get();
 }
 
@@ -38,6 +53,13 @@ std::vector<eng::Vec2> MapBase::GetShowZombiePos(int PosNum) {
     }
     std::stable_sort(out.begin(), out.end(), [](eng::Vec2 a, eng::Vec2 b) { return a.y > b.y; });
     return out;
+}
+
+bool MapBase::RainDrop(eng::Random& rnd, eng::Vec2& offset, bool& water) const {
+    (void)rnd;
+    offset = {0, 0};
+    water = false;
+    return false;
 }
 
 bool MapBase::SpSpawnZombie(eng::Vec2& pos, int& SPCode) {
@@ -72,7 +94,8 @@ void MapBase::SynMap(const ::SynMap& Syn) {
     OwnerSynMap(Syn);
 }
 
-void MapBase::TimeLook(int time, eng::SpriteRenderer* snow) {
+void MapBase::TimeLook(int time) {
+    eng::SpriteRenderer* snow = SnowScence.Get();
     eng::SpriteRenderer* base = BaseRenderer();
     eng::SpriteRenderer* over = ChangeSprite.Get();
     auto setOverlayAlpha = [&](float a) {
@@ -118,7 +141,8 @@ void MapBase::TimeLook(int time, eng::SpriteRenderer* snow) {
     }
 }
 
-void MapBase::TimeInitLook(int time, eng::SpriteRenderer* snow) {
+void MapBase::TimeInitLook(int time) {
+    eng::SpriteRenderer* snow = SnowScence.Get();
     if (snow) snow->SetColor({1, 1, 1, snow->color().a});
     eng::SpriteRenderer* base = BaseRenderer();
     eng::SpriteRenderer* over = ChangeSprite.Get();
@@ -155,7 +179,7 @@ void MapBase::GraveRollSpending() {
     if (GraveStoneNum <= 0 || rnd.Range(0, 10) <= 7) return;
     std::vector<Grid*> candidates;
     for (Grid* g : GridList())
-        if (g->Point.x >= GraveStoneLine && !g->HaveGraveStone()) candidates.push_back(g);
+        if (GraveCandidate(g)) candidates.push_back(g);
     if (candidates.empty()) return;
     GraveStoneNum -= 1;
     rnd.PickOne(candidates)->HaveGraveStone(true);
@@ -176,22 +200,19 @@ eng::Routine MapBase::RenewRain() {
     co_await eng::Wait(0.3f);
     for (;;) {
         CameraControl* cam = CameraControl::Instance();
-        SkyManager* sky = SkyManager::Instance();
-        int r = sky ? sky->rainScale : 0;
-        std::vector<RainRegion> regions = RainRegions();
-        if (cam && cam->CurrMap.Get() == this && r > 0 && !regions.empty()) {
+        int r = Sky() ? Sky()->rainScale : 0;
+        if (cam && cam->CurrMap.Get() == this && r > 0) {
             eng::Random& rnd = world().random();
             int k = rnd.Range(std::max(r, 5) - 5, r) * RainSplashFactor();
             for (int j = 0; j < k; ++j) {
-                const RainRegion& at = regions.size() == 1 ? regions.front() : rnd.PickOne(regions);
-                const TemplateRef& kind =
-                    at.water ? GameConf::Get().Rain_circle : GameConf::Get().Rain_splash;
+                eng::Vec2 offset;
+                bool water = false;
+                if (!RainDrop(rnd, offset, water)) break;
+                const TemplateRef& kind = water ? GameConf::Get().Rain_circle : GameConf::Get().Rain_splash;
                 eng::GameObject* drop = PoolManager::Instance().GetObj(kind);
                 if (!drop) break;
                 drop->transform()->SetParent(transform());
-                eng::Vec2 c = Position();
-                drop->transform()->SetPosition(
-                    {c.x + rnd.Range(at.min.x, at.max.x), c.y + rnd.Range(at.min.y, at.max.y)});
+                drop->transform()->SetPosition(Position() + offset);
             }
         }
         co_await eng::Wait(0.3f);
@@ -205,12 +226,14 @@ void MapBase::NewPuddle() {
     int r = sky ? sky->rainScale : 0;
     if (!mm || r < 3) return;
     eng::Random& rnd = world().random();
-    int n = std::max(10, 60 - 5 * r);
+    const PuddleRule rule = PuddleNumbers();
+    int n = std::max(10, rule.chanceBase - 5 * r);
     if (rnd.Range(0, n) != n - 1) return;
     int count = static_cast<int>(gridList.size());
     int i = rnd.Range(0, count);
     eng::PruneDead(mm->puddles);
-    if (gridList[static_cast<size_t>(i)]->isHavePuddle || mm->puddles.size() > 4) return;
+    const Grid* drawn = gridList[static_cast<size_t>(i)];
+    if (drawn->isHavePuddle || !PuddleCell(drawn) || mm->puddles.size() > rule.maxOnBoard) return;
     int s = rnd.Range(0, 3);
     int lane = gridList[static_cast<size_t>(i)]->Point.y;
     auto inLane = [&](int k) {
@@ -236,7 +259,7 @@ void MapBase::NewPuddle() {
         if (!clearIfLane(i - 1) || !clearIfLane(i + 1)) return;
         cells = {i};
     }
-    eng::Vec2 pos{centre.x, centre.y - 0.3f};
+    eng::Vec2 pos{centre.x, centre.y - rule.drop};
     std::vector<Grid*> covered;
     std::vector<eng::Vec2> centres;
     for (int k : cells) {
@@ -255,4 +278,160 @@ void MapBase::NewPuddle() {
     puddle->CreateInit(covered, pos, id);
     obj->transform()->SetParent(transform());
     mm->puddles.push_back(puddle);
+}
+
+void MapBase::TickSnowTiles() {
+    eng::Color snowColor = SnowScence ? SnowScence->color() : eng::Color{1, 1, 1, 1};
+    for (auto& ref : SnowsList)
+        if (Snow* s = ref.Get()) {
+            s->TimeChange();
+            s->ChangeColor(snowColor);
+        }
+}
+
+void MapBase::StartYardRoutines(bool skySuns, bool snowStopsSuns) {
+    StopRoutine(rainRoutine_);
+    rainRoutine_ = StartRoutine(RenewRain());
+    if (skySuns) StartRoutine(SkyManager::SkySunDrop(eng::Ref<MapBase>(this), snowStopsSuns));
+}
+
+bool MapBase::HostWeatherDue() const {
+    LVManager* lvm = LVManager::Instance();
+    return !Role::IsClient() && lvm && lvm->GameIsStart();
+}
+
+void MapBase::SnowSceneSwitch() {
+    int snow = Sky() ? Sky()->snowScale : 0;
+    bool open = snow >= 1;
+    if (open == SnowScenceOpen) return;
+    SnowScenceOpen = open;
+    StopRoutine(SnowCoroutine);
+    SnowCoroutine = StartRoutine(SnowScenceSt());
+}
+
+eng::Routine MapBase::SnowScenceSt() {
+    if (SnowScenceOpen) {
+        int level = Sky() ? Sky()->snowScale : 0;
+        co_await eng::Wait(static_cast<float>(30 - 2 * level));
+        SpawnSnow(1);
+        SnowOpenExtra();
+        float a = SnowScence ? SnowScence->color().a : 1.0f;
+        while (a < 1.0f) {
+            a += 0.1f;
+            co_await eng::Wait(0.05f);
+            SetAlpha(SnowScence.Get(), a);
+        }
+    } else {
+        co_await eng::Wait(30.0f);
+        SnowCloseExtra();
+        float a = SnowScence ? SnowScence->color().a : 0.0f;
+        while (a > 0.0f) {
+            a -= 0.1f;
+            co_await eng::Wait(0.05f);
+            SetAlpha(SnowScence.Get(), a);
+        }
+    }
+    SnowCoroutine = {};
+}
+
+void MapBase::SpawnSnow(int Fade) {
+    if (!SnowsList.empty()) return;
+    for (Grid* g : gridList) {
+        if (!SnowCell(g)) continue;
+        eng::GameObject* obj = GameConf::Get().Snow.Instantiate();
+        Snow* snow = obj ? obj->GetComponent<Snow>() : nullptr;
+        if (!snow) {
+            if (obj) world().DestroyImmediate(obj);
+            return;
+        }
+        obj->transform()->SetPosition(g->Position);
+        obj->transform()->SetZ(0.0f);
+        snow->CreateInit(g, Fade);
+        AdjustSnowTile(*snow, *g);
+        obj->transform()->SetParent(transform());
+        g->snow = snow;
+        SnowsList.push_back(snow);
+    }
+}
+
+void MapBase::DirectSnow() {
+    int level = Sky() ? Sky()->snowScale : 0;
+    if (level <= 0) {
+        SnowCloseExtra();
+        SnowScenceOpen = false;
+        if (auto* s = SnowScence.Get()) s->SetColor({1, 1, 1, 0});
+    } else {
+        SpawnSnow(0);
+        SnowScenceOpen = true;
+        if (auto* s = SnowScence.Get()) s->SetColor({1, 1, 1, 1});
+        SnowOpenExtra();
+    }
+}
+
+void MapBase::FlyGrassWind() {
+    if (eng::GameObject* grass = FlyGrass.Get()) grass->SetActive(Sky() && Sky()->windScale > 0);
+}
+
+bool MapBase::GraveCandidate(const Grid* g) const {
+    return g->Point.x >= GraveStoneLine && !g->HaveGraveStone() && GraveCell(g);
+}
+
+void MapBase::GraveRollCapped() {
+    eng::Random& rnd = world().random();
+    if (rnd.Range(0, 10) <= 7) return;
+    int standing = 0;
+    std::vector<Grid*> candidates;
+    for (Grid* g : GridList()) {
+        if (g->HaveGraveStone()) ++standing;
+        if (g->Point.x >= GraveStoneLine && !g->HaveGraveStone() && !g->isWaterGrid && !g->isOccupied)
+            candidates.push_back(g);
+    }
+    if (standing >= GraveStoneNum || candidates.empty()) return;
+    rnd.PickOne(candidates)->HaveGraveStone(true);
+}
+
+void MapBase::SpawnGraves() {
+    if (Role::IsClient() || GraveStoneNum <= 0) return;
+    std::vector<Grid*> candidates;
+    for (Grid* g : GridList())
+        if (GraveCandidate(g)) candidates.push_back(g);
+    eng::Random& rnd = world().random();
+    int placed = 0;
+    while (placed < GraveStoneNum && !candidates.empty()) {
+        size_t k = static_cast<size_t>(rnd.Range(0, static_cast<int>(candidates.size())));
+        candidates[k]->HaveGraveStone(true);
+        candidates.erase(candidates.begin() + static_cast<long>(k));
+        ++placed;
+    }
+    GraveStoneNum -= placed;
+}
+
+Grid* MapBase::LeftmostCell(int lane) const {
+    MapManager* mm = MapManager::Instance();
+    return mm ? mm->GetFarestGrid(Position(), true, lane) : nullptr;
+}
+
+bool MapBase::LayMower(const TemplateRef& kind, Grid& cell, eng::Vec2 at, int lane) {
+    eng::GameObject* obj = PoolManager::Instance().GetObj(kind);
+    LawnMower* mower = obj ? obj->GetComponent<LawnMower>() : nullptr;
+    if (!mower) return false;
+    mower->Init(&cell, at);
+    obj->transform()->SetParent(transform());
+    mower->OnlineID = lane;
+    eng::PruneDead(mowers);
+    mowers.push_back(mower);
+    return true;
+}
+
+void MapBase::SendMowerRecord(int code) {
+    if (!Role::IsServer()) return;
+    if (SocketServer* server = SocketServer::Instance()) server->SendMapSyn(::SynMap{Position(), {2, code, 0, 0}});
+}
+
+void MapBase::RegisterBoardClasses(eng::World& world) {
+    Snow::RegisterClass(world);
+    LawnMower::RegisterClass(world);
+    Puddle::RegisterClass(world);
+    GraveStone::RegisterClass(world);
+    Crater::RegisterClass(world);
 }

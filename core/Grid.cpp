@@ -82,7 +82,9 @@ void Grid::HaveCrater(bool v) {
         if (MapManager* mm = MapManager::Instance()) Crater = mm->CreateCrater(this);
         if (PlantBase* main = currPlantBase.Get()) main->Dead(false, 0.0f, false, true);
     }
-    if (haveCrater && !v) DestroyNow(Crater.Get());
+    // Deferred: the crater's own timer clears the flag from inside its routine.
+    if (haveCrater && !v)
+        if (eng::GameObject* obj = Crater.Get()) obj->world().Destroy(obj);
     haveCrater = v;
 }
 

@@ -3,10 +3,12 @@
 #include "board/Allcoin.h"
 #include "board/BoardNetHandlers.h"
 #include "board/Booty.h"
+#include "board/BackYard.h"
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
 #include "board/Iceroad.h"
 #include "board/Fog.h"
+#include "board/Roof.h"
 #include "board/Sled.h"
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
@@ -40,7 +42,6 @@
 #include "hud/SetPanel.h"
 #include "hud/Timetable.h"
 #include "hud/UIManager.h"
-#include "levels/DayLevels.h"
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
@@ -91,10 +92,11 @@ void RegisterGame(eng::World& world) {
     EFAudio::RegisterClass(world);
     NormalSprite::RegisterClass(world);
     FrontYard::RegisterClass(world);
+    BackYard::RegisterClass(world);
+    Roof::RegisterClass(world);
     Sun::RegisterClass(world);
     Allcoin::RegisterClass(world);
     Booty::RegisterClass(world);
-    RegisterBackYardStandIn(world);
     ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
