@@ -6,6 +6,7 @@
 #include "core/LevelFixture.h"
 #include "core/NormalSprite.h"
 #include "game/GameRoot.h"
+#include "levels/DayLevels.h"
 #include "zombies/ZombieManager.h"
 
 using test::LevelFixture;
