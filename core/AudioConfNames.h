@@ -29,7 +29,8 @@
     X(LawnDayTune) X(LawnNightTune) X(PoolDayTune) X(FogNightTune) X(RoofDayTune) X(SwampDay) \
     X(SwampNight) X(SeedPickTune) X(NightSeedPickTune) X(Nor) X(BattleTuneA) X(BattleTuneB) \
     X(FinaleTune) X(CalmTune) X(BattleTuneC) X(CrazyTobbLong1) X(CrazyTobbLong2) X(CrazyTobbLong3) \
-    X(CrazyTobbShort1) X(CrazyTobbShort2) X(CrazyTobbShort3)
+    X(CrazyTobbShort1) X(CrazyTobbShort2) X(CrazyTobbShort3) \
+    X(TombAbsorb)
 // clang-format on
 
-constexpr int kAudioConfClipCount = 159;
+constexpr int kAudioConfClipCount = 160;

@@ -1,6 +1,7 @@
 #include "game/GameRoot.h"
 
 #include "board/Allcoin.h"
+#include "board/BackSwamp.h"
 #include "board/BoardNetHandlers.h"
 #include "board/Booty.h"
 #include "board/BackYard.h"
@@ -9,7 +10,9 @@
 #include "board/Iceroad.h"
 #include "board/Fog.h"
 #include "board/Roof.h"
+#include "board/PvpYard.h"
 #include "board/Sled.h"
+#include "board/SwampFront.h"
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
 #include "core/CoreNetHandlers.h"
@@ -120,6 +123,9 @@ void RegisterGame(eng::World& world) {
     Iceroad::RegisterClass(world);
     Sled::RegisterClass(world);
     Fog::RegisterClass(world);
+    BackSwamp::RegisterClass(world);
+    SwampFront::RegisterClass(world);
+    PvpYard::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);
