@@ -14,12 +14,14 @@
 #include "board/PvpYard.h"
 #include "board/SwampFront.h"
 #include "core/CameraControl.h"
+#include "core/GameHooks.h"
 #include "core/GameConf.h"
 #include "core/LVManager.h"
 #include "core/MapManager.h"
 #include "core/SkyManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "net/PvPSelector.h"
 #include "plants/Sun.h"
 #include "tools/ShootWorld.h"
 #include "zombies/ZombieManager.h"
@@ -38,6 +40,11 @@ bool ShootYard(const TemplateRef& (*yard)(), const std::string& stem, const std:
     world.CreateObject("GobalLight")->AddComponent<GobalLight>();
     world.CreateObject("LVManager")->AddComponent<LVManager>();
     world.CreateObject("ZombieManager")->AddComponent<ZombieManager>();
+    // A lobby of two teams watched by this peer: the targets show both teams' colours.
+    auto* lobby = world.CreateObject("PvPSelector")->AddComponent<PvPSelector>();
+    lobby->RedTeamNames = {"red"};
+    lobby->BlueTeamNames = {"blue"};
+    GameHooks::Of(world).localIsSpectator = [] { return true; };
     auto* maps = world.CreateObject("MapManager")->AddComponent<MapManager>();
     eng::GameObject* camObj = world.CreateObject("Main Camera");
     camObj->AddComponent<eng::Camera>();
