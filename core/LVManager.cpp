@@ -25,6 +25,7 @@
 #include "net/NetRecords.h"
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
+#include "plants/CobCannonTarget.h"
 #include "plants/PlantManager.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
@@ -698,6 +699,7 @@ void LVManager::ResetScence() {
     GameHooks::Call(&GameHooks::shovelCancel);
     GameHooks::Call(&GameHooks::seedBankIsCanClick, true);
     GameHooks::Call(&GameHooks::stopLVStartEF);
+    CobCannonTarget::StopAny();
     if (PlantManager* pm = PlantManager::Instance()) pm->ClearAllPlant(true);
     GameHooks::Call(&GameHooks::overPanelHide);
     DisarmWaveEnd();

@@ -19,6 +19,7 @@
 #include "net/PvPSelector.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
+#include "plants/CobCannonTarget.h"
 #include "plants/PlantBase.h"
 
 namespace {
@@ -56,6 +57,7 @@ void Shovel::IsShovel(bool v) {
     isShovel = v;
     FindPicture();
     if (v) {
+        CobCannonTarget::StopAny();
         PlayUiClip("Shovel", transform()->position());
         if (eng::GameObject* img = shovelImg.Get()) img->transform()->SetLocalRotation(-10.0f);
     } else {

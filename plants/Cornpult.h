@@ -1,10 +1,39 @@
 #pragma once
+#include "engine/render/Sprite.h"
+#include "engine/scene/TemplateLoader.h"
 #include "plants/PlantBase.h"
 
-// Lobs kernels and, now and then, butter that stops a zombie.
-// Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// Lobs kernels (20) and, one target check in five, a pat of butter (its attackValue) that glues
+// the zombie it lands on. The butter shows in the basket ("_SpecialTex") once loaded; it is spent
+// by the next shot, or lost at a check that finds no target. Only the host (or an offline game)
+// rolls: the host tells the guests of a loaded butter at every check while it stays loaded.
+// The base plant of the cob cannon.
 class Cornpult : public PlantBase {
 public:
+    static constexpr int kFireFrame = 51;
+    static constexpr float kShootRate = 2.0f;
+    static constexpr int kKernelDamage = 20;
+
+    eng::Sprite butter;  // the butter picture shown in the basket (template field)
+
     PlantType plantType() const override { return PlantType::Cornpult; }
-    void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }
+    void FrameChangeEvent(eng::ClipPlayer& clip) override;
+    void OnInitForPlace() override;
+    void OnInitForAlmanac() override { OnInitForPlace(); }
+    void OnInitForAll() override;
+    void ResetAnimSpeedEvent() override;
+    void OnlineSynPlant(const SynItem& syn) override;
+
+    void CheckAttack();
+    // Throws a butter when one is loaded (and empties the basket), else a kernel.
+    void CreateBullet();
+    bool HasButter() const { return loaded_; }
+
+    static void BindFields(eng::BehaviourBinder<Cornpult>& b) { b.Field("butter", &Cornpult::butter); }
+
+private:
+    void LoadButter(bool loaded);
+    void SetRate(float rate);
+    float rate_ = 1.0f;
+    bool loaded_ = false;
 };

@@ -51,6 +51,7 @@ const TemplateRef* WintermelonParticle::PoolKey() const { return &GameConf::Get(
 const TemplateRef* PuffPaticle::PoolKey() const { return &GameConf::Get().PuffParticle; }
 const TemplateRef* FumeParticle::PoolKey() const { return &GameConf::Get().ShroomFumeParticle; }
 const TemplateRef* NutParticle::PoolKey() const { return &GameConf::Get().NutParticle; }
+const TemplateRef* PopcornParticle::PoolKey() const { return &GameConf::Get().PopcornParticle; }
 const TemplateRef* ShrromCircleParticle::PoolKey() const { return &GameConf::Get().CircleFumeParticle; }
 
 void ShrromCircleParticle::OnPsStopped() {
@@ -84,6 +85,7 @@ void PoolParticle::RegisterClasses(eng::World& world) {
     BindPlain<FumeParticle>(world, "FumeParticle");
     BindPlain<NutParticle>(world, "NutParticle");
     BindPlain<ShrromCircleParticle>(world, "ShrromCircleParticle");
+    BindPlain<PopcornParticle>(world, "PopcornParticle");
     PotatoParticle::RegisterClass(world);
     DropParticle::RegisterClasses(world);
 }

@@ -93,6 +93,11 @@ class NutParticle : public PoolParticle {
 public:
     const TemplateRef* PoolKey() const override;
 };
+// The cob shell's blast of popped kernels.
+class PopcornParticle : public PoolParticle {
+public:
+    const TemplateRef* PoolKey() const override;
+};
 // Sits on a child of its template and hands back its parent object.
 class ShrromCircleParticle : public PoolParticle {
 public:

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "plants/BulletBase.h"
+#include "plants/BulletPult.h"
 #include "plants/FirePea.h"
 #include "plants/Pea.h"
 #include "plants/PoolParticle.h"
@@ -10,4 +11,5 @@ void RegisterProjectileClasses(eng::World& world) {
     SnowPea::RegisterClass(world);
     FirePea::RegisterClass(world);
     PoolParticle::RegisterClasses(world);
+    BulletPult::RegisterClasses(world);  // the lobbed shots, the cob shell and its reticle
 }
