@@ -75,7 +75,11 @@ TEST(PlantSetUp, EveryKindOfThisFolderStandsOnItsCellWithItsPartsFound) {
         PlantBase* p = f.Place(type, g);
         ASSERT_TRUE(p) << e.className;
         EXPECT_TRUE(p->clipController) << e.className;
-        EXPECT_EQ(p->clipController->sequenceName(), "idel") << e.className;
+        // The hand-fired kinds stand uncharged first.
+        const char* first = type == PlantType::CobCannon ? "unarmedidel"
+                            : type == PlantType::Hepatica ? "nochargeidel"
+                                                          : "idel";
+        EXPECT_EQ(p->clipController->sequenceName(), first) << e.className;
         EXPECT_GT(p->idelFrameCount, 0) << e.className;
         EXPECT_TRUE(p->Icetrap && p->Shadow && p->ZZZ) << e.className;
         EXPECT_EQ(p->Shadow->enabled(), p->HaveShadow()) << e.className;
