@@ -1,13 +1,25 @@
 #include "engine/scene/World.h"
+#include "plants/BigGreenStar.h"
 #include "plants/BulletBase.h"
+#include "plants/EnergyBall.h"
 #include "plants/FirePea.h"
+#include "plants/GreenStar.h"
 #include "plants/Pea.h"
 #include "plants/PoolParticle.h"
 #include "plants/SnowPea.h"
+#include "plants/Star.h"
+#include "plants/Thron.h"
+#include "plants/TrackBullet.h"
 
 void RegisterProjectileClasses(eng::World& world) {
     Pea::RegisterClass(world);
     SnowPea::RegisterClass(world);
     FirePea::RegisterClass(world);
     PoolParticle::RegisterClasses(world);
+    Star::RegisterClass(world);
+    GreenStar::RegisterClass(world);
+    BigGreenStar::RegisterClass(world);
+    Thron::RegisterClass(world);
+    TrackBullet::RegisterClass(world);
+    EnergyBall::RegisterClass(world);
 }
