@@ -1,10 +1,26 @@
 #pragma once
+#include "engine/anim/ClipPlayer.h"
 #include "plants/PlantBase.h"
 
-// An upgrade of the lily pad that shoots homing spikes anywhere.
-// Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// The lily pad's upgrade on water: whenever its yard holds a zombie it may hurt (or else a plant
+// of the other side) it plays "shoot" twice, each pass firing one homing spike at frame 48.
 class Cattail : public PlantBase {
 public:
+    static constexpr int kShootFrame = 48;
+
+    // --- data, in declared order ---------------------------------------------------------
+    int HitNum = 0;  // spikes fired in the current attack
+    eng::Vec2 creatBulletOffsetPos{0.0f, 0.86f};
+
+    int attackValue() const override { return 20; }
+    PlantType BasePlant() const override { return PlantType::Lilypad; }
+    int BasePlantSunNum() const override { return 100; }
     PlantType plantType() const override { return PlantType::Cattail; }
-    void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }
+    bool CanPlaceOnGrass() const override { return false; }
+    bool CanPlaceOnWater() const override { return true; }
+    float MaxHp() const override { return 300.0f; }
+    void FrameChangeEvent(eng::ClipPlayer& clip) override;
+
+    void CheckAttack();
+    void CreateBullet();
 };

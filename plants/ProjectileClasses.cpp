@@ -1,10 +1,16 @@
 #include "engine/scene/World.h"
+#include "plants/BigGreenStar.h"
 #include "plants/BulletBase.h"
 #include "plants/BulletPult.h"
+#include "plants/EnergyBall.h"
 #include "plants/FirePea.h"
+#include "plants/GreenStar.h"
 #include "plants/Pea.h"
 #include "plants/PoolParticle.h"
 #include "plants/SnowPea.h"
+#include "plants/Star.h"
+#include "plants/Thron.h"
+#include "plants/TrackBullet.h"
 
 void RegisterProjectileClasses(eng::World& world) {
     Pea::RegisterClass(world);
@@ -12,4 +18,10 @@ void RegisterProjectileClasses(eng::World& world) {
     FirePea::RegisterClass(world);
     PoolParticle::RegisterClasses(world);
     BulletPult::RegisterClasses(world);  // the lobbed shots, the cob shell and its reticle
+    Star::RegisterClass(world);
+    GreenStar::RegisterClass(world);
+    BigGreenStar::RegisterClass(world);
+    Thron::RegisterClass(world);
+    TrackBullet::RegisterClass(world);
+    EnergyBall::RegisterClass(world);
 }

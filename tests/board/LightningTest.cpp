@@ -88,7 +88,7 @@ TEST(Lightning, ARodPlantTakesTheStrike) {
         f.Strike(g, c.namedRod ? rod : nullptr);
         EXPECT_EQ(neighbour->hp < 5000.0f, c.damaged);
         EXPECT_EQ(standing->hp < 5000.0f, c.damaged);
-        EXPECT_EQ(rod->struckCount, c.namedRod ? 1 : 0);
+        EXPECT_EQ(rod->EnergyNum, c.namedRod ? 1 : 0);
     }
 }
 

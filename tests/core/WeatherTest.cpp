@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "board/Lightning.h"
 #include "core/AudioManager.h"
@@ -247,9 +248,12 @@ TEST(Weather, ClematisDrawsTheStrikeAndUmbrellaLeafTakesIt) {
             EXPECT_GT(Chebyshev(hit, rodCell), 2) << "a strike within two cells goes to the clematis";
         }
         f.h.StepSeconds(0.8f);
+        // It stores each strike; emptied again so that the next strikes find it standing.
+        if (hit == rodCell) {
+            EXPECT_EQ(std::exchange(clematis->EnergyNum, 0), 1);
+        }
     }
     EXPECT_GT(onRod, 0);
-    EXPECT_EQ(clematis->struckCount, onRod);
 
     // The umbrella leaf takes strikes within one cell where they fall, and shields the cell next
     // to it; strikes beyond hurt that cell's plant.
