@@ -75,7 +75,8 @@ TEST(PlantSetUp, EveryKindOfThisFolderStandsOnItsCellWithItsPartsFound) {
         PlantBase* p = f.Place(type, g);
         ASSERT_TRUE(p) << e.className;
         EXPECT_TRUE(p->clipController) << e.className;
-        EXPECT_EQ(p->clipController->sequenceName(), "idel") << e.className;
+        // The potato mine starts buried, on its arming clip.
+        EXPECT_EQ(p->clipController->sequenceName(), type == PlantType::PotatoMine ? "grow" : "idel") << e.className;
         EXPECT_GT(p->idelFrameCount, 0) << e.className;
         EXPECT_TRUE(p->Icetrap && p->Shadow && p->ZZZ) << e.className;
         EXPECT_EQ(p->Shadow->enabled(), p->HaveShadow()) << e.className;
