@@ -2,7 +2,7 @@
 // the cherry bomb's blast, the doom-shroom's cloud, the jalapeno's fire lane, the ice-shroom's
 // freeze, the squash in the air, the chomper biting, the potato mine going off and the kelp
 // dragging a swimmer under.
-//   boomshot [out.png] [width] [height]
+//   boomshot [out.png] [width] [height] [seconds after the moment]
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "plants-boom.png";
     const int w = argc > 2 ? std::atoi(argv[2]) : 1920;
     const int h = argc > 3 ? std::atoi(argv[3]) : 1080;
-    if (w <= 0 || h <= 0) {
-        std::fprintf(stderr, "usage: boomshot [out.png] [width] [height]\n");
+    const float after = argc > 4 ? static_cast<float>(std::atof(argv[4])) : 0.0f;
+    if (w <= 0 || h <= 0 || after < 0.0f) {
+        std::fprintf(stderr, "usage: boomshot [out.png] [width] [height] [seconds after]\n");
         return 2;
     }
     eng::World world;
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     float t = 0.0f;
     size_t next = 0;
     std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.at < b.at; });
-    for (; t < shot; t += 0.01f) {
+    for (; t < shot + after; t += 0.01f) {
         while (next < events.size() && events[next].at <= t) events[next++].run();
         world.Step(0.01f);
     }
