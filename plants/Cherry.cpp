@@ -77,7 +77,8 @@ void Cherry::ClearCells(const std::vector<Grid*>& cells) {
 void Cherry::Blast(const PlantBase& plant, float radius, int damage) {
     const eng::Vec2 at = plant.transform()->position();
     std::vector<ZombieBase*> zombies;
-    if (const ZombieManager* zm = ZombieManager::Instance()) zombies = zm->GetZombies(at, radius, plant.isHypno, false);
+    if (const ZombieManager* zm = ZombieManager::Instance())
+        zombies = zm->GetZombies(at, radius, plant.isHypno, false);
     std::vector<PlantBase*> plants;
     const MapManager* maps = MapManager::Instance();
     if (maps) plants = maps->GetAroundPlant(at, radius, !plant.isHypno);

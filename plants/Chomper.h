@@ -13,9 +13,9 @@ class BehaviourBinder;
 // chomper follows the host's bite, hit and chew-end records.
 class Chomper : public PlantBase {
 public:
-    static constexpr int kBiteFrame = 80;     // of "bite": the jaws close
-    static constexpr int kSecondCheck = 60;   // of "idel": the check that bites from frame 0
-    static constexpr int kJumpFrame = 6;      // a bite begun from idle frame 1 starts here
+    static constexpr int kBiteFrame = 80;    // of "bite": the jaws close
+    static constexpr int kSecondCheck = 60;  // of "idel": the check that bites from frame 0
+    static constexpr int kJumpFrame = 6;     // a bite begun from idle frame 1 starts here
 
     // Kind records (SynCode[0] = 0), by SynCode[1].
     enum Code : int { kChewEnd = 0, kBite = 1, kHit = 2 };
@@ -24,7 +24,7 @@ public:
     bool isHit = false;       // the current bite caught something
     bool eatPlant = false;    // and it was a plant
     float attackDis = 2.6f;
-    eng::Sprite EatPlant;     // drawn in place of the clip's own picture while it chews a plant
+    eng::Sprite EatPlant;  // drawn in place of the clip's own picture while it chews a plant
 
     PlantType plantType() const override { return PlantType::Chomper; }
     void OnlineSynPlant(const SynItem& syn) override;

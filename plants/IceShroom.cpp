@@ -4,12 +4,12 @@
 #include "core/GameConf.h"
 #include "core/MapManager.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "hud/EffectPanel.h"
 #include "plants/Cherry.h"
 #include "plants/PlantRegistry.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
-#include "engine/physics/CapsuleCollider2D.h"
 
 LAWN_REGISTER_PLANT(IceShroom)
 
@@ -42,8 +42,7 @@ void IceShroom::Ice() {
         z->Frozen({0.0f, 0.0f}, false, kChill);
         z->Ice(false);
         const eng::CapsuleCollider2D* body = z->capsuleCollider2D.Get();
-        if (r.Get() && body && body->isActiveAndEnabled())
-            z->Hurt(attackValue(), {0.0f, 0.0f}, false, true);
+        if (r.Get() && body && body->isActiveAndEnabled()) z->Hurt(attackValue(), {0.0f, 0.0f}, false, true);
     }
 
     std::vector<PlantBase*> plants;

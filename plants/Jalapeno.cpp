@@ -60,8 +60,8 @@ void Jalapeno::Boom() {
     const MapBase* yard = maps->GetCurrMap(at);
     std::vector<eng::Ref<Iceroad>> roads;
     for (auto& r : maps->iceroads)
-        if (Iceroad* road = r.Get(); road && road->CurrLine == lane && yard &&
-                                     maps->GetCurrMap(road->transform()->position()) == yard)
+        if (Iceroad* road = r.Get();
+            road && road->CurrLine == lane && yard && maps->GetCurrMap(road->transform()->position()) == yard)
             roads.emplace_back(road);
     for (auto& r : roads)
         if (Iceroad* road = r.Get()) road->Dead();

@@ -96,5 +96,7 @@ eng::Routine JalapenoBoom::DisAppear() {
 }
 
 void JalapenoBoom::RegisterClass(eng::World& world) {
-    world.templates().RegisterBehaviour<JalapenoBoom>("JalapenoBoom").Field("FirePrefab", &JalapenoBoom::FirePrefab);
+    world.templates()
+        .RegisterBehaviour<JalapenoBoom>("JalapenoBoom")
+        .Field("FirePrefab", &JalapenoBoom::FirePrefab);
 }

@@ -44,8 +44,8 @@ private:
 // left to right, 0.05 s apart, and the row is destroyed after the last one.
 class JalapenoBoom : public eng::Behaviour {
 public:
-    static constexpr float kEdge = 1.45f;   // the extra flames' distance beyond the end cells
-    static constexpr float kStep = 0.05f;   // between two flames dying out
+    static constexpr float kEdge = 1.45f;  // the extra flames' distance beyond the end cells
+    static constexpr float kStep = 0.05f;  // between two flames dying out
 
     std::string FirePrefab = "JalapenoFire";  // template of one flame, also its pool key
     std::vector<eng::Ref<JalapenoFire>> fires;

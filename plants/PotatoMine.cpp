@@ -99,7 +99,8 @@ void PotatoMine::Boom() {
         if (auto* p = fx->GetComponent<PotatoParticle>()) p->CreateInit(GetBulletSortOrder(0));
     Cherry::PlayAt(AudioConf::Get().PotatoMineboom, at);
     std::vector<ZombieBase*> zombies;
-    if (const ZombieManager* zm = ZombieManager::Instance()) zombies = zm->GetZombies(at, kRadius, isHypno, false);
+    if (const ZombieManager* zm = ZombieManager::Instance())
+        zombies = zm->GetZombies(at, kRadius, isHypno, false);
     std::vector<eng::Ref<ZombieBase>> zs(zombies.begin(), zombies.end());
     const ZombieBase* spared = zombieBoom.Get();
     for (auto& r : zs)

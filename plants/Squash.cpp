@@ -114,7 +114,8 @@ void Squash::Attack() {
 }
 
 void Squash::Aim() {
-    if (eng::GameObject* t = Target.Get(); t && t->activeInHierarchy()) targetPos_ = t->transform()->position();
+    if (eng::GameObject* t = Target.Get(); t && t->activeInHierarchy())
+        targetPos_ = t->transform()->position();
     const eng::Vec2 d = targetPos_ + eng::Vec2{0.0f, kAim} - transform()->position();
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     direction = len > 0.00001f ? eng::Vec2{d.x / len, d.y / len} : eng::Vec2{0.0f, 0.0f};
@@ -124,7 +125,8 @@ void Squash::Emmm() {
     Aim();
     const AudioConf& audio = AudioConf::Get();
     const eng::Vec2 at = transform()->position();
-    MyTool::RandomOne({[&] { Cherry::PlayAt(audio.Squashemm1, at); }, [&] { Cherry::PlayAt(audio.Squashemm2, at); }});
+    MyTool::RandomOne(
+        {[&] { Cherry::PlayAt(audio.Squashemm1, at); }, [&] { Cherry::PlayAt(audio.Squashemm2, at); }});
     isAttack = true;
     BaseAnimSpeed(2.0f);
     SendKindRecord(0, 0, 0);
@@ -138,7 +140,8 @@ void Squash::FlytoHigh() {
 }
 
 eng::Routine Squash::DoFly() {
-    if (eng::GameObject* t = Target.Get(); t && t->activeInHierarchy()) targetPos_ = t->transform()->position();
+    if (eng::GameObject* t = Target.Get(); t && t->activeInHierarchy())
+        targetPos_ = t->transform()->position();
     const float top = targetPos_.y + kRise;
     while (transform()->position().y < top) {
         co_await eng::FixedStep();
@@ -200,7 +203,8 @@ void Squash::Land() {
     for (auto& r : zs)
         if (ZombieBase* z = r.Get()) z->Hurt(attackValue(), {0.0f, -1.0f}, true, true);
     std::vector<PlantBase*> plants;
-    if (const MapManager* maps = MapManager::Instance()) plants = maps->GetLinePlant(at, LineNum, kCrush, !isHypno);
+    if (const MapManager* maps = MapManager::Instance())
+        plants = maps->GetLinePlant(at, LineNum, kCrush, !isHypno);
     std::vector<eng::Ref<PlantBase>> ps(plants.begin(), plants.end());
     for (auto& r : ps)
         if (PlantBase* p = r.Get(); p && !p->isDead())

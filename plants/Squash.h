@@ -13,18 +13,18 @@ class BehaviourBinder;
 // arrives, aiming from its own view.
 class Squash : public PlantBase {
 public:
-    static constexpr float kReach = 2.4f;     // |dx| to a target it jumps at
-    static constexpr float kCrush = 1.0f;     // |dx| of what the landing hits
-    static constexpr float kRise = 2.0f;      // how far above the target it climbs
-    static constexpr float kAim = 2.1f;       // the aim point above the target
-    static constexpr float kFlyStep = 0.4f;   // per physics step, not scaled by time
-    static constexpr int kRiseFrame = 54;     // of "jumpup"
+    static constexpr float kReach = 2.4f;    // |dx| to a target it jumps at
+    static constexpr float kCrush = 1.0f;    // |dx| of what the landing hits
+    static constexpr float kRise = 2.0f;     // how far above the target it climbs
+    static constexpr float kAim = 2.1f;      // the aim point above the target
+    static constexpr float kFlyStep = 0.4f;  // per physics step, not scaled by time
+    static constexpr int kRiseFrame = 54;    // of "jumpup"
 
-    eng::Vec2 direction{};           // unit direction of the leap
+    eng::Vec2 direction{};  // unit direction of the leap
     eng::Ref<eng::GameObject> Target;
-    bool isAttack = false;           // committed to a leap
-    int LineNum = 0;                 // its lane, where it lands
-    eng::Sprite eyeBrow;             // the brow face layer ("_SpecialTex")
+    bool isAttack = false;  // committed to a leap
+    int LineNum = 0;        // its lane, where it lands
+    eng::Sprite eyeBrow;    // the brow face layer ("_SpecialTex")
 
     PlantType plantType() const override { return PlantType::Squash; }
     void OnlineSynPlant(const SynItem& syn) override;

@@ -20,7 +20,9 @@
 
 LAWN_REGISTER_PLANT(Tanglekelp)
 
-void Tanglekelp::BindFields(eng::BehaviourBinder<Tanglekelp>& b) { b.Field("WaterMask", &Tanglekelp::WaterMask); }
+void Tanglekelp::BindFields(eng::BehaviourBinder<Tanglekelp>& b) {
+    b.Field("WaterMask", &Tanglekelp::WaterMask);
+}
 
 void Tanglekelp::OnInitForAll() {
     if (eng::SpriteMask* m = WaterMask.Get()) m->SetEnabled(false);

@@ -12,7 +12,8 @@
 void Tanglekelpgrab::Init(Tanglekelp* tanglekelp, ZombieBase* z, int attackvalue) {
     attackValue = attackvalue;
     if (!clip_)
-        if (eng::Transform* t = transform()->Find("TanglekelpGrab")) clip_ = t->gameObject()->GetComponent<eng::ClipPlayer>();
+        if (eng::Transform* t = transform()->Find("TanglekelpGrab"))
+            clip_ = t->gameObject()->GetComponent<eng::ClipPlayer>();
     if (eng::ClipPlayer* c = clip_.Get()) {
         c->SetSortingOrder(z->SortOrder() + 1);
         c->SetLoop(false);

@@ -3,8 +3,8 @@
 // freeze, the squash in the air, the chomper biting, the potato mine going off and the kelp
 // dragging a swimmer under.
 //   boomshot [out.png] [width] [height] [seconds after the moment]
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     plantAt(shot - 0.6f, PlantType::Tanglekelp, 5, 4);
     // The mine is armed at once and goes off just before the picture; the chomper lunges.
     events.push_back({0.05f, [&] {
-                          if (auto* m = static_cast<PotatoMine*>(find(PlantType::PotatoMine))) m->GlowSeconds = 0;
+                          if (auto* m = static_cast<PotatoMine*>(find(PlantType::PotatoMine)))
+                              m->GlowSeconds = 0;
                       }});
     events.push_back({shot - 0.35f, [&] {
                           if (auto* m = static_cast<PotatoMine*>(find(PlantType::PotatoMine)))

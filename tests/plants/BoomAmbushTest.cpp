@@ -30,14 +30,16 @@ TEST_P(SquashTarget, JumpsAtAZombieStrictlyWithinItsReachOnEitherSide) {
     f.Still(2, 1.0f + GetParam().dx);
     s->Attack();
     EXPECT_EQ(s->isAttack, GetParam().jumps);
-    EXPECT_EQ(f.Cell(4, 2)->CurrPlantBase() == nullptr, GetParam().jumps) << "it leaves its cell as it commits";
+    EXPECT_EQ(f.Cell(4, 2)->CurrPlantBase() == nullptr, GetParam().jumps)
+        << "it leaves its cell as it commits";
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, SquashTarget,
                          testing::Values(SquashCase{"RightJustInside", 2.39f, true},
                                          SquashCase{"RightAtItsReach", 2.4f, false},
                                          SquashCase{"LeftJustInside", -2.39f, true},
-                                         SquashCase{"LeftAtItsReach", -2.4f, false}, SquashCase{"Level", 0.0f, true}),
+                                         SquashCase{"LeftAtItsReach", -2.4f, false},
+                                         SquashCase{"Level", 0.0f, true}),
                          test::CaseName{});
 
 TEST(Squash, TurnsToTheSideOfItsTargetAndGoesForAPlantOnATie) {
@@ -111,7 +113,8 @@ TEST(PotatoMine, UnarmedItDiesQuietlyArmedItBlowsUpOnContact) {
         eng::Ref<PlantBase> mine = m;
         const float x = m->transform()->position().x;
         if (armed) f.h.StepSeconds(16.0f);
-        eng::Ref<ZombieBase> near = f.Still(2, x + 0.6f), far = f.Still(2, x + 1.15f), out = f.Still(2, x + 1.3f);
+        eng::Ref<ZombieBase> near = f.Still(2, x + 0.6f), far = f.Still(2, x + 1.15f),
+                             out = f.Still(2, x + 1.3f);
         if (!armed) {
             f.h.StepSeconds(1.0f);
             ASSERT_TRUE(mine) << "unarmed, a zombie on it does nothing";

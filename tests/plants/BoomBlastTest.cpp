@@ -66,7 +66,8 @@ TEST_P(BlastShare, SplitsTheCherrysDamageInAPvPLevel) {
     f.lv->CurrLVType = LVType::PvP;
     PlantBase* p = f.PlaceAt(PlantType::Cherry, 4, 2, 1.0f);
     std::vector<eng::Ref<ZombieBase>> zs;
-    for (int i = 0; i < c.zombies; ++i) zs.emplace_back(f.Still(2, 1.0f + 0.3f * static_cast<float>(i), 1000));
+    for (int i = 0; i < c.zombies; ++i)
+        zs.emplace_back(f.Still(2, 1.0f + 0.3f * static_cast<float>(i), 1000));
     BoomFixture::Eaten(p);
     for (auto& z : zs) {
         ASSERT_TRUE(z);

@@ -39,8 +39,9 @@ TEST_P(ChomperReach, SwallowsOnlyWhatStandsStrictlyWithinReachInFront) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, ChomperReach,
-                         testing::Values(ReachCase{"JustInReach", 2.59f, true}, ReachCase{"AtItsReach", 2.6f, false},
-                                         ReachCase{"Level", 0.0f, true}, ReachCase{"BehindTouching", -0.3f, false}),
+                         testing::Values(ReachCase{"JustInReach", 2.59f, true},
+                                         ReachCase{"AtItsReach", 2.6f, false}, ReachCase{"Level", 0.0f, true},
+                                         ReachCase{"BehindTouching", -0.3f, false}),
                          test::CaseName{});
 
 TEST(Chomper, AZombieTooBigToSwallowIsBittenForFortyAndNothingIsChewed) {

@@ -63,13 +63,14 @@ TEST_P(BoomRun, AloneInItsLaneKillsABasicZombieWalkingAtIt) {
             break;
         }
         swam = swam || live->InWater();
-        if (!plant && !cell->currPlantBase && std::fabs(live->Position().x - cell->Position.x) < c.placeWhenWithin)
+        if (!plant && !cell->currPlantBase &&
+            std::fabs(live->Position().x - cell->Position.x) < c.placeWhenWithin)
             place();
         ASSERT_GT(live->Position().x, cell->Position.x - 2.0f) << "it walked past the plant";
     }
     ASSERT_GE(killedAt, 0.0f) << "still standing after 120 s";
-    std::printf("[ boom run ] a %s killed a basic zombie %.2f s after it entered at x %.1f\n", PlantTypeName(c.kind),
-                killedAt, f.zm->CreateX);
+    std::printf("[ boom run ] a %s killed a basic zombie %.2f s after it entered at x %.1f\n",
+                PlantTypeName(c.kind), killedAt, f.zm->CreateX);
     if (c.water) {
         EXPECT_TRUE(swam) << "the zombie was swimming";
     }
