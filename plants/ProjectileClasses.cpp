@@ -11,6 +11,8 @@
 #include "plants/Star.h"
 #include "plants/Thron.h"
 #include "plants/TrackBullet.h"
+#include "plants/JalapenoBoom.h"
+#include "plants/Tanglekelpgrab.h"
 
 void RegisterProjectileClasses(eng::World& world) {
     Pea::RegisterClass(world);
@@ -24,4 +26,7 @@ void RegisterProjectileClasses(eng::World& world) {
     Thron::RegisterClass(world);
     TrackBullet::RegisterClass(world);
     EnergyBall::RegisterClass(world);
+    JalapenoBoom::RegisterClass(world);
+    JalapenoFire::RegisterClass(world);
+    Tanglekelpgrab::RegisterClass(world);
 }

@@ -75,10 +75,12 @@ TEST(PlantSetUp, EveryKindOfThisFolderStandsOnItsCellWithItsPartsFound) {
         PlantBase* p = f.Place(type, g);
         ASSERT_TRUE(p) << e.className;
         EXPECT_TRUE(p->clipController) << e.className;
-        // The hand-fired kinds stand uncharged first.
-        const char* first = type == PlantType::CobCannon ? "unarmedidel"
-                            : type == PlantType::Hepatica ? "nochargeidel"
-                                                          : "idel";
+        // The hand-fired kinds stand uncharged first; the potato mine starts buried, on its
+        // arming clip.
+        const char* first = type == PlantType::CobCannon   ? "unarmedidel"
+                            : type == PlantType::Hepatica   ? "nochargeidel"
+                            : type == PlantType::PotatoMine ? "grow"
+                                                            : "idel";
         EXPECT_EQ(p->clipController->sequenceName(), first) << e.className;
         EXPECT_GT(p->idelFrameCount, 0) << e.className;
         EXPECT_TRUE(p->Icetrap && p->Shadow && p->ZZZ) << e.className;
