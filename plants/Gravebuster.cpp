@@ -51,6 +51,11 @@ void Gravebuster::GoSleepSpecial() {
     }
 }
 
+void Gravebuster::GoAwakeSpecial() {
+    if (MoveDownCoroutine) return;
+    if (eng::ClipPlayer* body = clipController.Get()) body->SetSequence("land");
+}
+
 void Gravebuster::FrameChangeEvent(eng::ClipPlayer& clip) {
     const std::string& seq = clip.sequenceName();
     const int frame = clip.currentFrame();

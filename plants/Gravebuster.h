@@ -24,7 +24,8 @@ public:
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
     void OnInitForPlace() override;
     void OnInitForAll() override;
-    void GoAwakeSpecial() override {}
+    // Waking (the base shows "idel") must not stop a landing that has not sunk yet.
+    void GoAwakeSpecial() override;
     void GoSleepSpecial() override;
 
     static void BindFields(eng::BehaviourBinder<Gravebuster>& b);

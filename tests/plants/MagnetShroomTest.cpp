@@ -25,8 +25,14 @@ struct NightFixture : test::PeaFixture {
     }
     ZombieBase* Bucket(int lane, float x) {
         ZombieBase* z = Zombie(lane, x, ZombieType::BucketZombie);
-        z->Speed(0.0f);
+        z->Dizzy(600, true);
         return z;
+    }
+    // Plants that are no mushrooms fall asleep at night one time in eight.
+    PlantBase* Awake(PlantType type, Grid* g) {
+        PlantBase* p = Place(type, g);
+        if (p && p->isSleeping) p->GoAwake(false);
+        return p;
     }
     static bool HasBucket(ZombieBase* z) { return static_cast<bool>(z->GetEquipSprite(false)); }
 };
@@ -83,17 +89,18 @@ TEST(Magnetshroom, ADeathWhileHoldingLeavesNoPieceBehind) {
 TEST(GoldMagnet, TakesThreePiecesAPullFromAnywhereOnItsYardAndCallsInFiveCoins) {
     NightFixture f;
     f.FrontYards(2);  // a second yard 30 units up
-    auto* gold = static_cast<GoldMagnet*>(f.Place(PlantType::GoldMagnet, f.Cell(0, 2)));
+    auto* gold = static_cast<GoldMagnet*>(f.Awake(PlantType::GoldMagnet, f.Cell(0, 2)));
     std::vector<ZombieBase*> here;
     for (int lane : {0, 1, 3, 4}) here.push_back(f.Bucket(lane, 5.0f + lane));
     ZombieBase* elsewhere = f.zm->GetNewZombie(ZombieType::BucketZombie);
     f.zm->UpdateZombie(ZombieType::BucketZombie, elsewhere, {4.0f, f.Cell(0, 2, 1)->Position.y}, 2);
-    elsewhere->Speed(0.0f);
+    elsewhere->Dizzy(600, true);
     std::vector<Allcoin*> coins;
     for (int i = 0; i < 6; ++i) {
         eng::GameObject* obj = f.zm->InstantiateItem(GameConf::Get().Silvercoin, {-4.0f + i, 0.0f});
         coins.push_back(obj->GetComponent<Allcoin>());
     }
+    f.h.StepSeconds(1.2f);  // the coins land (and are listed) before the first pull
     while (gold->Equips.empty() && f.h.world().time().time < 10.0) f.h.StepFrames(1);
     int stripped = 0;
     for (ZombieBase* z : here) stripped += !NightFixture::HasBucket(z);
@@ -104,8 +111,11 @@ TEST(GoldMagnet, TakesThreePiecesAPullFromAnywhereOnItsYardAndCallsInFiveCoins) 
     for (Allcoin* c : coins) flying += c->isFlying;
     EXPECT_EQ(flying, 5);
     // It stands frozen at its hold frame while it lets go of one piece every 7 s.
-    f.h.StepSeconds(8.0f);
-    EXPECT_FLOAT_EQ(gold->clipController->playRate(), 0.0f);
+    eng::ClipPlayer* body = gold->clipController.Get();
+    while (body->playRate() > 0.0f && f.h.world().time().time < 20.0) f.h.StepFrames(1);
+    EXPECT_EQ(body->currentFrame(), GoldMagnet::kHoldFrame);
+    f.h.StepSeconds(7.5f);
+    EXPECT_FLOAT_EQ(body->playRate(), 0.0f);
     EXPECT_EQ(gold->Equips.size(), 2u);
     f.h.StepSeconds(14.0f);
     EXPECT_TRUE(gold->Equips.empty());

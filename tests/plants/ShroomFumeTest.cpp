@@ -14,10 +14,20 @@ namespace {
 
 struct NightFixture : test::PeaFixture {
     NightFixture() { sky->DirectSetTime(0, false); }
+    // A zombie held where it stands (dizzy, which also changes what a hit takes from it).
     ZombieBase* Still(int lane, float x) {
         ZombieBase* z = Zombie(lane, x);
-        z->Speed(0.0f);
+        z->Dizzy(600, true);
         return z;
+    }
+    // What one hurt of 20 takes from a held zombie.
+    int OneHit() {
+        ZombieBase* z = Still(0, 8.0f);
+        const int full = z->Hp();
+        z->Hurt(20, {0, 0}, true, false);
+        const int d = full - z->Hp();
+        z->DirectDead(false, 0.0f, true);
+        return d;
     }
 };
 
@@ -42,10 +52,10 @@ TEST(FumeShroom, OneFumeHurtsEverythingOfTheStretchAheadAtOnce) {
     PlantBase* enemy = f.Place(PlantType::PuffShroom, f.Cell(3, 2));
     enemy->isHypno = true;
     f.h.StepFrames(1);
-    const int full = zombies[0]->Hp();
+    const int full = zombies[0]->Hp(), hit = f.OneHit();
     fume->HurtZombie();
     for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(zombies[i]->Hp(), cases[i].hurt ? full - 20 : full) << cases[i].name;
+        EXPECT_EQ(zombies[i]->Hp(), cases[i].hurt ? full - hit : full) << cases[i].name;
     EXPECT_FLOAT_EQ(enemy->Hp(), enemy->MaxHp() - 20);
 }
 
@@ -55,7 +65,7 @@ TEST(FumeShroom, TheDamageLandsFiftyFramesAfterThePictureAndCatchesALateComer) {
     const float px = fume->transform()->position().x;
     ZombieBase* first = f.Still(2, px + 4.0f);
     eng::ClipPlayer* body = fume->clipController.Get();
-    const int full = first->Hp();
+    const int full = first->Hp(), hit = f.OneHit();
     ZombieBase* late = nullptr;
     bool sawPicture = false;
     for (int i = 0; i < 1000 && first->Hp() == full; ++i) {
@@ -68,10 +78,10 @@ TEST(FumeShroom, TheDamageLandsFiftyFramesAfterThePictureAndCatchesALateComer) {
         }
     }
     ASSERT_TRUE(sawPicture);
-    EXPECT_EQ(first->Hp(), full - 20);
+    EXPECT_EQ(first->Hp(), full - hit);
     EXPECT_GE(body->currentFrame(), 100);
     ASSERT_NE(late, nullptr);
-    EXPECT_EQ(late->Hp(), full - 20);
+    EXPECT_EQ(late->Hp(), full - hit);
 }
 
 TEST(GloomShroom, ACycleHurtsEachZombieOfItsCircleFourTimesOnEverySide) {
@@ -83,7 +93,7 @@ TEST(GloomShroom, ACycleHurtsEachZombieOfItsCircleFourTimesOnEverySide) {
     ZombieBase* above = f.Still(3, p.x + 0.5f);  // 1.63 up
     ZombieBase* out = f.Still(2, p.x + 2.8f);
     eng::ClipPlayer* body = gloom->clipController.Get();
-    const int full = ahead->Hp();
+    const int full = ahead->Hp(), hit = f.OneHit();
     bool started = false;
     for (int i = 0; i < 2000; ++i) {
         f.h.StepFrames(1);
@@ -91,9 +101,9 @@ TEST(GloomShroom, ACycleHurtsEachZombieOfItsCircleFourTimesOnEverySide) {
         if (started && body->loopCount() > 0) break;
     }
     ASSERT_TRUE(started);
-    EXPECT_EQ(full - ahead->Hp(), 80);
-    EXPECT_EQ(full - behind->Hp(), 80);
-    EXPECT_EQ(full - above->Hp(), 80);
+    EXPECT_EQ(full - ahead->Hp(), 4 * hit);
+    EXPECT_EQ(full - behind->Hp(), 4 * hit);
+    EXPECT_EQ(full - above->Hp(), 4 * hit);
     EXPECT_EQ(out->Hp(), full);
 }
 
