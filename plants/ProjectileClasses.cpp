@@ -4,9 +4,11 @@
 #include "plants/BulletPult.h"
 #include "plants/EnergyBall.h"
 #include "plants/FirePea.h"
+#include "plants/Fume.h"
 #include "plants/GreenStar.h"
 #include "plants/Pea.h"
 #include "plants/PoolParticle.h"
+#include "plants/ShroomPuff.h"
 #include "plants/SnowPea.h"
 #include "plants/Star.h"
 #include "plants/Thron.h"
@@ -29,4 +31,6 @@ void RegisterProjectileClasses(eng::World& world) {
     JalapenoBoom::RegisterClass(world);
     JalapenoFire::RegisterClass(world);
     Tanglekelpgrab::RegisterClass(world);
+    ShroomPuff::RegisterClass(world);
+    Fume::RegisterClass(world);
 }

@@ -1,10 +1,14 @@
 #pragma once
-#include "plants/PlantBase.h"
+#include "plants/PuffShroom.h"
 
-// A spore shooter that floats on water.
-// Its attack comes with a later issue; for now it stands, blinks and sleeps.
-class SeaShroom : public PlantBase {
+// The puff-shroom of the water lanes: placed on open water only (not on grass, not on a carrier,
+// no pumpkin), it shoots the same short low puffs on its own frames.
+class SeaShroom : public PuffShroom {
 public:
+    SeaShroom() { creatBulletOffsetPos = {0.3f, 0.55f}; }
     PlantType plantType() const override { return PlantType::SeaShroom; }
-    void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }
+
+protected:
+    int IdleCheckFrame() const override { return 61; }
+    int FireFrame() const override { return 36; }
 };

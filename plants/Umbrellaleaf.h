@@ -1,13 +1,37 @@
 #pragma once
 #include "plants/PlantBase.h"
 
-// Shields the plants around it from lobbed shots and drops from above.
-// Its attack comes with a later issue; for now it stands, blinks and sleeps.
+// Shields the cells around it: an awake leaf stops a lobbed basketball or a dropping bungee
+// zombie aimed at its own cell or one of the eight around it (Block), and takes a lightning
+// strike for its neighbours, dying at frame 44 of its block (StruckThis). A sleeping leaf does
+// neither. Its own record ({0, 0}: it was struck) goes from the host to the guests.
 class Umbrellaleaf : public PlantBase {
 public:
+    static constexpr int kRaiseFrame = 2;
+    static constexpr int kLowerFrame = 44;
+    static constexpr int kRaisedOrder = 2000;  // drawn above every unit while raised
+
+    // --- data, in declared order -------------------------------------------------------
+    int SortOrder = 0;      // the clip's sorting order, saved at placement
+    bool isStruct = false;  // struck by lightning: dies at the end of its block
+    int struckCount = 0;    // strikes taken this life, awake or not
+
     PlantType plantType() const override { return PlantType::Umbrellaleaf; }
-    void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }
-    // It takes a lightning strike in place of the cells around it (the reaction comes later).
-    void StruckThis() { ++struckCount; }
-    int struckCount = 0;
+    void OnInitForAll() override {
+        isStruct = false;
+        struckCount = 0;
+    }
+    void OnInitForPlace() override;
+    void FrameChangeEvent(eng::ClipPlayer& clip) override;
+    void OnlineSynPlant(const SynItem& syn) override;
+
+    // Asked by an attack from above about to land near the leaf: true stops it.
+    bool Block();
+    // A lightning strike on the leaf; true when it was awake.
+    bool StruckThis();
+
+    // The query of the attacks from above (lobbed basketballs, bungee drops): the first awake
+    // leaf of the plants' side `hypno` standing on `target` or on a cell around it blocks the
+    // attack. True when one did.
+    static bool BlockAt(const Grid* target, bool hypno = false);
 };

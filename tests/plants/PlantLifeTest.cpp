@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "core/GameConf.h"
 #include "engine/base/AssetPath.h"
@@ -76,11 +77,17 @@ TEST(PlantSetUp, EveryKindOfThisFolderStandsOnItsCellWithItsPartsFound) {
         ASSERT_TRUE(p) << e.className;
         EXPECT_TRUE(p->clipController) << e.className;
         // The hand-fired kinds stand uncharged first; the potato mine starts buried, on its
-        // arming clip.
-        const char* first = type == PlantType::CobCannon   ? "unarmedidel"
-                            : type == PlantType::Hepatica   ? "nochargeidel"
-                            : type == PlantType::PotatoMine ? "grow"
-                                                            : "idel";
+        // arming clip; the blover and the gravebuster start their act at once, and by day the
+        // mushrooms that sleep in a pose of their own take it.
+        const bool posedSleep =
+            p->isSleeping && (type == PlantType::HypnoShroom || type == PlantType::ScaredyShroom);
+        const char* first = type == PlantType::CobCannon     ? "unarmedidel"
+                            : type == PlantType::Hepatica    ? "nochargeidel"
+                            : type == PlantType::PotatoMine  ? "grow"
+                            : type == PlantType::Blover      ? "blow"
+                            : type == PlantType::Gravebuster ? "land"
+                            : posedSleep                     ? "sleep"
+                                                             : "idel";
         EXPECT_EQ(p->clipController->sequenceName(), first) << e.className;
         EXPECT_GT(p->idelFrameCount, 0) << e.className;
         EXPECT_TRUE(p->Icetrap && p->Shadow && p->ZZZ) << e.className;

@@ -261,6 +261,7 @@ def shroom(name, what, cap, stalk, cw=40, ch=30, sh=26, sw=20, cap_style='dome',
 
 k = shroom('PuffShroom', 'small purple puff mushroom with a spout', '#b36fd6', '#e6dcc4', 28, 22, 20, 14,
            seqs=(('idel', 48, 'idle', (), 42), ('shoot', 48, 'strike', (42,), 43)))
+k.fps = 60  # its attack frames come round often enough to hold a lane
 sp = Part('spout', (14, -12))
 sp.path('M10,-18 L26,-20 Q30,-13 26,-6 L10,-8 Z', sp.s.lg('#f4ecd8', '#c8bc9c', 0, 0, 0, 1), '#8a7c5a', 3)
 sp.s.ellipse(27, -13, 3, 6, '#4a3a2a')
@@ -276,6 +277,7 @@ same_box(k.textures[-1][1], k.parts[-1][0])
 
 k = shroom('FumeShroom', 'fume mushroom: purple cap with a wide funnel mouth', '#9a55c8', '#c8b0d8', 44, 32, 38, 24,
            seqs=(('idel', 48, 'idle', (), 41), ('shoot', 110, 'multi', (50, 100), 101)))
+k.fps = 72  # its attack frames come round often enough to hold a lane
 fn = Part('funnel', (20, -22))
 fn.path('M16,-32 L50,-44 Q58,-24 50,-4 L16,-14 Z', fn.s.lg('#cdb6e0', '#8a6aa8', 0, 0, 0, 1), '#5a3a78', 3)
 fn.ellipse(52, -24, 6, 19, '#3a2050', '#2a1038', 2.5)
@@ -290,6 +292,7 @@ for i, c in enumerate(('#4ad0c0', '#ffe04a', '#4ad0c0')):
 k = shroom('ScaredyShroom', 'scaredy mushroom: tall pale stalk, small lilac cap, spout', '#a98ad8', '#ece2cc', 30, 24, 56, 14,
            seqs=(('idel', 48, 'idle', (), 37), ('shoot', 48, 'strike', (42,), 43), ('scared', 12, 'stretch', (), 1),
                  ('scaredidel', 24, 'tremble', (), 1), ('grow', 12, 'stretch', (), 1), ('sleep', 36, 'sleep', (), 1)))
+k.fps = 60  # its attack frames come round often enough to hold a lane
 k.seqs[2] = ('scared', 12, 'stretch', (), {'from': 1.0, 'to': 0.45})
 k.seqs[3] = ('scaredidel', 24, 'tremble', (), {'scale': 1.0, 'amp': 0.4})
 k.seqs[4] = ('grow', 12, 'stretch', (), {'from': 0.45, 'to': 1.0})
@@ -309,6 +312,7 @@ for x0, x1 in ((-36, -14), (-4, 4), (16, 36)):
 
 k = shroom('SeaShroom', 'sea mushroom: teal cap over a seaweed skirt, stands in water', '#3ab0a8', '#d4ecd8', 26, 22, 22, 14,
            seqs=(('idel', 64, 'idle', (), 62), ('shoot', 48, 'strike', (36,), 37)))
+k.fps = 60  # its attack frames come round often enough to hold a lane
 sk = Part('weed', (0, 0))
 for x, a in ((-14, 250), (-4, 265), (8, 280), (16, 295)):
     leaf(sk, x, 2, 26, 6, a, '#2e8a6a', vein=False)
@@ -316,6 +320,7 @@ insert_before(k, 'stalk', (sk, None, 'leaf', 0.4))
 
 k = shroom('GloomShroom', 'gloom mushroom: bulky dark purple cap ringed with fume vents', '#6a3a9a', '#b8a0c8', 48, 34, 30, 26, cap_style='flat',
            seqs=(('idel', 36, 'idle', (), None), ('shoot', 110, 'multi', (46, 65, 84, 106), 107)))
+k.fps = 60  # its attack frames come round often enough to hold a lane
 cp = part_of(k, 'cap')
 for x in (-44, -20, 20, 44):
     cp.ellipse(x, -36, 7, 5, '#3a1a58', '#241038', 2)

@@ -19,6 +19,7 @@ class Kind:
         self.skins = []        # (folder, [Part]): NewSprite replacement pictures
         self.needs = []        # (sequence, least frames) the plant code acts on
         self.hidden = {}       # part -> sequences in which it is hidden (alpha 0)
+        self.fps = FPS         # the clip's frame rate (quicker for kinds whose attack needs it)
 
     def add(self, part, parent=None, role='none', phase=0.0):
         self.parts.append((part, parent, role, phase))
@@ -319,7 +320,7 @@ def build_clip(k):
                 key['alpha'] = r3(a)
             rows.append(key)
         out_tracks[name] = rows
-    clip = {'frameRate': FPS, 'pivot': 'feet', 'parts': clip_parts, 'sequences': seqs, 'tracks': out_tracks}
+    clip = {'frameRate': k.fps, 'pivot': 'feet', 'parts': clip_parts, 'sequences': seqs, 'tracks': out_tracks}
     if k.slots:
         clip['textureSlots'] = k.slots
     return clip

@@ -1,0 +1,69 @@
+// The night plants at work: the spore and fume shooters, the gloom-shroom, the magnets, the
+// plantern, the umbrella leaf, the blover and the hypno-shroom against zombies on the front yard
+// at night, drawn by the software renderer at a moment when puffs fly and a fume rolls.
+//   shroomshot [out.png] [seconds] [width] [height]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/GameConf.h"
+#include "core/SkyManager.h"
+#include "engine/scene/GameObject.h"
+#include "plants/Fume.h"
+#include "plants/ShroomPuff.h"
+#include "plants/Umbrellaleaf.h"
+#include "tools/BattleScene.h"
+#include "tools/ShootWorld.h"
+
+namespace {
+template <class T>
+int LiveCount(eng::World& world) {
+    int n = 0;
+    for (eng::GameObject* root : world.roots())
+        for (T* t : root->GetComponentsInChildren<T>()) n += t->gameObject()->activeInHierarchy();
+    return n;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? argv[1] : "plants-shrooms.png";
+    const float seconds = argc > 2 ? static_cast<float>(std::atof(argv[2])) : 2.5f;
+    const int w = argc > 3 ? std::atoi(argv[3]) : 1920;
+    const int h = argc > 4 ? std::atoi(argv[4]) : 1080;
+    if (w <= 0 || h <= 0 || seconds < 0.0f) {
+        std::fprintf(stderr, "usage: shroomshot [out.png] [seconds] [width] [height]\n");
+        return 2;
+    }
+    eng::World world;
+    battle::Scene s(world);
+    SkyManager::Instance()->DirectSetTime(0, false);
+    s.plants->PlantInvincible = true;
+    struct Spot {
+        PlantType kind;
+        int column, lane;
+    };
+    const Spot spots[] = {
+        {PlantType::PuffShroom, 1, 0},   {PlantType::Plantern, 4, 0},     {PlantType::ScaredyShroom, 0, 1},
+        {PlantType::Umbrellaleaf, 3, 1}, {PlantType::FumeShroom, 1, 2},   {PlantType::HypnoShroom, 4, 2},
+        {PlantType::GloomShroom, 3, 3},  {PlantType::Magnetshroom, 1, 4}, {PlantType::GoldMagnet, 3, 4}};
+    for (const Spot& p : spots)
+        if (PlantBase* plant = s.Plant(p.kind, s.Cell(0, p.column, p.lane)); plant && plant->isSleeping)
+            plant->GoAwake(false);  // a plant that is no mushroom may have rolled a night's sleep
+    // Zombies already within reach of the short-range shooters, the gloom-shroom and the magnets.
+    const float xs[5] = {-0.6f, 5.0f, -0.2f, -0.6f, 1.0f};
+    for (int lane = 0; lane < 5; ++lane) s.Zombie(0, lane, xs[lane]);
+    s.Zombie(0, 3, -3.2f);
+    s.Zombie(0, 4, -1.6f, ZombieType::BucketZombie);
+    s.Zombie(0, 4, 4.0f, ZombieType::BucketZombie);
+    PlantBase* leaf = s.Cell(0, 3, 1)->currPlantBase.Get();
+    bool blover = false, blocked = false;
+    float t = 0.0f;
+    for (; t < seconds + 6.0f; t += 0.01f) {
+        world.Step(0.01f);
+        if (!blover && t > seconds - 2.0f) blover = s.Plant(PlantType::Blover, s.Cell(0, 6, 3)) != nullptr;
+        if (!blocked && t > seconds - 0.4f) blocked = static_cast<Umbrellaleaf*>(leaf)->Block();
+        if (t > seconds && LiveCount<Fume>(world) > 0 && LiveCount<ShroomPuff>(world) > 1) break;
+    }
+    std::printf("shot at %.2f s\n", t);
+    return ShootWorld(world, w, h, out) ? 0 : 1;
+}
