@@ -31,6 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/GameSceneBuilder.h"
+#include "game/TestProbe.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/ProfileScene.h"
 #include "frontend/StartSceneAreas.h"
@@ -184,4 +185,5 @@ void BuildGameScene(eng::World& world) {
     FlagMeter::Build(world, battle);
     GoOtherMap::Build(world, battle);
     Coinbank::Build(world, battle);
+    TestProbe::AttachIfAsked(world);
 }

@@ -2,8 +2,9 @@
 # The adventure in a real window under a private Xvfb, driven with xdotool: a new profile, the
 # swamp world's stone shows it closed, the map picker's board opens the level selector, the start
 # button starts level 1-1 on easy and the camera shows the yard with the wave meter built; the
-# sunflower and the pea shooter are chosen, the fight starts, a sunflower is planted, sun is
-# collected by sweeping the lawn and a pea shooter is placed when the sun allows.
+# sunflower and the pea shooter are chosen from where the chooser shows them and the bank holds
+# both, the fight starts, a sunflower is planted, the suns are picked up where they lie and a pea
+# shooter is placed once the sun allows. The game's probe lines (LAWN_TEST_LOG) give the places.
 # With SHOTS=<folder> every stage is also saved there as a PNG.
 set -u
 build="${1:?usage: battle_adventure.sh <build-dir>}"
@@ -29,7 +30,8 @@ shot() {  # shot <name>: the window as a PNG, when asked for
     command -v import >/dev/null && import -window root "$shots/$1.png" 2>/dev/null
 }
 
-SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+log="$work/run.log"
+LAWN_TEST_LOG=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
     "$lawn" --frames 60000 >"$work/run.log" 2>&1 &
 prog_pid=$!
 wait_for 200 xdotool search --pid "$prog_pid" || fail "no window"
@@ -39,6 +41,7 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"  # WIDTH, HEIGHT, X, Y
 [ "${WIDTH:-0}" -gt 0 ] || fail "no window size"
 
 source "$(dirname "$0")/lib/window.sh"
+source "$(dirname "$0")/lib/probe.sh"
 
 # --- a new profile
 sleep 2
@@ -73,50 +76,56 @@ wait_for 50 grep -q 'wave meter: weight 22' "$work/run.log" || fail "level 1-1 b
 sleep 3
 shot 04-preview
 
-# --- pick the sunflower and the pea shooter once the chooser has slid in, start the fight. The
-# chooser stops beside the bank, a little further left or right as the bank slides in; these four
-# points meet the two cards in either place (a second press on a chosen card does nothing, the
-# third card is locked).
-sleep 3
-for x in 164 246 268 354; do
-    read -r cx cy < <(px "$x" 410)
+# --- pick the sunflower and the pea shooter once the chooser has come to rest beside the bank
+# (where that is depends on the window's shape: the game's probe lines give the cards' places),
+# check what the bank holds, start the fight.
+probe_wait 150 "chooser start at" || fail "the chooser did not come to rest"
+for kind in SunFlower PeaShooter; do
+    read -r cx cy < <(probe_at "chooser card $kind")
+    [ -n "${cx:-}" ] || fail "the chooser shows no $kind card"
     click "$cx" "$cy"
     sleep 1.2
 done
 alive || fail "the game ended while choosing cards"
 shot 05-cards
-read -r cx cy < <(px 520 904); click "$cx" "$cy"
-sleep 7
+wait_for 30 sh -c "grep -aq 'probe: seed bank \[SunFlower,PeaShooter\]' '$log'" ||
+    fail "the bank holds [$(probe_bank)] after picking the sunflower and the pea shooter"
+read -r cx cy < <(probe_at "chooser start"); click "$cx" "$cy"
+probe_wait 150 "fight starts" || fail "the fight did not start"
+sleep 1
 shot 06-fight
 
-# Window pixels of the centre of lawn cell (column 0..8, row 0..4) while the fight is on.
-cell() { px "$(awk -v c="$1" 'BEGIN { print 672 + 122.7 * (c + 0.5) }')" \
-            "$(awk -v r="$2" 'BEGIN { print 240 + 148 * (r + 0.5) }')"; }
 plant() {  # plant <bank slot 1..> <column> <row>
-    read -r px_ py_ < <(px "$(awk -v s="$1" 'BEGIN { print 214 + 84 * (s - 1) }')" 76)
-    click "$px_" "$py_"
-    read -r px_ py_ < <(cell "$2" "$3")
-    click "$px_" "$py_"
-}
-sweep() {  # clicks over the lawn: whatever sun lies there is collected
     local x y
-    for y in $(seq 270 70 960); do
-        for x in $(seq 690 70 1770); do
-            read -r px_ py_ < <(px "$x" "$y")
-            xdotool mousemove --window "$wid" "$px_" "$py_"
-            sleep 0.03  # a frame with the pointer there before the press
-            xdotool click 1
-        done
-    done
+    read -r x y < <(probe_at "slot $1 [A-Za-z]*")
+    click "$x" "$y"
+    read -r x y < <(probe_at "cell $2 $3")
+    click "$x" "$y"
 }
+# Rests the pointer on every sun that came to rest since the last call: that collects it.
+suns_done=0
+collect() {
+    local x y n
+    n=$(probe_count "sun at")
+    while read -r x y; do
+        xdotool mousemove --window "$wid" "$x" "$y"
+        sleep 0.15
+    done < <(grep -a "probe: sun at " "$log" | tail -n +$((suns_done + 1)) | sed -E 's/.* at (-?[0-9]+) (-?[0-9]+).*/\1 \2/')
+    suns_done=$n
+}
+sun_now() { grep -a "probe: purse" "$log" | tail -1 | sed -E 's/.*purse ([0-9]+).*/\1/'; }
 plant 1 0 2
 sleep 1
 shot 07-sunflower
-for i in 1 2; do sweep; sleep 2; done
+grep -aq "probe: plant SunFlower at column 0 lane 2" "$log" || fail "the sunflower was not planted"
+deadline=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$deadline" ] && [ "$(sun_now)" -lt 100 ]; do collect; sleep 0.5; done
 alive || fail "the game ended while collecting sun"
+[ "$(sun_now)" -ge 100 ] || fail "no 100 sun collected within a minute"
 shot 08-sun
 plant 2 1 2
 sleep 1
 shot 09-peashooter
+grep -aq "probe: plant PeaShooter at column 1 lane 2" "$log" || fail "the pea shooter was not planted"
 alive || fail "the game ended in the fight"
 echo "PASS"

@@ -1,0 +1,204 @@
+#include "game/TestProbe.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/Booty.h"
+#include "board/MapBase.h"
+#include "core/CameraControl.h"
+#include "core/Grid.h"
+#include "core/LVManager.h"
+#include "core/MapManager.h"
+#include "core/SkyManager.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "hud/AwardScence.h"
+#include "hud/LogPanel.h"
+#include "hud/UIManager.h"
+#include "engine/ui/Text.h"
+#include "hud/PlantCard.h"
+#include "hud/SeedBank.h"
+#include "hud/SeedChooser.h"
+#include "hud/StartButton.h"
+#include "hud/UIPlantCardAnimation.h"
+#include "hud/UIPlantCardNC.h"
+#include "core/PlayerManager.h"
+#include "plants/PlantBase.h"
+#include "plants/PlantManager.h"
+#include "plants/Sun.h"
+
+namespace {
+std::string Px(eng::Vec2 screen) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d %d", static_cast<int>(screen.x + 0.5f), static_cast<int>(screen.y + 0.5f));
+    return text;
+}
+// A world point in window pixels.
+std::string WorldPx(eng::Vec2 world) {
+    eng::Camera* cam = eng::Camera::Main();
+    return cam ? Px(cam->WorldToScreen(world)) : "0 0";
+}
+// A point of the interface in window pixels.
+std::string UiPx(const eng::GameObject* ui) {
+    eng::Camera* cam = eng::Camera::Main();
+    if (!cam) return "0 0";
+    return Px(eng::Canvas::ReferenceToScreen(UIPlantCardAnimation::CanvasPointOf(ui), cam->screenSize()));
+}
+bool CameraStill() {
+    CameraControl* cam = CameraControl::Instance();
+    return !cam || !cam->isMoving();
+}
+}  // namespace
+
+void TestProbe::AttachIfAsked(eng::World& world) {
+    const char* asked = std::getenv("LAWN_TEST_LOG");
+    if (!asked || !*asked) return;
+    world.CreateObject("TestProbe")->AddComponent<TestProbe>();
+}
+
+void TestProbe::LateUpdate() {
+    ++frame_;
+    Chooser();
+    Bank();
+    Fight();
+    Suns();
+    Reward();
+    Purse();
+    Message();
+}
+
+void TestProbe::Message() {
+    UIManager* ui = UIManager::Instance();
+    LogPanel* log = ui ? ui->LogPanel.Get() : nullptr;
+    eng::GameObject* button = log ? log->ConfirmButton.Get() : nullptr;
+    const bool shown = log && log->gameObject()->activeInHierarchy() && button && button->activeInHierarchy();
+    if (shown && !messageLogged_) {
+        const std::string text = log->LogText ? log->LogText->text() : "";
+        const std::string caption = log->ButtonText ? log->ButtonText->text() : "";
+        eng::Log::Debug("probe: message " + text + " button " + caption + " at " + UiPx(button));
+    }
+    messageLogged_ = shown;
+}
+
+void TestProbe::Purse() {
+    PlayerManager* purse = PlayerManager::Instance();
+    LVManager* lvm = LVManager::Instance();
+    if (!purse || !lvm || !lvm->InGame()) return;
+    const int sun = static_cast<int>(purse->GetSunNum(true));
+    if (sun != sunLogged_) eng::Log::Debug("probe: purse " + std::to_string(sun));
+    sunLogged_ = sun;
+    PlantManager* plants = PlantManager::Instance();
+    if (!plants) return;
+    std::set<uint64_t> now;
+    for (const auto& ref : plants->plants) {
+        PlantBase* p = ref.Get();
+        if (!p || !p->currGrid()) continue;
+        const uint64_t key = (static_cast<uint64_t>(p->Slot()) << 32) | p->Generation();
+        now.insert(key);
+        if (plantsLogged_.count(key)) continue;
+        eng::Log::Debug(std::string("probe: plant ") + PlantTypeName(p->plantType()) + " at column " +
+                        std::to_string(p->currGrid()->Point.x) + " lane " + std::to_string(p->currGrid()->Point.y));
+    }
+    plantsLogged_ = std::move(now);
+}
+
+void TestProbe::Chooser() {
+    SeedChooser* chooser = SeedChooser::Instance();
+    LVManager* lvm = LVManager::Instance();
+    const bool waiting = chooser && lvm && lvm->CurrLVState() == LVState::Start && lvm->InGame() &&
+                         chooser->transform()->localScale().x > 0.0f && !chooser->IsMoving() && CameraStill();
+    if (!waiting) {
+        chooserLogged_ = false;
+        return;
+    }
+    if (chooserLogged_) return;
+    chooserLogged_ = true;
+    for (UIPlantCardNC* card : chooser->GetCardInfos(chooser->CurrPage()))
+        if (card->IsUnLock() && card->CardPlantType != PlantType::Nope)
+            eng::Log::Debug(std::string("probe: chooser card ") + PlantTypeName(card->CardPlantType) + " at " +
+                            UiPx(card->gameObject()));
+    if (StartButton* start = chooser->startButton.Get())
+        eng::Log::Debug("probe: chooser start at " + UiPx(start->gameObject()));
+}
+
+void TestProbe::Bank() {
+    SeedBank* bank = SeedBank::Instance();
+    if (!bank) return;
+    std::string line;
+    for (int i = 0; i < bank->SlotCount(); ++i)
+        if (PlantCard* card = bank->Slot(i); card && card->isChoosed)
+            line += std::string(line.empty() ? "" : ",") + PlantTypeName(card->CardPlantType);
+    if (line == bankLogged_) return;
+    bankLogged_ = line;
+    eng::Log::Debug("probe: seed bank [" + line + "]");
+}
+
+void TestProbe::Fight() {
+    LVManager* lvm = LVManager::Instance();
+    const bool fighting = lvm && lvm->GameIsStart();
+    if (fighting && !fightLogged_ && CameraStill()) {
+        fightLogged_ = true;
+        eng::Log::Debug("probe: fight starts");
+        if (SeedBank* bank = SeedBank::Instance())
+            for (int i = 0; i < bank->SlotCount(); ++i)
+                if (PlantCard* card = bank->Slot(i))
+                    eng::Log::Debug("probe: slot " + std::to_string(i + 1) + " " +
+                                    PlantTypeName(card->CardPlantType) + " at " +
+                                    UiPx(card->gameObject()));
+        if (MapManager* maps = MapManager::Instance(); maps && maps->MapCount() > 0)
+            if (MapBase* yard = maps->GetMap(0))
+                for (Grid* g : yard->GridList())
+                    eng::Log::Debug("probe: cell " + std::to_string(g->Point.x) + " " + std::to_string(g->Point.y) +
+                                    " at " + WorldPx(g->Position));
+    }
+    if (!fighting) fightLogged_ = false;
+    eng::Camera* cam = eng::Camera::Main();
+    const bool award = cam && eng::Vec2::Distance(cam->transform()->position(), AwardScence::kPosition) < 0.5f;
+    if (award && !awardLogged_) eng::Log::Debug("probe: award screen");
+    awardLogged_ = award;
+}
+
+// A sun is logged once it has rested where it lies for a few frames and can be picked up.
+void TestProbe::Suns() {
+    SkyManager* sky = SkyManager::Instance();
+    if (!sky || !CameraStill()) return;
+    for (const auto& ref : sky->sunList) {
+        Sun* sun = ref.Get();
+        if (!sun || !sun->CanGet()) continue;
+        const uint64_t key = (static_cast<uint64_t>(sun->Slot()) << 32) | sun->Generation();
+        const eng::Vec2 at = sun->transform()->position();
+        Seen& seen = suns_[key];
+        if (eng::Vec2::Distance(seen.at, at) > 0.01f) {
+            seen.at = at;
+            seen.frame = frame_;
+            continue;
+        }
+        if (!seen.logged && frame_ - seen.frame >= 3) {
+            seen.logged = true;
+            eng::Log::Debug("probe: sun at " + WorldPx(at));
+        }
+    }
+    if (suns_.size() > 512) suns_.clear();
+}
+
+void TestProbe::Reward() {
+    LVManager* lvm = LVManager::Instance();
+    Booty* booty = lvm ? lvm->OnlyBooty.Get() : nullptr;
+    if (!booty) {
+        rewardLogged_ = false;
+        return;
+    }
+    const eng::Vec2 at = booty->transform()->position();
+    if (eng::Vec2::Distance(reward_.at, at) > 0.01f || !CameraStill()) {
+        reward_.at = at;
+        reward_.frame = frame_;
+        return;
+    }
+    if (rewardLogged_ || frame_ - reward_.frame < 3) return;
+    rewardLogged_ = true;
+    eng::Log::Debug("probe: reward at " + WorldPx(at));
+}

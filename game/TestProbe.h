@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/base/Vec2.h"
+#include "engine/scene/Behaviour.h"
+
+namespace eng {
+class World;
+}
+
+// What a script driving the real window needs to know and cannot read from the picture: where
+// the chooser's cards and the bank's slots are, what the bank holds, where the yard's cells lie,
+// where a sun or the reward came to rest, and when the fight and the award screen begin. All in
+// window pixels, as debug log lines starting with "probe:". Made only when the environment
+// variable LAWN_TEST_LOG is set; the game never reads what it writes.
+class TestProbe : public eng::Behaviour {
+public:
+    // Adds the probe to the World when LAWN_TEST_LOG is set.
+    static void AttachIfAsked(eng::World& world);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Chooser();
+    void Bank();
+    void Fight();
+    void Suns();
+    void Reward();
+    void Purse();
+    void Message();
+
+    bool chooserLogged_ = false;
+    std::string bankLogged_;
+    bool fightLogged_ = false;
+    bool awardLogged_ = false;
+    bool rewardLogged_ = false;
+    // Suns seen last frame, by object id: where they were and whether their rest was logged.
+    struct Seen {
+        eng::Vec2 at;
+        bool logged = false;
+        int frame = 0;
+    };
+    std::map<uint64_t, Seen> suns_;
+    Seen reward_;
+    int sunLogged_ = -1;
+    bool messageLogged_ = false;
+    std::set<uint64_t> plantsLogged_;
+    int frame_ = 0;
+};
