@@ -1,6 +1,7 @@
 #include "game/LevelRun.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 
 #include "board/LawnMower.h"
@@ -13,6 +14,7 @@
 #include "core/MapManager.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -27,12 +29,12 @@
 #include "zombies/ZombieManager.h"
 
 namespace {
-// The simple defence, played as a new player would: pea shooters at once in a lane that has
-// zombies and no shooter, a sunflower at the back of every lane, more shooters where the zombies
-// outweigh the lane's fire, wall-nuts in front of the shooters where zombies come, a second row
-// of sunflowers, then more shooters everywhere. Open water takes a lily pad first. It uses only
-// the plants a player has by the level: the sunflower and the pea shooter, the wall-nut after
-// 1-1, the lily pad after 1-3, the repeater after 1-5.
+// The simple defence, played as a player would with the plants the profile has by the level
+// (each level's reward unlocks the next kind): sun producers at the back of every lane first
+// (sun-shrooms at night once there are any), a shooter at once in a lane that zombies enter, more
+// shooters where the zombies outweigh the lane's fire, a wall-nut in front of the shooters, a
+// second row of producers, then more shooters everywhere before the big waves. Open water takes
+// a lily pad first, puddles are left alone, a plant that fell asleep gets a coffee bean.
 class BasicDefence {
 public:
     int placed = 0;
@@ -40,10 +42,13 @@ public:
     double t0 = 0.0;
 
     explicit BasicDefence(int levelId) {
-        const int number = levelId / 10000 == 1 ? levelId % 10000 : 99;
-        haveNut_ = number > 1;
-        haveLily_ = number > 3;
-        haveRepeater_ = number > 5;
+        const int n = levelId / 10000 == 1 ? levelId % 10000 : 99;
+        haveNut_ = n > 1;
+        haveLily_ = n > 3;
+        haveRepeater_ = n > 5;
+        haveCoffee_ = n > 8;
+        haveSunShroom_ = n > 11;
+        havePuff_ = n > 12;
     }
 
     void Tick() {
@@ -52,6 +57,8 @@ public:
         MapManager* maps = MapManager::Instance();
         PlayerManager* purse = PlayerManager::Instance();
         if (!bank || !plants || !maps || !purse || !maps->HaveMaps()) return;
+        SkyManager* sky = SkyManager::Instance();
+        night_ = sky && !sky->GetIsDay();
         std::vector<Wish> wishes;
         for (int i = 0; i < maps->MapCount(); ++i)
             if (MapBase* yard = maps->GetMap(i)) Wishes(yard, wishes);
@@ -59,11 +66,16 @@ public:
             return a.rank != b.rank ? a.rank < b.rank : a.urgency > b.urgency;
         });
         const float sun = purse->GetSunNum(true);
+        const double now = eng::Time::time();
         for (const Wish& wish : wishes) {
-            const int cost = PlantStatTable::Of(wish.kind).cost;
+            const PlantStats& stats = PlantStatTable::Of(wish.kind);
+            // A card still cooling down: the next wish may use another card.
+            if (auto it = readyAt_.find(wish.kind); it != readyAt_.end() && now < it->second) continue;
+            const int cost = stats.cost;
             if (sun < static_cast<float>(cost)) return;  // save up for the most wanted one
             if (Place(*bank, *plants, wish.kind, wish.cell, cost)) {
                 ++placed;
+                readyAt_[wish.kind] = now + stats.cd;
                 if (trace) {
                     const PlantBase* p = wish.cell->CurrPlantBase();
                     char line[160];
@@ -98,13 +110,17 @@ private:
         std::vector<Grid*> cells;  // by column
         float threat = 0.0f;       // hit points of the zombies in the lane
         float nearest = 1e9f;      // x of the zombie closest to the house
-        int fire = 0;              // shooters, a repeater counting two
-        int sunflowers = 0;
-        bool nut = false;      // a wall-nut in front of the last shooter
-        int lastShooter = -1;  // column
+        int fire = 0;              // awake shooters, a repeater counting two
+        int producers = 0;         // awake sunflowers and sun-shrooms
+        bool nut = false;          // a wall-nut in front of the last shooter
+        int lastShooter = -1;      // column
+        std::vector<Grid*> asleep;  // cells whose plant sleeps
     };
 
-    bool haveNut_ = false, haveLily_ = false, haveRepeater_ = false;
+    bool haveNut_ = false, haveLily_ = false, haveRepeater_ = false, haveCoffee_ = false;
+    bool haveSunShroom_ = false, havePuff_ = false;
+    bool night_ = false;
+    std::map<PlantType, double> readyAt_;  // when each card has cooled down
 
     static int ColumnAt(const Lane& lane, float x) {
         int best = 0;
@@ -112,6 +128,8 @@ private:
             if (lane.cells[c] && lane.cells[c]->Position.x <= x) best = static_cast<int>(c);
         return best;
     }
+    // A cell that takes a plant of its own: not a puddle, nothing standing on it.
+    static bool Free(const Grid* g) { return g && !g->isHavePuddle && !g->CurrPlantBase(); }
 
     void Wishes(MapBase* yard, std::vector<Wish>& out) const {
         std::vector<Lane> lanes;
@@ -134,17 +152,25 @@ private:
             for (size_t c = 0; c < lane.cells.size(); ++c) {
                 PlantBase* p = lane.cells[c] ? lane.cells[c]->CurrPlantBase() : nullptr;
                 if (!p) continue;
+                if (p->isSleeping) {
+                    if (!lane.cells[c]->CurrFloatPlant()) lane.asleep.push_back(lane.cells[c]);
+                    continue;
+                }
+                // A shooter the zombies have passed fires at nothing.
+                const bool behind = lane.cells[c]->Position.x < lane.nearest;
                 switch (p->plantType()) {
                     case PlantType::PeaShooter:
-                        lane.fire += 1;
+                    case PlantType::PuffShroom:
+                        lane.fire += behind ? 1 : 0;
                         lane.lastShooter = static_cast<int>(c);
                         break;
                     case PlantType::Repeater:
-                        lane.fire += 2;
+                        lane.fire += behind ? 2 : 0;
                         lane.lastShooter = static_cast<int>(c);
                         break;
                     case PlantType::SunFlower:
-                        ++lane.sunflowers;
+                    case PlantType::SunShroom:
+                        ++lane.producers;
                         break;
                     default:
                         break;
@@ -162,33 +188,61 @@ private:
                 if (haveLily_) out.push_back({PlantType::Lilypad, g, rank, urgency});
                 return;
             }
-            if (!g->CurrPlantBase()) out.push_back({kind, g, rank, urgency});
+            if (Free(g)) out.push_back({kind, g, rank, urgency});
         };
-        // The first free shooter cell of columns 2.. behind the nearest zombie.
-        auto shooterCell = [&](const Lane& lane) -> Grid* {
-            const int front = lane.nearest < 1e8f ? ColumnAt(lane, lane.nearest) - 1 : 5;
-            for (int c = 2; c <= std::min(front, 5); ++c)
-                if (c < static_cast<int>(lane.cells.size()) && lane.cells[c] &&
-                    !lane.cells[c]->CurrPlantBase())
-                    return lane.cells[c];
+        // The column a zombie in the lane stands in, or past the lane's end.
+        auto front = [&](const Lane& lane) { return lane.nearest < 1e8f ? ColumnAt(lane, lane.nearest) : 99; };
+        // The first free shooter cell of columns 2..5 at least two cells behind the nearest
+        // zombie; with none there, any free cell behind it (the producers' columns too).
+        auto shooterCell = [&](const Lane& lane, bool anywhere = false) -> Grid* {
+            const int last = std::min(front(lane) - 2, 5);
+            for (int c = 2; c <= last; ++c)
+                if (c < static_cast<int>(lane.cells.size()) && Free(lane.cells[c])) return lane.cells[c];
+            if (anywhere)
+                for (int c = std::min(front(lane) - 1, 1); c >= 0; --c)
+                    if (c < static_cast<int>(lane.cells.size()) && Free(lane.cells[c])) return lane.cells[c];
             return nullptr;
         };
-        const PlantType shooter = haveRepeater_ ? PlantType::Repeater : PlantType::PeaShooter;
+        // The back cell of the two producer columns that is free, the back one first, while no
+        // zombie is close to it.
+        auto producerCell = [&](const Lane& lane, int from) -> Grid* {
+            for (int c = from; c <= 1 && c < static_cast<int>(lane.cells.size()); ++c)
+                if (Free(lane.cells[c]) && front(lane) > c + 3) return lane.cells[c];
+            return nullptr;
+        };
+        const PlantType producer = night_ && haveSunShroom_ ? PlantType::SunShroom : PlantType::SunFlower;
+        const PlantType strong = haveRepeater_ ? PlantType::Repeater : PlantType::PeaShooter;
+        const bool puff = night_ && havePuff_;
         for (Lane& lane : lanes) {
             if (lane.cells.empty()) continue;
             const bool attacked = lane.threat > 0.0f;
-            if (attacked && lane.fire == 0) want(0, lane.threat, PlantType::PeaShooter, shooterCell(lane));
-            if (lane.sunflowers == 0) want(1, 0.0f, PlantType::SunFlower, lane.cells[0]);
-            if (attacked && lane.threat > 250.0f * static_cast<float>(lane.fire))
-                want(3, lane.threat, lane.fire < 2 ? PlantType::PeaShooter : shooter, shooterCell(lane));
-            if (haveNut_ && attacked && lane.threat > 300.0f && !lane.nut) {
-                const int column = std::min(6, ColumnAt(lane, lane.nearest) - 1);
-                if (column > lane.lastShooter && column < static_cast<int>(lane.cells.size()))
-                    want(3, lane.threat, PlantType::WallNut, lane.cells[column]);
+            // A wall-nut just in front of the first zombie of an undefended lane holds it while
+            // the sun for a shooter comes.
+            if (attacked && lane.fire == 0 && haveNut_ && !lane.nut) {
+                const int column = front(lane) - 1;
+                if (column >= 3 && column < static_cast<int>(lane.cells.size()) && Free(lane.cells[column]))
+                    want(0, lane.threat + 1.0f, PlantType::WallNut, lane.cells[column]);
             }
-            if (lane.cells.size() > 1) want(2, 0.0f, PlantType::SunFlower, lane.cells[1]);
-            if (lane.fire < 2) want(4, 0.0f, PlantType::PeaShooter, shooterCell(lane));
-            if (lane.fire < 6) want(5, lane.threat, shooter, shooterCell(lane));
+            if (attacked && lane.fire == 0) {
+                if (puff) want(0, lane.threat, PlantType::PuffShroom, shooterCell(lane, true));
+                want(0, lane.threat, PlantType::PeaShooter, shooterCell(lane, true));
+            }
+            if (lane.producers == 0) want(1, 0.0f, producer, producerCell(lane, 0));
+            if (attacked && lane.threat > 350.0f * static_cast<float>(lane.fire))
+                want(2, lane.threat, lane.fire < 1 ? PlantType::PeaShooter : strong, shooterCell(lane, true));
+            if (haveCoffee_)
+                for (Grid* g : lane.asleep) want(2, 0.0f, PlantType::Coffeebean, g);
+            if (haveNut_ && lane.fire > 0 && !lane.nut) {
+                const int column = std::min(6, ColumnAt(lane, lane.nearest) - 1);
+                if (column > lane.lastShooter && column < static_cast<int>(lane.cells.size()) &&
+                    !lane.cells[column]->isHavePuddle)
+                    want(attacked ? 3 : 5, lane.threat, PlantType::WallNut, lane.cells[column]);
+            }
+            if (lane.producers < 2) want(1, -1.0f, producer, producerCell(lane, 1));
+            if (lane.fire < 2) want(5, lane.threat, PlantType::PeaShooter, shooterCell(lane));
+            if (puff && lane.fire < 4) want(5, lane.threat, PlantType::PuffShroom, shooterCell(lane));
+            if (lane.fire < 4) want(6, lane.threat, strong, shooterCell(lane));
+            if (lane.fire < 7) want(7, lane.threat, strong, shooterCell(lane));
         }
     }
 
@@ -326,6 +380,12 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
     if (SkyManager* sky = SkyManager::Instance()) sky->SunAutoCollect = config.defence == LevelDefence::Basic;
 
     t0 = eng::Time::time();
+    if (!lvm->InGame()) {
+        // The level made no yard (a yard template missing): nothing can come or be planted.
+        eng::Log::Warning("level run: the level has no yard; the run ends at once");
+        result.timedOut = true;
+        return result;
+    }
     result.mowersAtStart = ReadyMowers();
     BasicDefence defence(config.levelId);
     defence.trace = config.trace;

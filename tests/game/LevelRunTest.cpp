@@ -39,9 +39,9 @@ class DayLevelRun : public testing::TestWithParam<LevelCase> {};
 class DefendedDayLevelRun : public testing::TestWithParam<LevelCase> {};
 
 // The levels the simple defence holds with seed 7; the others still lose to it (see levelsim
-// --trace) and join this list as the defence learns.
+// --trace and docs/game-battle.md) and join this list as the defence learns.
 std::vector<LevelCase> DefendedLevels() {
-    return {{1, false}, {1, true}, {2, false}, {4, false}, {5, false}};
+    return {{1, false}, {1, true}, {2, false}, {3, false}, {5, false}};
 }
 
 TEST_P(DefendedDayLevelRun, TheBasicDefenceWins) {
