@@ -69,8 +69,12 @@ public:
         const double now = eng::Time::time();
         for (const Wish& wish : wishes) {
             const PlantStats& stats = PlantStatTable::Of(wish.kind);
-            // A card still cooling down: the next wish may use another card.
-            if (auto it = readyAt_.find(wish.kind); it != readyAt_.end() && now < it->second) continue;
+            // A card still cooling down: a producer or a lane's first defender is waited for,
+            // anything less wanted lets the next wish use another card.
+            if (auto it = readyAt_.find(wish.kind); it != readyAt_.end() && now < it->second) {
+                if (wish.rank <= 1) return;
+                continue;
+            }
             const int cost = stats.cost;
             if (sun < static_cast<float>(cost)) return;  // save up for the most wanted one
             if (Place(*bank, *plants, wish.kind, wish.cell, cost)) {
@@ -113,6 +117,7 @@ private:
         int fire = 0;              // awake shooters, a repeater counting two
         int producers = 0;         // awake sunflowers and sun-shrooms
         bool nut = false;          // a wall-nut in front of the last shooter
+        bool anyNut = false;       // a wall-nut anywhere in the lane
         int lastShooter = -1;      // column
         std::vector<Grid*> asleep;  // cells whose plant sleeps
     };
@@ -172,6 +177,9 @@ private:
                     case PlantType::SunShroom:
                         ++lane.producers;
                         break;
+                    case PlantType::WallNut:
+                        lane.anyNut = true;
+                        break;
                     default:
                         break;
                 }
@@ -218,7 +226,7 @@ private:
             const bool attacked = lane.threat > 0.0f;
             // A wall-nut just in front of the first zombie of an undefended lane holds it while
             // the sun for a shooter comes.
-            if (attacked && lane.fire == 0 && haveNut_ && !lane.nut) {
+            if (attacked && lane.fire == 0 && haveNut_ && !lane.anyNut) {
                 const int column = front(lane) - 1;
                 if (column >= 3 && column < static_cast<int>(lane.cells.size()) && Free(lane.cells[column]))
                     want(0, lane.threat + 1.0f, PlantType::WallNut, lane.cells[column]);
