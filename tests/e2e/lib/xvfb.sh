@@ -34,7 +34,8 @@ e2e_start_xvfb() {
     done
     [ -n "$num" ] || { echo "FAIL: no free X display number"; exit 1; }
     export DISPLAY=":$num"
-    Xvfb "$DISPLAY" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # E2E_SCREEN (e.g. 1024x768) tries another window shape.
+    Xvfb "$DISPLAY" -screen 0 "${E2E_SCREEN:-1280x720}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_for 100 xdotool getmouselocation || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 }
