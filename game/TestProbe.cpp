@@ -93,16 +93,19 @@ void TestProbe::Purse() {
     sunLogged_ = sun;
     PlantManager* plants = PlantManager::Instance();
     if (!plants) return;
-    std::set<uint64_t> now;
+    std::map<uint64_t, std::string> now;
     for (const auto& ref : plants->plants) {
         PlantBase* p = ref.Get();
         if (!p || !p->currGrid()) continue;
         const uint64_t key = (static_cast<uint64_t>(p->Slot()) << 32) | p->Generation();
-        now.insert(key);
-        if (plantsLogged_.count(key)) continue;
-        eng::Log::Debug(std::string("probe: plant ") + PlantTypeName(p->plantType()) + " at column " +
-                        std::to_string(p->currGrid()->Point.x) + " lane " + std::to_string(p->currGrid()->Point.y));
+        const std::string what = std::string(PlantTypeName(p->plantType())) + " at column " +
+                                 std::to_string(p->currGrid()->Point.x) + " lane " +
+                                 std::to_string(p->currGrid()->Point.y);
+        now[key] = what;
+        if (!plantsLogged_.count(key)) eng::Log::Debug("probe: plant " + what);
     }
+    for (const auto& [key, what] : plantsLogged_)
+        if (!now.count(key)) eng::Log::Debug("probe: gone " + what);
     plantsLogged_ = std::move(now);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/base/Vec2.h"
@@ -48,6 +47,6 @@ private:
     Seen reward_;
     int sunLogged_ = -1;
     bool messageLogged_ = false;
-    std::set<uint64_t> plantsLogged_;
+    std::map<uint64_t, std::string> plantsLogged_;  // what stands where, by object id
     int frame_ = 0;
 };

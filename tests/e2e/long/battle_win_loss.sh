@@ -110,7 +110,10 @@ collect() {
     suns_done=$n
 }
 sun_now() { grep -a "probe: purse" "$log" | tail -1 | sed -E 's/.*purse ([0-9]+).*/\1/'; }
-planted() { grep -aq "probe: plant $1 at column $2 lane $3" "$log"; }
+planted() {  # planted <kind> <column> <row>: it stands there now (placed more often than gone)
+    [ "$(grep -ac "probe: plant $1 at column $2 lane $3\$" "$log")" -gt \
+      "$(grep -ac "probe: gone $1 at column $2 lane $3\$" "$log")" ]
+}
 
 # --- the won battle: sunflowers in the back column, then pea shooters in front of them, lane by
 # lane from the middle, then a second column of shooters; every sun is picked up where it lies.
