@@ -96,6 +96,8 @@ public:
     static void RegisterClass(eng::World& world);
 
 protected:
+    // Takes the yard it hangs under and becomes that yard's fog.
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -103,6 +105,7 @@ private:
     eng::Routine Return(float delay, float smoothTime);
     eng::Routine FadeTile(Vec2Int point, bool hide);
     void StartFade(SubFrog& tile, bool hide);
+    MapBase* Yard();
     float X() const;
     void SetX(float x);
 };
