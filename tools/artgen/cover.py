@@ -48,7 +48,7 @@ def blob(cx, cy, rx, ry, n, jit, rnd):
 for n in range(8):
     rnd = random.Random(40 + n)
     body = ""
-    body += '<path d="%s" fill="url(#m)"/>\n' % blob(120, 124, 108, 100, 11, 0.12, rnd)
+    body += '<path d="%s" fill="url(#m)"/>\n' % blob(120, 122, 112, 108, 11, 0.1, rnd)
     for k in range(5):
         cx, cy = rnd.uniform(60, 180), rnd.uniform(60, 170)
         body += '<path d="%s" fill="url(#c)"/>\n' % blob(cx, cy, rnd.uniform(34, 58), rnd.uniform(22, 36), 8, 0.2, rnd)
@@ -57,7 +57,7 @@ for n in range(8):
         body += '<path d="M%.1f,%.1f q%.1f,-%.1f %.1f,0" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="5" stroke-linecap="round"/>\n' % (
             cx, cy, rnd.uniform(16, 26), rnd.uniform(6, 12), rnd.uniform(40, 60))
     svg("yard/Fog%d" % (n + 1), 240, 240, body,
-        rad("m", [(0, "#e6e2f0", 1), (0.55, "#b9b5cc", 0.95), (0.85, "#8f8ba8", 0.7), (1, "#7a7694", 0)], "45%", "40%", "60%") +
+        rad("m", [(0, "#dcd8ea", 1), (0.6, "#aeaac6", 0.97), (0.88, "#8c88a8", 0.85), (1, "#7a7694", 0.35)], "45%", "40%", "62%") +
         rad("c", [(0, "#fbfaff", 0.8), (1, "#c9c5da", 0)], "40%", "35%", "65%"))
 
 # --- snow drift: the deep heap in front of a cell, shown from snow level 4 ----------------------
