@@ -80,6 +80,22 @@ eng::Routine Fog::FadeTile(Vec2Int point, bool hide) {
 
 void Fog::Awake() { Yard(); }
 
+Fog* Fog::Of(MapBase* yard) {
+    if (!yard) return nullptr;
+    if (Fog* fog = yard->fog.Get()) return fog;
+    static const TemplateRef kFog{"Fog"};
+    eng::GameObject* obj = kFog.Instantiate();
+    Fog* fog = obj ? obj->GetComponent<Fog>() : nullptr;
+    if (!fog) {
+        if (obj) obj->world().DestroyImmediate(obj);
+        return nullptr;
+    }
+    obj->transform()->SetParent(yard->transform(), false);
+    fog->currMap = yard;
+    yard->fog = fog;
+    return fog;
+}
+
 MapBase* Fog::Yard() {
     if (!currMap)
         if (eng::Transform* up = transform()->parent())

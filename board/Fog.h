@@ -93,6 +93,10 @@ public:
     // The tile over a cell, or null.
     SubFrog* TileAt(Vec2Int point);
 
+    // The yard's fog: the one its template carries, else one made from the "Fog" template and
+    // hung under the yard the first time a level asks (yards without fog carry no fog object).
+    static Fog* Of(MapBase* yard);
+
     static void RegisterClass(eng::World& world);
 
 protected:

@@ -22,7 +22,7 @@ bool FogShot(const std::string& path, int w, int h) {
     SkyManager::Instance()->DirectSetTime(1260, false);
     if (GobalLight* light = GobalLight::Instance()) light->InitIntensity();
     MapBase* yard = scene.maps->GetMap(0);
-    Fog* fog = yard ? yard->fog.Get() : nullptr;
+    Fog* fog = Fog::Of(yard);
     if (!fog) {
         std::fprintf(stderr, "the yard has no fog\n");
         return false;

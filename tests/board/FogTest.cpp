@@ -12,7 +12,7 @@ namespace {
 struct FogFixture : test::YardFixture {
     FogFixture() {
         yard = Build();
-        fog = yard->fog.Get();
+        fog = Fog::Of(yard);
     }
     float X() const { return fog->transform()->position().x; }
     // Lets the fog slide in and settle over the yard.
@@ -28,10 +28,13 @@ struct FogFixture : test::YardFixture {
 
 }  // namespace
 
-TEST(Fog, EveryYardHasItsFogWaitingForALevel) {
+TEST(Fog, AYardGetsOneFogWaitingForALevel) {
     FogFixture f;
     ASSERT_NE(f.fog, nullptr);
     EXPECT_EQ(f.fog->currMap.Get(), f.yard);
+    EXPECT_EQ(f.yard->fog.Get(), f.fog);
+    EXPECT_EQ(Fog::Of(f.yard), f.fog) << "made once";
+    EXPECT_EQ(f.fog->sprites.size(), 8u);
     EXPECT_FALSE(f.fog->IsOpen());
     EXPECT_TRUE(f.fog->pairs.empty());
 }
