@@ -2,6 +2,7 @@
 
 #include "board/Booty.h"
 #include "board/MapBase.h"
+#include "board/PortalController.h"
 #include "board/Puddle.h"
 #include "core/GameConf.h"
 #include "core/LVManager.h"
@@ -43,14 +44,20 @@ void RegisterBoardNetHandlers(eng::World& world) {
         if (MapBase* map = maps->GetCurrMap(r.InitPos)) obj->transform()->SetParent(map->transform());
         maps->puddles.push_back(puddle);
     });
-    // The host dried a puddle up: the first listed one with that id fades out; an unknown id
-    // changes nothing.
+    // The host dried a puddle up or moved a portal: the first listed puddle with that id fades
+    // out, the first live portal group with that id moves its portal; an unknown id changes
+    // nothing.
     net::SynBagRouter::Of(world).OnHost(3, [](net::ConnId, const SynItem& r) {
         MapManager* maps = MapManager::Instance();
         if (!maps) return;
         for (auto& ref : maps->puddles)
             if (Puddle* p = ref.Get(); p && p->OnlineId == r.OnlineId) {
                 p->StartDisappear();
+                break;
+            }
+        for (auto& ref : maps->portalCs)
+            if (PortalController* pc = ref.Get(); pc && pc->OnlineId == r.OnlineId) {
+                pc->ClientReset(r);
                 return;
             }
     });

@@ -61,7 +61,6 @@ eng::Routine Fog::FadeTile(Vec2Int point, bool hide) {
                 r->SetEnabled(false);
                 break;
             }
-            r->SetEnabled(true);
         } else {
             r->SetEnabled(true);
             if (c.a >= tile->alpha) break;
@@ -79,6 +78,33 @@ eng::Routine Fog::FadeTile(Vec2Int point, bool hide) {
 
 // --- the fog -------------------------------------------------------------------------------------
 
+void Fog::Awake() { Yard(); }
+
+Fog* Fog::Of(MapBase* yard) {
+    if (!yard) return nullptr;
+    if (Fog* fog = yard->fog.Get()) return fog;
+    static const TemplateRef kFog{"Fog"};
+    eng::GameObject* obj = kFog.Instantiate();
+    Fog* fog = obj ? obj->GetComponent<Fog>() : nullptr;
+    if (!fog) {
+        if (obj) obj->world().DestroyImmediate(obj);
+        return nullptr;
+    }
+    obj->transform()->SetParent(yard->transform(), false);
+    fog->currMap = yard;
+    yard->fog = fog;
+    return fog;
+}
+
+MapBase* Fog::Yard() {
+    if (!currMap)
+        if (eng::Transform* up = transform()->parent())
+            if (MapBase* map = up->gameObject()->GetComponentInParent<MapBase>()) currMap = map;
+    MapBase* map = currMap.Get();
+    if (map && !map->fog) map->fog = this;
+    return map;
+}
+
 float Fog::X() const { return transform()->position().x; }
 
 void Fog::SetX(float x) {
@@ -94,7 +120,7 @@ void Fog::CreateFog(int FogNum) {
     isOpen = true;
     ClearFog();
     isNormalPos = false;
-    MapBase* map = currMap.Get();
+    MapBase* map = Yard();
     float yardY = map ? map->Position().y : transform()->position().y;
     transform()->SetPosition({0.0f, yardY});
     if (!map) return;

@@ -93,9 +93,15 @@ public:
     // The tile over a cell, or null.
     SubFrog* TileAt(Vec2Int point);
 
+    // The yard's fog: the one its template carries, else one made from the "Fog" template and
+    // hung under the yard the first time a level asks (yards without fog carry no fog object).
+    static Fog* Of(MapBase* yard);
+
     static void RegisterClass(eng::World& world);
 
 protected:
+    // Takes the yard it hangs under and becomes that yard's fog.
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -103,6 +109,7 @@ private:
     eng::Routine Return(float delay, float smoothTime);
     eng::Routine FadeTile(Vec2Int point, bool hide);
     void StartFade(SubFrog& tile, bool hide);
+    MapBase* Yard();
     float X() const;
     void SetX(float x);
 };

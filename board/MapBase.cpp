@@ -5,6 +5,7 @@
 #include "board/GobalLight.h"
 #include "board/LawnMower.h"
 #include "board/Crater.h"
+#include "board/Fog.h"
 #include "board/GraveStone.h"
 #include "board/Puddle.h"
 #include "board/Snow.h"
@@ -429,6 +430,7 @@ void MapBase::SendMowerRecord(int code) {
 }
 
 void MapBase::RegisterBoardClasses(eng::World& world) {
+    Fog::RegisterClass(world);
     Snow::RegisterClass(world);
     LawnMower::RegisterClass(world);
     Puddle::RegisterClass(world);

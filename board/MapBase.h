@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/Fog.h"
 #include "core/Grid.h"
 #include "core/TemplateRef.h"
 #include "engine/base/Object.h"
@@ -17,7 +18,6 @@
 namespace eng {
 class World;
 }
-class Fog;
 class LawnMower;
 class Snow;
 class ZombieBase;
@@ -163,7 +163,8 @@ public:
             .Field("GraveStoneNum", &Kind::GraveStoneNum)
             .Field("GraveStoneLine", &Kind::GraveStoneLine)
             .Field("SnowScence", &Kind::SnowScence)
-            .Field("FlyGrass", &Kind::FlyGrass);
+            .Field("FlyGrass", &Kind::FlyGrass)
+            .Field("fog", &Kind::fog);
     }
     // The board objects every yard lays (snow tiles, cleaners, puddles, gravestones, craters).
     static void RegisterBoardClasses(eng::World& world);

@@ -11,6 +11,7 @@
 #include "board/Fog.h"
 #include "board/Roof.h"
 #include "board/PvpYard.h"
+#include "board/PortalController.h"
 #include "board/Sled.h"
 #include "board/SwampFront.h"
 #include "core/AudioManager.h"
@@ -127,6 +128,7 @@ void RegisterGame(eng::World& world) {
     BackSwamp::RegisterClass(world);
     SwampFront::RegisterClass(world);
     PvpYard::RegisterClass(world);
+    PortalController::RegisterClass(world);
 
     RegisterFrontendHooks(world);
     RegisterHudHooks(world);
