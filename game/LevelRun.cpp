@@ -106,6 +106,13 @@ private:
 
     bool haveNut_ = false, haveLily_ = false, haveRepeater_ = false;
 
+    // What stands on the cell for the defence: the plant on a lily pad, else the main plant.
+    static PlantBase* Standing(const Grid* g) {
+        PlantBase* p = g ? g->CurrPlantBase() : nullptr;
+        if (p && p->plantType() == PlantType::Lilypad) return p->CarryPlant.Get();
+        return p;
+    }
+
     static int ColumnAt(const Lane& lane, float x) {
         int best = 0;
         for (size_t c = 0; c < lane.cells.size(); ++c)
@@ -132,7 +139,7 @@ private:
                 }
         for (Lane& lane : lanes)
             for (size_t c = 0; c < lane.cells.size(); ++c) {
-                PlantBase* p = lane.cells[c] ? lane.cells[c]->CurrPlantBase() : nullptr;
+                PlantBase* p = Standing(lane.cells[c]);
                 if (!p) continue;
                 switch (p->plantType()) {
                     case PlantType::PeaShooter:
@@ -152,24 +159,24 @@ private:
             }
         for (Lane& lane : lanes)
             for (size_t c = lane.lastShooter + 1; c < lane.cells.size(); ++c) {
-                PlantBase* p = lane.cells[c] ? lane.cells[c]->CurrPlantBase() : nullptr;
+                PlantBase* p = Standing(lane.cells[c]);
                 if (p && p->plantType() == PlantType::WallNut) lane.nut = true;
             }
 
         auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
             if (!g) return;
-            if (g->isNoIceWater() && !g->CurrFloatPlant()) {
+            // Open water takes a lily pad first; the plant then goes on the pad.
+            if (g->isNoIceWater() && !g->CurrPlantBase()) {
                 if (haveLily_) out.push_back({PlantType::Lilypad, g, rank, urgency});
                 return;
             }
-            if (!g->CurrPlantBase()) out.push_back({kind, g, rank, urgency});
+            if (!Standing(g)) out.push_back({kind, g, rank, urgency});
         };
         // The first free shooter cell of columns 2.. behind the nearest zombie.
         auto shooterCell = [&](const Lane& lane) -> Grid* {
             const int front = lane.nearest < 1e8f ? ColumnAt(lane, lane.nearest) - 1 : 5;
             for (int c = 2; c <= std::min(front, 5); ++c)
-                if (c < static_cast<int>(lane.cells.size()) && lane.cells[c] &&
-                    !lane.cells[c]->CurrPlantBase())
+                if (c < static_cast<int>(lane.cells.size()) && lane.cells[c] && !Standing(lane.cells[c]))
                     return lane.cells[c];
             return nullptr;
         };

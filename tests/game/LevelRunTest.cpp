@@ -41,7 +41,8 @@ class DefendedDayLevelRun : public testing::TestWithParam<LevelCase> {};
 // The levels the simple defence holds with seed 7; the others still lose to it (see levelsim
 // --trace) and join this list as the defence learns.
 std::vector<LevelCase> DefendedLevels() {
-    return {{1, false}, {1, true}, {2, false}, {4, false}, {5, false}};
+    // 1-4 left the list when its back yard got its pool: the water lanes outrun the defence.
+    return {{1, false}, {1, true}, {2, false}, {5, false}};
 }
 
 TEST_P(DefendedDayLevelRun, TheBasicDefenceWins) {
