@@ -45,7 +45,6 @@
 #include "hud/SetPanel.h"
 #include "hud/Timetable.h"
 #include "hud/UIManager.h"
-#include "levels/DayLevels.h"
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
@@ -101,7 +100,6 @@ void RegisterGame(eng::World& world) {
     Sun::RegisterClass(world);
     Allcoin::RegisterClass(world);
     Booty::RegisterClass(world);
-    RegisterBackYardStandIn(world);
     ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);
