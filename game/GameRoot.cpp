@@ -47,7 +47,6 @@
 #include "hud/SetPanel.h"
 #include "hud/Timetable.h"
 #include "hud/UIManager.h"
-#include "levels/DayLevels.h"
 #include "net/ChatInput.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
@@ -103,7 +102,6 @@ void RegisterGame(eng::World& world) {
     Sun::RegisterClass(world);
     Allcoin::RegisterClass(world);
     Booty::RegisterClass(world);
-    RegisterBackYardStandIn(world);
     ZombieManager::RegisterClass(world);
     RegisterProfileClasses(world);
     PlantManager::RegisterClasses(world);

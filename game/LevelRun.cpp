@@ -127,14 +127,22 @@ private:
     bool night_ = false;
     std::map<PlantType, double> readyAt_;  // when each card has cooled down
 
+    // What stands on the cell for the defence: the plant on a lily pad, else the main plant.
+    static PlantBase* Standing(const Grid* g) {
+        PlantBase* p = g ? g->CurrPlantBase() : nullptr;
+        if (p && p->plantType() == PlantType::Lilypad) return p->CarryPlant.Get();
+        return p;
+    }
+
     static int ColumnAt(const Lane& lane, float x) {
         int best = 0;
         for (size_t c = 0; c < lane.cells.size(); ++c)
             if (lane.cells[c] && lane.cells[c]->Position.x <= x) best = static_cast<int>(c);
         return best;
     }
-    // A cell that takes a plant of its own: not a puddle, nothing standing on it.
-    static bool Free(const Grid* g) { return g && !g->isHavePuddle && !g->CurrPlantBase(); }
+    // A cell that takes a plant of its own: not a puddle, nothing standing on it (a lily pad
+    // alone takes the plant on top).
+    static bool Free(const Grid* g) { return g && !g->isHavePuddle && !Standing(g); }
 
     void Wishes(MapBase* yard, std::vector<Wish>& out) const {
         std::vector<Lane> lanes;
@@ -155,7 +163,7 @@ private:
                 }
         for (Lane& lane : lanes)
             for (size_t c = 0; c < lane.cells.size(); ++c) {
-                PlantBase* p = lane.cells[c] ? lane.cells[c]->CurrPlantBase() : nullptr;
+                PlantBase* p = Standing(lane.cells[c]);
                 if (!p) continue;
                 if (p->isSleeping) {
                     if (!lane.cells[c]->CurrFloatPlant()) lane.asleep.push_back(lane.cells[c]);
@@ -186,13 +194,14 @@ private:
             }
         for (Lane& lane : lanes)
             for (size_t c = lane.lastShooter + 1; c < lane.cells.size(); ++c) {
-                PlantBase* p = lane.cells[c] ? lane.cells[c]->CurrPlantBase() : nullptr;
+                PlantBase* p = Standing(lane.cells[c]);
                 if (p && p->plantType() == PlantType::WallNut) lane.nut = true;
             }
 
         auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
             if (!g) return;
-            if (g->isNoIceWater() && !g->CurrFloatPlant()) {
+            // Open water takes a lily pad first; the plant then goes on the pad.
+            if (g->isNoIceWater() && !g->CurrPlantBase()) {
                 if (haveLily_) out.push_back({PlantType::Lilypad, g, rank, urgency});
                 return;
             }

@@ -2,16 +2,10 @@
 // yard with its pool (1-10 uses both). Each script fills LV in two parts: the preview part
 // (clock, yards, weather words, reward plant), then, unless only the preview is wanted, the award
 // texts, music, reward picture and hooks, and the waves of the chosen difficulty.
-#include "levels/DayLevels.h"
-
-#include <filesystem>
-
 #include "core/AudioConf.h"
 #include "core/GameConf.h"
 #include "core/LV.h"
 #include "core/NormalSprite.h"
-#include "engine/scene/Template.h"
-#include "engine/scene/World.h"
 
 namespace {
 
@@ -353,12 +347,3 @@ LAWN_REGISTER_LEVEL(10010, LV10010)
 LAWN_REGISTER_LEVEL(10011, LV10011)
 LAWN_REGISTER_LEVEL(10012, LV10012)
 LAWN_REGISTER_LEVEL(10013, LV10013)
-
-void RegisterBackYardStandIn(eng::World& world) {
-    eng::TemplateRegistry& templates = world.templates();
-    if (std::filesystem::exists(templates.folder() / "BackYard.json")) return;
-    templates.Register("BackYard", [](eng::World& w) -> eng::GameObject* {
-        const eng::Template* front = w.templates().Find("FrontYard");
-        return front ? w.Instantiate(*front) : nullptr;
-    });
-}

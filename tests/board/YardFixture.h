@@ -1,4 +1,6 @@
 #pragma once
+#include "board/BackYard.h"
+#include "board/Roof.h"
 #include "plants/PlantBase.h"
 #include "support/WorldFixture.h"
 
@@ -18,11 +20,19 @@ struct YardFixture : WorldFixture {
     YardFixture() {
         Make<SkyManager, GobalLight, LVManager, MapManager, CameraControl>();
         FrontYard::RegisterClass(h.world());
+        BackYard::RegisterClass(h.world());
+        Roof::RegisterClass(h.world());
         h.StepFrames(1);  // first frame: the clock's cycle switches on
     }
 
     // n front yards, stacked 30 apart.
     FrontYard* Build(int n = 1) { return FrontYards(n); }
+    // One yard of the named template.
+    template <class Kind>
+    Kind* BuildOne(const char* name) {
+        maps->CreateMap({TemplateRef(name)});
+        return dynamic_cast<Kind*>(maps->GetMap(0));
+    }
     // A plant standing on the cell as its main plant.
     TestPlant* Plant(Grid* g, float maxHp = 300.0f, bool hypno = false) {
         auto* p = h.Make<TestPlant>("Plant");

@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "core/LevelFixture.h"
 #include "core/PlayerManager.h"
-#include "levels/DayLevels.h"
 
 using test::LevelFixture;
 using Z = ZombieType;
@@ -106,7 +105,6 @@ TEST(LVForm, CheckDataNamesEachBrokenRule) {
 
 TEST(LVForm, PreviewLoadStopsAtThePreviewPart) {
     LevelFixture f;
-    RegisterBackYardStandIn(f.h.world());
     f.sky->time = 100;
     f.lv->LoadLV(10006, false, true);
     EXPECT_EQ(f.lv->LvName, "关卡1-6");

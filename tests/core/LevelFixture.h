@@ -32,7 +32,7 @@ public:
 };
 
 // A World with the level definition, the clock, the light, the music and a yard registry whose
-// yard templates ("FrontYard", "PvPYard") build recording yards.
+// yard templates ("FrontYard", "BackYard", "PvPYard") build recording yards.
 struct LevelFixture : WorldFixture {
     AwardScence* award = nullptr;
 
@@ -44,7 +44,7 @@ struct LevelFixture : WorldFixture {
         Make<LV, SkyManager, GobalLight, LVManager>();
         award = h.Make<AwardScence>("AwardScence");
         Make<MapManager, AudioManager>();
-        for (const char* name : {"FrontYard", "PvPYard"})
+        for (const char* name : {"FrontYard", "BackYard", "PvPYard"})
             h.world().templates().Register(name, [this, name](eng::World& w) {
                 eng::GameObject* obj = w.CreateObject(name);
                 auto* yard = obj->AddComponent<RecordingYard>();

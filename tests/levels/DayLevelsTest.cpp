@@ -6,7 +6,6 @@
 #include "core/LevelFixture.h"
 #include "core/NormalSprite.h"
 #include "game/GameRoot.h"
-#include "levels/DayLevels.h"
 #include "zombies/ZombieManager.h"
 
 using test::LevelFixture;

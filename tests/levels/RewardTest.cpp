@@ -14,7 +14,6 @@
 #include "hud/HudHooks.h"
 #include "hud/SeedChooser.h"
 #include "hud/UIPlantCardNC.h"
-#include "levels/DayLevels.h"
 #include "net/NetCapture.h"
 
 namespace {
@@ -32,7 +31,6 @@ struct RewardFixture : test::EconomyFixture {
         ns->MoneyBag.path = "money-bag";
         ns->Shovel.path = "shovel";
         ns->ZombieNote.path = "note";
-        RegisterBackYardStandIn(h.world());
         GameHooks& hooks = GameHooks::Of(h.world());
         hooks.awardText = [this](const std::string& t, const std::string& n, const std::string& c) {
             award = {t, n, c};
