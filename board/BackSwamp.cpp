@@ -117,11 +117,11 @@ bool BackSwamp::RainDrop(eng::Random& rnd, eng::Vec2& offset, bool& water) const
     };
     // Regions 0-6 lie over open water (ripples), 7-13 over ground (splashes).
     static constexpr Region kRegions[14] = {
-        {3.2f, 12.8f, -4.7f, 2.9f},   {-4.7f, 6.6f, 0.7f, 3.0f},    {-6.0f, -4.0f, -5.3f, 1.5f},
-        {-7.3f, -6.5f, -3.0f, 0.0f},  {-11.7f, -9.3f, 2.3f, 3.3f},  {-4.0f, 2.8f, -5.3f, -3.8f},
-        {-14.0f, -11.8f, -6.1f, -4.0f}, {-8.6f, -5.3f, 2.0f, 3.2f}, {-9.3f, -6.7f, 0.7f, 1.6f},
-        {-1.0f, 2.7f, -1.2f, 0.5f},   {-3.5f, 0.2f, -2.2f, -1.0f},  {-2.3f, 1.2f, -3.4f, -2.2f},
-        {-8.4f, -6.5f, -4.9f, -3.4f}, {-9.0f, -8.0f, -3.3f, 0.4f},
+        {3.2f, 12.8f, -4.7f, 2.9f},     {-4.7f, 6.6f, 0.7f, 3.0f},   {-6.0f, -4.0f, -5.3f, 1.5f},
+        {-7.3f, -6.5f, -3.0f, 0.0f},    {-11.7f, -9.3f, 2.3f, 3.3f}, {-4.0f, 2.8f, -5.3f, -3.8f},
+        {-14.0f, -11.8f, -6.1f, -4.0f}, {-8.6f, -5.3f, 2.0f, 3.2f},  {-9.3f, -6.7f, 0.7f, 1.6f},
+        {-1.0f, 2.7f, -1.2f, 0.5f},     {-3.5f, 0.2f, -2.2f, -1.0f}, {-2.3f, 1.2f, -3.4f, -2.2f},
+        {-8.4f, -6.5f, -4.9f, -3.4f},   {-9.0f, -8.0f, -3.3f, 0.4f},
     };
     const int i = rnd.Range(0, 14);
     const Region& r = kRegions[i];
@@ -135,11 +135,16 @@ bool BackSwamp::RainDrop(eng::Random& rnd, eng::Vec2& offset, bool& water) const
 
 bool BackSwamp::TombSummons(int sunNum, eng::Random& rnd) {
     switch (sunNum) {
-        case 0: return rnd.Range(0, 50) == 49;
-        case 1: return rnd.Range(0, 20) == 19;
-        case 2: return false;  // two suns give no chance at all
-        case 3: return rnd.Range(0, 10) == 9;
-        default: return sunNum >= 4;
+        case 0:
+            return rnd.Range(0, 50) == 49;
+        case 1:
+            return rnd.Range(0, 20) == 19;
+        case 2:
+            return false;  // two suns give no chance at all
+        case 3:
+            return rnd.Range(0, 10) == 9;
+        default:
+            return sunNum >= 4;
     }
 }
 
@@ -147,7 +152,8 @@ float BackSwamp::TombWait(int sunNum) { return static_cast<float>(std::min(22, 3
 
 void BackSwamp::ShowMarkers(int count) {
     for (size_t i = 0; i < StoneSuns.size(); ++i)
-        if (eng::SpriteRenderer* r = StoneSuns[i].Get()) r->gameObject()->SetActive(static_cast<int>(i) < count);
+        if (eng::SpriteRenderer* r = StoneSuns[i].Get())
+            r->gameObject()->SetActive(static_cast<int>(i) < count);
 }
 
 void BackSwamp::SendCount() const {
@@ -191,10 +197,9 @@ eng::Routine BackSwamp::RunTombStone() {
         }
         eng::Vec2 at = Position();
         wait = TombWait(SunNum);
-        sun->TombFlyToPosDes({at.x + kTombMouth.x, at.y + kTombMouth.y},
-                             [yard = eng::Ref<BackSwamp>(this)] {
-                                 if (BackSwamp* y = yard.Get()) y->TombSunArrived();
-                             });
+        sun->TombFlyToPosDes({at.x + kTombMouth.x, at.y + kTombMouth.y}, [yard = eng::Ref<BackSwamp>(this)] {
+            if (BackSwamp* y = yard.Get()) y->TombSunArrived();
+        });
     }
 }
 

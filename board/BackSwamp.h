@@ -17,7 +17,7 @@ class World;
 class BackSwamp : public MapBase {
 public:
     eng::Ref<eng::SpriteRenderer> Tree1, Tree2, Fence, TombStone;  // tinted by the clock
-    int SunNum = 0;  // suns the tomb holds
+    int SunNum = 0;                                                // suns the tomb holds
     // The tomb's sun markers in order; marker i shows while i < SunNum.
     std::vector<eng::Ref<eng::SpriteRenderer>> StoneSuns;
 
@@ -72,7 +72,9 @@ public:
     static void RegisterClass(eng::World& world);
 
 private:
-    std::vector<eng::Ref<eng::SpriteRenderer>> Decorations() const { return {Tree1, Tree2, Fence, TombStone}; }
+    std::vector<eng::Ref<eng::SpriteRenderer>> Decorations() const {
+        return {Tree1, Tree2, Fence, TombStone};
+    }
     void SendCount() const;
     void PlayAbsorb() const;
     eng::RoutineHandle tombRoutine_;

@@ -94,9 +94,12 @@ void BackYard::OwnerSynMap(const ::SynMap& Syn) {
 void BackYard::SpMower(bool HavePoolCleaner) {
     LayMowers(
         [HavePoolCleaner](const Grid& cell) -> const TemplateRef& {
-            return HavePoolCleaner && cell.isWaterGrid ? GameConf::Get().PoolCleaner : GameConf::Get().LawnMover;
+            return HavePoolCleaner && cell.isWaterGrid ? GameConf::Get().PoolCleaner
+                                                       : GameConf::Get().LawnMover;
         },
-        [](const Grid& cell, int) { return eng::Vec2{cell.Position.x - 1.2f, cell.Position.y - 0.2f}; });
+        [](const Grid& cell, int) {
+            return eng::Vec2{cell.Position.x - 1.2f, cell.Position.y - 0.2f};
+        });
 }
 
 void BackYard::AdjustSnowTile(Snow& tile, const Grid& g) {

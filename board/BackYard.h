@@ -11,7 +11,7 @@ class World;
 // freezes over while the snow scene is open; no gravestone, puddle or snow tile lies on water.
 class BackYard : public MapBase {
 public:
-    eng::Ref<eng::GameObject> PoolSpark;  // glints on the water
+    eng::Ref<eng::GameObject> PoolSpark;               // glints on the water
     eng::Ref<eng::SpriteMask> WaterMask1, WaterMask2;  // on while the pool is open water
 
     static constexpr float kColumnStep = 1.33f;

@@ -11,8 +11,8 @@
 #include "engine/time/Time.h"
 
 namespace {
-constexpr float kSmoothStop = 1.0f;      // the smoothed return hands over to a steady creep here
-constexpr float kCreepStep = 0.04f;      // per physics step and unit of smoothing time
+constexpr float kSmoothStop = 1.0f;  // the smoothed return hands over to a steady creep here
+constexpr float kCreepStep = 0.04f;  // per physics step and unit of smoothing time
 constexpr float kNoMaxSpeed = 1.0e9f;
 }  // namespace
 
@@ -233,7 +233,5 @@ eng::Routine Fog::Return(float delay, float smoothTime) {
 void Fog::OnDestroy() { pairs.clear(); }
 
 void Fog::RegisterClass(eng::World& world) {
-    world.templates()
-        .RegisterBehaviour<Fog>("Fog")
-        .Field("sprites", &Fog::sprites);
+    world.templates().RegisterBehaviour<Fog>("Fog").Field("sprites", &Fog::sprites);
 }

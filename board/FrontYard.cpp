@@ -18,7 +18,8 @@ int Minute() { return SkyManager::Instance() ? SkyManager::Instance()->time : 0;
 void FrontYard::InitMap() {
     eng::Vec2 at = Position();
     for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 9; ++c) NewGrid({c, r}, {at.x - 6.0f + kColumnStep * c, at.y + 2.5f - kLaneStep * r});
+        for (int c = 0; c < 9; ++c)
+            NewGrid({c, r}, {at.x - 6.0f + kColumnStep * c, at.y + 2.5f - kLaneStep * r});
     TimeInitMap(Minute());
     TimeChange(Minute());
     StartYardRoutines(true);
@@ -67,7 +68,9 @@ void FrontYard::OwnerSynMap(const ::SynMap& Syn) {
 
 void FrontYard::SpMower() {
     LayMowers([](const Grid&) -> const TemplateRef& { return GameConf::Get().LawnMover; },
-              [](const Grid& cell, int) { return eng::Vec2{cell.Position.x - 1.2f, cell.Position.y - 0.2f}; });
+              [](const Grid& cell, int) {
+                  return eng::Vec2{cell.Position.x - 1.2f, cell.Position.y - 0.2f};
+              });
 }
 
 std::vector<eng::Vec2> FrontYard::GetShowZombiePos(int PosNum) {

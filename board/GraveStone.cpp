@@ -53,7 +53,8 @@ eng::Routine GraveStone::MoveUp(float Y) {
         eng::SpriteRenderer* r = REnderer.Get();
         if (!r || r->transform()->position().y >= Y) break;
         float dt = co_await eng::Wait(0.02f);
-        if (eng::SpriteRenderer* again = REnderer.Get()) again->transform()->Translate({0.0f, kRiseSpeed * dt});
+        if (eng::SpriteRenderer* again = REnderer.Get())
+            again->transform()->Translate({0.0f, kRiseSpeed * dt});
     }
     if (eng::ParticleSystem* dirt = DirtPs.Get()) dirt->gameObject()->SetActive(false);
     if (eng::SpriteMask* m = mask.Get()) m->SetEnabled(false);

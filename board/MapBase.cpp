@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "board/GobalLight.h"
-#include "board/LawnMower.h"
 #include "board/Crater.h"
 #include "board/Fog.h"
+#include "board/GobalLight.h"
 #include "board/GraveStone.h"
+#include "board/LawnMower.h"
 #include "board/Puddle.h"
 #include "board/Snow.h"
 #include "core/CameraControl.h"
 #include "core/GameConf.h"
 #include "core/GameManager.h"
+#include "core/LVManager.h"
 #include "core/MapManager.h"
 #include "core/PoolManager.h"
-#include "core/LVManager.h"
 #include "core/SkyManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
@@ -426,7 +426,8 @@ bool MapBase::LayMower(const TemplateRef& kind, Grid& cell, eng::Vec2 at, int la
 
 void MapBase::SendMowerRecord(int code) {
     if (!Role::IsServer()) return;
-    if (SocketServer* server = SocketServer::Instance()) server->SendMapSyn(::SynMap{Position(), {2, code, 0, 0}});
+    if (SocketServer* server = SocketServer::Instance())
+        server->SendMapSyn(::SynMap{Position(), {2, code, 0, 0}});
 }
 
 void MapBase::RegisterBoardClasses(eng::World& world) {

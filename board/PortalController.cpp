@@ -150,12 +150,12 @@ void Portal::RegisterClass(eng::World& world) {
 const TemplateRef& PortalController::ShapeTemplate(int type) {
     const GameConf& conf = GameConf::Get();
     switch (type) {
-    case 1:
-        return conf.CirclePortal;
-    case 2:
-        return conf.RhombusPortal;
-    default:
-        return conf.SquarePortal;
+        case 1:
+            return conf.CirclePortal;
+        case 2:
+            return conf.RhombusPortal;
+        default:
+            return conf.SquarePortal;
     }
 }
 

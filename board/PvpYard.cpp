@@ -23,7 +23,9 @@ std::string LocalName() {
 bool Holds(const std::vector<std::string>& list, const std::string& name) {
     return !name.empty() && std::find(list.begin(), list.end(), name) != list.end();
 }
-std::string FirstOf(const std::vector<std::string>& list) { return list.empty() ? std::string() : list.front(); }
+std::string FirstOf(const std::vector<std::string>& list) {
+    return list.empty() ? std::string() : list.front();
+}
 }  // namespace
 
 PvpYard::PvpYard() { endLine_ = -15.0f; }
@@ -112,7 +114,8 @@ void PvpYard::PlaceTargets() {
             ZombieBase* target = zm->GetNewZombie(ZombieType::PvPTarget);
             if (!target) return;
             target->PlacePlayer = redSide ? red : blueName;
-            zm->UpdateZombie(ZombieType::PvPTarget, target, {g->Position.x - kTargetOffset, g->Position.y}, lane);
+            zm->UpdateZombie(ZombieType::PvPTarget, target, {g->Position.x - kTargetOffset, g->Position.y},
+                             lane);
             // Ours: turned without the purple tint and without a record, so it stands on the
             // local side here only.
             target->RatThis(true);
@@ -120,16 +123,15 @@ void PvpYard::PlaceTargets() {
             ZombieBase* target = zm->GetNewZombie(ZombieType::PvPTarget);
             if (!target) return;
             target->PlacePlayer = blue ? red : blueName;
-            zm->UpdateZombie(ZombieType::PvPTarget, target, {g->Position.x + kTargetOffset, g->Position.y}, lane);
+            zm->UpdateZombie(ZombieType::PvPTarget, target, {g->Position.x + kTargetOffset, g->Position.y},
+                             lane);
         }
     }
 }
 
 void PvpYard::RegisterClass(eng::World& world) {
     auto binder = world.templates().RegisterBehaviour<PvpYard>("PvpYard");
-    BindFields<PvpYard>(binder)
-        .Field("RightLine", &PvpYard::RightLine)
-        .Field("LeftLine", &PvpYard::LeftLine);
+    BindFields<PvpYard>(binder).Field("RightLine", &PvpYard::RightLine).Field("LeftLine", &PvpYard::LeftLine);
     PvPTarget::RegisterClass(world);
     RegisterBoardClasses(world);
 }

@@ -13,8 +13,8 @@ class Roof : public MapBase {
 public:
     static constexpr float kColumnStep = 1.31f;
     static constexpr float kLaneStep = 1.36f;
-    static constexpr float kSlopeStep = 0.33f;   // per column up the slope (column 1 level)
-    static constexpr float kFlatRaise = 1.25f;   // the flat part past the ridge
+    static constexpr float kSlopeStep = 0.33f;  // per column up the slope (column 1 level)
+    static constexpr float kFlatRaise = 1.25f;  // the flat part past the ridge
     static constexpr int kSlopeColumns = 5;
     static constexpr int kPotColumns = 3;
 

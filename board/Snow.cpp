@@ -14,9 +14,9 @@
 
 namespace {
 constexpr eng::Vec2 kUp{0.0f, 1.0f};
-constexpr int kFreezeRoll = 40;   // a roll in 0..39 below 5 (below 6 at level 6) chills
+constexpr int kFreezeRoll = 40;  // a roll in 0..39 below 5 (below 6 at level 6) chills
 constexpr int kFreezeBelow = 5;
-constexpr int kHurtFrom = 6;      // a plant chilled above this suffers
+constexpr int kHurtFrom = 6;       // a plant chilled above this suffers
 constexpr int kSnowClearCode = 1;  // SynGrid code of a snow clear
 }  // namespace
 
@@ -86,8 +86,7 @@ void Snow::CreateInit(Grid* cell, bool fade) {
         SetAlpha(low, 0.0f);
         low->SetEnabled(false);
     }
-    if (eng::SpriteRenderer* big = BigSnow.Get())
-        big->SetSortingOrder((cell ? cell->Point.y : 0) * 200 + 10);
+    if (eng::SpriteRenderer* big = BigSnow.Get()) big->SetSortingOrder((cell ? cell->Point.y : 0) * 200 + 10);
     if (Warm()) {
         if (eng::SpriteRenderer* big = BigSnow.Get()) {
             SetAlpha(big, 0.0f);

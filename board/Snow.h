@@ -16,10 +16,10 @@ struct Grid;
 class Snow : public eng::Behaviour {
 public:
     static constexpr int kMaxLvl = 6;
-    static constexpr int kFirstRise = 60;   // snow-level units before the first rise
-    static constexpr int kNextRise = 140;   // and before each later one
-    static constexpr int kMeltAt = 140;     // melt units per level lost
-    static constexpr int kDriftFrom = 4;    // the drift shows from this level
+    static constexpr int kFirstRise = 60;    // snow-level units before the first rise
+    static constexpr int kNextRise = 140;    // and before each later one
+    static constexpr int kMeltAt = 140;      // melt units per level lost
+    static constexpr int kDriftFrom = 4;     // the drift shows from this level
     static constexpr int kDriftOrder = 195;  // + lane x 200
     static constexpr float kFadePeriod = 0.05f;
     static constexpr float kPatchStep = 0.1f;

@@ -14,13 +14,13 @@ class ZombieBase;
 // shortens the next cycle; a lost one starts again with the same target.
 class Swampx : public eng::Behaviour {
 public:
-    eng::Ref<eng::TextMesh> upText, downText;  // both show the kills still needed
+    eng::Ref<eng::TextMesh> upText, downText;                  // both show the kills still needed
     eng::Ref<eng::SpriteRenderer> time1, time2, time3, time4;  // the cycle's time markers
-    int GetNum = 0;           // cycles won
-    int NormalZombieNum = 3;  // kills needed per cycle
-    int NormalTime = 50;      // length of a cycle in ticks
-    int zombieNum = 3;        // kills still needed this cycle
-    int time = 50;            // ticks left in this cycle
+    int GetNum = 0;                                            // cycles won
+    int NormalZombieNum = 3;                                   // kills needed per cycle
+    int NormalTime = 50;                                       // length of a cycle in ticks
+    int zombieNum = 3;                                         // kills still needed this cycle
+    int time = 50;                                             // ticks left in this cycle
 
     static constexpr int kStartTarget = 3;
     static constexpr int kStartTime = 50;

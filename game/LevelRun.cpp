@@ -1,8 +1,8 @@
 #include "game/LevelRun.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdio>
+#include <map>
 
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
@@ -111,14 +111,14 @@ private:
 
     // What one lane holds: its cells by column, the zombies' strength and the plants.
     struct Lane {
-        std::vector<Grid*> cells;  // by column
-        float threat = 0.0f;       // hit points of the zombies in the lane
-        float nearest = 1e9f;      // x of the zombie closest to the house
-        int fire = 0;              // awake shooters, a repeater counting two
-        int producers = 0;         // awake sunflowers and sun-shrooms
-        bool nut = false;          // a wall-nut in front of the last shooter
-        bool anyNut = false;       // a wall-nut anywhere in the lane
-        int lastShooter = -1;      // column
+        std::vector<Grid*> cells;   // by column
+        float threat = 0.0f;        // hit points of the zombies in the lane
+        float nearest = 1e9f;       // x of the zombie closest to the house
+        int fire = 0;               // awake shooters, a repeater counting two
+        int producers = 0;          // awake sunflowers and sun-shrooms
+        bool nut = false;           // a wall-nut in front of the last shooter
+        bool anyNut = false;        // a wall-nut anywhere in the lane
+        int lastShooter = -1;       // column
         std::vector<Grid*> asleep;  // cells whose plant sleeps
     };
 
@@ -208,7 +208,9 @@ private:
             if (Free(g)) out.push_back({kind, g, rank, urgency});
         };
         // The column a zombie in the lane stands in, or past the lane's end.
-        auto front = [&](const Lane& lane) { return lane.nearest < 1e8f ? ColumnAt(lane, lane.nearest) : 99; };
+        auto front = [&](const Lane& lane) {
+            return lane.nearest < 1e8f ? ColumnAt(lane, lane.nearest) : 99;
+        };
         // The first free shooter cell of columns 2..5 at least two cells behind the nearest
         // zombie; with none there, any free cell behind it (the producers' columns too).
         auto shooterCell = [&](const Lane& lane, bool anywhere = false) -> Grid* {

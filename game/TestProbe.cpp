@@ -9,6 +9,7 @@
 #include "core/Grid.h"
 #include "core/LVManager.h"
 #include "core/MapManager.h"
+#include "core/PlayerManager.h"
 #include "core/SkyManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -16,17 +17,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "hud/AwardScence.h"
 #include "hud/LogPanel.h"
-#include "hud/UIManager.h"
-#include "engine/ui/Text.h"
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
 #include "hud/StartButton.h"
+#include "hud/UIManager.h"
 #include "hud/UIPlantCardAnimation.h"
 #include "hud/UIPlantCardNC.h"
-#include "core/PlayerManager.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/Sun.h"
@@ -34,7 +34,8 @@
 namespace {
 std::string Px(eng::Vec2 screen) {
     char text[48];
-    std::snprintf(text, sizeof text, "%d %d", static_cast<int>(screen.x + 0.5f), static_cast<int>(screen.y + 0.5f));
+    std::snprintf(text, sizeof text, "%d %d", static_cast<int>(screen.x + 0.5f),
+                  static_cast<int>(screen.y + 0.5f));
     return text;
 }
 // A world point in window pixels.
@@ -122,8 +123,8 @@ void TestProbe::Chooser() {
     chooserLogged_ = true;
     for (UIPlantCardNC* card : chooser->GetCardInfos(chooser->CurrPage()))
         if (card->IsUnLock() && card->CardPlantType != PlantType::Nope)
-            eng::Log::Debug(std::string("probe: chooser card ") + PlantTypeName(card->CardPlantType) + " at " +
-                            UiPx(card->gameObject()));
+            eng::Log::Debug(std::string("probe: chooser card ") + PlantTypeName(card->CardPlantType) +
+                            " at " + UiPx(card->gameObject()));
     if (StartButton* start = chooser->startButton.Get())
         eng::Log::Debug("probe: chooser start at " + UiPx(start->gameObject()));
 }
@@ -150,17 +151,17 @@ void TestProbe::Fight() {
             for (int i = 0; i < bank->SlotCount(); ++i)
                 if (PlantCard* card = bank->Slot(i))
                     eng::Log::Debug("probe: slot " + std::to_string(i + 1) + " " +
-                                    PlantTypeName(card->CardPlantType) + " at " +
-                                    UiPx(card->gameObject()));
+                                    PlantTypeName(card->CardPlantType) + " at " + UiPx(card->gameObject()));
         if (MapManager* maps = MapManager::Instance(); maps && maps->MapCount() > 0)
             if (MapBase* yard = maps->GetMap(0))
                 for (Grid* g : yard->GridList())
-                    eng::Log::Debug("probe: cell " + std::to_string(g->Point.x) + " " + std::to_string(g->Point.y) +
-                                    " at " + WorldPx(g->Position));
+                    eng::Log::Debug("probe: cell " + std::to_string(g->Point.x) + " " +
+                                    std::to_string(g->Point.y) + " at " + WorldPx(g->Position));
     }
     if (!fighting) fightLogged_ = false;
     eng::Camera* cam = eng::Camera::Main();
-    const bool award = cam && eng::Vec2::Distance(cam->transform()->position(), AwardScence::kPosition) < 0.5f;
+    const bool award =
+        cam && eng::Vec2::Distance(cam->transform()->position(), AwardScence::kPosition) < 0.5f;
     if (award && !awardLogged_) eng::Log::Debug("probe: award screen");
     awardLogged_ = award;
 }

@@ -7,8 +7,8 @@
 #include "core/Grid.h"
 #include "core/MapManager.h"
 #include "core/PoolManager.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
@@ -68,7 +68,8 @@ void BigGreenStar::DestoryBullet() {
 void BigGreenStar::HitEff() {
     if (eng::GameObject* p = PoolManager::Instance().GetObj(GameConf::Get().StarParticle)) {
         p->transform()->SetPosition(position());
-        if (auto* group = p->GetComponent<eng::SortingGroup>()) group->SetSortingOrder(sprite ? sprite->sortingOrder() : 0);
+        if (auto* group = p->GetComponent<eng::SortingGroup>())
+            group->SetSortingOrder(sprite ? sprite->sortingOrder() : 0);
     }
     if (!CanPass) SetScale(kFullScale - 0.3f * static_cast<float>(HitNum));
 }
@@ -91,7 +92,8 @@ void BigGreenStar::UpdateThis() {
         DestoryBullet();
         return;
     }
-    Grid* grid = CurrLine < 0 ? maps->GetGridByWorldPos(position()) : maps->GetGridByWorldPos(position(), CurrLine);
+    Grid* grid =
+        CurrLine < 0 ? maps->GetGridByWorldPos(position()) : maps->GetGridByWorldPos(position(), CurrLine);
     if (!grid || Holds(hitOverGrids, grid)) return;
     PlantBase* plant = grid->currPlantBase.Get();
     if (!plant || !MayHurt(plant)) return;

@@ -61,7 +61,8 @@ void Blover::FrameChangeEvent(eng::ClipPlayer& clip) {
 
 void Blover::Blow() {
     const eng::Vec2 pos = transform()->position();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().blover, pos.x, pos.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().blover, pos.x, pos.y);
     blowZombie = true;
     if (!isFacingLeft)
         if (const MapManager* maps = MapManager::Instance())

@@ -14,9 +14,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "engine/scene/TemplateLoader.h"
 #include "plants/Butter.h"
 #include "plants/Cabbage.h"
 #include "plants/CannonCob.h"
@@ -36,7 +36,8 @@ constexpr float kFixMidAt = 0.6f;
 
 // --- the flight -------------------------------------------------------------------------------
 
-void BulletPult::Init(PlantBase* plant, ZombieBase* zombie, eng::Vec2 pos, int attack, int sortOrder, bool isHyp) {
+void BulletPult::Init(PlantBase* plant, ZombieBase* zombie, eng::Vec2 pos, int attack, int sortOrder,
+                      bool isHyp) {
     targetplant = plant;
     targetzombie = plant ? nullptr : zombie;
     eng::Vec2 at = pos;

@@ -20,7 +20,6 @@ struct PultTarget {
     explicit operator bool() const { return plant || zombie; }
 };
 
-
 // The base of the shots the catapult plants lob over the lane: a quadratic Bezier arc from the
 // launch point to one target (a zombie or a plant of the other side), which it follows while the
 // target lives. A lost target (dead, gone back to the pool, body collider off) fixes the end point
@@ -107,7 +106,7 @@ void ThrowAudio(const PlantBase& plant);
 // A lob of `tmpl` from the pool at the target, launched from the plant's position + offset
 // (x mirrored and the facing-left rotation for a plant facing left unless `mirror` is false).
 BulletPult* Launch(PlantBase& plant, const PultTarget& target, const TemplateRef& tmpl, eng::Vec2 offset,
-                         float rotRight, float rotLeft, int damage, bool mirror = true);
+                   float rotRight, float rotLeft, int damage, bool mirror = true);
 // The lane of the plant's cell (-1 without one).
 int Line(const PlantBase& plant);
 // Switches the body clip to `seq` unless it already plays it.

@@ -98,6 +98,7 @@ void Cactus::CreateThron(eng::Vec2 offset) {
     if (!thorn) return;
     thorn->transform()->SetParent(nullptr, true);
     const eng::Vec2 start = transform()->position() + (isFacingLeft ? MyTool::ReverseX(offset) : offset);
-    thorn->Init(attackValue(), start, grid->Point.y, isFacingLeft ? eng::Vec2{-1.0f, 0.0f} : eng::Vec2{1.0f, 0.0f},
-                GetBulletSortOrder(0), isHypno, TargetZombie.Get());
+    thorn->Init(attackValue(), start, grid->Point.y,
+                isFacingLeft ? eng::Vec2{-1.0f, 0.0f} : eng::Vec2{1.0f, 0.0f}, GetBulletSortOrder(0), isHypno,
+                TargetZombie.Get());
 }

@@ -115,7 +115,8 @@ void CannonCob::Blast() {
     }
     if (eng::GameObject* fx = PoolManager::Instance().GetObj(GameConf::Get().PopcornParticle))
         fx->transform()->SetPosition(at);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().Doomm, at.x, at.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().Doomm, at.x, at.y);
     if (eng::SpriteRenderer* s = sprite.Get()) s->SetEnabled(false);
     transform()->SetRotation(90.0f);
     if (eng::SpriteRenderer* mark = BlastMark.Get()) mark->SetEnabled(true);

@@ -22,9 +22,9 @@ public:
     bool isHypno = false;
     eng::Ref<eng::SpriteRenderer> sprite;  // the shell's picture on the root
 
-    static constexpr float kSpeed = 10.0f;        // units per second, up and down
-    static constexpr float kOutOfView = 5.0f;     // how far above a yard's top edge it turns
-    static constexpr float kRadius = 2.6f;        // the blast
+    static constexpr float kSpeed = 10.0f;         // units per second, up and down
+    static constexpr float kOutOfView = 5.0f;      // how far above a yard's top edge it turns
+    static constexpr float kRadius = 2.6f;         // the blast
     static constexpr float kSameYardPause = 0.5f;  // the drop pause over the yard it was fired from
     static constexpr float kOtherYardPause = 2.0f;
     static constexpr float kMarkTime = 1.0f;

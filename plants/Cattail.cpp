@@ -44,7 +44,8 @@ void Cattail::CheckAttack() {
                 break;
             }
     if (!target)
-        if (const MapManager* maps = MapManager::Instance()) target = !maps->GetAllPlant(pos, !isHypno).empty();
+        if (const MapManager* maps = MapManager::Instance())
+            target = !maps->GetAllPlant(pos, !isHypno).empty();
     if (target) {
         if (eng::ClipPlayer* body = clipController.Get()) body->SetSequence("shoot");
         BaseAnimSpeed(3.0f);

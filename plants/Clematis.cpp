@@ -212,6 +212,6 @@ void Clematis::CreateBall() {
     if (!ball) return;
     ball->transform()->SetParent(nullptr, true);
     const eng::Vec2 offset = isFacingLeft ? MyTool::ReverseX(creatBulletOffsetPos) : creatBulletOffsetPos;
-    ball->Init(kBallDamage, at + offset, grid->Point.y, isFacingLeft ? eng::Vec2{-1.0f, 0.0f} : eng::Vec2{1.0f, 0.0f},
-               GetBulletSortOrder(0), isHypno);
+    ball->Init(kBallDamage, at + offset, grid->Point.y,
+               isFacingLeft ? eng::Vec2{-1.0f, 0.0f} : eng::Vec2{1.0f, 0.0f}, GetBulletSortOrder(0), isHypno);
 }

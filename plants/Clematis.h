@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/anim/ClipPlayer.h"
-#include "engine/scene/TemplateLoader.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/time/Routine.h"
 #include "plants/PlantBase.h"
 

@@ -70,7 +70,8 @@ bool CobCannon::SpecialPlantCheck(Grid* grid, int NeedSun, const std::string& Pl
     }
     const PlantBase* a = grid->CurrPlantBase();
     const PlantBase* b = next->CurrPlantBase();
-    if (a && b && a->GetPlantType() != b->GetPlantType() && a->CanCarryOtherPlant() && b->CanCarryOtherPlant())
+    if (a && b && a->GetPlantType() != b->GetPlantType() && a->CanCarryOtherPlant() &&
+        b->CanCarryOtherPlant())
         return false;
     // One cell empty: the plant on the other must fit it (a kernel-pult on land, a carrier on water).
     auto fits = [](const Grid* g, const PlantBase* m) {

@@ -22,7 +22,7 @@ public:
     eng::Vec2 TargetPos{};
     bool ChargeOver = false;  // charged: a click may fire it
 
-    static constexpr int kShoopFrame = 34;        // of "charge"
+    static constexpr int kShoopFrame = 34;         // of "charge"
     static constexpr int kLaunchSoundFrame = 100;  // of "shoot"
     static constexpr int kLaunchFrame = 126;
     static constexpr float kRecharge = 35.0f;

@@ -118,7 +118,8 @@ bool GuestMayFire(const PlantBase& plant, const SynItem& syn, const std::string&
     if (!std::isfinite(syn.Twofloat.x) || !std::isfinite(syn.Twofloat.y)) return false;
     if (PlayerManager::IsPvP()) {
         const PvPSelector* lobby = PvPSelector::Instance();
-        if (player != plant.PlacePlayer && !(lobby && lobby->IsSameTeam(player, plant.PlacePlayer))) return false;
+        if (player != plant.PlacePlayer && !(lobby && lobby->IsSameTeam(player, plant.PlacePlayer)))
+            return false;
     }
     return CanAct(plant);
 }

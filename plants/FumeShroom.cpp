@@ -62,7 +62,8 @@ void FumeShroom::CheckAttack() {
 void FumeShroom::CreateFume() {
     if (!currGrid()) return;
     const eng::Vec2 pos = transform()->position();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().Fume, pos.x, pos.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().Fume, pos.x, pos.y);
     eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().ShroomFumeParticle);
     if (!obj) return;
     eng::Transform* t = obj->transform();
@@ -87,5 +88,6 @@ void FumeShroom::HurtZombie() {
             if (ahead(z->Position().x)) z->Hurt(attackValue(), {0.0f, 0.0f}, true, true);
     if (const MapManager* maps = MapManager::Instance())
         for (PlantBase* p : maps->GetLinePlant(pos, line, kReach, !isHypno))
-            if (ahead(p->transform()->position().x)) p->Hurt(static_cast<float>(attackValue()), {0.0f, 0.0f}, nullptr, false);
+            if (ahead(p->transform()->position().x))
+                p->Hurt(static_cast<float>(attackValue()), {0.0f, 0.0f}, nullptr, false);
 }

@@ -34,9 +34,11 @@ void GloomShroom::CheckAttack() {
     if (isSleeping || !currGrid()) return;
     const eng::Vec2 pos = transform()->position();
     bool near = false;
-    if (const ZombieManager* zm = ZombieManager::Instance()) near = !zm->GetZombies(pos, kRadius, isHypno, true).empty();
+    if (const ZombieManager* zm = ZombieManager::Instance())
+        near = !zm->GetZombies(pos, kRadius, isHypno, true).empty();
     if (!near)
-        if (const MapManager* maps = MapManager::Instance()) near = !maps->GetAroundPlant(pos, kRadius, !isHypno).empty();
+        if (const MapManager* maps = MapManager::Instance())
+            near = !maps->GetAroundPlant(pos, kRadius, !isHypno).empty();
     eng::ClipPlayer* body = clipController.Get();
     const char* seq = near ? "shoot" : "idel";
     if (body && body->sequenceName() != seq) body->SetSequence(seq);
@@ -50,7 +52,8 @@ void GloomShroom::HurtZombie() {
         ef->transform()->SetZ(0.0f);
     }
     if (const ZombieManager* zm = ZombieManager::Instance())
-        for (ZombieBase* z : zm->GetZombies(pos, kRadius, isHypno, true)) z->Hurt(attackValue(), {0.0f, 0.0f}, false, true);
+        for (ZombieBase* z : zm->GetZombies(pos, kRadius, isHypno, true))
+            z->Hurt(attackValue(), {0.0f, 0.0f}, false, true);
     if (const MapManager* maps = MapManager::Instance())
         for (PlantBase* p : maps->GetAroundPlant(pos, kRadius, !isHypno))
             p->Hurt(static_cast<float>(attackValue()), {0.0f, 0.0f}, nullptr, false);

@@ -17,7 +17,9 @@
 
 LAWN_REGISTER_PLANT(Glowstarfruit)
 
-void Glowstarfruit::BindFields(eng::BehaviourBinder<Glowstarfruit>& b) { b.Field("Firefly", &Glowstarfruit::Firefly); }
+void Glowstarfruit::BindFields(eng::BehaviourBinder<Glowstarfruit>& b) {
+    b.Field("Firefly", &Glowstarfruit::Firefly);
+}
 
 namespace {
 bool IsLast(const eng::ClipPlayer& clip) { return clip.currentFrame() == clip.frameCount() - 1; }

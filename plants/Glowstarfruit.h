@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/anim/ClipPlayer.h"
-#include "engine/scene/TemplateLoader.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/scene/TemplateLoader.h"
 #include "plants/PlantBase.h"
 
 class BigGreenStar;
@@ -22,12 +22,12 @@ public:
     static constexpr float kRecharge = 10.0f;
 
     // --- data, in declared order ---------------------------------------------------------
-    bool NeedShoot = false;        // a probe of the normal pattern found something
-    bool NeedShootTurned = false;  // one of the turned pattern did
-    bool IsTurned = false;         // the plant stands in its turned pose
-    bool CanBigStar = false;       // a super shot is due
-    bool HaveBigStar = false;      // the super shot is charged
-    bool TurnedChange = false;     // which pattern the next stars carry
+    bool NeedShoot = false;          // a probe of the normal pattern found something
+    bool NeedShootTurned = false;    // one of the turned pattern did
+    bool IsTurned = false;           // the plant stands in its turned pose
+    bool CanBigStar = false;         // a super shot is due
+    bool HaveBigStar = false;        // the super shot is charged
+    bool TurnedChange = false;       // which pattern the next stars carry
     eng::Ref<BigGreenStar> BigStar;  // the big star it holds until the launch
     eng::Ref<eng::ParticleSystem> Firefly;
 

@@ -16,7 +16,9 @@
 
 LAWN_REGISTER_PLANT(GoldMagnet)
 
-void GoldMagnet::BindFields(eng::BehaviourBinder<GoldMagnet>& b) { b.Field("Magnetism", &GoldMagnet::Magnetism); }
+void GoldMagnet::BindFields(eng::BehaviourBinder<GoldMagnet>& b) {
+    b.Field("Magnetism", &GoldMagnet::Magnetism);
+}
 
 void GoldMagnet::OnInitForAll() {
     if (eng::Renderer* r = REnderer.Get()) r->SetTexture("_SpecialTex", Magnetism);
@@ -29,7 +31,8 @@ void GoldMagnet::GoAwakeSpecial() {
 }
 
 void GoldMagnet::GoSleepSpecial() {
-    if (eng::Renderer* r = REnderer.Get()) r->SetTexture("_SpecialTex", eng::Sprite{"", {0, 0}, {0.5f, 0.5f}});
+    if (eng::Renderer* r = REnderer.Get())
+        r->SetTexture("_SpecialTex", eng::Sprite{"", {0, 0}, {0.5f, 0.5f}});
 }
 
 void GoldMagnet::DeadEvent() {
@@ -75,7 +78,8 @@ void GoldMagnet::CheckCoin() {
     bool any = false;
     if (purse)
         for (const auto& ref : purse->Coins)
-            if (const eng::Behaviour* c = ref.Get()) any = any || (c->transform()->position() - pos).Length() < kCoinReach;
+            if (const eng::Behaviour* c = ref.Get())
+                any = any || (c->transform()->position() - pos).Length() < kCoinReach;
     Attract(any);
 }
 
@@ -92,7 +96,8 @@ void GoldMagnet::CheckIron() {
 
 void GoldMagnet::GetCoin() {
     const eng::Vec2 pos = transform()->position();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().magnetshroom, pos.x, pos.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().magnetshroom, pos.x, pos.y);
     PlayerManager* purse = PlayerManager::Instance();
     const MapManager* maps = MapManager::Instance();
     if (!purse || !maps) return;
@@ -111,7 +116,8 @@ void GoldMagnet::GetCoin() {
 
 void GoldMagnet::GetIron() {
     const eng::Vec2 pos = transform()->position();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().magnetshroom, pos.x, pos.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().magnetshroom, pos.x, pos.y);
     if (const ZombieManager* zm = ZombieManager::Instance())
         for (ZombieBase* z : zm->GetAllZombies(pos, isHypno, false)) {
             if (Equips.size() >= kMaxPieces) break;
@@ -156,7 +162,8 @@ eng::Routine GoldMagnet::ClearIron() {
     for (const auto& ref : held) {
         co_await eng::Wait(kDropEvery);
         MagnetPiece::Destroy(ref.Get());
-        std::erase_if(Equips, [&](const eng::Ref<eng::SpriteRenderer>& e) { return e.Get() == ref.Get() || !e; });
+        std::erase_if(Equips,
+                      [&](const eng::Ref<eng::SpriteRenderer>& e) { return e.Get() == ref.Get() || !e; });
     }
     CDover = true;
     BaseAnimSpeed(1.0f);

@@ -28,8 +28,8 @@ public:
     static constexpr int kFlyingOrder = 2200;
 
     // --- data, in declared order -------------------------------------------------------
-    eng::Sprite Magnetism;                            // its "_SpecialTex" face while awake
-    bool CDover = false;                              // no held pieces waiting to be let go
+    eng::Sprite Magnetism;                              // its "_SpecialTex" face while awake
+    bool CDover = false;                                // no held pieces waiting to be let go
     std::vector<eng::Ref<eng::SpriteRenderer>> Equips;  // the copies of the pieces it holds
 
     PlantType plantType() const override { return PlantType::GoldMagnet; }

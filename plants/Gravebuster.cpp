@@ -14,7 +14,9 @@
 
 LAWN_REGISTER_PLANT(Gravebuster)
 
-void Gravebuster::BindFields(eng::BehaviourBinder<Gravebuster>& b) { b.Field("StonePs", &Gravebuster::StonePs); }
+void Gravebuster::BindFields(eng::BehaviourBinder<Gravebuster>& b) {
+    b.Field("StonePs", &Gravebuster::StonePs);
+}
 
 void Gravebuster::ShowStones(bool shown) {
     eng::ParticleSystem* ps = StonePs.Get();
@@ -39,7 +41,8 @@ void Gravebuster::OnInitForPlace() {
     const int order = body->sortingOrder() / 100 * 100 + 102;
     body->SetSortingOrder(order);
     if (eng::ParticleSystem* ps = StonePs.Get())
-        if (auto* group = ps->gameObject()->GetComponent<eng::SortingGroup>()) group->SetSortingOrder(order + 1);
+        if (auto* group = ps->gameObject()->GetComponent<eng::SortingGroup>())
+            group->SetSortingOrder(order + 1);
 }
 
 void Gravebuster::GoSleepSpecial() {

@@ -6,8 +6,8 @@
 #include "plants/Glowstarfruit.h"
 #include "zombies/ZombieBase.h"
 
-void GreenStar::Init(int attack, eng::Vec2 pos, int currLine, eng::Vec2 dirc, PlantBase* starfruit, bool check,
-                     bool isHyp) {
+void GreenStar::Init(int attack, eng::Vec2 pos, int currLine, eng::Vec2 dirc, PlantBase* starfruit,
+                     bool check, bool isHyp) {
     Star::Init(attack, pos, currLine, dirc, starfruit, check, isHyp);
     if (auto* glow = dynamic_cast<Glowstarfruit*>(starfruit)) isTurned = glow->TurnedChange;
 }

@@ -8,8 +8,8 @@ public:
     bool isTurned = false;  // made in the plant's turned pattern
 
     // isTurned is taken from the plant's TurnedChange at this moment.
-    void Init(int attackValue, eng::Vec2 pos, int currLine, eng::Vec2 dirc, PlantBase* starfruit, bool isCheck,
-              bool isHyp);
+    void Init(int attackValue, eng::Vec2 pos, int currLine, eng::Vec2 dirc, PlantBase* starfruit,
+              bool isCheck, bool isHyp);
 
     static void RegisterClass(eng::World& world);
 

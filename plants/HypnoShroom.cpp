@@ -13,7 +13,8 @@ void HypnoShroom::HpUpdateEvents(ZombieBase* zombie, bool isFlat) {
     if (!zombie || isFlat || isSleeping || used_ || Role::IsClient()) return;
     used_ = true;
     const eng::Vec2 at = transform()->position();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().mindControlled, at.x, at.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().mindControlled, at.x, at.y);
     zombie->Hypno(false);
     Dead(false, 0.0f, false, true);
 }

@@ -85,7 +85,8 @@ void Magnetshroom::GetIron() {
             z->GetEquipSprite(true);
             break;
         }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().magnetshroom, pos.x, pos.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().magnetshroom, pos.x, pos.y);
 }
 
 void Magnetshroom::DoFly() {

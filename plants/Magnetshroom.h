@@ -23,9 +23,9 @@ public:
     static constexpr int kFlyingOrder = 2200;  // above everything on the board
 
     // --- data, in declared order -------------------------------------------------------
-    bool CDover = true;                  // ready to pull
-    eng::Ref<eng::SpriteRenderer> Equip; // the copy of the piece it holds
-    eng::Sprite sleep_, eye;             // its "_SpecialTex" face asleep and awake
+    bool CDover = true;                   // ready to pull
+    eng::Ref<eng::SpriteRenderer> Equip;  // the copy of the piece it holds
+    eng::Sprite sleep_, eye;              // its "_SpecialTex" face asleep and awake
 
     PlantType plantType() const override { return PlantType::Magnetshroom; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override;

@@ -17,7 +17,9 @@ constexpr eng::Vec2 kDown{0.0f, -1.0f};
 
 const TemplateRef& Melon::Prefab() const { return GameConf::Get().Melon; }
 
-void Melon::HitEvent(ZombieBase* /*zombie*/, int sortOrder) { Splash(GameConf::Get().MelonParticle, sortOrder, 0); }
+void Melon::HitEvent(ZombieBase* /*zombie*/, int sortOrder) {
+    Splash(GameConf::Get().MelonParticle, sortOrder, 0);
+}
 
 void Melon::Splash(const TemplateRef& particle, int sortOrder, int freezeLvl) {
     const AudioConf& conf = AudioConf::Get();

@@ -38,7 +38,8 @@ void Plantern::LightUp(bool atPlacement) {
     if (eng::Light2D* light = light2d.Get()) light->SetOn(true);
     const eng::Vec2 at = transform()->position();
     EFAudio* sound = nullptr;
-    if (AudioManager* audio = AudioManager::Instance()) sound = audio->PlayEFAudio(AudioConf::Get().plantern, at.x, at.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        sound = audio->PlayEFAudio(AudioConf::Get().plantern, at.x, at.y);
     if (atPlacement) efAudio = sound;
     litGrid_ = grid;
     LightCalls(true);

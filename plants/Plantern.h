@@ -17,12 +17,12 @@ class BehaviourBinder;
 class Plantern : public PlantBase {
 public:
     // --- data, in declared order -------------------------------------------------------
-    eng::Sprite lightOut;             // the eye picture of a lantern that is out
-    bool isLight = false;             // its light is counted on the board now
-    eng::Ref<eng::Light2D> light2d;   // the glow
-    int X = 3;                        // reach in columns
-    int Y = 1;                        // reach in rows
-    eng::Ref<EFAudio> efAudio;        // the lantern sound started at placement
+    eng::Sprite lightOut;            // the eye picture of a lantern that is out
+    bool isLight = false;            // its light is counted on the board now
+    eng::Ref<eng::Light2D> light2d;  // the glow
+    int X = 3;                       // reach in columns
+    int Y = 1;                       // reach in rows
+    eng::Ref<EFAudio> efAudio;       // the lantern sound started at placement
 
     PlantType plantType() const override { return PlantType::Plantern; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override { IdleBlink(clip); }

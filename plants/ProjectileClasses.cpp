@@ -6,15 +6,15 @@
 #include "plants/FirePea.h"
 #include "plants/Fume.h"
 #include "plants/GreenStar.h"
+#include "plants/JalapenoBoom.h"
 #include "plants/Pea.h"
 #include "plants/PoolParticle.h"
 #include "plants/ShroomPuff.h"
 #include "plants/SnowPea.h"
 #include "plants/Star.h"
+#include "plants/Tanglekelpgrab.h"
 #include "plants/Thron.h"
 #include "plants/TrackBullet.h"
-#include "plants/JalapenoBoom.h"
-#include "plants/Tanglekelpgrab.h"
 
 void RegisterProjectileClasses(eng::World& world) {
     Pea::RegisterClass(world);

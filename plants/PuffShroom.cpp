@@ -62,12 +62,14 @@ void PuffShroom::CheckAttack() {
 void PuffShroom::CreatePuff() {
     if (!currGrid()) return;
     const eng::Vec2 pos = transform()->position();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(AudioConf::Get().Puff, pos.x, pos.y);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEFAudio(AudioConf::Get().Puff, pos.x, pos.y);
     eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().ShroomPuff);
     ShroomPuff* puff = obj ? obj->GetComponent<ShroomPuff>() : nullptr;
     if (!puff) return;
     obj->transform()->SetParent(nullptr);
     const eng::Vec2 offset = isFacingLeft ? MyTool::ReverseX(creatBulletOffsetPos) : creatBulletOffsetPos;
     const eng::Vec2 dir = isFacingLeft ? eng::Vec2{-1.0f, 0.0f} : eng::Vec2{1.0f, 0.0f};
-    puff->Init(attackValue(), pos + offset, Line(), dir, GetBulletSortOrder(0), PuffNeedDis(), isHypno, PuffIsLow());
+    puff->Init(attackValue(), pos + offset, Line(), dir, GetBulletSortOrder(0), PuffNeedDis(), isHypno,
+               PuffIsLow());
 }

@@ -31,7 +31,8 @@ void ShroomPuff::Init(int attack, eng::Vec2 pos, int currLine, eng::Vec2 dirct, 
 
 void ShroomPuff::SetSortingOrder(int sorting) {
     if (eng::Transform* trail = particle.Get())
-        if (auto* group = trail->gameObject()->GetComponent<eng::SortingGroup>()) group->SetSortingOrder(sorting);
+        if (auto* group = trail->gameObject()->GetComponent<eng::SortingGroup>())
+            group->SetSortingOrder(sorting);
     if (eng::SpriteRenderer* look = sprite.Get()) look->SetSortingOrder(sorting);
     ShadowOrder(sorting);
 }

@@ -20,12 +20,12 @@ public:
 
     // --- data, in declared order ---------------------------------------------------------
     eng::Ref<eng::Light2D> light2;
-    eng::Ref<PlantBase> Starfruit;  // the plant that fired it and gets its reports
-    bool isCheck = false;           // a probe
+    eng::Ref<PlantBase> Starfruit;         // the plant that fired it and gets its reports
+    bool isCheck = false;                  // a probe
     eng::Ref<eng::SpriteRenderer> sprite;  // the star's picture (turned while it flies)
 
-    void Init(int attackValue, eng::Vec2 pos, int currLine, eng::Vec2 dirc, PlantBase* starfruit, bool isCheck,
-              bool isHyp);
+    void Init(int attackValue, eng::Vec2 pos, int currLine, eng::Vec2 dirc, PlantBase* starfruit,
+              bool isCheck, bool isHyp);
     void HitEff();
 
     void SetSortingOrder(int sorting) override;

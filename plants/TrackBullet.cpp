@@ -38,7 +38,8 @@ void TrackBullet::Init(eng::Vec2 pos, int attack, bool isHyp) {
 }
 
 eng::Vec2 TrackBullet::GetMiddlePosition(eng::Vec2 a, eng::Vec2 b) {
-    return eng::Vec2{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f} + eng::Vec2{kBend * (a.y - b.y), kBend * (b.x - a.x)};
+    return eng::Vec2{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f} +
+           eng::Vec2{kBend * (a.y - b.y), kBend * (b.x - a.x)};
 }
 
 bool TrackBullet::Targetable(const ZombieBase* z) {
@@ -54,7 +55,8 @@ void TrackBullet::GetTargetZombie() {
         for (ZombieBase* z : zm->GetAllZombies(pos, isHypno, false)) {
             if (!Targetable(z)) continue;
             const float x = z->Position().x;
-            if (!bestZombie || (isHypno ? x > bestZombie->Position().x : x < bestZombie->Position().x)) bestZombie = z;
+            if (!bestZombie || (isHypno ? x > bestZombie->Position().x : x < bestZombie->Position().x))
+                bestZombie = z;
         }
     if (bestZombie) {
         targetzombie = bestZombie;
@@ -85,8 +87,7 @@ void TrackBullet::Aim(eng::Vec2 target) {
 void TrackBullet::Update() {
     if (isHit) return;
     if (ZombieBase* z = targetzombie.Get(); z && !Targetable(z)) targetzombie = nullptr;
-    if (PlantBase* p = targetplant.Get();
-        p && (!p->gameObject()->activeInHierarchy() || p->Hp() <= 0))
+    if (PlantBase* p = targetplant.Get(); p && (!p->gameObject()->activeInHierarchy() || p->Hp() <= 0))
         targetplant = nullptr;
     const float dt = eng::Time::deltaTime();
     eng::Vec2 pos = transform()->position();
@@ -138,4 +139,6 @@ void TrackBullet::Destroy() {
     PoolManager::Instance().PushObj(GameConf::Get().CattailBullet, gameObject());
 }
 
-void TrackBullet::RegisterClass(eng::World& world) { world.templates().RegisterBehaviour<TrackBullet>("TrackBullet"); }
+void TrackBullet::RegisterClass(eng::World& world) {
+    world.templates().RegisterBehaviour<TrackBullet>("TrackBullet");
+}

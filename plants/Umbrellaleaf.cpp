@@ -59,7 +59,8 @@ bool Umbrellaleaf::BlockAt(const Grid* target, bool hypno) {
     const MapManager* maps = MapManager::Instance();
     if (!maps || !target) return false;
     for (Grid* g : maps->GetAroundGrid(target, 1)) {
-        for (PlantBase* p : {g->currPlantBase.Get(), g->currPlantBase ? g->currPlantBase->CarryPlant.Get() : nullptr}) {
+        for (PlantBase* p :
+             {g->currPlantBase.Get(), g->currPlantBase ? g->currPlantBase->CarryPlant.Get() : nullptr}) {
             auto* leaf = dynamic_cast<Umbrellaleaf*>(p);
             if (leaf && leaf->isHypno == hypno && !leaf->isDead() && leaf->Block()) return true;
         }

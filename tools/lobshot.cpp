@@ -31,8 +31,10 @@ int main(int argc, char** argv) {
         PlantType kind;
         int column, lane;
     };
-    const Spot spots[] = {{PlantType::Cabbagepult, 1, 0}, {PlantType::Cornpult, 0, 1},
-                          {PlantType::Melonpult, 1, 2},   {PlantType::Wintermelonpult, 0, 3},
+    const Spot spots[] = {{PlantType::Cabbagepult, 1, 0},
+                          {PlantType::Cornpult, 0, 1},
+                          {PlantType::Melonpult, 1, 2},
+                          {PlantType::Wintermelonpult, 0, 3},
                           {PlantType::Cornpult, 2, 1}};
     PlantBase* pults[5] = {};
     int i = 0;
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
         for (Late& l : late)
             if (!l.done && t >= seconds - l.before && pults[l.pult]) {
                 l.done = true;
-                Pult::Launch(*pults[l.pult], Pult::ChooseTarget(*pults[l.pult]), *l.shot, {0.1f, 1.1f}, 0.0f, 0.0f, 0);
+                Pult::Launch(*pults[l.pult], Pult::ChooseTarget(*pults[l.pult]), *l.shot, {0.1f, 1.1f}, 0.0f,
+                             0.0f, 0);
             }
         world.Step(0.01f);
     }

@@ -14,8 +14,8 @@
 #include "board/PvpYard.h"
 #include "board/SwampFront.h"
 #include "core/CameraControl.h"
-#include "core/GameHooks.h"
 #include "core/GameConf.h"
+#include "core/GameHooks.h"
 #include "core/LVManager.h"
 #include "core/MapManager.h"
 #include "core/SkyManager.h"
@@ -73,8 +73,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: swampshot [out-dir] [width] [height]\n");
         return 2;
     }
-    bool ok = ShootYard([]() -> const TemplateRef& { return GameConf::Get().BackSwamp; }, "yard-swamp-back", dir, w, h, 3);
-    ok = ShootYard([]() -> const TemplateRef& { return GameConf::Get().FrontSwamp; }, "yard-swamp-front", dir, w, h, 0) && ok;
-    ok = ShootYard([]() -> const TemplateRef& { return GameConf::Get().PvPYard; }, "yard-pvp", dir, w, h, 0) && ok;
+    bool ok = ShootYard([]() -> const TemplateRef& { return GameConf::Get().BackSwamp; }, "yard-swamp-back",
+                        dir, w, h, 3);
+    ok = ShootYard([]() -> const TemplateRef& { return GameConf::Get().FrontSwamp; }, "yard-swamp-front", dir,
+                   w, h, 0) &&
+         ok;
+    ok =
+        ShootYard([]() -> const TemplateRef& { return GameConf::Get().PvPYard; }, "yard-pvp", dir, w, h, 0) &&
+        ok;
     return ok ? 0 : 1;
 }

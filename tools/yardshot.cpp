@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/MapBase.h"
 #include "core/CameraControl.h"
 #include "core/GameConf.h"
 #include "core/GameManager.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/World.h"
 #include "game/LevelRun.h"
 #include "tools/ShootWorld.h"
-#include "board/MapBase.h"
 
 namespace {
 bool Shoot(eng::World& world, int yard, int minute, const std::string& path, int w, int h) {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     PrepareLevelWorld(world);
     // The store's cleaners are owned, so every yard shows its own.
     GameManager::Instance()->LocalPlayerSave->SpItems = {SpItem::PoolCleaner, SpItem::RoofCleaner};
-    world.Step(0.01f);  // first frame: the clock's cycle switches on
+    world.Step(0.01f);                                  // first frame: the clock's cycle switches on
     SkyManager::Instance()->DirectSetTime(720, false);  // by day no plant is laid asleep
     const GameConf& conf = GameConf::Get();
     MapManager* maps = MapManager::Instance();
@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     // Two stones on the back yard's lawn, risen in full.
     if (MapBase* back = maps->GetMap(1))
         for (Grid* g : back->GridList())
-            if ((g->Point.x == 7 && g->Point.y == 1) || (g->Point.x == 6 && g->Point.y == 4)) g->HaveGraveStone(true);
+            if ((g->Point.x == 7 && g->Point.y == 1) || (g->Point.x == 6 && g->Point.y == 4))
+                g->HaveGraveStone(true);
     for (int i = 0; i < 60; ++i) world.Step(0.01f);
     bool ok = Shoot(world, 0, 720, dir + "/front-yard-noon.png", w, h);
     ok = Shoot(world, 0, 0, dir + "/front-yard-night.png", w, h) && ok;

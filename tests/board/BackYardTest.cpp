@@ -34,7 +34,7 @@ TEST(BackYard, PoolSparklesByDayInLightRainOnly) {
     // A tick from a sparkling pool: 1080 puts it out, rain above 4 too. A direct set asks for
     // rain at most 3, but the tick that follows it lights the pool again up to rain 4.
     const Case cases[] = {
-        {600, 0, 0, true, true},   {600, 5, 0, true, false}, {600, 4, 0, false, true},
+        {600, 0, 0, true, true},   {600, 5, 0, true, false},  {600, 4, 0, false, true},
         {600, 5, 0, false, false}, {1079, 0, 0, false, true}, {1080, 0, 0, false, false},
         {420, 0, 0, true, false},  {1200, 0, 0, true, false}, {600, 0, 1, false, false},
     };
@@ -46,7 +46,8 @@ TEST(BackYard, PoolSparklesByDayInLightRainOnly) {
         f.sky->snowScale = c.snow;
         if (c.direct) f.yard->TimeInitMap(c.minute);
         f.yard->TimeChange(c.minute);
-        EXPECT_EQ(f.yard->PoolSpark->activeSelf(), c.on) << c.minute << " rain " << c.rain << " snow " << c.snow;
+        EXPECT_EQ(f.yard->PoolSpark->activeSelf(), c.on)
+            << c.minute << " rain " << c.rain << " snow " << c.snow;
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/Fog.h"
-#include "engine/scene/Transform.h"
 #include "board/YardFixture.h"
+#include "engine/scene/Transform.h"
 
 // The fog over the right-hand columns of a yard: its tiles, the slides in and out, the blow and
 // the return, and the light counts that clear its tiles.
@@ -21,7 +21,9 @@ struct FogFixture : test::YardFixture {
         h.StepSeconds(8.0f);
     }
     Fog::SubFrog* Tile(int c, int r) { return fog->TileAt({c, r}); }
-    static bool Visible(const Fog::SubFrog* t) { return t && t->render->enabled() && t->render->color().a > 0.0f; }
+    static bool Visible(const Fog::SubFrog* t) {
+        return t && t->render->enabled() && t->render->color().a > 0.0f;
+    }
     FrontYard* yard = nullptr;
     Fog* fog = nullptr;
 };
@@ -58,7 +60,8 @@ TEST(Fog, CoversTheLastColumnsAndWaitsOffTheYard) {
             if (!t) continue;
             EXPECT_FLOAT_EQ(t->render->color().a, g->Point.x == c.first ? 0.85f : 0.9f);
             EXPECT_EQ(t->render->sortingOrder(), static_cast<int>(k) + 1000);
-            EXPECT_NEAR(t->render->transform()->position().x, g->Position.x + f.X(), 1e-4f) << "moves with the fog";
+            EXPECT_NEAR(t->render->transform()->position().x, g->Position.x + f.X(), 1e-4f)
+                << "moves with the fog";
             EXPECT_NEAR(t->render->transform()->position().y, g->Position.y, 1e-4f);
         }
         EXPECT_FLOAT_EQ(f.fog->OutX, 13.4f - f.Cell(c.first, 0)->Position.x);

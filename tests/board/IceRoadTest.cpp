@@ -40,7 +40,8 @@ TEST(IceRoad, GrowsWithItsZombieNeverShrinksAndCrushesWhatItCovers) {
     ASSERT_NE(road, nullptr);
     EXPECT_FLOAT_EQ(road->Share(), 0.0f);
     for (int i = 0; i < 5; ++i) road->ChangeLong(x8 + 0.5f);
-    EXPECT_EQ(f.Counts(1), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 1})) << "standing still covers nothing new";
+    EXPECT_EQ(f.Counts(1), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 1}))
+        << "standing still covers nothing new";
     // Drive in small steps from column 8 to column 6, then back towards the start.
     for (float x = x8 + 0.5f; x >= x6 - 0.1f; x -= 0.05f) road->ChangeLong(x);
     float share = road->Share();

@@ -22,14 +22,22 @@ struct Layout {
 };
 
 const Layout kLayouts[] = {
-    {"FrontYard", {9, 5}, -7.6f,
-     [](int c, int r) { return CellRule{{-6.0f + 1.36f * c, 2.5f - 1.63f * r}, false, false, false}; }},
-    {"BackYard", {9, 6}, -7.6f,
+    {"FrontYard",
+     {9, 5},
+     -7.6f,
+     [](int c, int r) {
+         return CellRule{{-6.0f + 1.36f * c, 2.5f - 1.63f * r}, false, false, false};
+     }},
+    {"BackYard",
+     {9, 6},
+     -7.6f,
      [](int c, int r) {
          const float y[] = {2.7f, 1.2f, -0.45f, -1.65f, -3.4f, -4.6f};
          return CellRule{{-5.9f + 1.33f * c, y[r]}, r == 2 || r == 3, false, false};
      }},
-    {"Roof", {9, 5}, -7.1f,
+    {"Roof",
+     {9, 5},
+     -7.1f,
      [](int c, int r) {
          float y = 1.55f - 1.36f * r + (c < 5 ? (c - 1) * 0.33f : 1.25f);
          return CellRule{{-5.6f + 1.31f * c, y}, false, c < 5, true};

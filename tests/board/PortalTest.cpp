@@ -49,8 +49,8 @@ TEST(Portal, GroupsHoldTwoToFivePortalsOfOneShapeOnDistinctDryCells) {
         size_t made;
         const char* tmpl;
     };
-    for (Case c : {Case{1, 0, 2, "SquarePortal"}, Case{3, 1, 3, "CirclePortal"}, Case{9, 2, 5, "RhombusPortal"},
-                   Case{2, 7, 2, "SquarePortal"}}) {
+    for (Case c : {Case{1, 0, 2, "SquarePortal"}, Case{3, 1, 3, "CirclePortal"},
+                   Case{9, 2, 5, "RhombusPortal"}, Case{2, 7, 2, "SquarePortal"}}) {
         SCOPED_TRACE(c.num * 10 + c.type);
         PortalFixture f;
         PortalController* pc = f.Group(c.num, c.type);

@@ -40,7 +40,8 @@ TEST(PvPYard, TeamCellsFollowTheLocalPlayersSide) {
         }
         // The middle lines are drawn from the red side and swapped for a blue player.
         const bool blue = std::string(c.me) == "blue1";
-        EXPECT_EQ(yard->LeftLine->sprite().path.find(blue ? "Blue" : "Red") != std::string::npos, true) << c.me;
+        EXPECT_EQ(yard->LeftLine->sprite().path.find(blue ? "Blue" : "Red") != std::string::npos, true)
+            << c.me;
     }
 }
 
@@ -100,8 +101,8 @@ TEST(PvPTarget, AThirdFallenTargetLosesTheBattleForItsTeam) {
     Lobby(f, "red1");
     f.Fight();
     std::string verdict;
-    GameHooks::Of(f.h.world()).displayLog = [&](const std::string& text, const std::string&, std::function<void()>,
-                                                 bool) { verdict = text; };
+    GameHooks::Of(f.h.world()).displayLog = [&](const std::string& text, const std::string&,
+                                                std::function<void()>, bool) { verdict = text; };
     PvPTarget::ResetTally(f.h.world());
     PvPTarget::TargetDead("nobody");
     PvPTarget::TargetDead("blue1");

@@ -33,9 +33,10 @@ TEST(Sled, ItsPictureWearsWithItsHitPointsAndNeverMends) {
         int hp;
         const eng::Sprite* shows;  // null: the whole sled
     };
-    const Step steps[] = {{350, nullptr},       {300, nullptr},       {299, &f.sled->Sled2}, {250, &f.sled->Sled2},
-                          {200, &f.sled->Sled2}, {199, &f.sled->Sled3}, {100, &f.sled->Sled3}, {99, &f.sled->Sled4},
-                          {350, &f.sled->Sled4}, {0, &f.sled->Sled4}};
+    const Step steps[] = {{350, nullptr},        {300, nullptr},        {299, &f.sled->Sled2},
+                          {250, &f.sled->Sled2}, {200, &f.sled->Sled2}, {199, &f.sled->Sled3},
+                          {100, &f.sled->Sled3}, {99, &f.sled->Sled4},  {350, &f.sled->Sled4},
+                          {0, &f.sled->Sled4}};
     for (const Step& s : steps) {
         f.sled->Hp(s.hp);
         EXPECT_EQ(f.sled->Hp(), s.hp);

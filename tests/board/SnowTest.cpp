@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "board/Snow.h"
+#include "board/YardFixture.h"
 #include "core/GameConf.h"
 #include "engine/base/Random.h"
 #include "net/NetCapture.h"
 #include "net/NetCodes.h"
-#include "board/YardFixture.h"
 
 // The snow cover of a cell: growth with the weather, melting on warm cells, the chill and hurt of
 // the plant in it, and clearing by the shovel and explosions.

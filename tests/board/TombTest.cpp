@@ -12,7 +12,8 @@ TEST(Tomb, SummonChanceAndWaitBySunCount) {
         float wait;
     };
     // Two suns give no chance at all, not one between one and three.
-    const Case cases[] = {{-1, 0, 7}, {0, 20, 10}, {1, 50, 13}, {2, 0, 16}, {3, 100, 19}, {4, 1000, 22}, {7, 1000, 22}};
+    const Case cases[] = {{-1, 0, 7},   {0, 20, 10},   {1, 50, 13},  {2, 0, 16},
+                          {3, 100, 19}, {4, 1000, 22}, {7, 1000, 22}};
     eng::Random rnd(1234);
     for (const Case& c : cases) {
         int hits = 0;

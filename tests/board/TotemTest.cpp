@@ -7,7 +7,8 @@ using test::SwampFixture;
 namespace {
 int ShownTimes(const Swampx* t) {
     int n = 0;
-    for (auto* m : {t->time1.Get(), t->time2.Get(), t->time3.Get(), t->time4.Get()}) n += m->gameObject()->activeSelf();
+    for (auto* m : {t->time1.Get(), t->time2.Get(), t->time3.Get(), t->time4.Get()})
+        n += m->gameObject()->activeSelf();
     return n;
 }
 }  // namespace
@@ -24,8 +25,8 @@ TEST(Totem, EachWinDropsSunsRaisesTheTargetAndShortensTheCycle) {
     struct Row {
         int suns, target, length;
     };
-    const Row rows[] = {{5, 4, 49},   {6, 6, 47},   {8, 9, 44},   {10, 13, 40}, {10, 15, 35}, {10, 15, 29},
-                        {10, 15, 22}, {10, 15, 14}, {10, 15, 5},  {10, 15, 4},  {10, 15, 4}};
+    const Row rows[] = {{5, 4, 49},   {6, 6, 47},   {8, 9, 44},  {10, 13, 40}, {10, 15, 35}, {10, 15, 29},
+                        {10, 15, 22}, {10, 15, 14}, {10, 15, 5}, {10, 15, 4},  {10, 15, 4}};
     int win = 0;
     for (const Row& r : rows) {
         ++win;

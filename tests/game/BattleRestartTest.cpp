@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "board/Booty.h"
+#include "board/MapBase.h"
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
-#include "board/MapBase.h"
 #include "core/MapManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "frontend/LevelSelector.h"
 #include "game/GameRoot.h"
+#include "hud/AwardScence.h"
+#include "hud/ConfirmPanel.h"
 #include "hud/LogPanel.h"
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
 #include "hud/SetPanel.h"
-#include "board/Booty.h"
-#include "hud/AwardScence.h"
-#include "hud/ConfirmPanel.h"
 #include "hud/StartButton.h"
 #include "hud/UIManager.h"
 #include "hud/UIPlantCardNC.h"
@@ -177,7 +177,8 @@ TEST_F(BattleRestart, ContinuingAfterAWinStartsTheNextLevelAtItsChooser) {
     booty->CollectBooty();
     eng::Camera* cam = eng::Camera::Main();
     ASSERT_TRUE(StepUntil(
-        [&] { return eng::Vec2::Distance(cam->transform()->position(), AwardScence::kPosition) < 0.5f; }, 20.0f))
+        [&] { return eng::Vec2::Distance(cam->transform()->position(), AwardScence::kPosition) < 0.5f; },
+        20.0f))
         << "no award screen";
     EXPECT_EQ(GameManager::Instance()->LocalPlayerSave->LastAdventureId, 10002);
     AwardScence::Instance()->Continue();

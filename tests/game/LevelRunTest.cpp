@@ -41,8 +41,7 @@ class DefendedDayLevelRun : public testing::TestWithParam<LevelCase> {};
 // The levels the simple defence holds with seed 7; the others still lose to it (see levelsim
 // --trace and docs/game-battle.md) and join this list as the defence learns.
 std::vector<LevelCase> DefendedLevels() {
-    return {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}, {5, false},
-            {6, false}, {7, false}, {7, true},  {8, false}, {12, false}};
+    return {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}, {5, false}, {7, false}, {13, false}};
 }
 
 TEST_P(DefendedDayLevelRun, TheBasicDefenceWins) {

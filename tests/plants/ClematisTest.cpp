@@ -7,8 +7,8 @@
 #include "board/MapWall.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "net/NetCapture.h"
 #include "net/NetCodes.h"
 #include "net/NetService.h"
@@ -87,10 +87,8 @@ struct ClickCase {
     bool asleep, fighting, paid;
 };
 const ClickCase kClicks[] = {
-    {"ChargedWithFifty", 50, 2, false, true, true},
-    {"FortyNineSun", 49, 2, false, true, false},
-    {"OneCharge", 50, 1, false, true, false},
-    {"Asleep", 50, 2, true, true, false},
+    {"ChargedWithFifty", 50, 2, false, true, true},  {"FortyNineSun", 49, 2, false, true, false},
+    {"OneCharge", 50, 1, false, true, false},        {"Asleep", 50, 2, true, true, false},
     {"BeforeTheBattle", 50, 2, false, false, false},
 };
 
@@ -139,12 +137,9 @@ struct GuestClickCase {
     bool taken;
 };
 const GuestClickCase kGuestClicks[] = {
-    {"Teammate", 1, false, 2, 50, true},
-    {"UnknownConnection", 9, false, 2, 50, false},
-    {"NotCharged", 1, false, 1, 50, false},
-    {"OwnerCannotPay", 1, false, 2, 49, false},
-    {"VersusSameTeam", 1, true, 2, 50, true},
-    {"VersusOtherTeam", 2, true, 2, 50, false},
+    {"Teammate", 1, false, 2, 50, true},      {"UnknownConnection", 9, false, 2, 50, false},
+    {"NotCharged", 1, false, 1, 50, false},   {"OwnerCannotPay", 1, false, 2, 49, false},
+    {"VersusSameTeam", 1, true, 2, 50, true}, {"VersusOtherTeam", 2, true, 2, 50, false},
 };
 
 class ClematisGuestClick : public testing::TestWithParam<GuestClickCase> {};

@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, CobPlace, testing::ValuesIn(kPlaces), test::Case
 struct BlastCase {
     const char* name;
     bool pvp;
-    float dx[3];     // the zombies, from the blast point
-    int loss[3];     // what each loses
+    float dx[3];  // the zombies, from the blast point
+    int loss[3];  // what each loses
 };
 const BlastCase kBlasts[] = {
     {"FullDamageWithinTheRadius", false, {0.0f, 2.5f, 2.7f}, {1800, 1800, 0}},
@@ -237,7 +237,7 @@ struct GuestCase {
     const char* name;
     PlantType kind;
     net::ConnId from;
-    int code;                // 0 fire, 1 charged
+    int code;  // 0 fire, 1 charged
     eng::Vec2 at;
     std::function<void(HostFixture&, PlantBase*)> setup;
     bool fires;
@@ -247,17 +247,41 @@ const GuestCase kGuests[] = {
     {"OwnersAimFiresTheHepatica", PlantType::Hepatica, 1, 0, {2.0f, 0.0f}, nullptr, true},
     {"ATeamMateMayFireInASharedBattle", PlantType::CobCannon, 2, 0, {2.0f, 0.0f}, nullptr, true},
     {"UnknownConnection", PlantType::CobCannon, 3, 0, {2.0f, 0.0f}, nullptr, false},
-    {"AChargedRecordFromAGuest", PlantType::CobCannon, 1, 1, {2.0f, 0.0f},
-     [](HostFixture&, PlantBase* p) { static_cast<CobCannon*>(p)->ChargeOver = false; }, false},
-    {"WhileRecharging", PlantType::CobCannon, 1, 0, {2.0f, 0.0f},
-     [](HostFixture&, PlantBase* p) { static_cast<CobCannon*>(p)->ChargeOver = false; }, false},
-    {"Asleep", PlantType::CobCannon, 1, 0, {2.0f, 0.0f}, [](HostFixture&, PlantBase* p) { p->GoSleep(true); },
+    {"AChargedRecordFromAGuest",
+     PlantType::CobCannon,
+     1,
+     1,
+     {2.0f, 0.0f},
+     [](HostFixture&, PlantBase* p) { static_cast<CobCannon*>(p)->ChargeOver = false; },
      false},
-    {"BeforeTheBattle", PlantType::Hepatica, 1, 0, {2.0f, 0.0f},
-     [](HostFixture& f, PlantBase*) { f.lvm->currLVState = LVState::Start; }, false},
+    {"WhileRecharging",
+     PlantType::CobCannon,
+     1,
+     0,
+     {2.0f, 0.0f},
+     [](HostFixture&, PlantBase* p) { static_cast<CobCannon*>(p)->ChargeOver = false; },
+     false},
+    {"Asleep",
+     PlantType::CobCannon,
+     1,
+     0,
+     {2.0f, 0.0f},
+     [](HostFixture&, PlantBase* p) { p->GoSleep(true); },
+     false},
+    {"BeforeTheBattle",
+     PlantType::Hepatica,
+     1,
+     0,
+     {2.0f, 0.0f},
+     [](HostFixture& f, PlantBase*) { f.lvm->currLVState = LVState::Start; },
+     false},
     {"OffTheBoard", PlantType::CobCannon, 1, 0, {0.0f, 100.0f}, nullptr, false},
     {"AnUnknownCode", PlantType::Hepatica, 1, 7, {2.0f, 0.0f}, nullptr, false},
-    {"TheOtherTeamInAPlayerVersusPlayerBattle", PlantType::CobCannon, 2, 0, {2.0f, 0.0f},
+    {"TheOtherTeamInAPlayerVersusPlayerBattle",
+     PlantType::CobCannon,
+     2,
+     0,
+     {2.0f, 0.0f},
      [](HostFixture& f, PlantBase*) {
          f.lv->CurrLVType = LVType::PvP;
          f.lobby->RedTeamNames = {"Ann"};
@@ -280,7 +304,8 @@ TEST_P(GuestRecord, IsTakenOnlyFromWhoMayFireWhileThePlantCanAct) {
     const auto sent = net.Sent<net::HostMsg::SynBag>();
     EXPECT_EQ(sent.size(), c.fires ? 1u : 0u) << "the host repeats a shot it fires to every guest";
     if (c.kind == PlantType::CobCannon && !c.fires) {
-        EXPECT_EQ(static_cast<CobCannon*>(p)->ChargeOver, chargedBefore) << "a refused record changes nothing";
+        EXPECT_EQ(static_cast<CobCannon*>(p)->ChargeOver, chargedBefore)
+            << "a refused record changes nothing";
     }
 }
 

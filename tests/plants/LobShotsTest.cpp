@@ -52,7 +52,8 @@ struct SplashCase {
     int targetLoss, neighbourLoss;  // hit points
     int targetChill, neighbourChill;
 };
-const SplashCase kSplashes[] = {{"Melon", false, 54 + 27, 27, 0, 0}, {"WinterMelon", true, 54 + 27, 27, 2 + 3, 3}};
+const SplashCase kSplashes[] = {{"Melon", false, 54 + 27, 27, 0, 0},
+                                {"WinterMelon", true, 54 + 27, 27, 2 + 3, 3}};
 
 class LobSplash : public testing::TestWithParam<SplashCase> {};
 
@@ -135,9 +136,8 @@ struct ChoiceCase {
     float zombieDx;  // from the enemy plant
     bool plantChosen;
 };
-const ChoiceCase kChoices[] = {{"NearerPlant", 0.28f, true},
-                               {"NearerZombie", -0.72f, false},
-                               {"TieGoesToTheZombie", 0.0f, false}};
+const ChoiceCase kChoices[] = {
+    {"NearerPlant", 0.28f, true}, {"NearerZombie", -0.72f, false}, {"TieGoesToTheZombie", 0.0f, false}};
 
 class PultTarget_ : public testing::TestWithParam<ChoiceCase> {};
 

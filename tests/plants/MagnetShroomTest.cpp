@@ -58,14 +58,17 @@ TEST(Magnetshroom, PullsOneBucketWithinItsReachAndHoldsItFifteenSeconds) {
     ASSERT_NE(magnet->Equip.Get(), nullptr);
     f.h.StepSeconds(2.0f);
     EXPECT_EQ(body->sequenceName(), "absorb");
-    EXPECT_NEAR((magnet->Equip->transform()->position() - (magnet->transform()->position() + eng::Vec2{0.3f, 0.3f})).Length(),
-                0.0f, 0.11f)
+    EXPECT_NEAR(
+        (magnet->Equip->transform()->position() - (magnet->transform()->position() + eng::Vec2{0.3f, 0.3f}))
+            .Length(),
+        0.0f, 0.11f)
         << "the piece flew in";
     while (!magnet->CDover && f.h.world().time().time < pulled + 20) f.h.StepFrames(1);
     EXPECT_NEAR(f.h.world().time().time - pulled, 0.3 + 15.0, 0.3) << "the rest of the pull clip, then 15 s";
     EXPECT_EQ(magnet->Equip.Get(), nullptr);
     f.h.StepSeconds(3.0f);
-    EXPECT_FALSE(NightFixture::HasBucket(first) || NightFixture::HasBucket(second)) << "ready again, it takes the other";
+    EXPECT_FALSE(NightFixture::HasBucket(first) || NightFixture::HasBucket(second))
+        << "ready again, it takes the other";
 }
 
 bool HasBucketAll(std::vector<ZombieBase*> zs) {

@@ -40,8 +40,8 @@ struct StretchCase {
 
 TEST(FumeShroom, OneFumeHurtsEverythingOfTheStretchAheadAtOnce) {
     const std::vector<StretchCase> cases{
-        {"Ahead5_5", 2, 5.5f, true},  {"Ahead1", 2, 1.0f, true},    {"Ahead5_7", 2, 5.7f, false},
-        {"Behind", 2, -0.5f, false},  {"OtherLane", 1, 2.0f, false},
+        {"Ahead5_5", 2, 5.5f, true}, {"Ahead1", 2, 1.0f, true},     {"Ahead5_7", 2, 5.7f, false},
+        {"Behind", 2, -0.5f, false}, {"OtherLane", 1, 2.0f, false},
     };
     NightFixture f;
     auto* fume = static_cast<FumeShroom*>(f.Place(PlantType::FumeShroom, f.Cell(1, 2)));

@@ -51,8 +51,10 @@ TEST_P(ShroomRun, AloneInALaneAtNightKillsABasicZombieWalkingAtIt) {
             closest = zombie->Position().x;
     }
     ASSERT_GE(killedAt, 0.0) << "still standing after 120 s";
-    std::printf("[ shroom run ] %-14s killed a basic zombie %.2f s after it entered at x %.1f (closest x %.2f, plant %s)\n",
-                c.name, killedAt, startX, closest, shroom && !shroom->isDead() ? "standing" : "eaten");
+    std::printf(
+        "[ shroom run ] %-14s killed a basic zombie %.2f s after it entered at x %.1f (closest x %.2f, plant "
+        "%s)\n",
+        c.name, killedAt, startX, closest, shroom && !shroom->isDead() ? "standing" : "eaten");
     EXPECT_LT(killedAt, c.within);
     EXPECT_TRUE(shroom && !shroom->isDead());
 }

@@ -97,12 +97,11 @@ TEST_P(PuffOverPlants, ALowPuffHitsLowPlantsAPlainOneFliesOverThem) {
     EXPECT_EQ(enemy->Hp() < before, c.hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spores, PuffOverPlants,
-    ::testing::Values(LowCase{"LowPuffLowPlant", true, PlantType::PuffShroom, true},
-                      LowCase{"PlainPuffLowPlant", false, PlantType::PuffShroom, false},
-                      LowCase{"PlainPuffTallPlant", false, PlantType::WallNut, true}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Spores, PuffOverPlants,
+                         ::testing::Values(LowCase{"LowPuffLowPlant", true, PlantType::PuffShroom, true},
+                                           LowCase{"PlainPuffLowPlant", false, PlantType::PuffShroom, false},
+                                           LowCase{"PlainPuffTallPlant", false, PlantType::WallNut, true}),
+                         test::CaseName{});
 
 TEST(ShroomPuff, TwoZombiesTouchingItInOneStepOnlyTheFirstIsHurt) {
     NightFixture f;

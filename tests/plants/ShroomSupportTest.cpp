@@ -60,9 +60,9 @@ struct LightCase {
 
 TEST(Plantern, LightsItsBlockWithoutCornersAndTwoPlanternsAddUpAndTakeBackTheirShare) {
     const std::vector<LightCase> cases{
-        {"Own", 0, 0, 3},         {"Next", 1, 0, 3},          {"Diagonal", 1, 1, 3},
-        {"TwoColumns", 2, 0, 1},  {"TwoColumnsUp", 2, 1, 1},  {"ThreeColumns", -3, 0, 1},
-        {"Corner", 3, 1, 0},      {"FourColumns", 4, 0, 0},   {"TwoLanes", 0, 2, 0},
+        {"Own", 0, 0, 3},        {"Next", 1, 0, 3},         {"Diagonal", 1, 1, 3},
+        {"TwoColumns", 2, 0, 1}, {"TwoColumnsUp", 2, 1, 1}, {"ThreeColumns", -3, 0, 1},
+        {"Corner", 3, 1, 0},     {"FourColumns", 4, 0, 0},  {"TwoLanes", 0, 2, 0},
     };
     NightFixture f;
     Fog* fog = f.RestingFog(9);
@@ -141,7 +141,8 @@ TEST(Umbrellaleaf, LightningKillsAnAwakeLeafAtTheEndOfItsBlockAndSparesASleeping
         bool raised = false;
         for (int i = 0; i < 300 && ref && !ref->isDead(); ++i) {
             f.h.StepFrames(1);
-            if (ref && body->sequenceName() == "block" && body->currentFrame() >= 2 && body->currentFrame() < 44)
+            if (ref && body->sequenceName() == "block" && body->currentFrame() >= 2 &&
+                body->currentFrame() < 44)
                 raised = raised || body->sortingOrder() == Umbrellaleaf::kRaisedOrder;
         }
         EXPECT_EQ(raised, !asleep);

@@ -22,8 +22,8 @@ using test::StarFixture;
 // counts 1, a plant 3.
 struct ThornCase {
     const char* name;
-    std::string hits;     // in flight order: 'z' a zombie of its lane, 'p' an enemy plant
-    int spentAfter;       // the hit after which it is back in the pool (-1: still flying)
+    std::string hits;  // in flight order: 'z' a zombie of its lane, 'p' an enemy plant
+    int spentAfter;    // the hit after which it is back in the pool (-1: still flying)
 };
 const ThornCase kThorns[] = {
     {"FourZombiesThenSpentAtTheFifth", "zzzzz", 4},
@@ -57,7 +57,8 @@ TEST_P(Thorn, PiercesUntilItsScoreReachesFive) {
             t->UpdateThis();
             EXPECT_EQ(p->Hp(), p->MaxHp() - 20);
         }
-        EXPECT_EQ(static_cast<bool>(ref), static_cast<int>(i) < c.spentAfter || c.spentAfter < 0) << "after " << i;
+        EXPECT_EQ(static_cast<bool>(ref), static_cast<int>(i) < c.spentAfter || c.spentAfter < 0)
+            << "after " << i;
     }
 }
 

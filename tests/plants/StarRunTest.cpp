@@ -23,10 +23,8 @@ struct RunCase {
 // its lane backwards only, so a zombie in its own lane meets its diagonals and vertical stars
 // close by; the glow starfruit's turned pattern and super shot reach along the lane.
 const RunCase kRuns[] = {
-    {"Starfruit", PlantType::Starfruit, 1, 1},
-    {"Glowstarfruit", PlantType::Glowstarfruit, 1, 2},
-    {"Cactus", PlantType::Cactus, 1, 2},
-    {"Cattail", PlantType::Cattail, 1, 2},
+    {"Starfruit", PlantType::Starfruit, 1, 1}, {"Glowstarfruit", PlantType::Glowstarfruit, 1, 2},
+    {"Cactus", PlantType::Cactus, 1, 2},       {"Cattail", PlantType::Cattail, 1, 2},
     {"Clematis", PlantType::Clematis, 1, 2},
 };
 

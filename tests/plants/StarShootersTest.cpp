@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/anim/ClipPlayer.h"
 #include "board/MapWall.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "plants/BigGreenStar.h"
@@ -34,7 +34,8 @@ struct Dir {
 template <class S>
 std::vector<Dir> Directions(StarFixture& f, int ownLane) {
     std::vector<Dir> out;
-    for (S* s : f.Live<S>()) out.push_back({s->Dirction.x, s->Dirction.y, s->CurrLine == ownLane ? -2 : s->CurrLine});
+    for (S* s : f.Live<S>())
+        out.push_back({s->Dirction.x, s->Dirction.y, s->CurrLine == ownLane ? -2 : s->CurrLine});
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -48,15 +49,30 @@ struct PatternCase {
 };
 
 const PatternCase kPatterns[] = {
-    {"Starfruit", PlantType::Starfruit, false, false,
+    {"Starfruit",
+     PlantType::Starfruit,
+     false,
+     false,
      {{-1, 0, -2}, {0, -1, -1}, {0, 1, -1}, {1.5f, -1, -1}, {1.5f, 1, -1}}},
-    {"StarfruitFacingLeft", PlantType::Starfruit, true, false,
+    {"StarfruitFacingLeft",
+     PlantType::Starfruit,
+     true,
+     false,
      {{-1.5f, -1, -1}, {-1.5f, 1, -1}, {0, -1, -1}, {0, 1, -1}, {1, 0, -2}}},
-    {"GlowNormal", PlantType::Glowstarfruit, false, false,
+    {"GlowNormal",
+     PlantType::Glowstarfruit,
+     false,
+     false,
      {{-1, 0, -2}, {0, -1, -1}, {0, 1, -1}, {1.5f, -1, -1}, {1.5f, 1, -1}}},
-    {"GlowTurned", PlantType::Glowstarfruit, false, true,
+    {"GlowTurned",
+     PlantType::Glowstarfruit,
+     false,
+     true,
      {{-1.5f, -1, -1}, {-1.5f, 1, -1}, {0, -1, -1}, {0, 1, -1}, {1, 0, -2}}},
-    {"GlowTurnedFacingLeft", PlantType::Glowstarfruit, true, true,
+    {"GlowTurnedFacingLeft",
+     PlantType::Glowstarfruit,
+     true,
+     true,
      {{-1, 0, -2}, {0, -1, -1}, {0, 1, -1}, {1.5f, -1, -1}, {1.5f, 1, -1}}},
 };
 
@@ -160,9 +176,11 @@ struct BigCase {
 };
 
 const BigCase kBig[] = {
-    {"PassesEverythingWithinItsFirstUnits", {{1, 'z'}, {1.5f, 'z'}, {2, 'p'}, {2.5f, 'z'}, {3, 'w'}, {3.5f, 'p'}},
+    {"PassesEverythingWithinItsFirstUnits",
+     {{1, 'z'}, {1.5f, 'z'}, {2, 'p'}, {2.5f, 'z'}, {3, 'w'}, {3.5f, 'p'}},
      {true, true, true, true, true, true}},
-    {"SpentAtTheFifthZombieAfterwards", {{3, 'p'}, {5, 'z'}, {5.5f, 'z'}, {6, 'z'}, {6.5f, 'z'}, {7, 'z'}},
+    {"SpentAtTheFifthZombieAfterwards",
+     {{3, 'p'}, {5, 'z'}, {5.5f, 'z'}, {6, 'z'}, {6.5f, 'z'}, {7, 'z'}},
      {true, true, true, true, true, false}},
     {"SpentAtTheThirdHitWithAPlant", {{5, 'z'}, {5.5f, 'p'}, {6, 'z'}}, {true, true, false}},
     {"SpentAtTheSecondPlant", {{5, 'p'}, {6.5f, 'p'}}, {true, false}},
@@ -225,7 +243,8 @@ TEST(Glowstarfruit, SuperShotLaunchesOnDeathAndRechargesTenSecondsAfterItEnds) {
         ZombieBase* z = f.Post(2, f.At(glow).x + 3.0f);
         (void)z;
         eng::ClipPlayer* body = glow->clipController.Get();
-        ASSERT_TRUE(f.StepUntil([&] { return body->sequenceName() == "supershoot" && body->currentFrame() > 2; }, 10.0f));
+        ASSERT_TRUE(f.StepUntil(
+            [&] { return body->sequenceName() == "supershoot" && body->currentFrame() > 2; }, 10.0f));
         eng::Ref<BigGreenStar> star = glow->BigStar;
         ASSERT_TRUE(star);
         EXPECT_FLOAT_EQ(star->rigibody->velocity().x, 0.0f) << "it grows on the plant";
