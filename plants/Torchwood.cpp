@@ -1,5 +1,7 @@
 #include "plants/Torchwood.h"
 
+#include "board/Fog.h"
+#include "board/MapBase.h"
 #include "core/MapManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Template.h"
@@ -53,7 +55,9 @@ void Torchwood::ChangeBoard(int amount) {
     maps->WarmGrid(litPos_, litCell_, 1, 1, add);
     maps->WarmGrid(litPos_, litCell_, 2, 2, add);
     maps->LightGrid(litPos_, litCell_, 1, 1, add, true, 1);
-    // The fog over the same five cells follows IsFireLit / LitCell (kFogHalfX, kFogHalfY, no corners).
+    // The fog over the same five cells clears with the light and comes back with it.
+    if (MapBase* yard = maps->GetCurrMap(litPos_))
+        if (Fog* fog = yard->fog.Get()) fog->LightFog(litCell_, kFogHalfX, kFogHalfY, add, true);
 }
 
 void Torchwood::OnInitForAll() {

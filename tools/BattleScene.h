@@ -34,8 +34,12 @@ struct Scene {
     LVManager* lvm = nullptr;
     CameraControl* cam = nullptr;
 
-    // Managers, classes, `yards` front yards by day (yard i centred at (0, 30 i)), the fight on.
-    explicit Scene(eng::World& w, int yards = 1) : world(w) {
+    // Managers, classes, `yards` yards of one kind (front yards unless told) by day (yard i
+    // centred at (0, 30 i)), the fight on.
+    explicit Scene(eng::World& w, int yards = 1, TemplateRef kind = GameConf::Get().FrontYard)
+        : Scene(w, std::vector<TemplateRef>(static_cast<size_t>(yards), kind)) {}
+    // The same with one yard of each kind listed, in that order.
+    Scene(eng::World& w, const std::vector<TemplateRef>& kinds) : world(w) {
         world.MakeCurrent();
         world.Service<eng::AudioSystem>().Open({"dummy"});
         Make<GameManager>("GameManager");
@@ -52,7 +56,7 @@ struct Scene {
         zombies = Make<ZombieManager>("ZombieManager");
         RegisterGame(world);
         world.Step(0.01f);
-        maps->CreateMap(std::vector<TemplateRef>(static_cast<size_t>(yards), GameConf::Get().FrontYard));
+        maps->CreateMap(kinds);
         sky->DirectSetTime(600, false);
         cam->SetPosition(0, 0);
         lvm->currLVState = LVState::Fighting;

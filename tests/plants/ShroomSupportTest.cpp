@@ -231,3 +231,20 @@ TEST(HypnoShroom, TurnsTheFirstZombieThatBitesItAwake) {
 }
 
 }  // namespace
+
+TEST(Torchwood, ClearsTheFogOverItsFiveCellsAndGivesItBackWhenItGoes) {
+    const std::vector<LightCase> cases{
+        {"Own", 0, 0, 1},   {"Next", 1, 0, 1},   {"Before", -1, 0, 1},    {"Up", 0, 1, 1},
+        {"Down", 0, -1, 1}, {"Corner", 1, 1, 0}, {"TwoColumns", 2, 0, 0},
+    };
+    NightFixture f;
+    Fog* fog = f.RestingFog(9);
+    ASSERT_TRUE(fog->isNormalPos);
+    PlantBase* torch = f.Awake(PlantType::Torchwood, f.Cell(4, 2));
+    ASSERT_FALSE(torch->isSleeping);
+    for (const LightCase& c : cases) EXPECT_EQ(f.FogLight(fog, 4 + c.dc, 2 + c.dl), c.light) << c.name;
+    torch->Dead(false, 0.0f, false, true);
+    f.h.StepFrames(1);
+    for (const LightCase& c : cases)
+        EXPECT_EQ(f.FogLight(fog, 4 + c.dc, 2 + c.dl), 0) << "after the death: " << c.name;
+}
