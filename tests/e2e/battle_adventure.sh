@@ -37,6 +37,10 @@ prog_pid=$!
 wait_for 200 xdotool search --pid "$prog_pid" || fail "no window"
 wid=$(xdotool search --pid "$prog_pid" | tail -1)
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" 2>/dev/null
+if [ -n "${E2E_SCREEN:-}" ]; then  # the window fills the screen of the shape asked for
+    xdotool windowmove "$wid" 0 0 windowsize "$wid" "${E2E_SCREEN%x*}" "${E2E_SCREEN#*x}" 2>/dev/null
+    sleep 1
+fi
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # WIDTH, HEIGHT, X, Y
 [ "${WIDTH:-0}" -gt 0 ] || fail "no window size"
 
