@@ -6,7 +6,8 @@
 #   clang   Clang 14 debug build with -Werror, then every test
 #   asan    AddressSanitizer and UBSan build, then every test
 # Usage: scripts/test.sh [stage...]   (no stage: all four, in that order)
-# LAWN_JOBS sets the build's parallel jobs (default 8).
+# LAWN_JOBS sets the build's parallel jobs (default 8). LAWN_CLEAN_BUILDS=1 deletes each stage's
+# build folder once its tests pass, so only one build is on disk at a time (CI sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -32,6 +33,7 @@ build_and_test() {
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1" -j "$JOBS"
     ctest --preset "$1"
+    if [ "${LAWN_CLEAN_BUILDS:-0}" = 1 ]; then rm -rf "build/$1"; fi
 }
 
 stage_werror() { build_and_test werror; }
