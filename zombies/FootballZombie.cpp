@@ -34,11 +34,7 @@ void FootballZombie::InitZombieHpState() {
     UpArmRenderer.SetPicture(arm);
     MidArmRenderer.Show(true);
     LowArmRenderer.Show(true);
-    HpState.clear();
-    E1HpStateSprite.clear();
-    DoorHpState.clear();
-    DoorHpStateSprite.clear();
-    MaxDoorHp = 0;
+    ClearStages();
     switch (Type) {
         case FootballZombieType::Normal:
             ownTemplate = GameConf::Get().Zombie_Football;
