@@ -31,9 +31,7 @@ void FootballZombie::InitZombieHpState() {
     BindParts();
     if (ownTemplate.name().empty()) ownTemplate = TemplateRef(gameObject()->templateName().c_str());
     needDropHat = true;
-    UpArmRenderer.SetPicture(arm);
-    MidArmRenderer.Show(true);
-    LowArmRenderer.Show(true);
+    ShowWholeArm(arm);
     ClearStages();
     switch (Type) {
         case FootballZombieType::Normal:

@@ -84,11 +84,7 @@ void PaperZombie::SpriteChangeEvent(const eng::Sprite& sprite) {
 }
 
 void PaperZombie::LoseArm() {
-    if (!LowArmRenderer.Shown()) return;
-    DropArm();
-    UpArmRenderer.SetPicture(lostArm);
-    MidArmRenderer.Show(false);
-    LowArmRenderer.Show(false);
+    if (LowArmRenderer.Shown()) LoseForearm(lostArm);
 }
 
 void PaperZombie::HpReduceEvent(bool /*isHard*/, bool HitSound) {

@@ -43,9 +43,7 @@ void Polevaulter::InitZombieHpState() {
     canIce = true;
     isJump = false;
     if (animator) animator->Play("run", 0.0f);
-    UpArmRenderer.SetPicture(normalArm);
-    MidArmRenderer.Show(true);
-    LowArmRenderer.Show(true);
+    ShowWholeArm(normalArm);
     // Our clips stand on their feet at the pivot: the shadow sits right under them.
     if (Shadow) Shadow->transform()->SetLocalPosition({0.0f, 0.0f});
     ClearStages();

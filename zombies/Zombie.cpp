@@ -87,9 +87,7 @@ void Zombie::InitZombieHpState() {
     BindParts();
     needDropHat = true;
     needDropDoor = true;
-    UpArmRenderer.SetPicture(normalArm);
-    MidArmRenderer.Show(true);
-    LowArmRenderer.Show(true);
+    ShowWholeArm(normalArm);
 
     ClearStages();
     ConeRenderer.Show(false);
@@ -199,12 +197,7 @@ bool Zombie::ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng:
     return !p.empty() && (p == a.path || p == b.path || p == c.path);
 }
 
-void Zombie::LoseArm() {
-    DropArm();
-    UpArmRenderer.SetPicture(lostArm);
-    MidArmRenderer.Show(false);
-    LowArmRenderer.Show(false);
-}
+void Zombie::LoseArm() { LoseForearm(lostArm); }
 
 void Zombie::SpriteChangeEvent(const eng::Sprite& nextSprite) {
     if (!nextSprite.empty()) return;

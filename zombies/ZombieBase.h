@@ -371,6 +371,10 @@ public:
     // The standard hit reaction of most kinds: below armThreshold the arm falls and the upper
     // arm shows lostArm; with HitSound one of the three splat clips.
     void StandardHitReaction(int armThreshold, const eng::Sprite& lostArm, bool HitSound);
+    // The three arm pieces shown whole, the upper arm drawing `upperArm` (a set-up).
+    void ShowWholeArm(const eng::Sprite& upperArm);
+    // The forearm falls off (DropArm) and the upper arm shows `stump`.
+    void LoseForearm(const eng::Sprite& stump);
     // One of the three splat clips for a kind's own hit reaction: splat2 or splat3 two times in
     // three, else splat1 (StandardHitReaction rolls its own way).
     void PlaySplat() const;

@@ -184,12 +184,7 @@ eng::Routine ZombieBase::DoorBrightRoutineBody(float target) {
 }
 
 void ZombieBase::StandardHitReaction(int armThreshold, const eng::Sprite& lostArm, bool HitSound) {
-    if (hp < armThreshold && LowArmRenderer.Shown()) {
-        DropArm();
-        UpArmRenderer.SetPicture(lostArm);
-        MidArmRenderer.Show(false);
-        LowArmRenderer.Show(false);
-    }
+    if (hp < armThreshold && LowArmRenderer.Shown()) LoseForearm(lostArm);
     if (!HitSound) return;
     const AudioConf& a = AudioConf::Get();
     eng::Random& rng = world().random();
@@ -197,6 +192,19 @@ void ZombieBase::StandardHitReaction(int armThreshold, const eng::Sprite& lostAr
         PlayAudio(a.splat1);
     else
         PlayAudio(rng.Range(1, 3) == 1 ? a.splat2 : a.splat3);
+}
+
+void ZombieBase::ShowWholeArm(const eng::Sprite& upperArm) {
+    UpArmRenderer.SetPicture(upperArm);
+    MidArmRenderer.Show(true);
+    LowArmRenderer.Show(true);
+}
+
+void ZombieBase::LoseForearm(const eng::Sprite& stump) {
+    DropArm();
+    UpArmRenderer.SetPicture(stump);
+    MidArmRenderer.Show(false);
+    LowArmRenderer.Show(false);
 }
 
 void ZombieBase::PlaySplat() const {
