@@ -9,7 +9,6 @@
 #include "core/MapManager.h"
 #include "core/MyTool.h"
 #include "core/PoolManager.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -226,16 +225,6 @@ PultTarget ChooseTarget(const PlantBase& plant) {
             t.plant = nullptr;
     }
     return t;
-}
-
-void PlaySequence(PlantBase& plant, const char* seq) {
-    eng::ClipPlayer* body = plant.clipController.Get();
-    if (body && body->sequenceName() != seq) body->SetSequence(seq);
-}
-
-void SetDirectRate(PlantBase& plant, float rate) {
-    if (eng::ClipPlayer* body = plant.clipController.Get())
-        body->SetPlayRate(plant.isIcetrap ? 0.0f : rate * plant.speedRate);
 }
 
 void ThrowAudio(const PlantBase& plant) {

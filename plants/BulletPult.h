@@ -93,7 +93,7 @@ private:
     void DirectHit();
 };
 
-// The catapult plants' shared steps (cabbage-, kernel-, melon- and winter melon-pult).
+// The catapult plants' shared steps (cabbage-, kernel-, melon- and winter melon-pult; PultBase).
 namespace Pult {
 // The target check: the nearest zombie ahead in the lane with its body on, else the nearest
 // plant of the other side ahead. No range limit.
@@ -109,8 +109,4 @@ BulletPult* Launch(PlantBase& plant, const PultTarget& target, const TemplateRef
                    float rotRight, float rotLeft, int damage, bool mirror = true);
 // The lane of the plant's cell (-1 without one).
 int Line(const PlantBase& plant);
-// Switches the body clip to `seq` unless it already plays it.
-void PlaySequence(PlantBase& plant, const char* seq);
-// The body's play rate set directly to rate x speedRate (0 in ice); BaseAnimSpeed keeps its value.
-void SetDirectRate(PlantBase& plant, float rate);
 }  // namespace Pult

@@ -2,68 +2,31 @@
 
 #include "core/GameConf.h"
 #include "core/GameManager.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
-#include "plants/BulletPult.h"
 #include "plants/PlantRegistry.h"
 
 LAWN_REGISTER_PLANT(Cornpult)
 
 void Cornpult::OnInitForAll() { LoadButter(false); }
 
-void Cornpult::OnInitForPlace() {
-    Pult::PlaySequence(*this, "idel");
-    SetRate(1.0f);
-}
-
-void Cornpult::SetRate(float rate) {
-    rate_ = rate;
-    Pult::SetDirectRate(*this, rate);
-}
-
-void Cornpult::ResetAnimSpeedEvent() { Pult::SetDirectRate(*this, rate_); }
-
 void Cornpult::LoadButter(bool loaded) {
     loaded_ = loaded;
     if (eng::Renderer* r = REnderer.Get()) r->SetTexture("_SpecialTex", loaded ? butter : eng::Sprite{});
 }
 
-void Cornpult::FrameChangeEvent(eng::ClipPlayer& clip) {
-    const std::string& seq = clip.sequenceName();
-    const int frame = clip.currentFrame();
-    const bool last = frame == clip.frameCount() - 1;
-    if (seq == "idel") {
-        if (frame == closeEyeFrame) StartCloseEyes();
-        if (last && currGrid()) CheckAttack();
-    } else if (seq == "shoot") {
-        if (frame == kFireFrame) CreateBullet();
-        if (last) {
-            Pult::PlaySequence(*this, "idel");
-            SetRate(1.0f);
-        }
-    }
-}
-
-void Cornpult::CheckAttack() {
-    if (isSleeping || !currGrid()) return;
-    if (!Pult::HaveTarget(*this)) {
-        Pult::PlaySequence(*this, "idel");
-        SetRate(1.0f);
+void Cornpult::OnCheck(bool haveTarget) {
+    if (!haveTarget) {
         LoadButter(false);
         return;
     }
     if (!Role::IsClient() && !loaded_ && world().random().Range(0, 5) == 4) LoadButter(true);
     if (Role::IsServer() && loaded_) SendKindRecord();
-    Pult::PlaySequence(*this, "shoot");
-    SetRate(kShootRate);
 }
 
 void Cornpult::CreateBullet() {
-    if (!currGrid()) return;
-    Pult::ThrowAudio(*this);
-    const PultTarget target = Pult::ChooseTarget(*this);
+    const PultTarget target = Aim();
     if (!target) return;
     const GameConf& conf = GameConf::Get();
     if (loaded_) {

@@ -123,13 +123,7 @@ void Magnetshroom::CdOver() {
 
 void Magnetshroom::OwnerCloseEyes() {
     // The roll of the base's blink; the magnet blinks through its face layer.
-    if (isSleeping || idelFrameCount <= 0) return;
-    eng::Random& rng = world().random();
-    if (rng.Range(0, idelFrameCount) > idelFrameCount / 4) return;
-    closeEyeFrame = rng.Range(0, idelFrameCount);
-    if (isClosingEye) return;
-    isClosingEye = true;
-    StartRoutine(CloseEyes());
+    if (BlinkRoll()) StartRoutine(CloseEyes());
 }
 
 eng::Routine Magnetshroom::CloseEyes() {

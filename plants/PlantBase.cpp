@@ -384,14 +384,18 @@ void PlantBase::GoAwake(bool synClient) {
     if (Role::IsServer()) SendBaseRecord(kWake, 0);
 }
 
-void PlantBase::StartCloseEyes() {
-    if (isSleeping || idelFrameCount <= 0) return;
+bool PlantBase::BlinkRoll() {
+    if (isSleeping || idelFrameCount <= 0) return false;
     eng::Random& rng = world().random();
-    if (rng.Range(0, idelFrameCount) > idelFrameCount / 4) return;
+    if (rng.Range(0, idelFrameCount) > idelFrameCount / 4) return false;
     closeEyeFrame = rng.Range(0, idelFrameCount);
-    if (isClosingEye) return;
+    if (isClosingEye) return false;
     isClosingEye = true;
-    StartRoutine(BlinkRoutine());
+    return true;
+}
+
+void PlantBase::StartCloseEyes() {
+    if (BlinkRoll()) StartRoutine(BlinkRoutine());
 }
 
 void PlantBase::IdleBlink(const eng::ClipPlayer& clip) {

@@ -241,6 +241,10 @@ public:
 protected:
     // The blink of the idle loop: a kind's FrameChangeEvent calls it on every frame.
     void IdleBlink(const eng::ClipPlayer& clip);
+    // The roll of a blink (StartCloseEyes): picks the next closeEyeFrame and, when a blink is
+    // due and none runs, marks it running and returns true; the caller starts its blink routine.
+    // A kind with a blink of its own (another face layer) rolls through it too.
+    bool BlinkRoll();
     // On the host: tells the guests of this plant's own record (SynCode[0] = 0, the rest as
     // given), which the kind's OnlineSynPlant replays there.
     void SendKindRecord(int code1 = 0, int code2 = 0, int code3 = 0) const;

@@ -216,13 +216,7 @@ void Squash::Land() {
 }
 
 void Squash::OwnerCloseEyes() {
-    if (isSleeping || idelFrameCount <= 0) return;
-    eng::Random& rng = world().random();
-    if (rng.Range(0, idelFrameCount) > idelFrameCount / 4) return;
-    closeEyeFrame = rng.Range(0, idelFrameCount);
-    if (isClosingEye) return;
-    isClosingEye = true;
-    StartRoutine(CloseEyes());
+    if (BlinkRoll()) StartRoutine(CloseEyes());
 }
 
 eng::Routine Squash::CloseEyes() {

@@ -31,23 +31,12 @@ int BobsledZombie::MaxHPOf(BobsledType type) {
     return type == BobsledType::Helmet || type == BobsledType::HelmetAndSled ? 1370 : 270;
 }
 
-ZombiePart BobsledZombie::ArmTex() const {
-    eng::Transform* a = AnimTranform();
-    eng::ClipPlayer* clip = a ? a->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
-    return clip ? ZombiePart{clip, "_ArmTex"} : ZombiePart{};
-}
+ZombiePart BobsledZombie::ArmTex() const { return BodySlot("_ArmTex"); }
 
+// The arm is one texture ("_ArmTex"), repainted by the kind.
 void BobsledZombie::BindParts() {
-    if (partsBound_) return;
-    eng::Transform* a = AnimTranform();
-    eng::ClipPlayer* clip = a ? a->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    eng::ClipPlayer* clip = BindBodyParts("_EyeTex", false);
     if (!clip) return;
-    partsBound_ = true;
-    if (eng::GameObject* b = a->gameObject()->FindChild("Butter"))
-        butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
-    HeadRenderer = {clip, "_HeadTex"};
-    JawRenderer = {clip, "_JawTex"};
-    headSprites = {HeadRenderer, JawRenderer, {clip, "_EyeTex"}};
     EquipRenderer = {clip, "_BucketTex"};
 }
 
@@ -70,11 +59,7 @@ void BobsledZombie::InitZombieHpState() {
     anim = AnimTranform();
     if (eng::Transform* t = anim.Get()) animLocalPos = t->localPosition();
     ArmTex().SetPicture(arm);
-    HpState.clear();
-    E1HpStateSprite.clear();
-    DoorHpState.clear();
-    DoorHpStateSprite.clear();
-    MaxDoorHp = 0;
+    ClearStages();
     if (Type == BobsledType::Helmet || Type == BobsledType::HelmetAndSled) {
         HpState = {1370, 1000, 640, 270};
         E1HpStateSprite = {bucket1, bucket2, bucket3, eng::Sprite{}};
@@ -228,13 +213,7 @@ void BobsledZombie::ZombieOnDead(bool /*dropItem*/) {
 
 void BobsledZombie::HpReduceEvent(bool /*isHard*/, bool HitSound) {
     if (hp < 180) ArmTex().SetPicture(lostArm);
-    if (!HitSound) return;
-    const AudioConf& a = AudioConf::Get();
-    eng::Random& rng = world().random();
-    if (rng.Range(0, 3) < 2)
-        PlayAudio(rng.Range(0, 2) == 0 ? a.splat2 : a.splat3);
-    else
-        PlayAudio(a.splat1);
+    if (HitSound) PlaySplat();
 }
 
 void BobsledZombie::RegisterClass(eng::World& world) {

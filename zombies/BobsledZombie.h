@@ -63,7 +63,6 @@ private:
     void SledDead();
     void ReleaseFollowers();
     void Dismount(BobsledZombie& member);
-    bool partsBound_ = false;
     bool riding_ = false;       // pushes or rides the sled: the zombie's own walk and eating wait
     bool wearStarted_ = false;  // the sled-wear routine started in this life
     float phaseSpeed_ = kWalkSpeed;

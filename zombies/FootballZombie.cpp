@@ -31,14 +31,8 @@ void FootballZombie::InitZombieHpState() {
     BindParts();
     if (ownTemplate.name().empty()) ownTemplate = TemplateRef(gameObject()->templateName().c_str());
     needDropHat = true;
-    UpArmRenderer.SetPicture(arm);
-    MidArmRenderer.Show(true);
-    LowArmRenderer.Show(true);
-    HpState.clear();
-    E1HpStateSprite.clear();
-    DoorHpState.clear();
-    DoorHpStateSprite.clear();
-    MaxDoorHp = 0;
+    ShowWholeArm(arm);
+    ClearStages();
     switch (Type) {
         case FootballZombieType::Normal:
             ownTemplate = GameConf::Get().Zombie_Football;

@@ -55,11 +55,9 @@ void Glissor::InitZombieHpState() {
     canIce = false;
     canButter = false;
     wheelRenderer.SetPicture(wheel);
+    ClearStages();
     HpState = {1350, 900, 450};
     E1HpStateSprite = {cover1, cover2, cover3};
-    DoorHpState.clear();
-    DoorHpStateSprite.clear();
-    MaxDoorHp = 0;
     if (GameIsStart() && !IsOVer) {
         PlayAudio(AudioConf::Get().glissor);
         DoFuncWait([this] { StartIceroad(); }, 0.2f);
@@ -166,11 +164,7 @@ void Glissor::ZombieOnDead(bool /*dropItem*/) { LetGoIceroad(); }
 
 void Glissor::PlaceCharred() {
     wrecked_ = true;
-    if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
-        if (auto* corpse = obj->GetComponent<CharredZombie>())
-            corpse->InitCharred(CharredZombie::kGlissor, Position(), kCharredOffset, SortOrder(),
-                                isFacingLeft);
-    DirectDead(true, 0.0f, true);
+    PlaceCorpse(CharredZombie::kGlissor, kCharredOffset);
 }
 
 void Glissor::SpecialAnimEvent2() {

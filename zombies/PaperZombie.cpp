@@ -41,8 +41,7 @@ void PaperZombie::InitZombieHpState() {
     LowArmRenderer.Show(false);
     MidArmRenderer.Show(true);
     UpArmRenderer.SetPicture(normalArm);
-    HpState.clear();
-    E1HpStateSprite.clear();
+    ClearStages();
     EquipRenderer = {};
     DoorHpState = {150, 100, 50, 0};
     DoorHpStateSprite = {paper1, paper2, paper3, eng::Sprite{}};
@@ -70,7 +69,7 @@ void PaperZombie::DoorHpReduceEvent() {
         }
         PlayAudio(AudioConf::Get().paper_rip);
     } else {
-        Splat();
+        PlaySplat();
     }
 }
 
@@ -85,25 +84,12 @@ void PaperZombie::SpriteChangeEvent(const eng::Sprite& sprite) {
 }
 
 void PaperZombie::LoseArm() {
-    if (!LowArmRenderer.Shown()) return;
-    DropArm();
-    UpArmRenderer.SetPicture(lostArm);
-    MidArmRenderer.Show(false);
-    LowArmRenderer.Show(false);
-}
-
-void PaperZombie::Splat() {
-    const AudioConf& a = AudioConf::Get();
-    eng::Random& rng = world().random();
-    if (rng.Range(0, 3) < 2)
-        PlayAudio(rng.Range(0, 2) == 0 ? a.splat2 : a.splat3);
-    else
-        PlayAudio(a.splat1);
+    if (LowArmRenderer.Shown()) LoseForearm(lostArm);
 }
 
 void PaperZombie::HpReduceEvent(bool /*isHard*/, bool HitSound) {
     if (hp < kArmThreshold && doorHp <= 0) LoseArm();
-    if (HitSound) Splat();
+    if (HitSound) PlaySplat();
 }
 
 void PaperZombie::SpecialAnimEvent1() {
@@ -122,13 +108,7 @@ void PaperZombie::SpecialAnimEvent1() {
     PlayAudio(world().random().Range(0, 2) == 0 ? a.paper_rarrgh1 : a.paper_rarrgh2);
 }
 
-void PaperZombie::PlaceCharred() {
-    if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
-        if (auto* corpse = obj->GetComponent<CharredZombie>())
-            corpse->InitCharred(CharredZombie::kNormal, Position(), kCharredOffset, SortOrder(),
-                                isFacingLeft);
-    DirectDead(true, 0.0f, true);
-}
+void PaperZombie::PlaceCharred() { PlaceCorpse(CharredZombie::kNormal, kCharredOffset); }
 
 void PaperZombie::RegisterClass(eng::World& world) {
     ZombieBase::BaseFields(world.templates().RegisterBehaviour<PaperZombie>("PaperZombie"))

@@ -47,6 +47,5 @@ public:
 private:
     void BindParts();
     void LoseArm();
-    void Splat();
     bool inTantrum_ = false;
 };

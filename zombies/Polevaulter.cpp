@@ -43,17 +43,11 @@ void Polevaulter::InitZombieHpState() {
     canIce = true;
     isJump = false;
     if (animator) animator->Play("run", 0.0f);
-    UpArmRenderer.SetPicture(normalArm);
-    MidArmRenderer.Show(true);
-    LowArmRenderer.Show(true);
+    ShowWholeArm(normalArm);
     // Our clips stand on their feet at the pivot: the shadow sits right under them.
     if (Shadow) Shadow->transform()->SetLocalPosition({0.0f, 0.0f});
-    HpState.clear();
-    E1HpStateSprite.clear();
-    DoorHpState.clear();
-    DoorHpStateSprite.clear();
+    ClearStages();
     EquipRenderer = {};
-    MaxDoorHp = 0;
 }
 
 void Polevaulter::FixedUpdate() {
@@ -193,13 +187,7 @@ void Polevaulter::HpReduceEvent(bool /*isHard*/, bool HitSound) {
     StandardHitReaction(180, lostArm, HitSound);
 }
 
-void Polevaulter::PlaceCharred() {
-    if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
-        if (auto* corpse = obj->GetComponent<CharredZombie>())
-            corpse->InitCharred(CharredZombie::kNormal, Position(), kCharredOffset, SortOrder(),
-                                isFacingLeft);
-    DirectDead(true, 0.0f, true);
-}
+void Polevaulter::PlaceCharred() { PlaceCorpse(CharredZombie::kNormal, kCharredOffset); }
 
 void Polevaulter::RegisterClass(eng::World& world) {
     ZombieBase::BaseFields(world.templates().RegisterBehaviour<Polevaulter>("Polevaulter"))

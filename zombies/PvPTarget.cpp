@@ -30,12 +30,8 @@ bool Holds(const std::vector<std::string>& list, const std::string& name) {
 const TemplateRef& PvPTarget::Template() const { return GameConf::Get().PvPTarget; }
 
 void PvPTarget::InitZombieHpState() {
-    HpState.clear();
-    E1HpStateSprite.clear();
-    DoorHpState.clear();
-    DoorHpStateSprite.clear();
+    ClearStages();
     EquipRenderer = {};
-    MaxDoorHp = 0;
     needChangeLine = false;
     needInWater = false;
 }

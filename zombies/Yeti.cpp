@@ -15,40 +15,18 @@
 
 const TemplateRef& Yeti::Template() const { return GameConf::Get().Yeti; }
 
-ZombiePart Yeti::ArmTex() const {
-    eng::Transform* anim = AnimTranform();
-    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
-    return clip ? ZombiePart{clip, "_ArmTex"} : ZombiePart{};
-}
+ZombiePart Yeti::ArmTex() const { return BodySlot("_ArmTex"); }
 
 void Yeti::InitZombieHpState() {
-    if (!HeadRenderer) {
-        if (ZombiePart a = ArmTex()) {
-            HeadRenderer = {a.renderer, "_HeadTex"};
-            JawRenderer = {a.renderer, "_JawTex"};
-            headSprites = {HeadRenderer, JawRenderer};
-        }
-        if (eng::GameObject* b = AnimTranform() ? AnimTranform()->gameObject()->FindChild("Butter") : nullptr)
-            butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
-    }
+    BindBodyParts(nullptr, false);  // no eye slot, and the arm is one texture
     ArmTex().SetPicture(arm);
-    HpState.clear();
-    E1HpStateSprite.clear();
-    DoorHpState.clear();
-    DoorHpStateSprite.clear();
+    ClearStages();
     EquipRenderer = {};
-    MaxDoorHp = 0;
 }
 
 void Yeti::HpReduceEvent(bool /*isHard*/, bool HitSound) {
     if (hp < 180) ArmTex().SetPicture(lostArm);  // the texture changes; nothing falls
-    if (!HitSound) return;
-    const AudioConf& a = AudioConf::Get();
-    eng::Random& rng = world().random();
-    if (rng.Range(0, 3) < 2)
-        PlayAudio(rng.Range(0, 2) == 0 ? a.splat2 : a.splat3);
-    else
-        PlayAudio(a.splat1);
+    if (HitSound) PlaySplat();
 }
 
 void Yeti::ZombieOnDead(bool dropItem) {

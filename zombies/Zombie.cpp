@@ -64,50 +64,34 @@ bool Zombie::IsFlagKind() const {
 // --- set-up ------------------------------------------------------------------------------------
 
 void Zombie::BindParts() {
-    if (partsBound_) return;
-    eng::Transform* anim = AnimTranform();
-    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    eng::ClipPlayer* clip = BindBodyParts();
     if (!clip) return;
-    partsBound_ = true;
     auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
+    eng::GameObject* anim = AnimTranform()->gameObject();
     auto sprite = [anim](const char* child) {
-        eng::GameObject* o = anim->gameObject()->FindChild(child);
+        eng::GameObject* o = anim->FindChild(child);
         eng::SpriteRenderer* r = o ? o->GetComponent<eng::SpriteRenderer>() : nullptr;
         return ZombiePart{r, ""};
     };
-    UpArmRenderer = part("_Arm1Tex");
-    MidArmRenderer = part("_Arm2Tex");
-    LowArmRenderer = part("_Arm3Tex");
     RightArmSprites = {UpArmRenderer, MidArmRenderer, LowArmRenderer};
     LeftArmSprites = {part("_ArmR1Tex"), part("_ArmR2Tex")};
-    HeadRenderer = part("_HeadTex");
-    JawRenderer = part("_JawTex");
-    headSprites = {HeadRenderer, JawRenderer, part("_EyeTex")};
     ConeRenderer = part("_ConeTex");
     BucketRenderer = part("_BucketTex");
     DoorRenderer = part("_DoorTex");
     doorArmSprites = {part("_DoorArmTex"), part("_DoorArmRTex")};
     flagArmSprites = {part("_FlagArmTex"), part("_FlagTex")};
     Seaweeds = {sprite("Seaweed1"), sprite("Seaweed2")};
-    butter = sprite("Butter");
 }
 
 void Zombie::InitZombieHpState() {
     BindParts();
     needDropHat = true;
     needDropDoor = true;
-    UpArmRenderer.SetPicture(normalArm);
-    MidArmRenderer.Show(true);
-    LowArmRenderer.Show(true);
+    ShowWholeArm(normalArm);
 
-    MaxDoorHp = 0;
+    ClearStages();
     ConeRenderer.Show(false);
     BucketRenderer.Show(false);
-
-    HpState.clear();
-    DoorHpState.clear();
-    E1HpStateSprite.clear();
-    DoorHpStateSprite.clear();
     Show(flagArmSprites, false);
     Show(Seaweeds, false);
     EquipRenderer = {};
@@ -213,12 +197,7 @@ bool Zombie::ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng:
     return !p.empty() && (p == a.path || p == b.path || p == c.path);
 }
 
-void Zombie::LoseArm() {
-    DropArm();
-    UpArmRenderer.SetPicture(lostArm);
-    MidArmRenderer.Show(false);
-    LowArmRenderer.Show(false);
-}
+void Zombie::LoseArm() { LoseForearm(lostArm); }
 
 void Zombie::SpriteChangeEvent(const eng::Sprite& nextSprite) {
     if (!nextSprite.empty()) return;
@@ -252,11 +231,7 @@ void Zombie::HpReduceEvent(bool isHard, bool HitSound) {
             PlayOneOf(a.ShieldHit1, a.ShieldHit2);
         return;
     }
-    eng::Random& rng = world().random();
-    if (rng.Range(0, 3) < 2)
-        PlayOneOf(a.splat2, a.splat3);
-    else
-        PlayAudio(a.splat1);
+    PlaySplat();
 }
 
 void Zombie::DoorHpReduceEvent() {
@@ -284,13 +259,7 @@ ZombiePart Zombie::GetEquipSprite(bool needClearEquip) {
     return {};
 }
 
-void Zombie::PlaceCharred() {
-    if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
-        if (auto* corpse = obj->GetComponent<CharredZombie>())
-            corpse->InitCharred(CharredZombie::kNormal, Position(), kCharredOffset, SortOrder(),
-                                isFacingLeft);
-    DirectDead(true, 0.0f, true);
-}
+void Zombie::PlaceCharred() { PlaceCorpse(CharredZombie::kNormal, kCharredOffset); }
 
 // --- registration -------------------------------------------------------------------------------
 

@@ -102,5 +102,4 @@ private:
     bool ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b,
                     const eng::Sprite& c) const;
     void PlayOneOf(const AudioClipRef& a, const AudioClipRef& b);
-    bool partsBound_ = false;
 };

@@ -393,7 +393,13 @@ eng::Transform* ZombieBase::AnimTranform() const {
     return anim ? anim->transform() : nullptr;
 }
 
-eng::ClipPlayer* ZombieBase::BindBodyParts(const char* eyeSlot) {
+ZombiePart ZombieBase::BodySlot(const char* slot) const {
+    eng::Transform* anim = AnimTranform();
+    eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
+    return clip ? ZombiePart{clip, slot} : ZombiePart{};
+}
+
+eng::ClipPlayer* ZombieBase::BindBodyParts(const char* eyeSlot, bool armPieces) {
     if (bodyPartsBound_) return nullptr;
     eng::Transform* anim = AnimTranform();
     eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
@@ -401,12 +407,15 @@ eng::ClipPlayer* ZombieBase::BindBodyParts(const char* eyeSlot) {
     bodyPartsBound_ = true;
     if (eng::GameObject* b = anim->gameObject()->FindChild("Butter"))
         butter = {b->GetComponent<eng::SpriteRenderer>(), ""};
-    UpArmRenderer = {clip, "_Arm1Tex"};
-    MidArmRenderer = {clip, "_Arm2Tex"};
-    LowArmRenderer = {clip, "_Arm3Tex"};
+    if (armPieces) {
+        UpArmRenderer = {clip, "_Arm1Tex"};
+        MidArmRenderer = {clip, "_Arm2Tex"};
+        LowArmRenderer = {clip, "_Arm3Tex"};
+    }
     HeadRenderer = {clip, "_HeadTex"};
     JawRenderer = {clip, "_JawTex"};
-    headSprites = {HeadRenderer, JawRenderer, {clip, eyeSlot}};
+    headSprites = {HeadRenderer, JawRenderer};
+    if (eyeSlot) headSprites.push_back({clip, eyeSlot});
     return clip;
 }
 

@@ -317,11 +317,15 @@ public:
     int SortOrder() const;
     void SortOrder(int order);  // the draw order, with the water mask and ice block following
     eng::Transform* AnimTranform() const;
+    // The part of the body's clip in texture slot `slot` (empty while the body has no clip).
+    ZombiePart BodySlot(const char* slot) const;
     // Binds, once per copy, the parts most walking bodies share: the butter blob (the body's
-    // "Butter" child, if it has one), the three arm pieces, the head, the jaw and the eyes (in the
-    // clip slot eyeSlot). Returns the body clip the first time, for the kind's own parts; null once
-    // bound, or while the body has no clip yet.
-    eng::ClipPlayer* BindBodyParts(const char* eyeSlot = "_EyeTex");
+    // "Butter" child, if it has one), the head, the jaw, the eyes (in the clip slot eyeSlot; none
+    // when null) and, with armPieces, the three arm pieces ("_Arm1Tex".."_Arm3Tex"; a body that
+    // draws its arm as one texture repaints that slot itself). Every kind's first set-up calls it
+    // before binding its own parts. Returns the body clip the first time, for those parts; null
+    // once bound, or while the body has no clip yet.
+    eng::ClipPlayer* BindBodyParts(const char* eyeSlot = "_EyeTex", bool armPieces = true);
     void AttackDir(eng::Vec2 v) { attackDir_ = v; }
     eng::Vec2 Position() const;
 
@@ -367,6 +371,19 @@ public:
     // The standard hit reaction of most kinds: below armThreshold the arm falls and the upper
     // arm shows lostArm; with HitSound one of the three splat clips.
     void StandardHitReaction(int armThreshold, const eng::Sprite& lostArm, bool HitSound);
+    // The three arm pieces shown whole, the upper arm drawing `upperArm` (a set-up).
+    void ShowWholeArm(const eng::Sprite& upperArm);
+    // The forearm falls off (DropArm) and the upper arm shows `stump`.
+    void LoseForearm(const eng::Sprite& stump);
+    // One of the three splat clips for a kind's own hit reaction: splat2 or splat3 two times in
+    // three, else splat1 (StandardHitReaction rolls its own way).
+    void PlaySplat() const;
+    // No headgear or door stages: the four stage lists empty and MaxDoorHp 0. A kind's
+    // InitZombieHpState starts from it and fills in the stages it has.
+    void ClearStages();
+    // A fiery death for PlaceCharred: a charred corpse of `kind` (CharredZombie::kNormal ...)
+    // where the zombie stands, `offset` as the corpse takes it, then the zombie goes at once.
+    void PlaceCorpse(int kind, eng::Vec2 offset);
 
     // --- status effects (ZombieStatus.cpp) ------------------------------------------------------
     void Frozen(eng::Vec2 dirct, bool isAudio, int frozenLvl);

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "zombies/CharredZombie.h"
 #include "zombies/ZombieBase.h"
 
 namespace {
@@ -183,12 +184,7 @@ eng::Routine ZombieBase::DoorBrightRoutineBody(float target) {
 }
 
 void ZombieBase::StandardHitReaction(int armThreshold, const eng::Sprite& lostArm, bool HitSound) {
-    if (hp < armThreshold && LowArmRenderer.Shown()) {
-        DropArm();
-        UpArmRenderer.SetPicture(lostArm);
-        MidArmRenderer.Show(false);
-        LowArmRenderer.Show(false);
-    }
+    if (hp < armThreshold && LowArmRenderer.Shown()) LoseForearm(lostArm);
     if (!HitSound) return;
     const AudioConf& a = AudioConf::Get();
     eng::Random& rng = world().random();
@@ -196,6 +192,43 @@ void ZombieBase::StandardHitReaction(int armThreshold, const eng::Sprite& lostAr
         PlayAudio(a.splat1);
     else
         PlayAudio(rng.Range(1, 3) == 1 ? a.splat2 : a.splat3);
+}
+
+void ZombieBase::ShowWholeArm(const eng::Sprite& upperArm) {
+    UpArmRenderer.SetPicture(upperArm);
+    MidArmRenderer.Show(true);
+    LowArmRenderer.Show(true);
+}
+
+void ZombieBase::LoseForearm(const eng::Sprite& stump) {
+    DropArm();
+    UpArmRenderer.SetPicture(stump);
+    MidArmRenderer.Show(false);
+    LowArmRenderer.Show(false);
+}
+
+void ZombieBase::PlaySplat() const {
+    const AudioConf& a = AudioConf::Get();
+    eng::Random& rng = world().random();
+    if (rng.Range(0, 3) < 2)
+        PlayAudio(rng.Range(0, 2) == 0 ? a.splat2 : a.splat3);
+    else
+        PlayAudio(a.splat1);
+}
+
+void ZombieBase::ClearStages() {
+    HpState.clear();
+    E1HpStateSprite.clear();
+    DoorHpState.clear();
+    DoorHpStateSprite.clear();
+    MaxDoorHp = 0;
+}
+
+void ZombieBase::PlaceCorpse(int kind, eng::Vec2 offset) {
+    if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
+        if (auto* corpse = obj->GetComponent<CharredZombie>())
+            corpse->InitCharred(kind, Position(), offset, SortOrder(), isFacingLeft);
+    DirectDead(true, 0.0f, true);
 }
 
 // --- falling parts ------------------------------------------------------------------------------
