@@ -7,6 +7,7 @@
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
 #include "core/Grid.h"
+#include "core/LV.h"
 #include "core/MapManager.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
@@ -18,6 +19,7 @@
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantStats.h"
+#include "zombies/Glissor.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
 
@@ -32,6 +34,7 @@ constexpr float kPuffRange = 4.6f;      // a little inside the puff-shroom's rea
 constexpr float kMineDamage = 1800.0f;  // potato mine, cherry bomb, tangle kelp
 constexpr int kDayEnd = 1109;           // the last minute of the day on the sky's clock
 constexpr float kRunning = 0.4f;        // a pace above a walk: a pole vaulter that has not jumped yet
+constexpr float kPlenty = 250.0f;       // sun enough for the dearer choice
 constexpr float kMargin = 20.0f;        // seconds kept in hand before a lane's next shooter is due
 constexpr int kFirstProducers = 5;      // producers wanted before anything that can wait
 
@@ -110,6 +113,13 @@ void BasicDefence::ChooseCards() {
     if (nightSoon) wanted.push_back(PlantType::PuffShroom);
     if (pool) wanted.push_back(PlantType::Lilypad);
     for (PlantType k : {PlantType::WallNut, PlantType::PotatoMine, PlantType::Cherry}) wanted.push_back(k);
+    // The preview shows the ice resurfacer: a spike weed wrecks it.
+    bool resurfacer = false;
+    if (LV* lv = LV::Instance())
+        for (const auto& pool : lv->ZombieTypes)
+            resurfacer =
+                resurfacer || std::find(pool.begin(), pool.end(), ZombieType::Glissombie) != pool.end();
+    if (resurfacer) wanted.push_back(PlantType::Spike);
     if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
     wanted.push_back(PlantType::Repeater);
     if (pool) wanted.push_back(PlantType::Tanglekelp);
@@ -136,7 +146,8 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                 track.t = now;
                 const float hp = static_cast<float>(z->Hp() + z->DoorHp());
                 if (hp <= 0.0f) continue;
-                lane.foes.push_back({x, hp, std::max(track.pace, kSlowestPace)});
+                lane.foes.push_back(
+                    {x, hp, std::max(track.pace, kSlowestPace), dynamic_cast<Glissor*>(z) != nullptr});
                 lane.threat += hp;
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
@@ -149,6 +160,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
         const PlantType kind = p->plantType();
         if (kind == PlantType::PotatoMine || kind == PlantType::Tanglekelp)
             lane.mineAhead = lane.mineAhead || g->Position.x < front;
+        if (kind == PlantType::Spike) lane.spikeAhead = lane.spikeAhead || g->Position.x < front;
         if (p->isSleeping) {
             if (!g->CurrFloatPlant()) lane.asleep.push_back(g);
             continue;
@@ -180,7 +192,7 @@ float BasicDefence::HoldBefore(const Lane& lane, float x, float xTarget) const {
 }
 
 float BasicDefence::ArrivalAt(const Lane& lane, const Foe& foe, float x) const {
-    return std::max(0.0f, foe.x - x) / foe.pace + HoldBefore(lane, foe.x, x);
+    return std::max(0.0f, foe.x - x) / foe.pace + (foe.crusher ? 0.0f : HoldBefore(lane, foe.x, x));
 }
 
 // Whether the lane's fire kills each zombie, together with those ahead of it, before it reaches
@@ -241,6 +253,9 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
         if (!g || !Have(kind)) return;
         if (PlantStatTable::Of(kind).isShroom && !night_) return;  // it would sleep
+        // With sun to spare a cell gets the stronger shooter: cells run out before sun does.
+        if (kind == PlantType::PeaShooter && Have(PlantType::Repeater) && sun_ >= kPlenty)
+            kind = PlantType::Repeater;
         if (BareWater(g)) {
             if (kind != PlantType::Lilypad && kind != PlantType::Tanglekelp) {
                 if (Have(PlantType::Lilypad)) out.push_back({PlantType::Lilypad, g, rank, urgency, kind});
@@ -303,6 +318,12 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                         break;
                     }
             }
+            if (first->crusher && !lane.spikeAhead)
+                for (int c = std::min(front, columns - 1); c >= 0; --c)
+                    if (Free(lane.cells[c]) && !lane.cells[c]->isWaterGrid && cellX(c) < first->x - 0.6f) {
+                        want(0, 3000.0f + danger, PlantType::Spike, lane.cells[c]);
+                        break;
+                    }
             if (lane.spare < 12.0f && danger > 250.0f && front < columns)
                 for (int c : {front, front - 1, front + 1})
                     if (c >= 0 && c < columns && Free(lane.cells[c])) {

@@ -37,7 +37,8 @@ private:
     struct Foe {
         float x = 0.0f;
         float hp = 0.0f;
-        float pace = 0.0f;  // units a second, measured
+        float pace = 0.0f;     // units a second, measured
+        bool crusher = false;  // drives over plants instead of stopping to eat (the ice resurfacer)
     };
     struct Lane {
         MapBase* yard = nullptr;
@@ -51,6 +52,7 @@ private:
         int lastShooter = -1;      // column of the front shooter
         bool nutAhead = false;     // a wall-nut in front of the front shooter
         bool mineAhead = false;    // a potato mine or tangle kelp waiting for the first zombie
+        bool spikeAhead = false;   // a spike weed in front of the first zombie
         float deficit = 0.0f;      // hit points the lane cannot kill in time (0: it holds)
         float spare = 1e9f;        // seconds until the first zombie reaches the back of the lane
         float slack = 1e9f;        // seconds left before one more pea shooter comes too late
