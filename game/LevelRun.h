@@ -12,7 +12,7 @@ class World;
 
 // A battle played without a window: a level loaded by id and difficulty into a World with the
 // real managers, stepped at full speed with a fixed frame time, optionally defended by a simple
-// script that places sunflowers and pea shooters through the seed bank as the sun allows.
+// script (game/LevelDefence) that places plants through the seed bank as the sun allows.
 
 enum class LevelDefence { None, Basic };
 

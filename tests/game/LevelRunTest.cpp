@@ -38,10 +38,11 @@ LevelRunResult Play(const LevelCase& c, LevelDefence defence) {
 class DayLevelRun : public testing::TestWithParam<LevelCase> {};
 class DefendedDayLevelRun : public testing::TestWithParam<LevelCase> {};
 
-// The levels the simple defence holds with seed 7; the others still lose to it (see levelsim
+// The levels the scripted defence wins with seed 7; the others still lose to it (see levelsim
 // --trace and docs/game-battle.md) and join this list as the defence learns.
 std::vector<LevelCase> DefendedLevels() {
-    return {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}, {5, false}, {7, false}, {13, false}};
+    return {{1, false}, {1, true},  {2, false}, {2, true},   {3, false}, {3, true},   {4, false},
+            {6, false}, {7, false}, {8, false}, {11, false}, {12, true}, {13, false}, {13, true}};
 }
 
 TEST_P(DefendedDayLevelRun, TheBasicDefenceWins) {

@@ -1,0 +1,499 @@
+#include "game/LevelDefence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "board/LawnMower.h"
+#include "board/MapBase.h"
+#include "core/Grid.h"
+#include "core/LV.h"
+#include "core/MapManager.h"
+#include "core/PlayerManager.h"
+#include "core/SkyManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "hud/SeedBank.h"
+#include "plants/PlantBase.h"
+#include "plants/PlantManager.h"
+#include "plants/PlantStats.h"
+#include "zombies/Glissor.h"
+#include "zombies/ZombieBase.h"
+#include "zombies/ZombieManager.h"
+
+namespace {
+// What the defender reckons with; rough figures of the kinds, as a player learns them.
+constexpr float kPeaDps = 14.0f;        // one pea about every 1.4 s
+constexpr float kEatDps = 80.0f;        // a zombie's bite, on the low side
+constexpr float kSlowestPace = 0.18f;   // units a second of a walking zombie
+constexpr float kMineArm = 16.0f;       // seconds a potato mine needs before it can go off
+constexpr float kCherryReach = 2.4f;    // a little inside the blast
+constexpr float kPuffRange = 4.6f;      // a little inside the puff-shroom's reach
+constexpr float kMineDamage = 1800.0f;  // potato mine, cherry bomb, tangle kelp
+constexpr int kDayEnd = 1109;           // the last minute of the day on the sky's clock
+constexpr float kRunning = 0.4f;        // a pace above a walk: a pole vaulter that has not jumped yet
+constexpr float kPlenty = 250.0f;       // sun enough for the dearer choice
+constexpr float kMargin = 20.0f;        // seconds kept in hand before a lane's next shooter is due
+constexpr int kFirstProducers = 5;      // producers wanted before anything that can wait
+
+float ShooterDps(PlantType kind) {
+    switch (kind) {
+        case PlantType::PeaShooter:
+        case PlantType::SnowPea:
+        case PlantType::PuffShroom:
+            return kPeaDps;
+        case PlantType::Repeater:
+            return 2.0f * kPeaDps;
+        default:
+            return 0.0f;
+    }
+}
+
+bool IsProducer(PlantType kind) { return kind == PlantType::SunFlower || kind == PlantType::SunShroom; }
+
+// Plants a zombie walks over (or that go off under it) rather than stopping to eat.
+bool Blocks(PlantType kind) {
+    return kind != PlantType::PotatoMine && kind != PlantType::Spike && kind != PlantType::Tanglekelp &&
+           kind != PlantType::Lilypad;
+}
+
+// What stands on the cell for the defender: the plant on a lily pad, else the main plant.
+PlantBase* Standing(const Grid* g) {
+    PlantBase* p = g ? g->CurrPlantBase() : nullptr;
+    if (p && p->plantType() == PlantType::Lilypad) return p->CarryPlant.Get();
+    return p;
+}
+
+// A cell that takes a plant of its own: not a puddle, nothing standing on it (a lily pad alone
+// takes the plant on top).
+bool Free(const Grid* g) { return g && !g->isHavePuddle && !g->isOccupied && !Standing(g); }
+
+// Open water with nothing on it: a land plant needs a lily pad there first.
+bool BareWater(const Grid* g) { return g && g->isNoIceWater() && !g->CurrPlantBase(); }
+}  // namespace
+
+BasicDefence::BasicDefence(int levelId) {
+    level_ = levelId / 10000 == 1 ? levelId % 10000 : 99;
+    // The first chapter's rewards, level by level: each won level adds the next kind.
+    const std::pair<int, PlantType> unlocks[] = {
+        {1, PlantType::SunFlower},  {1, PlantType::PeaShooter}, {2, PlantType::WallNut},
+        {3, PlantType::PotatoMine}, {4, PlantType::Lilypad},    {6, PlantType::Repeater},
+        {7, PlantType::Tanglekelp}, {8, PlantType::Spike},      {9, PlantType::Coffeebean},
+        {11, PlantType::Cherry},    {12, PlantType::SunShroom}, {13, PlantType::PuffShroom},
+    };
+    for (const auto& [from, kind] : unlocks)
+        if (level_ >= from) owned_.push_back(kind);
+    slots_ = level_ >= 10 ? 7 : 6;  // 1-9's note adds the seventh slot
+}
+
+bool BasicDefence::Have(PlantType kind) const {
+    return std::find(cards_.begin(), cards_.end(), kind) != cards_.end();
+}
+
+void BasicDefence::ChooseCards() {
+    chosen_ = true;
+    bool pool = false;
+    if (MapManager* maps = MapManager::Instance())
+        for (int i = 0; i < maps->MapCount(); ++i)
+            if (MapBase* yard = maps->GetMap(i))
+                for (const Grid* g : yard->GridList()) pool = pool || g->isWaterGrid;
+    auto owns = [&](PlantType k) { return std::find(owned_.begin(), owned_.end(), k) != owned_.end(); };
+    // The clock tells when night falls: the sky's sun stops, mushrooms wake, the other plants
+    // may sleep.
+    SkyManager* sky = SkyManager::Instance();
+    const int nightIn = night_ || !sky ? 0 : std::max(0, kDayEnd + 1 - sky->time);
+    const bool nightSoon = nightIn < 250;
+    const bool dayLong = nightIn > 60;
+    std::vector<PlantType> wanted;
+    if (dayLong || !owns(PlantType::SunShroom)) wanted.push_back(PlantType::SunFlower);
+    if (nightSoon) wanted.push_back(PlantType::SunShroom);
+    wanted.push_back(PlantType::PeaShooter);
+    if (nightSoon) wanted.push_back(PlantType::PuffShroom);
+    if (pool) wanted.push_back(PlantType::Lilypad);
+    for (PlantType k : {PlantType::WallNut, PlantType::PotatoMine, PlantType::Cherry}) wanted.push_back(k);
+    // The preview shows the ice resurfacer: a spike weed wrecks it.
+    bool resurfacer = false;
+    if (LV* lv = LV::Instance())
+        for (const auto& pool : lv->ZombieTypes)
+            resurfacer =
+                resurfacer || std::find(pool.begin(), pool.end(), ZombieType::Glissombie) != pool.end();
+    if (resurfacer) wanted.push_back(PlantType::Spike);
+    if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
+    wanted.push_back(PlantType::Repeater);
+    if (pool) wanted.push_back(PlantType::Tanglekelp);
+    for (PlantType k : wanted)
+        if (static_cast<int>(cards_.size()) < slots_ && owns(k) && !Have(k)) cards_.push_back(k);
+    if (trace) {
+        std::string line = "cards:";
+        for (PlantType k : cards_) line += std::string(" ") + PlantTypeName(k);
+        trace(line);
+    }
+}
+
+void BasicDefence::ReadLane(Lane& lane, double now) {
+    if (ZombieManager* zm = ZombieManager::Instance())
+        for (const auto& ref : zm->zombies)
+            if (ZombieBase* z = ref.Get(); z && z->CurrMap() == lane.yard && z->CurrLine() == lane.index) {
+                const float x = z->transform()->position().x;
+                Track& track = tracks_[z];
+                if (track.t > 0.0 && now > track.t) {
+                    const float measured = (track.x - x) / static_cast<float>(now - track.t);
+                    if (measured > 0.02f) track.pace = 0.7f * track.pace + 0.3f * measured;
+                }
+                track.x = x;
+                track.t = now;
+                const float hp = static_cast<float>(z->Hp() + z->DoorHp());
+                if (hp <= 0.0f) continue;
+                lane.foes.push_back(
+                    {x, hp, std::max(track.pace, kSlowestPace), dynamic_cast<Glissor*>(z) != nullptr});
+                lane.threat += hp;
+            }
+    std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
+    const float front = lane.foes.empty() ? 1e9f : lane.foes.front().x;
+    int rearShooter = -1;
+    for (size_t c = 0; c < lane.cells.size(); ++c) {
+        Grid* g = lane.cells[c];
+        PlantBase* p = Standing(g);
+        if (!p) continue;
+        const PlantType kind = p->plantType();
+        if (kind == PlantType::PotatoMine || kind == PlantType::Tanglekelp)
+            lane.mineAhead = lane.mineAhead || g->Position.x < front;
+        if (kind == PlantType::Spike) lane.spikeAhead = lane.spikeAhead || g->Position.x < front;
+        if (p->isSleeping) {
+            if (!g->CurrFloatPlant()) lane.asleep.push_back(g);
+            continue;
+        }
+        if (const float dps = ShooterDps(kind); dps > 0.0f) {
+            ++lane.shooters;
+            lane.lastShooter = static_cast<int>(c);
+            if (rearShooter < 0) rearShooter = static_cast<int>(c);
+            // A shooter the zombies have passed fires at nothing.
+            if (g->Position.x < front) lane.fire += dps;
+        } else if (IsProducer(kind)) {
+            ++lane.producers;
+        }
+    }
+    for (size_t c = lane.lastShooter + 1; c < lane.cells.size(); ++c)
+        if (PlantBase* p = Standing(lane.cells[c]); p && p->plantType() == PlantType::WallNut)
+            lane.nutAhead = true;
+    for (const auto& ref : lane.yard->mowers)
+        if (LawnMower* m = ref.Get(); m && !m->IsRun && m->OnlineID == lane.index) lane.mower = true;
+}
+
+float BasicDefence::HoldBefore(const Lane& lane, float x, float xTarget) const {
+    float hold = 0.0f;
+    for (const Grid* g : lane.cells)
+        if (PlantBase* p = Standing(g);
+            p && Blocks(p->plantType()) && g->Position.x < x + 0.3f && g->Position.x > xTarget)
+            hold += p->Hp() / kEatDps;
+    return hold;
+}
+
+float BasicDefence::ArrivalAt(const Lane& lane, const Foe& foe, float x) const {
+    return std::max(0.0f, foe.x - x) / foe.pace + (foe.crusher ? 0.0f : HoldBefore(lane, foe.x, x));
+}
+
+// Whether the lane's fire kills each zombie, together with those ahead of it, before it reaches
+// the lane's rear shooter (the back of the lane when there is none).
+void BasicDefence::Assess(Lane& lane) const {
+    if (lane.foes.empty() || lane.cells.empty()) return;
+    // With no shooter yet: where the first one would stand.
+    float xTarget = lane.cells[std::min<size_t>(2, lane.cells.size() - 1)]->Position.x;
+    for (const Grid* g : lane.cells)
+        if (PlantBase* p = Standing(g); p && !p->isSleeping && ShooterDps(p->plantType()) > 0.0f) {
+            xTarget = g->Position.x;
+            break;
+        }
+    // A mine or kelp waiting ahead takes the first zombie that comes to it.
+    bool mine = lane.mineAhead;
+    float sum = 0.0f;
+    for (const Foe& foe : lane.foes) {
+        if (mine && foe.hp <= kMineDamage) {
+            mine = false;
+            continue;
+        }
+        sum += foe.hp;
+        const float t = ArrivalAt(lane, foe, xTarget);
+        lane.spare = std::min(lane.spare, t);
+        const float missing = sum - lane.fire * t;
+        lane.deficit = std::max(lane.deficit, missing);
+        if (&foe != &lane.foes.front())
+            lane.restDeficit = std::max(lane.restDeficit, missing - lane.foes.front().hp);
+        if (missing > 0.0f) lane.slack = std::min(lane.slack, t - missing / kPeaDps);
+    }
+}
+
+int BasicDefence::MineColumn(const Lane& lane, float wait) const {
+    if (lane.foes.empty()) return -1;
+    const Foe& first = lane.foes.front();
+    for (int c = static_cast<int>(lane.cells.size()) - 1; c >= 0; --c) {
+        const Grid* g = lane.cells[c];
+        if (!Free(g) || g->isWaterGrid || g->Position.x > first.x - 0.2f) continue;
+        // A running pole vaulter jumps the first plant it meets: the mine must not be that one.
+        if (first.pace > kRunning && HoldBefore(lane, first.x, g->Position.x) <= 0.0f) continue;
+        if (ArrivalAt(lane, first, g->Position.x) >= kMineArm + wait) return c;
+    }
+    return -1;
+}
+
+void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
+    const int columns = static_cast<int>(lane.cells.size());
+    const Foe* first = lane.foes.empty() ? nullptr : &lane.foes.front();
+    const bool attacked = first != nullptr;
+    auto cellX = [&](int c) { return lane.cells[c] ? lane.cells[c]->Position.x : 0.0f; };
+    // The column the first zombie stands in, or past the lane's end.
+    int front = 99;
+    if (first) {
+        front = 0;
+        for (int c = 0; c < columns; ++c)
+            if (lane.cells[c] && cellX(c) <= first->x + 0.3f) front = c;
+    }
+    auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
+        if (!g || !Have(kind)) return;
+        if (PlantStatTable::Of(kind).isShroom && !night_) return;  // it would sleep
+        // With sun to spare a cell gets the stronger shooter: cells run out before sun does.
+        if (kind == PlantType::PeaShooter && Have(PlantType::Repeater) && sun_ >= kPlenty)
+            kind = PlantType::Repeater;
+        if (BareWater(g)) {
+            if (kind != PlantType::Lilypad && kind != PlantType::Tanglekelp) {
+                if (Have(PlantType::Lilypad)) out.push_back({PlantType::Lilypad, g, rank, urgency, kind});
+                return;
+            }
+        } else if (kind == PlantType::Tanglekelp) {
+            return;
+        }
+        if (Free(g)) out.push_back({kind, g, rank, urgency, PlantType::Nope});
+    };
+    // The back-most free cell of columns from..to that the first zombie has not reached.
+    auto backCell = [&](int from, int to) -> Grid* {
+        for (int c = std::max(from, 0); c <= std::min(to, columns - 1); ++c)
+            if (c < front && Free(lane.cells[c])) return lane.cells[c];
+        return nullptr;
+    };
+    const PlantType producer = Have(PlantType::SunShroom) && (night_ || !Have(PlantType::SunFlower))
+                                   ? PlantType::SunShroom
+                                   : PlantType::SunFlower;
+    const bool puffs = night_ && Have(PlantType::PuffShroom);
+    const PlantType strong = Have(PlantType::Repeater) ? PlantType::Repeater : PlantType::PeaShooter;
+    // A puff-shroom reaches only so far: the cells a little behind the first zombie.
+    auto puffCell = [&]() -> Grid* {
+        const float reach = first ? first->x - kPuffRange : 1e9f;
+        for (int c = 2; c < std::min(front, 7); ++c)
+            if (Free(lane.cells[c]) && cellX(c) > reach) return lane.cells[c];
+        return nullptr;
+    };
+
+    // Whether a wish for a plant of this cost can wait: the sun for it comes before the lane's
+    // slack runs out.
+    auto pressing = [&](PlantType kind) {
+        float cost = static_cast<float>(PlantStatTable::Of(kind).cost);
+        if (lane.cells.size() > 2 && BareWater(lane.cells[2]))
+            cost += PlantStatTable::Of(PlantType::Lilypad).cost;
+        if (!lane.mower) return lane.slack < 1e8f;  // nothing behind it: never wait
+        return lane.slack < kMargin + std::max(0.0f, cost - sun_) / income_;
+    };
+    if (attacked) {
+        // A lane whose cleaner is gone is the last line: its needs come first.
+        const float danger = lane.deficit * (lane.mower ? 1.0f : 3.0f);
+        // A lane without a shooter gets one at once, where it has the most time to fire.
+        if (lane.shooters == 0) {
+            if (puffs) want(0, 1000.0f + danger, PlantType::PuffShroom, puffCell());
+            Grid* g = backCell(2, front - 1);
+            if (!g) g = backCell(0, 1);
+            const bool mineDoes = lane.mineWillDo && lane.restDeficit <= 0.0f;
+            want(pressing(PlantType::PeaShooter) && !mineDoes ? 0 : 3, 1000.0f + danger,
+                 PlantType::PeaShooter, g);
+        }
+        if (danger > 0.0f) {
+            // Instant kills: a mine where the zombie arrives after it armed, kelp just ahead of
+            // a zombie in the water, and a cherry bomb when nothing else has time.
+            if (!lane.mineAhead) {
+                if (const int c = MineColumn(lane, 0.0f); c >= 0)
+                    want(0, 2000.0f + danger, PlantType::PotatoMine, lane.cells[c]);
+                for (int c = std::min(front, columns - 1); c >= 0; --c)
+                    if (BareWater(lane.cells[c]) && cellX(c) < first->x && cellX(c) > first->x - 1.6f) {
+                        want(0, 2000.0f + danger, PlantType::Tanglekelp, lane.cells[c]);
+                        break;
+                    }
+            }
+            if (first->crusher && !lane.spikeAhead)
+                for (int c = std::min(front, columns - 1); c >= 0; --c)
+                    if (Free(lane.cells[c]) && !lane.cells[c]->isWaterGrid && cellX(c) < first->x - 0.6f) {
+                        want(0, 3000.0f + danger, PlantType::Spike, lane.cells[c]);
+                        break;
+                    }
+            if (lane.spare < 12.0f && danger > 250.0f && front < columns)
+                for (int c : {front, front - 1, front + 1})
+                    if (c >= 0 && c < columns && Free(lane.cells[c])) {
+                        want(0, danger + 500.0f, PlantType::Cherry, lane.cells[c]);
+                        break;
+                    }
+            // A wall-nut in front of the shooters buys them time.
+            if (lane.shooters > 0 && !lane.nutAhead && front > lane.lastShooter + 1 &&
+                first->pace < kRunning) {
+                for (int c = std::min(front - 1, 7); c > lane.lastShooter; --c)
+                    if (Free(lane.cells[c]) && ArrivalAt(lane, *first, cellX(c)) > 3.0f) {
+                        want(1, danger, PlantType::WallNut, lane.cells[c]);
+                        break;
+                    }
+            }
+            if (lane.spare > 8.0f) {
+                if (puffs) want(1, danger, PlantType::PuffShroom, puffCell());
+                const PlantType kind = lane.shooters == 0 ? PlantType::PeaShooter : strong;
+                const bool mineDoes = lane.mineWillDo && lane.restDeficit <= 0.0f;
+                want(pressing(kind) && !mineDoes ? 1 : 3, danger, kind, backCell(2, front - 1));
+            }
+        }
+        // A heavy zombie is worth a mine even while the lane holds.
+        if (!lane.mineAhead && first->hp >= 1000.0f)
+            for (int c = std::min(front, columns - 1); c >= 0; --c) {
+                Grid* g = lane.cells[c];
+                if (!Free(g) || g->isWaterGrid || cellX(c) > first->x - 0.2f) continue;
+                if (ArrivalAt(lane, *first, cellX(c)) >= kMineArm) {
+                    want(2, first->hp, PlantType::PotatoMine, g);
+                    break;
+                }
+            }
+    }
+    // Producers in the two back columns while no zombie is close.
+    for (int c = 0; c <= 1 && c < columns; ++c)
+        if (front > c + 3 && lane.producers <= c)
+            want(producers_ < kFirstProducers && !lastLineFalls_ ? -1
+                 : c == 0                                        ? 2
+                                                                 : 3,
+                 -static_cast<float>(lane.index), producer, lane.cells[c]);
+    for (Grid* g : lane.asleep) want(2, 0.0f, PlantType::Coffeebean, g);
+    // Arming ahead of the zombies: a shooter in every lane, a wall-nut in front, more shooters.
+    const float urgency = attacked ? lane.threat : -static_cast<float>(lane.index);
+    if (lane.shooters == 0) want(5, urgency, PlantType::PeaShooter, backCell(2, 5));
+    if (lane.shooters > 0 && !lane.nutAhead && front > 7 && lane.lastShooter < 7 && lane.shooters >= 2)
+        want(7, urgency, PlantType::WallNut, lane.cells[std::min(7, columns - 1)]);
+    if (lane.shooters < 2) want(6, urgency, strong, backCell(2, 5));
+    if (puffs && lane.shooters < 4) want(7, urgency, PlantType::PuffShroom, puffCell());
+    if (lane.shooters < 4) want(8, urgency, strong, backCell(2, 5));
+    if (lane.shooters < 5) want(9, urgency, strong, backCell(2, 6));
+}
+
+void BasicDefence::Tick() {
+    SeedBank* bank = SeedBank::Instance();
+    MapManager* maps = MapManager::Instance();
+    PlayerManager* purse = PlayerManager::Instance();
+    if (!bank || !maps || !purse || !maps->HaveMaps()) return;
+    SkyManager* sky = SkyManager::Instance();
+    night_ = sky && !sky->GetIsDay();
+    if (!chosen_) ChooseCards();
+    const double now = eng::Time::time();
+
+    std::vector<Lane> lanes;
+    for (int i = 0; i < maps->MapCount(); ++i) {
+        MapBase* yard = maps->GetMap(i);
+        if (!yard) continue;
+        const size_t base = lanes.size();
+        for (Grid* g : yard->GridList()) {
+            if (g->Point.y < 0 || g->Point.x < 0) continue;
+            while (lanes.size() <= base + g->Point.y) {
+                lanes.emplace_back();
+                lanes.back().yard = yard;
+                lanes.back().index = static_cast<int>(lanes.size() - base - 1);
+            }
+            auto& cells = lanes[base + g->Point.y].cells;
+            if (static_cast<int>(cells.size()) <= g->Point.x) cells.resize(g->Point.x + 1, nullptr);
+            cells[g->Point.x] = g;
+        }
+    }
+    // Forget zombies that are gone.
+    std::map<const ZombieBase*, Track> live;
+    if (ZombieManager* zm = ZombieManager::Instance())
+        for (const auto& ref : zm->zombies)
+            if (ZombieBase* z = ref.Get(); z && tracks_.count(z)) live[z] = tracks_[z];
+    tracks_ = std::move(live);
+
+    sun_ = purse->GetSunNum(true);
+    int producers = 0;
+    for (Lane& lane : lanes) {
+        ReadLane(lane, now);
+        Assess(lane);
+        producers += lane.producers;
+    }
+    // The income as measured over the last half minute; before that, what the producers and
+    // the sky should give.
+    if (lastSun_ >= 0.0f) earned_.push_back({now, std::max(0.0f, sun_ - lastSun_ + spent_)});
+    lastSun_ = sun_;
+    spent_ = 0.0f;
+    while (!earned_.empty() && earned_.front().first < now - 30.0) earned_.erase(earned_.begin());
+    float earned = 0.0f;
+    for (const auto& e : earned_) earned += e.second;
+    const bool skySun = sky && sky->SkySunKind(false) == 1;
+    const float expected = producers * 25.0f / 24.0f + (skySun ? 25.0f / 16.0f : 0.0f);
+    const float window = earned_.empty() ? 0.0f : static_cast<float>(now - earned_.front().first);
+    // The next potato mine goes to the most pressed lane it can still save.
+    if (Have(PlantType::PotatoMine)) {
+        auto it = readyAt_.find(PlantType::PotatoMine);
+        const float wait = it == readyAt_.end() ? 0.0f : std::max(0.0f, static_cast<float>(it->second - now));
+        Lane* best = nullptr;
+        for (Lane& lane : lanes)
+            if (lane.deficit > 0.0f && !lane.mineAhead && MineColumn(lane, wait) >= 0 &&
+                (!best || lane.spare < best->spare))
+                best = &lane;
+        if (best) best->mineWillDo = true;
+    }
+    producers_ = producers;
+    lastLineFalls_ = false;
+    for (const Lane& lane : lanes) lastLineFalls_ = lastLineFalls_ || (!lane.mower && lane.deficit > 0.0f);
+    income_ = std::max(0.3f, window >= 20.0f ? std::max(earned / window, 0.5f * expected) : expected);
+    std::vector<Wish> wishes;
+    for (const Lane& lane : lanes) LaneWishes(lane, wishes);
+    std::stable_sort(wishes.begin(), wishes.end(), [](const Wish& a, const Wish& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.urgency > b.urgency;
+    });
+
+    const float sun = purse->GetSunNum(true);
+    float reserved = 0.0f;  // kept for more wanted plants whose cards are still cooling down
+    auto cardCost = [&](PlantType kind) {
+        if (kind == PlantType::Nope) return 0;
+        std::optional<int> cost = bank->PlantCardCost(kind);
+        return cost ? *cost : PlantStatTable::Of(kind).cost;
+    };
+    auto ready = [&](PlantType kind) {
+        auto it = readyAt_.find(kind);
+        return kind == PlantType::Nope || it == readyAt_.end() || now >= it->second;
+    };
+    for (const Wish& wish : wishes) {
+        const int cost = cardCost(wish.kind);
+        const int total = cost + cardCost(wish.then);
+        if (!ready(wish.kind) || !ready(wish.then)) {
+            if (wish.rank <= 2) reserved += static_cast<float>(total);
+            continue;
+        }
+        if (sun - reserved < static_cast<float>(total)) return;  // save up for the most wanted one
+        if (Place(wish.kind, wish.cell, cost, sun)) return;
+    }
+}
+
+bool BasicDefence::Place(PlantType kind, Grid* cell, int cost, float sun) {
+    SeedBank* bank = SeedBank::Instance();
+    PlantManager* plants = PlantManager::Instance();
+    if (!bank || !plants) return false;
+    PlantBase* plant = plants->GetNewPlant(kind);
+    if (!plant) return false;
+    const std::string me = PlayerManager::LocalName();
+    const bool ok = bank->CheckPlant(plant, cell, cost, me) && bank->PlantConfirm(plant, cell, cost, 0, me);
+    if (!ok) eng::World::Current()->Destroy(plant->gameObject());
+    if (ok) {
+        ++placed;
+        spent_ += static_cast<float>(cost);
+        readyAt_[kind] = eng::Time::time() + PlantStatTable::Of(kind).cd;
+    }
+    if (trace) {
+        const PlantBase* p = cell->CurrPlantBase();
+        char line[200];
+        std::snprintf(line, sizeof line, "%8.2f %s %s at column %d lane %d (sun %.0f)%s%s",
+                      eng::Time::time() - t0, ok ? "place" : "refused", PlantTypeName(kind), cell->Point.x,
+                      cell->Point.y, sun, ok && p && p->isSleeping ? " asleep" : "",
+                      !ok && cell->isHavePuddle ? " puddle" : "");
+        trace(line);
+    }
+    return ok;
+}

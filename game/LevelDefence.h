@@ -1,0 +1,107 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/GameTypes.h"
+
+class Grid;
+class MapBase;
+class PlantBase;
+class ZombieBase;
+
+// The scripted defender of headless level runs, played as a careful player would: it chooses
+// the cards the profile has by the level (as many as the bank has slots), then places plants
+// only through the seed bank's placement rules as the sun and each card's cool-down allow.
+//
+// Every tick it reads each lane (its zombies with their hit points and pace, the fire of the
+// shooters behind them, what blocks them) and asks whether the lane holds: whether the fire
+// kills each zombie, with those in front of it, before it reaches the back of the lane. Lanes
+// that will not hold get, most urgent first, a first shooter, an instant kill (a potato mine
+// where it has time to arm, a tangle kelp in the water, a cherry bomb when there is no time),
+// a wall-nut in front of the shooters and more shooters. Between those come the sun producers
+// of the two back columns; with the sun left over every lane is armed ahead of its zombies.
+class BasicDefence {
+public:
+    explicit BasicDefence(int levelId);
+
+    // Looks at the board and places at most one plant.
+    void Tick();
+
+    int placed = 0;
+    std::function<void(const std::string&)> trace;
+    double t0 = 0.0;  // the battle's start, for the trace's times
+
+private:
+    struct Foe {
+        float x = 0.0f;
+        float hp = 0.0f;
+        float pace = 0.0f;     // units a second, measured
+        bool crusher = false;  // drives over plants instead of stopping to eat (the ice resurfacer)
+    };
+    struct Lane {
+        MapBase* yard = nullptr;
+        int index = 0;
+        std::vector<Grid*> cells;  // by column
+        std::vector<Foe> foes;     // nearest to the house first
+        float threat = 0.0f;       // hit points of the zombies in the lane
+        float fire = 0.0f;         // shots a second of the awake shooters behind the first zombie
+        int shooters = 0;          // awake shooters anywhere in the lane
+        int producers = 0;         // awake sun producers
+        int lastShooter = -1;      // column of the front shooter
+        bool nutAhead = false;     // a wall-nut in front of the front shooter
+        bool mineAhead = false;    // a potato mine or tangle kelp waiting for the first zombie
+        bool spikeAhead = false;   // a spike weed in front of the first zombie
+        float deficit = 0.0f;      // hit points the lane cannot kill in time (0: it holds)
+        float spare = 1e9f;        // seconds until the first zombie reaches the back of the lane
+        float slack = 1e9f;        // seconds left before one more pea shooter comes too late
+        std::vector<Grid*> asleep;
+        bool mower = false;        // its lane cleaner stands ready
+        float restDeficit = 0.0f;  // the deficit once the first zombie is gone
+        bool mineWillDo = false;   // the next potato mine, placed once its card is ready, kills the first
+    };
+    struct Wish {
+        PlantType kind;
+        Grid* cell;
+        int rank;        // lower first
+        float urgency;   // within a rank, higher first
+        PlantType then;  // a lily pad's: the plant that goes on it (Nope otherwise)
+    };
+
+    void ChooseCards();
+    bool Have(PlantType kind) const;
+    void ReadLane(Lane& lane, double now);
+    void Assess(Lane& lane) const;
+    void LaneWishes(const Lane& lane, std::vector<Wish>& out) const;
+    // The time the lane's plants ahead of x hold a zombie that has reached x.
+    // The column where a potato mine placed `wait` seconds from now is armed before the lane's
+    // first zombie comes to it (-1: none).
+    int MineColumn(const Lane& lane, float wait) const;
+    float HoldBefore(const Lane& lane, float x, float xTarget) const;
+    float ArrivalAt(const Lane& lane, const Foe& foe, float x) const;
+    bool Place(PlantType kind, Grid* cell, int cost, float sun);
+
+    int level_ = 1;
+    int slots_ = 6;
+    bool night_ = false;
+    bool chosen_ = false;
+    float sun_ = 0.0f;
+    int producers_ = 0;           // awake producers on every yard
+    bool lastLineFalls_ = false;  // a lane without its cleaner will not hold
+    float income_ = 1.0f;         // sun a second, from the sky and the producers
+    // The purse as last seen and what was spent since, to measure the income.
+    float lastSun_ = -1.0f;
+    float spent_ = 0.0f;
+    std::vector<std::pair<double, float>> earned_;  // (time, sun earned) of the last half minute
+    std::vector<PlantType> owned_;                  // kinds the profile has by the level
+    std::vector<PlantType> cards_;                  // the kinds chosen for the bank
+    std::map<PlantType, double> readyAt_;
+    // Each zombie's last position and time, to measure its pace.
+    struct Track {
+        float x = 0.0f;
+        double t = 0.0;
+        float pace = 0.25f;
+    };
+    std::map<const ZombieBase*, Track> tracks_;
+};
