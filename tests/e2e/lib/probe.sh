@@ -18,3 +18,7 @@ probe_bank() {
 probe_count() {
     grep -ac "probe: $1" "$log"
 }
+# probe_at_least <n> <pattern>: true once n probe lines match.
+probe_at_least() {
+    [ "$(probe_count "$2")" -ge "$1" ]
+}
