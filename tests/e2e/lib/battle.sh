@@ -11,7 +11,10 @@ alive() { kill -0 "$prog_pid" 2>/dev/null; }
 fail() {
     echo "FAIL: $1"
     tail -60 "$log"
-    [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/fail.png" 2>/dev/null
+    if [ -n "$shots" ]; then  # the whole log and the window beside the stages' pictures
+        cp "$log" "$shots/fail.log" 2>/dev/null
+        command -v import >/dev/null && import -window root "$shots/fail.png" 2>/dev/null
+    fi
     exit 1
 }
 shot() {  # shot <name>: the window as a PNG in $work/last.png (and in $shots when asked for)
@@ -86,6 +89,9 @@ start_fight() {
     wait_for 150 probe_at_least $((before + 1)) "fight starts" || fail "the fight did not start"
     sleep 1
     alive || fail "the game ended before the fight"
+    read -r x y < <(probe_at "slot 1 [A-Za-z]*")
+    [ "${x:--1}" -ge 0 ] && [ "$x" -lt "$WIDTH" ] && [ "${y:--1}" -ge 0 ] && [ "$y" -lt "$HEIGHT" ] ||
+        fail "the bank's first slot lies off the window, at ${x:-?} ${y:-?}"
 }
 
 plant() {  # plant <bank slot 1..> <column> <lane>; the secondary button drops a pick not placed

@@ -27,15 +27,13 @@ wait_for() {  # wait_for <tenths of a second> <command...>
 }
 
 e2e_start_xvfb() {
-    # A free display number: no socket and no lock file.
-    local num="" n
-    for n in $(seq 90 190); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then num=$n; break; fi
-    done
-    [ -n "$num" ] || { echo "FAIL: no free X display number"; exit 1; }
-    export DISPLAY=":$num"
+    # Xvfb takes a free display number itself and writes it once it accepts connections, so
+    # scripts started at the same moment never race for one.
     # E2E_SCREEN (e.g. 1024x768) tries another window shape.
-    Xvfb "$DISPLAY" -screen 0 "${E2E_SCREEN:-1280x720}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x720}x24" -nolisten tcp \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    wait_for 100 grep -q '[0-9]' "$work/display" || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+    export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
     wait_for 100 xdotool getmouselocation || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 }
