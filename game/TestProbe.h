@@ -13,9 +13,8 @@ class World;
 // What a script driving the real window needs to know and cannot read from the picture: where
 // the chooser's cards and the bank's slots are, what the bank holds, where the yard's cells lie,
 // where a sun or the reward came to rest, which lane each zombie walks, and when the fight and
-// the award screen begin. All in
-// window pixels, as debug log lines starting with "probe:". Made only when the environment
-// variable LAWN_TEST_LOG is set; the game never reads what it writes.
+// the award screen begin. All in window pixels, as debug log lines starting with "probe:". Made
+// only when the environment variable LAWN_TEST_LOG is set; the game never reads what it writes.
 class TestProbe : public eng::Behaviour {
 public:
     // Adds the probe to the World when LAWN_TEST_LOG is set.
