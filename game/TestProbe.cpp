@@ -30,6 +30,8 @@
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/Sun.h"
+#include "zombies/ZombieBase.h"
+#include "zombies/ZombieManager.h"
 
 namespace {
 std::string Px(eng::Vec2 screen) {
@@ -70,6 +72,33 @@ void TestProbe::LateUpdate() {
     Reward();
     Purse();
     Message();
+    Zombies();
+}
+
+// Each zombie of the fight once it walks in a lane (again when it changes lane) and once it
+// dies or leaves: "zombie <id> lane <n> at x y", "zombie <id> gone". The preview's zombies
+// before the fight are not logged.
+void TestProbe::Zombies() {
+    ZombieManager* zm = ZombieManager::Instance();
+    LVManager* lvm = LVManager::Instance();
+    std::map<uint64_t, int> now;
+    if (zm && lvm && lvm->GameIsStart()) {
+        for (const auto& ref : zm->zombies) {
+            ZombieBase* z = ref.Get();
+            if (!z || z->State() == ZombieState::Dead) continue;
+            const int lane = z->CurrLine();
+            if (lane < 0) continue;
+            const uint64_t key = (static_cast<uint64_t>(z->Slot()) << 32) | z->Generation();
+            now[key] = lane;
+            auto seen = zombiesLogged_.find(key);
+            if (seen == zombiesLogged_.end() || seen->second != lane)
+                eng::Log::Debug("probe: zombie " + std::to_string(key) + " lane " + std::to_string(lane) +
+                                " at " + WorldPx(z->transform()->position()));
+        }
+    }
+    for (const auto& [key, lane] : zombiesLogged_)
+        if (!now.count(key)) eng::Log::Debug("probe: zombie " + std::to_string(key) + " gone");
+    zombiesLogged_ = std::move(now);
 }
 
 void TestProbe::Message() {

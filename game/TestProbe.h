@@ -12,9 +12,9 @@ class World;
 
 // What a script driving the real window needs to know and cannot read from the picture: where
 // the chooser's cards and the bank's slots are, what the bank holds, where the yard's cells lie,
-// where a sun or the reward came to rest, and when the fight and the award screen begin. All in
-// window pixels, as debug log lines starting with "probe:". Made only when the environment
-// variable LAWN_TEST_LOG is set; the game never reads what it writes.
+// where a sun or the reward came to rest, which lane each zombie walks, and when the fight and
+// the award screen begin. All in window pixels, as debug log lines starting with "probe:". Made
+// only when the environment variable LAWN_TEST_LOG is set; the game never reads what it writes.
 class TestProbe : public eng::Behaviour {
 public:
     // Adds the probe to the World when LAWN_TEST_LOG is set.
@@ -31,6 +31,7 @@ private:
     void Reward();
     void Purse();
     void Message();
+    void Zombies();
 
     bool chooserLogged_ = false;
     std::string bankLogged_;
@@ -48,5 +49,6 @@ private:
     int sunLogged_ = -1;
     bool messageLogged_ = false;
     std::map<uint64_t, std::string> plantsLogged_;  // what stands where, by object id
+    std::map<uint64_t, int> zombiesLogged_;         // the lane of each live zombie, by object id
     int frame_ = 0;
 };

@@ -420,10 +420,12 @@ eng::Routine SeedBank::DoMove(float targetPosY) {
     const eng::Vec2 target{t->localPosition().x, targetPosY};
     eng::Vec2 dir = target - t->localPosition();
     dir = dir.Length() < 0.00001f ? eng::Vec2{0.0f, 0.0f} : dir.Normalized();
-    // 0.1 units every 0.01 s of game time, by the time that actually passed.
+    // 0.1 units every 0.01 s of game time, by the time that actually passed. A long frame stops
+    // on the target: a step past it would leave the bar sliding away off the screen for good.
     while ((target - t->localPosition()).Length() > 0.2f && dir.Length() > 0.0f) {
         float dt = co_await eng::Wait(0.01f);
-        t->SetLocalPosition(t->localPosition() + dir * (10.0f * dt));
+        const float left = (target - t->localPosition()).Length();
+        t->SetLocalPosition(t->localPosition() + dir * std::min(10.0f * dt, left));
     }
 }
 

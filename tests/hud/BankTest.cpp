@@ -137,6 +137,20 @@ TEST(BankShow, MovesBackAtOnceAndSlidesInAgain) {
     EXPECT_EQ(b.bank->seedBank->sprite().path, b.bank->MoonBankSpite.path);
 }
 
+// A busy machine steps long frames (up to the window's 0.1 s cap): the slide must still end on
+// the bar's place and never run past it off the screen.
+TEST(BankShow, LongFramesEndTheSlideOnItsPlace) {
+    for (float frame : {0.03f, 0.05f, 0.07f, 0.1f}) {
+        test::BankFixture b;
+        b.Row(6);
+        eng::Transform* t = b.bank->gameObject()->transform();
+        b.bank->StartMoveBack(false);
+        b.bank->StartMove(SeedBankType::SunBank);
+        for (int i = 0; i < 40; ++i) b.h.world().Step(frame);
+        EXPECT_NEAR(t->localPosition().y, SeedBank::kShownY, 0.2f) << "frames of " << frame << " s";
+    }
+}
+
 TEST(BankShow, CountersTakeThePursesAndPickupsFlyToThem) {
     test::BankFixture b;
     RegisterHudHooks(b.h.world());

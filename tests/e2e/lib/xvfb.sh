@@ -27,15 +27,26 @@ wait_for() {  # wait_for <tenths of a second> <command...>
 }
 
 e2e_start_xvfb() {
-    # A free display number: no socket and no lock file.
-    local num="" n
-    for n in $(seq 90 190); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then num=$n; break; fi
-    done
-    [ -n "$num" ] || { echo "FAIL: no free X display number"; exit 1; }
-    export DISPLAY=":$num"
+    # A display number with neither a socket nor a lock file (lock files alone are not enough:
+    # they have been seen to vanish under a running server), tried in a random order so that
+    # scripts started at the same moment seldom pick the same one; a server that finds it taken
+    # all the same exits at once, and the next number is tried.
     # E2E_SCREEN (e.g. 1024x768) tries another window shape.
-    Xvfb "$DISPLAY" -screen 0 "${E2E_SCREEN:-1280x720}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    wait_for 100 xdotool getmouselocation || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+    local n
+    for n in $(shuf -i 90-989 -n 30); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x720}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$n"
+        if wait_for 100 xdotool getmouselocation; then
+            sleep 0.3
+            kill -0 "$xvfb_pid" 2>/dev/null && return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=""
+    done
+    echo "FAIL: Xvfb did not start"
+    cat "$work/xvfb.log"
+    exit 1
 }
