@@ -3,8 +3,8 @@
 # stage that fails and names it.
 #   format  clang-format 14 over the sources, changing nothing (LAWN_SKIP_FORMAT=1 skips it)
 #   werror  GCC debug build with -Werror, then every test
-#   clang   Clang 14 debug build with -Werror, then every test
-#   asan    AddressSanitizer and UBSan build, then every test
+#   clang   Clang 14 debug build with -Werror, then every test but the long window runs
+#   asan    AddressSanitizer and UBSan build, then every test but the long window runs
 # Usage: scripts/test.sh [stage...]   (no stage: all four, in that order)
 # LAWN_JOBS sets the build's parallel jobs (default 8). LAWN_CLEAN_BUILDS=1 deletes each stage's
 # build folder once its tests pass, so only one build is on disk at a time (CI sets it).
@@ -30,15 +30,19 @@ stage_format() {
 }
 
 build_and_test() {
-    cmake --preset "$1" >/dev/null
-    cmake --build --preset "$1" -j "$JOBS"
-    ctest --preset "$1"
-    if [ "${LAWN_CLEAN_BUILDS:-0}" = 1 ]; then rm -rf "build/$1"; fi
+    local preset=$1
+    shift
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$JOBS"
+    ctest --preset "$preset" "$@"
+    if [ "${LAWN_CLEAN_BUILDS:-0}" = 1 ]; then rm -rf "build/$preset"; fi
 }
 
+# The long window runs (label "long": level 1-1 won and lost in the real window, about six
+# minutes each) play the same game in every build, so they run in the first build only.
 stage_werror() { build_and_test werror; }
-stage_clang() { build_and_test clang; }
-stage_asan() { build_and_test asan; }
+stage_clang() { build_and_test clang -LE long; }
+stage_asan() { build_and_test asan -LE long; }
 
 stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=("${ALL_STAGES[@]}")
