@@ -15,6 +15,7 @@
 
 namespace {
 constexpr float kHitFlash = 1.5f;
+constexpr float kCleanerPuffLife = 2.0f;  // seconds the puff of a cleaner's kill stays
 
 // Hits on a dizzy zombie do half as much again, truncated (15 -> 22).
 int DizzyDamage(int v) { return static_cast<int>(static_cast<double>(v) * 1.5); }
@@ -352,8 +353,13 @@ void ZombieBase::ReturnToPool() {
 void ZombieBase::CleanerDead(bool synClient) {
     if (IsClient() && !synClient) return;
     if (!synClient && state != ZombieState::Dead) SendSyn(1, 3);
-    if (eng::GameObject* puff = GameConf::Get().ImitaterParticle.Instantiate())
-        puff->transform()->SetPosition(Position());
+    // A fresh puff (not pooled) that goes once it has played.
+    const TemplateRef& puffRef = GameConf::Get().ImitaterParticle;
+    if (puffRef.HasBuilder())
+        if (eng::GameObject* puff = puffRef.Instantiate()) {
+            puff->transform()->SetPosition(Position());
+            world().Destroy(puff, kCleanerPuffLife);
+        }
     Hp(0);
     Dead(true, 0.0f);
 }

@@ -28,8 +28,11 @@ TEST(TemplateFiles, EveryFileLoadsAndBuilds) {
         EXPECT_EQ(copy->templateName(), name);
     }
     // The tables' names that have landed, and the shared sprite table.
-    for (const char* name : {"FrontYard", "LawnMover", "Snow", "EFObj", "EFAudio", "SpriteDisplay",
-                             "SaveOption", "NormalSprite"})
+    for (const char* name :
+         {"FrontYard", "LawnMover", "Snow", "EFObj", "EFAudio", "SpriteDisplay", "SaveOption", "NormalSprite",
+          // the puffs of planting, of a frozen plant's change, of the
+          // imitater's turn and of a cleaner's kill
+          "SmallDirtParticle", "SmallWaterParticle", "FrozenEvolutionParticle", "ImitaterParticle"})
         EXPECT_TRUE(names.count(name)) << name;
     EXPECT_TRUE(GameConf::Get().LawnMover.HasBuilder());
     EXPECT_TRUE(AudioConf::Get().EFAudio.HasBuilder());

@@ -1,6 +1,7 @@
 // Eating, bites, hit routing, hit-point stages, blasts and lane cleaners of the zombie base.
 #include <gtest/gtest.h>
 
+#include "core/GameConf.h"
 #include "zombies/ZombieFixture.h"
 
 using test::TestZombie;
@@ -263,15 +264,23 @@ TEST(ZombieHits, LethalBlastInWaterRemovesAtOnce) {
     EXPECT_NE(z->body()->color(), (eng::Color{0, 0, 0, 1})) << "no charred body";
 }
 
-TEST(ZombieHits, LaneCleanerKillsAtOnceWithACoinRoll) {
+TEST(ZombieHits, LaneCleanerKillsAtOnceWithACoinRollAndAPuffThatGoes) {
     ZombieFixture f;
+    f.h.world().templates().Register(GameConf::Get().ImitaterParticle.name(),
+                                     [](eng::World& w) { return w.CreateObject("ImitaterParticle"); });
     TestZombie* z = f.SpawnAt(f.Cell(5, 2));
     eng::Ref<ZombieBase> ref = z;
+    const float x = z->Position().x;
     z->CleanerDead(false);
     EXPECT_FALSE(ref);
     EXPECT_EQ(z->deaths, 1);
     EXPECT_EQ(f.coins.size(), 1u);
     EXPECT_EQ(f.removed.size(), 1u);
+    eng::Ref<eng::GameObject> puff = f.h.world().Find("ImitaterParticle");
+    ASSERT_TRUE(puff) << "the kill shows a puff";
+    EXPECT_FLOAT_EQ(puff->transform()->position().x, x);
+    f.h.StepSeconds(2.1f);
+    EXPECT_FALSE(puff) << "and the puff goes once it has played";
 }
 
 TEST(ZombieHits, ArmAndHeadFallOncePerLife) {
