@@ -154,7 +154,9 @@ Panel* BuildPanel(eng::World& world, eng::GameObject* canvas, const std::string&
     auto* panel = obj->AddComponent<Panel>();
     panel->SetLocalPos(ChooserPanel::kParkPos);
 
-    eng::Text* head = UiKit::MakeText(world, obj, "Title", title, {0.0f, kTitleY}, {600.0f, 48.0f}, 34);
+    // Light lettering on the board's dark title plate.
+    eng::Text* head = UiKit::MakeText(world, obj, "Title", title, {0.0f, kTitleY}, {600.0f, 48.0f}, 34,
+                                      eng::Color{1.0f, 0.95f, 0.8f, 1.0f});
     head->SetAlignment(eng::TextAlign::Center);
 
     if (pages.is_array()) {
