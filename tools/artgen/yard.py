@@ -53,7 +53,9 @@ def apron(s, p, rnd):
     # sidewalk, curb and street run on to the top, the bottom and the right
     band(GX1 + 84, GX1 + 224, p['walk'], p['walk'])
     band(GX1 + 224, GX1 + 248, p['curb'], p['curb'])
-    s.rect(GX1 + 248 + MX, 0, W - GX1 - 248 + MX, H + 2 * MY, s.lg(lighter(p['street'], 0.1), darker(p['street'], 0.9), 0, 0, 1, 0))
+    # the yard's own shading across the street, then its far shade on to the picture's edge
+    s.rect(GX1 + 248 + MX, 0, W - GX1 - 248 + MX, H + 2 * MY,
+           s.lgu(lighter(p['street'], 0.1), darker(p['street'], 0.9), GX1 + 248 + MX, 0, W + MX, 0))
     for y in list(range(20 - 150 * 2, 0, 150)) + list(range(20 + 150 * 9, H + MY, 150)):
         s.rect(2540 + MX, y + MY, 18, 80, p['stripe'], darker(p['stripe'], 0.7), 2, 4)
     for i in range(40):
