@@ -133,7 +133,7 @@ def yard(look):
         off = 0 if (y // 82) % 2 else 55
         s.line(540, y, GX0 - 6, y, darker(p['patio'], 0.72), 3)
         for x in range(540 + off, GX0 - 6, 110):
-            s.line(x, y, x, y + 82, darker(p['patio'], 0.72), 3)
+            s.line(x, y, x, min(y + 82, H), darker(p['patio'], 0.72), 3)
     # house side
     s.rect(0, 0, 540, H, s.lg(lighter(p['house'], 0.15), darker(p['house'], 0.85), 0, 0, 1, 0))
     for y in range(30, H, 44):
