@@ -253,12 +253,13 @@ eng::Transform* BuildMenuArea(eng::World& world, eng::Transform* root, StartScen
                                                  Art("MultiplayerButton", {3.0f, 1.8f}, {0.5f, 0.0f}));
     AddLabel(world, multi->gameObject(), "多人游戏", {-0.16f, 1.26f}, kArrowFace, 48, kWoodText);
 
-    // Store and almanac entrances: shown by LoadStartScence for profiles that have them.
+    // Store and almanac entrances, left of the garden path: shown by LoadStartScence for profiles
+    // that have them.
     auto* store = WorldButton<ClosedEntrance>(world, "Store", t, {c.x - 3.55f, c.y - 5.75f},
                                               Art("../sprites/Store", {2.0f, 1.8f}, {0.5f, 0.0f}), kProps);
     AddLabel(world, store->gameObject(), "商店", {0.0f, 2.15f}, {1.8f, 0.8f}, 60, kWoodText);
     auto* almanac =
-        WorldButton<ClosedEntrance>(world, "Almanac", t, {c.x - 0.3f, c.y - 5.4f},
+        WorldButton<ClosedEntrance>(world, "Almanac", t, {c.x - 1.95f, c.y - 5.4f},
                                     Art("../sprites/Almanac", {1.6f, 1.4f}, {0.5f, 0.0f}), kProps);
     AddLabel(world, almanac->gameObject(), "图鉴", {0.0f, 1.8f}, {1.6f, 0.8f}, 60, kWoodText);
     manager->StoreTransform = store->transform();

@@ -149,6 +149,11 @@ SelectMap* BuildSelectMap(eng::World& world, eng::GameObject* parent, eng::Vec2 
     eng::GameObject* mapObj = world.CreateObject("MapSprite", boardObj->transform());
     mapObj->transform()->SetLocalPosition({0.0f, 0.22f});
     auto* mapRenderer = mapObj->AddComponent<eng::SpriteRenderer>();
+    auto mapPicture = [&art](const std::string& world) {
+        return eng::Sprite{art + "Map" + world + ".svg", {3.6f, 2.3f}, {0.5f, 0.5f}};
+    };
+    // The first world's map until a stone is selected (before the first profile exists).
+    mapRenderer->SetSprite(mapPicture("Yard"));
     mapRenderer->SetSortingOrder(31);
     map->MapSprite = mapRenderer;
 
@@ -187,7 +192,7 @@ SelectMap* BuildSelectMap(eng::World& world, eng::GameObject* parent, eng::Vec2 
         stone->REnderer = sr;
         stone->normalSprite = normal;
         stone->LightSprite = {art + "MapStone" + names[i] + "Light.svg", {1.5f, 0.95f}, {0.5f, 0.5f}};
-        stone->MapSprite = {art + "Map" + names[i] + ".svg", {3.6f, 2.3f}, {0.5f, 0.5f}};
+        stone->MapSprite = mapPicture(names[i]);
         map->Stones.push_back(eng::Ref<MapStoneBase>(stone));
         // Each stone is named on its face.
         eng::GameObject* label = world.CreateObject("Label", obj->transform());

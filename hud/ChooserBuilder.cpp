@@ -41,6 +41,7 @@ constexpr Vec2 kCardStep{102.0f, 122.0f};
 constexpr float kTopRowY = 203.5f;
 constexpr float kBarY = -288.0f;
 constexpr float kTitleY = 310.0f;
+constexpr Vec2 kShovelPos{80.0f, 470.0f};  // from the layout's centre: 1040 right, 70 down
 
 // One row of the card table as the file gives it.
 struct CardRow {
@@ -154,7 +155,9 @@ Panel* BuildPanel(eng::World& world, eng::GameObject* canvas, const std::string&
     auto* panel = obj->AddComponent<Panel>();
     panel->SetLocalPos(ChooserPanel::kParkPos);
 
-    eng::Text* head = UiKit::MakeText(world, obj, "Title", title, {0.0f, kTitleY}, {600.0f, 48.0f}, 34);
+    // Light lettering on the board's dark title plate.
+    eng::Text* head = UiKit::MakeText(world, obj, "Title", title, {0.0f, kTitleY}, {600.0f, 48.0f}, 34,
+                                      eng::Color{1.0f, 0.95f, 0.8f, 1.0f});
     head->SetAlignment(eng::TextAlign::Center);
 
     if (pages.is_array()) {
@@ -324,8 +327,9 @@ Shovel* ChooserBuilder::BuildShovel(eng::World& world, eng::GameObject* canvas) 
     eng::GameObject* parent = ui && ui->BattleUI ? ui->BattleUI.Get() : canvas;
     eng::Image* slot = UiKit::MakeImage(world, parent, "Shovel", kArt + "ShovelSlot.svg", {},
                                         UiKit::SvgSize({130.0f, 130.0f}));
-    slot->rectTransform()->Set({0.0f, 1.0f}, {0.5f, 0.5f}, {1040.0f, -70.0f},
-                               UiKit::SvgSize({130.0f, 130.0f}));
+    // Beside the bank, which rides with the camera: placed from the centre of the design layout,
+    // so wide and tall windows keep the two side by side.
+    slot->rectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, kShovelPos, UiKit::SvgSize({130.0f, 130.0f}));
     eng::Image* pic = UiKit::MakeImage(world, slot->gameObject(), "shovel", kArt + "ShovelTool.svg", {},
                                        UiKit::SvgSize({110.0f, 110.0f}));
     // The picture follows the pointer while held: it must not take the presses meant for the yard.

@@ -166,7 +166,7 @@ void BuildSetPanel(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
             if (ref) (ref.Get()->*fn)();
         };
     };
-    UiKit::MakeText(world, obj, "Title", "设置", SvgCentre(svg, {230, 52}, {300, 76}), SvgSize({300, 76}), 56,
+    UiKit::MakeText(world, obj, "Title", "设置", SvgCentre(svg, {210, 30}, {340, 78}), SvgSize({340, 78}), 56,
                     kParchment);
     UiKit::MakeText(world, obj, "MusicLabel", "音乐", SvgCentre(svg, {90, 170}, {160, 60}),
                     SvgSize({160, 60}), 40);

@@ -3,7 +3,11 @@
 #include "YardFixture.h"
 #include "board/Puddle.h"
 #include "board/Snow.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/GameObject.h"
 
 using test::YardFixture;
 
@@ -49,6 +53,41 @@ TEST(BackYard, PoolSparklesByDayInLightRainOnly) {
         EXPECT_EQ(f.yard->PoolSpark->activeSelf(), c.on)
             << c.minute << " rain " << c.rain << " snow " << c.snow;
     }
+}
+
+TEST(BackYard, PoolGlintsShowOnTheWaterOnly) {
+    BackFixture f;
+    f.sky->DirectSetTime(600, false);
+    ASSERT_TRUE(f.yard->PoolSpark->activeSelf());
+    auto* glints = f.yard->PoolSpark->GetComponent<eng::ParticleSystem>();
+    ASSERT_NE(glints, nullptr);
+    eng::GameObject* eye = f.h.world().CreateObject("Eye");
+    eye->AddComponent<eng::Camera>();
+    eye->transform()->SetPosition(f.yard->Position());
+    // Frames with and without the glints (22.5 pixels a unit, the yard's centre in the middle); the
+    // water is lanes 2 and 3, from the pool's near edge to its far edge.
+    const int w = 480, h = 270;
+    const float left = -6.85f, right = 5.85f, top = 0.2f, bottom = -2.3f;
+    int onWater = 0, offWater = 0;
+    for (int round = 0; round < 6; ++round) {
+        f.h.StepSeconds(0.7f);
+        SDL_Surface* with = eng::Screenshot::RenderWorld(f.h.world(), w, h);
+        const eng::Color tint = glints->color();
+        glints->SetColor({tint.r, tint.g, tint.b, 0.0f});
+        SDL_Surface* without = eng::Screenshot::RenderWorld(f.h.world(), w, h);
+        glints->SetColor(tint);
+        ASSERT_TRUE(with && without);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (eng::Screenshot::PixelAt(with, x, y) == eng::Screenshot::PixelAt(without, x, y)) continue;
+                const float ux = (x + 0.5f - w / 2) / 22.5f, uy = (h / 2 - y - 0.5f) / 22.5f;
+                ++(ux > left && ux < right && uy < top && uy > bottom ? onWater : offWater);
+            }
+        SDL_FreeSurface(with);
+        SDL_FreeSurface(without);
+    }
+    EXPECT_GT(onWater, 0) << "the pool sparkles";
+    EXPECT_EQ(offWater, 0) << "no glint on the lawn or the pool's rim";
 }
 
 TEST(BackYard, DirectSnowFreezesThePoolAndLaysTilesOffTheWater) {

@@ -16,6 +16,7 @@
 #include "frontend/ChangeUser.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/MenuButton.h"
+#include "frontend/SelectMap.h"
 #include "frontend/StartSceneManager.h"
 #include "game/GameRoot.h"
 #include "hud/ConfirmPanel.h"
@@ -61,6 +62,10 @@ TEST_F(GameSceneTest, StartsAtTheMenuAndAsksForAProfileWhenThereIsNone) {
     EXPECT_TRUE(AddUser::Instance()->gameObject()->activeInHierarchy());
     ASSERT_NE(StartSceneManager::Instance(), nullptr);
     EXPECT_NE(StartSceneManager::Instance()->changeUser.Get(), nullptr);
+    // The map board behind the dialog is painted, not an empty frame.
+    ASSERT_NE(SelectMap::Instance(), nullptr);
+    EXPECT_EQ(SelectMap::Instance()->SelectedStone.Get(), nullptr);
+    EXPECT_EQ(SelectMap::Instance()->MapSprite->sprite().path, "art/startscene/MapYard.svg");
 }
 
 TEST_F(GameSceneTest, SignShowsTheNameOfTheLoadedProfile) {

@@ -17,6 +17,7 @@
 #include "game/GameRoot.h"
 #include "hud/UIManager.h"
 #include "support/Harness.h"
+#include "support/PictureInk.h"
 
 namespace {
 
@@ -175,6 +176,22 @@ TEST_F(PickerTest, InfoPanelShowsNameRecordAndDifficulty) {
     sel()->Tile(3)->OnPointerClick();
     EXPECT_EQ(sel()->WeatherContent->text(), " 有雨");
     EXPECT_EQ(sel()->IconGroup->transform()->children().size(), 1u);
+}
+
+TEST_F(PickerTest, YardIconsShowEachYardsOwnPicture) {
+    // Level 1-10 is fought in the front and the back yard.
+    Load(10010);
+    sel()->OpenAndInit();
+    ASSERT_EQ(sel()->SelectedLvSave->LvId, 10010);
+    const auto& icons = sel()->IconGroup->transform()->children();
+    ASSERT_EQ(icons.size(), 2u);
+    const char* yards[] = {"art/yard/FrontYardGoto.svg", "art/yard/BackYardGoto.svg"};
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const std::string path =
+            icons[i]->gameObject()->GetComponent<MapInfoIcon>()->IconImage->sprite().path;
+        EXPECT_EQ(path, yards[i]);
+        EXPECT_GT(test::ReadPicture(path).ink, 0.5) << path << " draws the yard's thumbnail";
+    }
 }
 
 TEST(PickerTexts, PassTimeAndWeather) {

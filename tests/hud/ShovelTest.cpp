@@ -13,6 +13,10 @@
 #include "core/LV.h"
 #include "core/PlayerManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "hud/ChooserBuilder.h"
 #include "hud/HudNetHandlers.h"
 #include "hud/SeedBank.h"
 #include "hud/Shovel.h"
@@ -166,6 +170,30 @@ INSTANTIATE_TEST_SUITE_P(Presses, ShovelReach,
                                          ReachCase{"Between", 1.2f, false, true},
                                          ReachCase{"Far", 1.7f, false, false}),
                          ByName);
+
+TEST(Shovel, StaysBesideTheBankAtEveryWindowShape) {
+    // The bank rides with the camera, so it keeps its place in the 1920 x 1080 design layout,
+    // which every window shows whole and centred; the shovel box must keep its place there too.
+    test::Harness h;
+    eng::GameObject* canvas = h.world().CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    Shovel* shovel = ChooserBuilder::BuildShovel(h.world(), canvas);
+    auto* rt = shovel->GetComponent<eng::RectTransform>();
+    auto designPoint = [&](float w, float ht) {
+        h.world().Service<eng::RenderSystem>().SetScreenSize({w, ht});
+        const float s = std::min(w / 1920.0f, ht / 1080.0f);
+        const eng::Vec2 p = rt->ScreenPosition();
+        return eng::Vec2{960.0f + (p.x - w / 2) / s, 540.0f + (p.y - ht / 2) / s};
+    };
+    const eng::Vec2 reference = designPoint(1920, 1080);
+    EXPECT_NEAR(reference.x, 1040.0f, 0.5f);
+    for (eng::Vec2 size :
+         {eng::Vec2{1920, 886}, eng::Vec2{2520, 1080}, eng::Vec2{1024, 768}, eng::Vec2{1280, 720}}) {
+        const eng::Vec2 at = designPoint(size.x, size.y);
+        EXPECT_NEAR(at.x, reference.x, 0.5f) << size.x << "x" << size.y;
+        EXPECT_NEAR(at.y, reference.y, 0.5f) << size.x << "x" << size.y;
+    }
+}
 
 TEST(Shovel, ClearsTwoLevelsOfSnowAndLeavesIceRoadsAlone) {
     ShovelBench b;

@@ -53,7 +53,9 @@ def apron(s, p, rnd):
     # sidewalk, curb and street run on to the top, the bottom and the right
     band(GX1 + 84, GX1 + 224, p['walk'], p['walk'])
     band(GX1 + 224, GX1 + 248, p['curb'], p['curb'])
-    s.rect(GX1 + 248 + MX, 0, W - GX1 - 248 + MX, H + 2 * MY, s.lg(lighter(p['street'], 0.1), darker(p['street'], 0.9), 0, 0, 1, 0))
+    # the yard's own shading across the street, then its far shade on to the picture's edge
+    s.rect(GX1 + 248 + MX, 0, W - GX1 - 248 + MX, H + 2 * MY,
+           s.lgu(lighter(p['street'], 0.1), darker(p['street'], 0.9), GX1 + 248 + MX, 0, W + MX, 0))
     for y in list(range(20 - 150 * 2, 0, 150)) + list(range(20 + 150 * 9, H + MY, 150)):
         s.rect(2540 + MX, y + MY, 18, 80, p['stripe'], darker(p['stripe'], 0.7), 2, 4)
     for i in range(40):
@@ -131,7 +133,7 @@ def yard(look):
         off = 0 if (y // 82) % 2 else 55
         s.line(540, y, GX0 - 6, y, darker(p['patio'], 0.72), 3)
         for x in range(540 + off, GX0 - 6, 110):
-            s.line(x, y, x, y + 82, darker(p['patio'], 0.72), 3)
+            s.line(x, y, x, min(y + 82, H), darker(p['patio'], 0.72), 3)
     # house side
     s.rect(0, 0, 540, H, s.lg(lighter(p['house'], 0.15), darker(p['house'], 0.85), 0, 0, 1, 0))
     for y in range(30, H, 44):

@@ -87,15 +87,42 @@ def grass_blade():
     s.path('M2,16 Q18,2 38,6 Q20,10 4,19 Z', s.lg('#9be06a', '#4f9f35'), '#3f7a22', 2)
     return s
 save(grass_blade(), 'yard/FlyGrass.svg', 'one blade of grass blown by wind (particle)', 'centre', 'FrontYard.FlyGrass particle')
-def goto():
+def lawn_thumb(left, right, lanes, top, step, water=()):
+    """a yard-switch thumbnail's lawn: the house side, the far side and the checkered lanes"""
     s = SVG(140, 100)
     s.rect(3, 3, 134, 94, '#8ad35a', '#4a2a12', 4, 10)
-    s.rect(3, 3, 24, 94, '#e3c393', '#4a2a12', 3, 6)
-    s.rect(113, 3, 24, 94, '#6e6f75', '#4a2a12', 3, 6)
-    for r in range(5):
+    s.rect(3, 3, 24, 94, left, '#4a2a12', 3, 6)
+    s.rect(113, 3, 24, 94, right, '#4a2a12', 3, 6)
+    for r in range(lanes):
         for c in range(9):
-            if (r + c) % 2: s.rect(28 + c * 9.4, 14 + r * 15, 9.4, 15, '#6fbf42')
+            if (r + c) % 2 and r not in water: s.rect(28 + c * 9.4, top + r * step, 9.4, step, '#6fbf42')
+    return s
+def goto():
+    s = lawn_thumb('#e3c393', '#6e6f75', 5, 14, 15)
     s.rect(28, 12, 85, 14, '#3f9a3a', extra='fill-opacity="0.0"')
     s.rect(3, 3, 134, 94, None, '#4a2a12', 5, 10)
     return s
 save(goto(), 'yard/FrontYardGoto.svg', 'small front-yard thumbnail for the yard-switch button', 'centre', 'FrontYard.GotoSprite')
+def back_goto():
+    s = lawn_thumb('#a8764a', '#7cc24e', 6, 9, 14, water=(2, 3))
+    s.rect(27, 35, 86, 32, '#d8cdb4', '#8a7a5a', 2, 3)
+    s.rect(29, 38, 82, 26, s.lg('#7ec3f0', '#3f86c6'), None)
+    for y in (44, 52, 60):
+        s.path('M32,%d Q39,%d 46,%d T60,%d T74,%d T88,%d T102,%d T108,%d' % (y, y - 2, y, y, y, y, y, y),
+               'none', '#d6efff', 1.5, 'stroke-opacity="0.8"')
+    s.rect(3, 3, 134, 94, None, '#4a2a12', 5, 10)
+    return s
+save(back_goto(), 'yard/BackYardGoto.svg', 'small back-yard thumbnail (lawn and pool lanes) for the yard-switch button', 'centre', 'BackYard.GotoSprite')
+def roof_goto():
+    s = SVG(140, 100)
+    s.rect(3, 3, 134, 94, s.lg('#bfe4f7', '#8cc8ea'), '#4a2a12', 4, 10)
+    s.path('M6,94 L6,62 L62,30 L134,30 L134,94 Z', s.lg('#c4573a', '#8e3522'), '#5a2414', 3)
+    for i, y in enumerate(range(40, 94, 10)):
+        x0 = max(6, 62 - (y - 30) * 56 / 32) if y < 62 else 6
+        s.line(x0, y, 134, y, '#6e2a18', 2, 'stroke-opacity="0.6"')
+        for x in range(int(x0) + (6 if i % 2 else 0), 134, 12):
+            s.line(x, y, x, y + 10 if y + 10 <= 94 else 94, '#6e2a18', 1.5, 'stroke-opacity="0.45"')
+    s.rect(96, 10, 16, 22, '#9a4a33', '#5a2414', 3, 2)
+    s.rect(3, 3, 134, 94, None, '#4a2a12', 5, 10)
+    return s
+save(roof_goto(), 'yard/RoofGoto.svg', 'small roof thumbnail (tiled slope and flat) for the yard-switch button', 'centre', 'Roof.GotoSprite')
