@@ -142,8 +142,12 @@ FlagMeter* FlagMeter::Build(eng::World& world, eng::GameObject* parent) {
                                         {fillSize.x * 0.5f, 2.0f}, {50.0f, 54.0f});
     head->SetRaycastTarget(false);
 
-    // The level's name left of the bar: a shadow, the coloured face and a faint top light.
+    // The level's name left of the bar: a plank, a shadow, the coloured face and a faint top light.
     const Vec2 nameCentre{-barSize.x * 0.5f - 140.0f, 0.0f}, nameSize{260.0f, 56.0f};
+    // A dark plank under it, so the name reads over the flower bed it hangs above.
+    eng::Image* plate =
+        UiKit::MakeImage(world, obj, "NamePlate", "art/hud/LevelNamePlate.svg", nameCentre, {240.0f, 56.0f});
+    plate->SetRaycastTarget(false);
     meter->name1 = UiKit::MakeText(world, obj, "Name1", "", nameCentre + Vec2{3.0f, -3.0f}, nameSize, 40,
                                    {0.18f, 0.10f, 0.03f, 1.0f});
     meter->name2 = UiKit::MakeText(world, obj, "Name2", "", nameCentre, nameSize, 40, kEasyName);
