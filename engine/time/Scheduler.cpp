@@ -29,28 +29,135 @@ void RoutinePromise::unhandled_exception() {
     }
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
-    RoutinePromise& p = h.promise();
-    promise = &p;
-    p.kind = kind;
-    if (kind == WaitKind::Until) p.until = std::move(until);
-    // The owner's World, not World::Current(): with several Worlds in one process (LAN tests)
-    // the routine's clocks are its own World's.
-    const Scheduler* sched = p.scheduler;
-    const TimeState* t = sched ? &sched->time() : nullptr;
-    p.setFrame = t ? t->frameCount : 0;
-    if (kind == WaitKind::Scaled)
-        p.due = (t ? t->time : 0.0) + seconds;
-    else if (kind == WaitKind::Realtime)
-        p.due = (t ? t->unscaledTime : 0.0) + seconds;
-    else if (kind == WaitKind::FixedStep)
-        p.setFixedStep = sched ? sched->FixedStepCount() : 0;
-}
-
 Scheduler::~Scheduler() {
     closing_ = true;
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (Entry* e = entries_[i].get(); e && e->handle) Finish(*e);
+        if (entries_[i].handle) Finish(entries_[i]);
+}
+
+// File, Resume and Live are used only in this file, on the path every resumed routine takes.
+[[gnu::always_inline]] inline void Scheduler::File(Entry& e) {
+    const RoutinePromise& p = e.handle.promise();
+    ++e.wait;
+    std::vector<Queued>* list;
+    switch (p.kind) {
+        case WaitKind::Scaled:
+            list = &scaled_.BucketFor(p.due);
+            break;
+        case WaitKind::Realtime:
+            list = &realtime_.BucketFor(p.due);
+            break;
+        case WaitKind::NextFrame:
+        case WaitKind::Until:
+            list = &polled_;
+            break;
+        case WaitKind::FixedStep:
+            list = &fixed_;
+            break;
+        default:
+            return;  // awaited something else: it only ends when stopped
+    }
+    list->push_back(
+        {p.due, e.id, e.slot, e.wait, p.kind == WaitKind::FixedStep ? p.setFixedStep : p.setFrame});
+}
+
+[[gnu::always_inline]] inline void Scheduler::Resume(uint32_t slot) {
+    Routine::Handle h = entries_[slot].handle;
+    RoutinePromise& p = h.promise();
+    if (p.kind == WaitKind::Realtime)
+        p.elapsed = static_cast<float>(time_.unscaledTime - p.lastResumeReal);
+    else if (p.kind == WaitKind::FixedStep)
+        p.elapsed = time_.fixedDeltaTime;
+    else
+        p.elapsed = static_cast<float>(time_.time - p.lastResumeScaled);
+    p.lastResumeScaled = time_.time;
+    p.lastResumeReal = time_.unscaledTime;
+    p.kind = WaitKind::None;
+    if (p.until) p.until = nullptr;
+    entries_[slot].running = true;
+    h.resume();
+    // The body may have started routines and grown the list; the slot is still this routine's.
+    Entry& e = entries_[slot];
+    e.running = false;
+    if (e.stopped || h.done()) {
+        e.stopped = true;
+        Finish(e);
+        return;
+    }
+    File(e);
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    auto it = byId_.find(handle.id);
+    if (it == byId_.end()) return;
+    Entry& e = entries_[it->second];
+    e.stopped = true;
+    if (e.running) return;  // ends when it next suspends
+    Finish(e);
+}
+
+void Scheduler::Finish(Entry& e) {
+    // Unlisted before the frame goes: its locals' destructors may stop this very routine again
+    // or start others (which may grow the slot list). Its queue items go stale with the slot.
+    Routine::Handle h = std::exchange(e.handle, {});
+    Unlink(e);
+    auto it = byId_.find(e.id);
+    if (it != byId_.end()) {
+        uint32_t slot = it->second;
+        byId_.erase(it);
+        entries_[slot] = Entry{};  // id 0: the slot's queue items read stale
+        freeSlots_.push_back(slot);
+    }
+    if (h) h.destroy();  // e is not touched from here on: the frame's destructors may reuse the slot
+}
+
+void Scheduler::Link(Entry& e) {
+    if (!e.owner) return;
+    e.prevOwned = kNoSlot;
+    e.nextOwned = e.owner->firstRoutine_;
+    if (e.nextOwned != kNoSlot) entries_[e.nextOwned].prevOwned = e.slot;
+    e.owner->firstRoutine_ = e.slot;
+}
+
+void Scheduler::Unlink(Entry& e) {
+    if (!e.owner || closing_) return;
+    if (e.prevOwned != kNoSlot)
+        entries_[e.prevOwned].nextOwned = e.nextOwned;
+    else if (e.owner->firstRoutine_ == e.slot)
+        e.owner->firstRoutine_ = e.nextOwned;
+    if (e.nextOwned != kNoSlot) entries_[e.nextOwned].prevOwned = e.prevOwned;
+    e.prevOwned = e.nextOwned = kNoSlot;
+    e.owner = nullptr;  // unlinked once
+}
+
+void Scheduler::StopAll(Behaviour* owner) {
+    if (!owner) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            const Entry& e = entries_[i];
+            if (!e.owner && !e.stopped && e.handle) Stop(RoutineHandle{e.id});
+        }
+        return;
+    }
+    // Through the owner's own list, from its head each time: ending a routine runs its locals'
+    // destructors, which may end or start others.
+    for (;;) {
+        uint32_t at = owner->firstRoutine_;
+        while (at != kNoSlot && entries_[at].stopped) at = entries_[at].nextOwned;
+        if (at == kNoSlot) return;
+        Stop(RoutineHandle{entries_[at].id});
+    }
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+    auto it = byId_.find(handle.id);
+    return it != byId_.end() && !entries_[it->second].stopped;
+}
+
+[[gnu::always_inline]] inline Scheduler::Entry* Scheduler::Live(const Queued& q) {
+    if (q.slot >= entries_.size()) return nullptr;
+    Entry* e = &entries_[q.slot];
+    if (e->id != q.id || e->wait != q.wait || e->stopped || !e->handle) return nullptr;
+    return e;
 }
 
 RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
@@ -64,141 +171,22 @@ RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
         slot = static_cast<uint32_t>(entries_.size());
         entries_.emplace_back();
     }
-    entries_[slot] = std::make_unique<Entry>();
-    Entry* e = entries_[slot].get();
-    e->id = nextId_++;
-    e->slot = slot;
-    e->owner = owner;
-    e->handle = h;
+    Entry& e = entries_[slot];
+    e = Entry{};
+    e.id = nextId_++;
+    e.slot = slot;
+    e.owner = owner;
+    e.handle = h;
     h.promise().scheduler = this;
+    h.promise().clocks = &time_;
+    h.promise().fixedSteps = &fixedSteps_;
     h.promise().lastResumeScaled = time_.time;
     h.promise().lastResumeReal = time_.unscaledTime;
-    byId_[e->id] = slot;
-    Link(*e);
-    RoutineHandle result{e->id};
-    Resume(*e);
+    byId_[e.id] = slot;
+    Link(e);
+    RoutineHandle result{e.id};
+    Resume(slot);
     return byId_.count(result.id) ? result : RoutineHandle{};
-}
-
-void Scheduler::Resume(Entry& e) {
-    RoutinePromise& p = e.handle.promise();
-    if (p.kind == WaitKind::Realtime)
-        p.elapsed = static_cast<float>(time_.unscaledTime - p.lastResumeReal);
-    else if (p.kind == WaitKind::FixedStep)
-        p.elapsed = time_.fixedDeltaTime;
-    else
-        p.elapsed = static_cast<float>(time_.time - p.lastResumeScaled);
-    p.lastResumeScaled = time_.time;
-    p.lastResumeReal = time_.unscaledTime;
-    p.kind = WaitKind::None;
-    if (p.until) p.until = nullptr;
-    e.running = true;
-    e.handle.resume();
-    e.running = false;
-    if (e.stopped || e.handle.done()) {
-        e.stopped = true;
-        Finish(e);
-        return;
-    }
-    File(e);
-}
-
-void Scheduler::File(Entry& e) {
-    const RoutinePromise& p = e.handle.promise();
-    ++e.wait;
-    Queued q{p.due, e.id, e.slot, e.wait};
-    switch (p.kind) {
-        case WaitKind::Scaled:
-            scaled_.File(q);
-            break;
-        case WaitKind::Realtime:
-            realtime_.File(q);
-            break;
-        case WaitKind::NextFrame:
-        case WaitKind::Until:
-            polled_.push_back(q);
-            break;
-        case WaitKind::FixedStep:
-            fixed_.push_back(q);
-            break;
-        case WaitKind::None:
-            break;  // awaited something else: it only ends when stopped
-    }
-}
-
-void Scheduler::Stop(RoutineHandle handle) {
-    auto it = byId_.find(handle.id);
-    if (it == byId_.end()) return;
-    Entry* e = entries_[it->second].get();
-    e->stopped = true;
-    if (e->running) return;  // ends when it next suspends
-    Finish(*e);
-}
-
-void Scheduler::Finish(Entry& e) {
-    // Unlisted before the frame goes: its locals' destructors may stop this very routine again
-    // or start others (which may grow the slot list). Its queue items go stale with the slot.
-    Routine::Handle h = std::exchange(e.handle, {});
-    Unlink(e);
-    auto it = byId_.find(e.id);
-    if (it != byId_.end()) {
-        uint32_t slot = it->second;
-        byId_.erase(it);
-        std::unique_ptr<Entry> gone = std::move(entries_[slot]);
-        freeSlots_.push_back(slot);
-        if (h) h.destroy();
-        return;  // gone (and so e) goes here, after the frame
-    }
-    if (h) h.destroy();
-}
-
-void Scheduler::Link(Entry& e) {
-    if (!e.owner) return;
-    e.prevOwned = kNoSlot;
-    e.nextOwned = e.owner->firstRoutine_;
-    if (e.nextOwned != kNoSlot) entries_[e.nextOwned]->prevOwned = e.slot;
-    e.owner->firstRoutine_ = e.slot;
-}
-
-void Scheduler::Unlink(Entry& e) {
-    if (!e.owner || closing_) return;
-    if (e.prevOwned != kNoSlot)
-        entries_[e.prevOwned]->nextOwned = e.nextOwned;
-    else if (e.owner->firstRoutine_ == e.slot)
-        e.owner->firstRoutine_ = e.nextOwned;
-    if (e.nextOwned != kNoSlot) entries_[e.nextOwned]->prevOwned = e.prevOwned;
-    e.prevOwned = e.nextOwned = kNoSlot;
-    e.owner = nullptr;  // unlinked once
-}
-
-void Scheduler::StopAll(Behaviour* owner) {
-    if (!owner) {
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            Entry* e = entries_[i].get();
-            if (e && !e->owner && !e->stopped && e->handle) Stop(RoutineHandle{e->id});
-        }
-        return;
-    }
-    // Through the owner's own list, from its head each time: ending a routine runs its locals'
-    // destructors, which may end or start others.
-    for (;;) {
-        uint32_t at = owner->firstRoutine_;
-        while (at != kNoSlot && entries_[at]->stopped) at = entries_[at]->nextOwned;
-        if (at == kNoSlot) return;
-        Stop(RoutineHandle{entries_[at]->id});
-    }
-}
-
-bool Scheduler::IsRunning(RoutineHandle handle) const {
-    auto it = byId_.find(handle.id);
-    return it != byId_.end() && !entries_[it->second]->stopped;
-}
-
-Scheduler::Entry* Scheduler::Live(const Queued& q) const {
-    if (q.slot >= entries_.size()) return nullptr;
-    Entry* e = entries_[q.slot].get();
-    if (!e || e->id != q.id || e->wait != q.wait || e->stopped || !e->handle) return nullptr;
-    return e;
 }
 
 bool Scheduler::Due(const RoutinePromise& p) const {
@@ -219,22 +207,22 @@ bool Scheduler::Due(const RoutinePromise& p) const {
 
 void Scheduler::ResumeFixedStep() {
     ++fixedSteps_;
-    batch_.swap(fixed_);
-    fixed_.clear();
-    // Filed in suspension order; resumed in start order, as every pass resumes.
-    SortByStart(batch_);
+    if (fixed_.empty()) return;
+    // The waiting list is taken whole and a spare one (keeping its capacity) takes the new waits.
     std::vector<Queued> batch;
-    batch.swap(batch_);
+    batch.swap(fixedSpare_);
+    batch.swap(fixed_);
+    // Filed in suspension order; resumed in start order, as every pass resumes.
+    SortByStart(batch);
     for (const Queued& q : batch) {
-        Entry* e = Live(q);
-        if (!e) continue;
-        if (e->handle.promise().setFixedStep < fixedSteps_)
-            Resume(*e);
+        if (!Live(q)) continue;
+        if (q.setFrame < fixedSteps_)  // for a physics-step wait, the step it began in
+            Resume(q.slot);
         else
             fixed_.push_back(q);  // began waiting inside this very step
     }
     batch.clear();
-    if (batch_.empty()) batch_.swap(batch);  // keep the capacity
+    if (batch.capacity() > fixedSpare_.capacity()) fixedSpare_.swap(batch);
 }
 
 void Scheduler::TakeDue(Wheel& wheel, double now) {
@@ -245,11 +233,11 @@ void Scheduler::TakeDue(Wheel& wheel, double now) {
     int64_t from = std::max(wheel.next, nowTick - Wheel::kBuckets + 1);
     later_.clear();
     for (int64_t t = from; t <= nowTick; ++t) {
-        std::vector<Queued>& bucket = wheel.buckets[static_cast<size_t>(t % Wheel::kBuckets)];
+        std::vector<Queued>& bucket = wheel.BucketOf(t);
         for (const Queued& q : bucket) {
             Entry* e = Live(q);
             if (!e) continue;
-            if (now + kEps >= q.due && e->handle.promise().setFrame < time_.frameCount)
+            if (now + kEps >= q.due && q.setFrame < time_.frameCount)
                 batch_.push_back(q);
             else
                 later_.push_back(q);
@@ -277,7 +265,7 @@ void Scheduler::ResumeFrame() {
         if (!e) continue;
         RoutinePromise& p = e->handle.promise();
         if (Due(p)) {
-            Resume(*e);
+            Resume(q.slot);
         } else {
             // Not yet: back in its queue under the same wait.
             if (p.kind == WaitKind::NextFrame || p.kind == WaitKind::Until) {
