@@ -17,6 +17,17 @@ void SortByStart(std::vector<Q>& list) {
     auto byId = [](const Q& a, const Q& b) { return a.id < b.id; };
     if (!std::is_sorted(list.begin(), list.end(), byId)) std::sort(list.begin(), list.end(), byId);
 }
+// A slot from the free list, or a new one at the end.
+template <class Slots>
+uint32_t TakeSlot(std::vector<uint32_t>& free, Slots& slots) {
+    if (free.empty()) {
+        slots.emplace_back();
+        return static_cast<uint32_t>(slots.size() - 1);
+    }
+    const uint32_t slot = free.back();
+    free.pop_back();
+    return slot;
+}
 }  // namespace
 
 void RoutinePromise::unhandled_exception() {
@@ -163,14 +174,7 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(entries_.size());
-        entries_.emplace_back();
-    }
+    const uint32_t slot = TakeSlot(freeSlots_, entries_);
     Entry& e = entries_[slot];
     e = Entry{};
     e.id = nextId_++;
@@ -281,14 +285,7 @@ void Scheduler::ResumeFrame() {
 
 void Scheduler::Invoke(Behaviour* owner, const std::string& name, float delay, float period,
                        std::function<void()> fn) {
-    uint32_t slot;
-    if (!freeCalls_.empty()) {
-        slot = freeCalls_.back();
-        freeCalls_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(calls_.size());
-        calls_.emplace_back();
-    }
+    const uint32_t slot = TakeSlot(freeCalls_, calls_);
     auto c = std::make_unique<DelayedCall>();
     c->owner = owner;
     c->name = name;
