@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -57,6 +58,11 @@ struct RoutinePromise {
     float elapsed = 0.0f;  // time that passed between the last two resumptions
     double lastResumeScaled = 0.0;
     double lastResumeReal = 0.0;
+
+    // Routine frames come from blocks kept by size: frames made one after another sit side by
+    // side, and a finished routine's frame is reused by the next of its size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

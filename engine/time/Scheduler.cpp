@@ -1,6 +1,9 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -29,6 +32,76 @@ uint32_t TakeSlot(std::vector<uint32_t>& free, Slots& slots) {
     return slot;
 }
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address checker each frame is a heap block of its own, so a frame used after its
+// routine ended is caught.
+void* RoutinePromise::operator new(std::size_t size) { return ::operator new(size); }
+void RoutinePromise::operator delete(void* frame, std::size_t) noexcept { ::operator delete(frame); }
+#else
+namespace {
+// Routine frames by size class (64 bytes each, up to 2 KB; larger ones go to the heap as they
+// are). Each class carves frames one after another from chunks and keeps the freed ones for
+// reuse; chunks live as long as the thread.
+class FramePool {
+public:
+    static constexpr std::size_t kClass = 64, kClasses = 32, kChunk = 64 * 1024;
+
+    void* Take(std::size_t size) {
+        const std::size_t k = (size + kClass - 1) / kClass;
+        if (k == 0 || k > kClasses) return ::operator new(size);
+        Class& c = classes_[k - 1];
+        if (c.free) {
+            Free* f = c.free;
+            c.free = f->next;
+            return f;
+        }
+        const std::size_t bytes = k * kClass;
+        if (c.left < bytes) {
+            chunks_.push_back(std::make_unique<std::byte[]>(kChunk));
+            c.next = chunks_.back().get();
+            c.left = kChunk;
+        }
+        void* frame = c.next;
+        c.next += bytes;
+        c.left -= bytes;
+        return frame;
+    }
+    void Give(void* frame, std::size_t size) {
+        const std::size_t k = (size + kClass - 1) / kClass;
+        if (k == 0 || k > kClasses) {
+            ::operator delete(frame);
+            return;
+        }
+        Class& c = classes_[k - 1];
+        c.free = new (frame) Free{c.free};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    struct Class {
+        Free* free = nullptr;
+        std::byte* next = nullptr;
+        std::size_t left = 0;
+    };
+    Class classes_[kClasses];
+    std::vector<std::unique_ptr<std::byte[]> > chunks_;
+};
+
+// Never destroyed: a routine may end after its thread's other objects have gone (a World kept
+// in a static), and its frame must still have somewhere to go.
+FramePool& Frames() {
+    alignas(FramePool) static thread_local unsigned char storage[sizeof(FramePool)];
+    static thread_local FramePool* pool = new (storage) FramePool();
+    return *pool;
+}
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) { return Frames().Take(size); }
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept { Frames().Give(frame, size); }
+#endif
 
 void RoutinePromise::unhandled_exception() {
     try {
