@@ -15,6 +15,11 @@ bool Collider2D::CompareTag(const std::string& tag) const { return gameObject()-
 
 Shape2D Collider2D::WorldShape() const {
     const Transform* t = transform();
+    if (!t->parent() && t->localRotation() == 0.0f) {
+        // Most units: a root object that does not turn.
+        const Vec2 p = t->localPosition(), s = t->localScale();
+        return BuildShape({p.x + offset_.x * s.x, p.y + offset_.y * s.y}, {std::fabs(s.x), std::fabs(s.y)});
+    }
     Vec2 center = t->TransformPoint(offset_);
     Vec2 scale = t->lossyScale();
     return BuildShape(center, {std::fabs(scale.x), std::fabs(scale.y)});

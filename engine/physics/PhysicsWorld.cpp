@@ -10,6 +10,12 @@
 
 namespace eng {
 
+namespace {
+// How far ahead the passes ask for memory they will soon read.
+constexpr size_t kAhead = 8;
+inline void Prefetch(const void* p) { __builtin_prefetch(p); }
+}  // namespace
+
 PhysicsWorld* PhysicsWorld::Instance() {
     World* w = World::Current();
     return w ? &w->Service<PhysicsWorld>() : nullptr;
@@ -122,6 +128,8 @@ bool PhysicsWorld::RefreshSweepList() {
     // exactly the pairs of the last one.
     bool changed = holes_ > 0 || added_ > 0 || !world_ || world_->changeCount() != lastPass_.world ||
                    changes_ != lastPass_.physics;
+    runs_.resize(entries_.size());  // entries added since the last pass were never indexed
+    closedHoles_ = holes_ > 0;
     if (holes_ > 0) {
         // Entries keep their places between removals; here the holes close and the sweep order
         // follows the entries that moved.
@@ -131,17 +139,35 @@ bool PhysicsWorld::RefreshSweepList() {
             if (!entries_[i].c) continue;
             remap_[i] = static_cast<uint32_t>(out);
             entries_[i].c->sweepIndex_ = static_cast<int>(out);
-            if (out != i) entries_[out] = std::move(entries_[i]);
+            if (out != i) {
+                entries_[out] = std::move(entries_[i]);
+                runs_[out] = runs_[i];
+            }
             ++out;
         }
         entries_.resize(out);
+        runs_.resize(out);
         size_t kept = 0;
         for (const SweepItem& item : order_)
             if (remap_[item.entry] != UINT32_MAX) order_[kept++] = {item.minX, remap_[item.entry]};
         order_.resize(kept);
         holes_ = 0;
     }
-    for (Entry& e : entries_) {
+    const size_t n = entries_.size();
+    snaps_.resize(n);
+    items_.resize(n);
+    hears_.resize(n);
+    stays_.resize(n);
+    const bool recheck = std::exchange(recheckStays_, false);
+    anyUsable_ = false;
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n) {
+            Prefetch(entries_[k + kAhead].c);
+            Prefetch(entries_[k + kAhead].go);
+        }
+        Entry& e = entries_[k];
+        // Registered, so the collider's life is its object's.
+        snaps_[k] = {Ref<Collider2D>(e.c), e.c->epoch_, e.go->Life()};
         const bool usable = Usable(e.c);
         const bool child = e.go->transform()->parent() != nullptr;
         const Shape2D shape = e.c->WorldShape();
@@ -167,20 +193,38 @@ bool PhysicsWorld::RefreshSweepList() {
             }
             e.takersKnown = true;
             e.takersVersion = e.go->flagsVersion();
-        } else if (e.stays && e.c->contactCount_ > 0) {
+        } else if (recheck && e.stays) {
             // A default OnTriggerStay2D clears its flag as it runs; stays then stop being made.
             e.stays = std::any_of(e.takers.begin(), e.takers.end(),
                                   [](const Behaviour* b) { return b->takesTriggerStay_; });
         }
-        e.ref = Ref<Collider2D>(e.c);
-        e.epoch = e.c->epoch_;
-        e.life = e.go->Life();  // registered, so the collider's life is its object's
+        stays_[k] = e.stays;
+        hears_[k] = {e.c, e.takers.empty() ? nullptr : e.takers[0], e.takers.data(),
+                     static_cast<uint32_t>(e.takers.size())};
+        items_[k] = {e.box.min.x,
+                     e.box.max.x,
+                     e.box.min.y,
+                     e.box.max.y,
+                     shape.core,
+                     shape.radius,
+                     static_cast<uint32_t>(k),
+                     e.key,
+                     e.c,
+                     0,
+                     shape.radius == 0.0f && !child,
+                     child,
+                     usable};
+        if (usable) {
+            lowY_ = anyUsable_ ? std::min(lowY_, e.box.min.y) : e.box.min.y;
+            highY_ = anyUsable_ ? std::max(highY_, e.box.max.y) : e.box.max.y;
+            anyUsable_ = true;
+        }
     }
     if (!changed) return false;
     // The sweep order: by min x, ties by entry. Entries appended since the last pass are the last ones.
     for (size_t i = order_.size(); i < entries_.size(); ++i)
         order_.push_back({0.0f, static_cast<uint32_t>(i)});
-    for (SweepItem& item : order_) item.minX = entries_[item.entry].box.min.x;
+    for (SweepItem& item : order_) item.minX = items_[item.entry].minX;
     auto before = [](const SweepItem& x, const SweepItem& y) {
         return x.minX != y.minX ? x.minX < y.minX : x.entry < y.entry;
     };
@@ -203,22 +247,22 @@ bool PhysicsWorld::RefreshSweepList() {
     return true;
 }
 
-PhysicsWorld::Pair PhysicsWorld::MakePair(const Entry& x, uint32_t ix, const Entry& y, uint32_t iy) {
-    return x.key < y.key ? Pair{x.key, y.key, x.c, y.c, ix, iy} : Pair{y.key, x.key, y.c, x.c, iy, ix};
-}
-
-void PhysicsWorld::TestPair(uint32_t ix, uint32_t iy) {
-    const Entry& x = entries_[ix];
-    const Entry& y = entries_[iy];
-    if (x.go == y.go) return;
-    // A collider on a child is part of the same thing as its parent's.
+void PhysicsWorld::TestPair(const BandItem& x, const BandItem& y) {
+    // Different objects (the sweep saw to that). A collider on a child is part of the same thing
+    // as its parent's.
     if (x.child || y.child) {
-        Transform* tx = x.go->transform();
-        Transform* ty = y.go->transform();
+        Transform* tx = entries_[x.entry].go->transform();
+        Transform* ty = entries_[y.entry].go->transform();
         if (tx->IsChildOf(ty) || ty->IsChildOf(tx)) return;
     }
-    if (!Shape2D::Overlap(x.shape, y.shape)) return;
-    found_.push_back(MakePair(x, ix, y, iy));
+    const float r = x.radius + y.radius;
+    if (Shape2D::SqrCoreDistance(x.core, y.core) > r * r) return;
+    found_.push_back(MakePair(x, y));
+}
+
+PhysicsWorld::Pair PhysicsWorld::MakePair(const BandItem& x, const BandItem& y) {
+    return x.key < y.key ? Pair{x.key, y.key, x.c, y.c, x.entry, y.entry}
+                         : Pair{y.key, x.key, y.c, x.c, y.entry, x.entry};
 }
 
 namespace {
@@ -228,15 +272,8 @@ constexpr int kMaxBands = 4096;  // past this span the bands grow taller
 
 void PhysicsWorld::FindPairs() {
     found_.clear();
-    float lowY = 0, highY = 0;
-    bool any = false;
-    for (const Entry& e : entries_) {
-        if (!e.usable) continue;
-        lowY = any ? std::min(lowY, e.box.min.y) : e.box.min.y;
-        highY = any ? std::max(highY, e.box.max.y) : e.box.max.y;
-        any = true;
-    }
-    if (!any) return;
+    if (!anyUsable_) return;
+    const float lowY = lowY_, highY = highY_;
     float height = kBandHeight;
     while ((highY - lowY) / height >= static_cast<float>(kMaxBands)) height *= 2.0f;
     const int bandCount = static_cast<int>((highY - lowY) / height) + 1;
@@ -248,13 +285,11 @@ void PhysicsWorld::FindPairs() {
 
     // The sweep list is sorted on min x, so every band is filled in that order too.
     for (const SweepItem& at : order_) {
-        const uint32_t i = at.entry;
-        const Entry& e = entries_[i];
-        if (!e.usable) continue;
-        int first = bandOf(e.box.min.y);
-        int last = bandOf(e.box.max.y);
-        BandItem item{e.box.min.x, e.box.max.x, e.box.min.y, e.box.max.y,
-                      e.key >> 16, i,           first,       e.shape.radius == 0.0f && !e.child};
+        BandItem item = items_[at.entry];
+        if (!item.usable) continue;
+        const int first = bandOf(item.minY);
+        const int last = bandOf(item.maxY);
+        item.firstBand = first;
         for (int k = first; k <= last; ++k) bands_[static_cast<size_t>(k)].push_back(item);
     }
     for (int k = 0; k < bandCount; ++k) {
@@ -264,14 +299,18 @@ void PhysicsWorld::FindPairs() {
             const BandItem& x = band[i];
             for (size_t j = i + 1; j < m && band[j].minX <= x.maxX; ++j) {
                 const BandItem& y = band[j];
-                if (y.minY > x.maxY || x.minY > y.maxY) continue;
-                // A pair that shares several bands is tested in the first band they share.
-                if (std::max(x.firstBand, y.firstBand) != k || x.serial == y.serial) continue;
-                // Two boxes whose bounds meet (the sweep and the test above) touch.
+                // Bounds that meet on y too, of different objects; a pair that shares several
+                // bands is tested in the first band they share. Worked out without branches:
+                // which way each goes is hard to foretell.
+                const bool meet = (y.minY <= x.maxY) & (x.minY <= y.maxY) &
+                                  (std::max(x.firstBand, y.firstBand) == k) &
+                                  ((x.key >> 16) != (y.key >> 16));
+                if (!meet) continue;
+                // Two boxes whose bounds meet touch.
                 if (x.plain && y.plain)
-                    found_.push_back(MakePair(entries_[x.entry], x.entry, entries_[y.entry], y.entry));
+                    found_.push_back(MakePair(x, y));
                 else
-                    TestPair(x.entry, y.entry);
+                    TestPair(x, y);
             }
         }
     }
@@ -286,19 +325,17 @@ void PhysicsWorld::IndexContacts(bool fresh) {
         Collider2D* a = contacts_[i].a;
         size_t j = i + 1;
         while (j < contacts_.size() && contacts_[j].a == a) ++j;
-        Entry& e = entries_[fresh ? contacts_[i].ia : static_cast<uint32_t>(a->sweepIndex_)];
-        e.indexStamp = indexStamp_;
-        e.firstContact = static_cast<uint32_t>(i);
-        e.lowerContacts = static_cast<uint32_t>(j - i);
+        runs_[fresh ? contacts_[i].ia : static_cast<uint32_t>(a->sweepIndex_)] = {
+            indexStamp_, static_cast<uint32_t>(i), static_cast<uint32_t>(j - i)};
         i = j;
     }
 }
 
 int64_t PhysicsWorld::FindContact(uint32_t ia, const Collider2D* b) const {
-    const Entry& e = entries_[ia];
-    if (e.indexStamp != indexStamp_) return -1;
-    const size_t end = e.firstContact + e.lowerContacts;
-    for (size_t i = e.firstContact; i < end; ++i)
+    const Run& run = runs_[ia];
+    if (run.stamp != indexStamp_) return -1;
+    const size_t end = run.first + run.count;
+    for (size_t i = run.first; i < end; ++i)
         if (contacts_[i].b == b) return static_cast<int64_t>(i);
     return -1;
 }
@@ -315,6 +352,12 @@ void PhysicsWorld::UpdateContacts() {
         if (indexStale_) IndexContacts(false);
         seen_.assign(contacts_.size(), 0);
         for (size_t k = 0; k < found_.size(); ++k) {
+            // Found pairs come in sweep order, the contacts in pair order: ask for the contacts a
+            // few pairs ahead will look at while this one looks.
+            if (k + kAhead < found_.size()) {
+                const Run& ahead = runs_[found_[k + kAhead].ia];
+                if (ahead.stamp == indexStamp_) Prefetch(contacts_.data() + ahead.first);
+            }
             const Pair& p = found_[k];
             int64_t at = FindContact(p.ia, p.b);
             if (at >= 0)
@@ -339,11 +382,7 @@ void PhysicsWorld::UpdateContacts() {
     lastPass_ = stamp;
 
     events_.clear();
-    auto push = [this](Event k, uint32_t ia, uint32_t ib) {
-        const Entry& x = entries_[ia];
-        const Entry& y = entries_[ib];
-        events_.push_back({ia, ib, x.ref, y.ref, x.epoch, y.epoch, x.life, y.life, k});
-    };
+    auto push = [this](Event k, uint32_t ia, uint32_t ib) { events_.push_back({ia, ib, k}); };
     next_.clear();  // the new contact list, in pair order
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < entered_.size()) {
@@ -354,8 +393,10 @@ void PhysicsWorld::UpdateContacts() {
                      static_cast<uint32_t>(p.b->sweepIndex_));
                 --p.a->contactCount_, --p.b->contactCount_;
             } else {
-                const Pair& p = moved ? found_[seen_[i] - 1] : contacts_[i];
-                if (entries_[p.ia].stays || entries_[p.ib].stays) push(Event::Stay, p.ia, p.ib);
+                // The pair as found: the same colliders, at the entries of this pass (which are
+                // the last pass's unless holes were closed).
+                const Pair& p = moved && closedHoles_ ? found_[seen_[i] - 1] : contacts_[i];
+                if (stays_[p.ia] | stays_[p.ib]) push(Event::Stay, p.ia, p.ib);
                 next_.push_back(p);
             }
             ++i;
@@ -372,13 +413,30 @@ void PhysicsWorld::UpdateContacts() {
     // Callbacks may destroy, disable or create anything: once one has changed something, every
     // event re-checks its colliders. The list is moved out so a nested pass (a test calling
     // UpdateContacts) cannot clobber it.
-    std::vector<Pending> events;
+    std::vector<Found> events;
     events.swap(events_);
-    for (const Pending& e : events) {
+    if (events.empty()) {
+        events_.swap(events);
+        return;
+    }
+    std::vector<Snap> snaps;
+    snaps.swap(snaps_);
+    for (size_t n = 0; n < events.size(); ++n) {
+        const Found& f = events[n];
+        // The behaviours an event a few ahead will call: each a heap object of its own.
+        if (n + kAhead < events.size()) {
+            Prefetch(hears_[events[n + kAhead].ia].first);
+            Prefetch(hears_[events[n + kAhead].ib].first);
+        }
         if (Unchanged(stamp)) {
-            DeliverFast(e, stamp);
+            Cut cut;
+            bool whole = f.kind == Event::Stay    ? DeliverFast<Event::Stay>(f, stamp, cut)
+                         : f.kind == Event::Enter ? DeliverFast<Event::Enter>(f, stamp, cut)
+                                                  : DeliverFast<Event::Exit>(f, stamp, cut);
+            if (!whole) DeliverRest(f, snaps, cut);
             continue;
         }
+        const Pending e = Expand(f, snaps);
         Collider2D* a = e.ra.Get();
         Collider2D* b = e.rb.Get();
         if (!a || !b) continue;
@@ -390,49 +448,64 @@ void PhysicsWorld::UpdateContacts() {
         Dispatch(e.kind, e.ra, e.rb, e.la, e.lb, &e);
     }
     if (events_.empty()) events_.swap(events);  // keep the capacity
+    if (snaps_.empty()) snaps_.swap(snaps);
+}
+
+PhysicsWorld::Pending PhysicsWorld::Expand(const Found& f, const std::vector<Snap>& snaps) {
+    const Snap& a = snaps[f.ia];
+    const Snap& b = snaps[f.ib];
+    return {a.ref, b.ref, a.epoch, b.epoch, a.life, b.life, f.kind};
 }
 
 bool PhysicsWorld::Unchanged(const Stamp& s) const {
     return world_->changeCount() == s.world && changes_ == s.physics;
 }
 
-void PhysicsWorld::DeliverFast(const Pending& e, const Stamp& stamp) {
+template <PhysicsWorld::Event K>
+bool PhysicsWorld::DeliverFast(const Found& f, const Stamp& stamp, Cut& cut) {
     // Side a, then side b, as Dispatch does; each behaviour in component order.
     for (int side = 0; side < 2; ++side) {
-        const Entry& entry = entries_[side == 0 ? e.ia : e.ib];
-        Collider2D* other = entries_[side == 0 ? e.ib : e.ia].c;
-        for (size_t k = 0; k < entry.takers.size(); ++k) {
-            Behaviour* b = entry.takers[k];
-            switch (e.kind) {
-                case Event::Enter:
-                    b->OnTriggerEnter2D(other);
-                    break;
-                case Event::Stay:
-                    if (!b->takesTriggerStay_) continue;
-                    b->OnTriggerStay2D(other);
-                    break;
-                case Event::Exit:
-                    b->OnTriggerExit2D(other);
-                    break;
+        const Hear& hear = hears_[side == 0 ? f.ia : f.ib];
+        Collider2D* other = hears_[side == 0 ? f.ib : f.ia].c;
+        for (uint32_t k = 0; k < hear.count; ++k) {
+            Behaviour* b = k == 0 ? hear.first : hear.all[k];
+            if constexpr (K == Event::Enter) {
+                b->OnTriggerEnter2D(other);
+            } else if constexpr (K == Event::Stay) {
+                if (!b->takesTriggerStay_) continue;
+                b->OnTriggerStay2D(other);
+            } else {
+                b->OnTriggerExit2D(other);
             }
-            if (Unchanged(stamp)) continue;
-            // The callback changed the World: the rest of this event goes the checked way, from
-            // the component after the one just called, if this side still lives the same life.
-            Collider2D* ca = e.ra.Get();
-            Collider2D* cb = e.rb.Get();
-            Collider2D* mine = side == 0 ? ca : cb;
-            if (e.kind != Event::Exit && !ContactLive(e)) return;
-            if (mine && mine->Life() == (side == 0 ? e.la : e.lb) && ca && cb) {
-                GameObject* obj = mine->gameObject();
-                size_t next = 0;
-                while (next < obj->components().size() && obj->components()[next].get() != b) ++next;
-                DeliverFrom(obj, next + 1, e.kind, side == 0 ? e.rb : e.ra, &e);
+            if (!Unchanged(stamp)) {
+                cut = {side, b};
+                return false;
             }
-            if (e.kind != Event::Exit && !ContactLive(e)) return;
-            if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb->gameObject(), e.kind, e.ra, &e);
-            return;
+            // Nothing went, so b is still there to ask.
+            if (K == Event::Stay && !b->takesTriggerStay_) recheckStays_ = true;
         }
     }
+    return true;
+}
+
+void PhysicsWorld::DeliverRest(const Found& f, const std::vector<Snap>& snaps, const Cut& cut) {
+    // The callback changed the World: the rest of this event goes the checked way, from the
+    // component after the one just called, if this side still lives the same life.
+    if (f.kind == Event::Stay) recheckStays_ = true;  // b may be gone: look at every entry next pass
+    const int side = cut.side;
+    const Pending e = Expand(f, snaps);
+    Collider2D* ca = e.ra.Get();
+    Collider2D* cb = e.rb.Get();
+    Collider2D* mine = side == 0 ? ca : cb;
+    if (e.kind != Event::Exit && !ContactLive(e)) return;
+    if (mine && mine->Life() == (side == 0 ? e.la : e.lb) && ca && cb) {
+        GameObject* obj = mine->gameObject();
+        size_t next = 0;
+        while (next < obj->components().size() && obj->components()[next].get() != cut.b) ++next;
+        DeliverFrom(obj, next + 1, e.kind, side == 0 ? e.rb : e.ra, &e);
+    }
+    if (e.kind != Event::Exit && !ContactLive(e)) return;
+    if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb->gameObject(), e.kind, e.ra, &e);
 }
 
 // la and lb (0: now) are the lives the event belongs to; a side living another life is skipped.
@@ -483,6 +556,8 @@ void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const 
         }
         obj = self.Get();
         oc = other.Get();
+        // b lives as long as its object: a component goes only with it.
+        if (obj && kind == Event::Stay && !b->takesTriggerStay_) recheckStays_ = true;
         if (!obj || !oc || obj->Life() != life) return;
         if (found && kind != Event::Exit && !ContactLive(*found)) return;
     }

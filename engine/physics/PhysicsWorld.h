@@ -67,11 +67,6 @@ private:
         uint32_t takersVersion = 0;
         bool takersKnown = false;
         bool stays = true;  // some taker may take stays (false only once all were seen not to)
-        // Its contacts as the lower collider in contacts_ (valid while stamp is the index's).
-        uint32_t indexStamp = 0, firstContact = 0, lowerContacts = 0;
-        // What its events carry, read once a pass.
-        Ref<Collider2D> ref;
-        uint32_t epoch = 0, life = 0;
         bool usable = false;
         bool child = false;  // has a parent: only then can the pair be parent and child
     };
@@ -84,39 +79,66 @@ private:
         uint32_t ia = 0, ib = 0;  // entries of a and b in the pass that found the pair
         bool operator<(const Pair& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
     };
-    // A collider's bounds in one band, packed for the sweep.
+    // A collider's bounds and shape in one band, packed so the sweep and the pair tests read
+    // nothing else (but for colliders on children, whose family is looked up).
     struct BandItem {
         float minX, maxX, minY, maxY;
-        uint64_t serial;  // of the object
+        Aabb core;
+        float radius;
         uint32_t entry;
+        uint64_t key;  // the collider's rank; its object's serial above the low 16 bits
+        Collider2D* c;
         int firstBand;
         bool plain;  // a box (radius 0) on a root object: bounds that meet are a contact
+        bool child;
+        bool usable;
     };
-    // An event as the pass found it. Its entries are used as they stand while nothing in the
-    // World has changed since (see World::changeCount); after a change the handles, epochs and
-    // lives decide what is still delivered.
-    struct Pending {
+    static Pair MakePair(const BandItem& x, const BandItem& y);
+    // What delivery reads of an entry, side by side: the collider and the behaviours that hear it
+    // (the first kept here, the others in the entry's list). Rebuilt every pass.
+    struct Hear {
+        Collider2D* c = nullptr;
+        Behaviour* first = nullptr;
+        Behaviour* const* all = nullptr;
+        uint32_t count = 0;
+    };
+    // An entry's contacts as the lower collider in contacts_ (valid while stamp is the index's).
+    struct Run {
+        uint32_t stamp = 0, first = 0, count = 0;
+    };
+    // What a pass's events carry of each collider, read once a pass, by entry: after a callback
+    // changed the World the handles, epochs and lives decide what is still delivered.
+    struct Snap {
+        Ref<Collider2D> ref;
+        uint32_t epoch = 0, life = 0;  // life of its tree when the pass found its events
+    };
+    // An event as the pass found it: its entries are used as they stand while nothing in the
+    // World has changed since (see World::changeCount).
+    struct Found {
         uint32_t ia = 0, ib = 0;  // entries of the pass
-        Ref<Collider2D> ra, rb;
-        uint32_t ea = 0, eb = 0;
-        uint32_t la = 0, lb = 0;  // lives of the two trees when the pass found the event
         Event kind = Event::Enter;
     };
+    // The same, checked through the snapshot once something changed.
+    struct Pending {
+        Ref<Collider2D> ra, rb;
+        uint32_t ea = 0, eb = 0;
+        uint32_t la = 0, lb = 0;
+        Event kind = Event::Enter;
+    };
+    static Pending Expand(const Found& f, const std::vector<Snap>& snaps);
 
     static bool Usable(const Collider2D* c);
-    static Pair MakePair(const Entry& x, uint32_t ix, const Entry& y, uint32_t iy);
-    void TestPair(uint32_t ix, uint32_t iy);
+    void TestPair(const BandItem& x, const BandItem& y);
     // Brings the entries and the sweep order up to date; false when no collider moved, changed or came or
     // went since the last pass (its contacts then stand as they were).
     bool RefreshSweepList();
     void FindPairs();
     void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la = 0, uint32_t lb = 0,
                   const Pending* found = nullptr);
-    static void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other,
-                        const Pending* found = nullptr);
+    void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other, const Pending* found = nullptr);
     // The same from the object's component at index first on.
-    static void DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
-                            const Pending* found);
+    void DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
+                     const Pending* found);
     // Whether the contact an event was found for still stands (neither collider removed since).
     static bool ContactLive(const Pending& e);
     // The World's and this service's change counters as a pass found its events.
@@ -125,7 +147,16 @@ private:
     };
     // Delivery while nothing has changed since the pass found the event; falls back to the
     // checked path from the first callback that changed something.
-    void DeliverFast(const Pending& e, const Stamp& stamp);
+    // Where a callback changed something: the side and the behaviour just called.
+    struct Cut {
+        int side = 0;
+        Behaviour* b = nullptr;
+    };
+    // False, with where it stopped, once a callback changed something.
+    template <Event K>
+    bool DeliverFast(const Found& f, const Stamp& stamp, Cut& cut);
+    // The rest of an event after a cut, the checked way.
+    void DeliverRest(const Found& f, const std::vector<Snap>& snaps, const Cut& cut);
     bool Unchanged(const Stamp& s) const;
     std::vector<Collider2D*> Query(const Shape2D& probe, std::string_view tag) const;
 
@@ -141,6 +172,14 @@ private:
         uint32_t entry;
     };
     std::vector<SweepItem> order_;
+    std::vector<BandItem> items_;  // per entry, as the last refresh found it
+    std::vector<Hear> hears_;      // per entry
+    std::vector<uint8_t> stays_;   // per entry: Entry::stays, side by side
+    std::vector<Run> runs_;        // per entry
+    float lowY_ = 0, highY_ = 0;   // span of the usable colliders
+    bool anyUsable_ = false;
+    bool recheckStays_ = false;    // a stay callback turned its behaviour's stays off
+    bool closedHoles_ = false;     // the last refresh moved entries (contacts' entries are stale)
     std::vector<uint32_t> remap_;  // scratch: old entry to new when holes close
     size_t holes_ = 0;
     size_t added_ = 0;  // appended since the last pass, still unsorted
@@ -158,7 +197,8 @@ private:
     std::vector<Pair> entered_;   // scratch: pairs that are new this pass
     void IndexContacts(bool fresh);
     int64_t FindContact(uint32_t ia, const Collider2D* b) const;
-    std::vector<Pending> events_;
+    std::vector<Found> events_;
+    std::vector<Snap> snaps_;
     uint64_t nextOrder_ = 1;
 };
 

@@ -9,6 +9,27 @@ class GameObject;
 class Transform;
 class World;
 
+namespace detail {
+// Whether a component of class `type` is a T. The answer depends on the class alone, so each
+// class is tried with dynamic_cast once per T and thread, then read from a short table.
+template <class T, class C>
+bool IsA(const C* c) {
+    struct Seen {
+        const std::type_info* type;
+        bool is;
+    };
+    static constexpr int kSeen = 32;
+    static thread_local Seen seen[kSeen];
+    static thread_local int count = 0;
+    const std::type_info* type = c->type();
+    for (int i = 0; i < count; ++i)
+        if (seen[i].type == type) return seen[i].is;
+    const bool is = dynamic_cast<const T*>(c) != nullptr;
+    if (type && count < kSeen) seen[count++] = {type, is};
+    return is;
+}
+}  // namespace detail
+
 // A part of a GameObject. Engine components (renderers, colliders, clip players) and game
 // Behaviours derive from it. Owned by its GameObject; reach it from elsewhere through a Ref.
 class Component : public Object {
@@ -37,6 +58,9 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // The component's own (most derived) class, noted as it is attached.
+    const std::type_info* type() const { return type_; }
+
 protected:
     // Called once, right after the component is added to its object.
     virtual void Awake() {}
@@ -56,6 +80,7 @@ private:
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  // its object's, kept here for the hot paths
     World* world_ = nullptr;
+    const std::type_info* type_ = nullptr;
     bool enabled_ = true;
     bool activeAndEnabled_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not since

@@ -61,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
     c->gameObject_ = this;
     c->transform_ = transform_;
     c->world_ = world_;
+    c->type_ = &typeid(*c);
     world_->table().Register(c);
     components_.push_back(std::move(comp));
     if (const std::type_info* key = c->SingletonKey(); key && !world_->ClaimSingleton(*key, c)) {

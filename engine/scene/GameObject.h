@@ -53,17 +53,28 @@ public:
         return raw;
     }
 
+    // The component as a T, or null: its own class compared first, a base class found once per
+    // class (see detail::IsA), so the hot lookups of units make no dynamic_cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (c->type() == &typeid(T) || detail::IsA<T>(c)) return static_cast<T*>(c);
+            return nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its children depth-first in sibling order.
@@ -110,7 +121,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren(out, includeInactive);
     }

@@ -1,9 +1,12 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/time/Time.h"
 
 namespace eng {
 
@@ -45,6 +48,8 @@ private:
 
 struct RoutinePromise {
     Scheduler* scheduler = nullptr;  // set when started: waits read this World's clocks
+    const TimeState* clocks = nullptr;
+    const uint64_t* fixedSteps = nullptr;  // the scheduler's count of physics steps
     WaitKind kind = WaitKind::None;
     double due = 0.0;           // scaled or real time at which a timed wait is over
     uint64_t setFrame = 0;      // frame in which the wait began (a wait never ends in that frame)
@@ -54,6 +59,11 @@ struct RoutinePromise {
     double lastResumeScaled = 0.0;
     double lastResumeReal = 0.0;
 
+    // Routine frames come from blocks kept by size: frames made one after another sit side by
+    // side, and a finished routine's frame is reused by the next of its size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -61,28 +71,58 @@ struct RoutinePromise {
     void unhandled_exception();
 };
 
-// Awaitable of every wait; co_await yields the time (scaled, or real for WaitRealtime) that passed
-// since the routine last resumed.
-struct WaitAwaiter {
-    WaitKind kind;
+// Awaitable of the clock waits; co_await yields the time (scaled, or real for WaitRealtime)
+// that passed since the routine last resumed. The kind is part of the type, so a wait's
+// suspension compiles down to the few stores its kind needs.
+template <WaitKind K>
+struct ClockAwaiter {
     float seconds = 0.0f;
+    RoutinePromise* promise = nullptr;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
+        RoutinePromise& p = h.promise();
+        promise = &p;
+        p.kind = K;
+        // The owner's World, not World::Current(): with several Worlds in one process (LAN
+        // tests) the routine's clocks are its own World's.
+        const TimeState* t = p.clocks;
+        p.setFrame = t ? t->frameCount : 0;
+        if constexpr (K == WaitKind::Scaled)
+            p.due = (t ? t->time : 0.0) + seconds;
+        else if constexpr (K == WaitKind::Realtime)
+            p.due = (t ? t->unscaledTime : 0.0) + seconds;
+        else if constexpr (K == WaitKind::FixedStep)
+            p.setFixedStep = p.fixedSteps ? *p.fixedSteps : 0;
+    }
+    float await_resume() const noexcept { return promise ? promise->elapsed : 0.0f; }
+};
+
+// Awaitable of Until: the condition is kept in the promise while the routine waits.
+struct UntilAwaiter {
     std::function<bool()> until;
     RoutinePromise* promise = nullptr;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> h);
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) {
+        RoutinePromise& p = h.promise();
+        promise = &p;
+        p.kind = WaitKind::Until;
+        p.until = std::move(until);
+        p.setFrame = p.clocks ? p.clocks->frameCount : 0;
+    }
     float await_resume() const noexcept { return promise ? promise->elapsed : 0.0f; }
 };
 
 // Scaled game time: stands while paused. A zero wait still yields to the next frame.
-inline WaitAwaiter Wait(float seconds) { return {WaitKind::Scaled, seconds, {}}; }
+inline ClockAwaiter<WaitKind::Scaled> Wait(float seconds) { return {seconds}; }
 // Real time: goes on while paused.
-inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::Realtime, seconds, {}}; }
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0f, {}}; }
+inline ClockAwaiter<WaitKind::Realtime> WaitRealtime(float seconds) { return {seconds}; }
+inline ClockAwaiter<WaitKind::NextFrame> NextFrame() { return {}; }
 // Resumes right after the next physics step.
-inline WaitAwaiter FixedStep() { return {WaitKind::FixedStep, 0.0f, {}}; }
+inline ClockAwaiter<WaitKind::FixedStep> FixedStep() { return {}; }
 // Checked once per frame, after the frame's Update.
-inline WaitAwaiter Until(std::function<bool()> pred) { return {WaitKind::Until, 0.0f, std::move(pred)}; }
+inline UntilAwaiter Until(std::function<bool()> pred) { return {std::move(pred)}; }
 
 // Handle of a started routine; empty when none. Stays harmless after the routine ends.
 struct RoutineHandle {

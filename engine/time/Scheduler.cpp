@@ -1,6 +1,9 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -17,7 +20,88 @@ void SortByStart(std::vector<Q>& list) {
     auto byId = [](const Q& a, const Q& b) { return a.id < b.id; };
     if (!std::is_sorted(list.begin(), list.end(), byId)) std::sort(list.begin(), list.end(), byId);
 }
+// A slot from the free list, or a new one at the end.
+template <class Slots>
+uint32_t TakeSlot(std::vector<uint32_t>& free, Slots& slots) {
+    if (free.empty()) {
+        slots.emplace_back();
+        return static_cast<uint32_t>(slots.size() - 1);
+    }
+    const uint32_t slot = free.back();
+    free.pop_back();
+    return slot;
+}
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address checker each frame is a heap block of its own, so a frame used after its
+// routine ended is caught.
+void* RoutinePromise::operator new(std::size_t size) { return ::operator new(size); }
+void RoutinePromise::operator delete(void* frame, std::size_t) noexcept { ::operator delete(frame); }
+#else
+namespace {
+// Routine frames by size class (64 bytes each, up to 2 KB; larger ones go to the heap as they
+// are). Each class carves frames one after another from chunks and keeps the freed ones for
+// reuse; chunks live as long as the thread.
+class FramePool {
+public:
+    static constexpr std::size_t kClass = 64, kClasses = 32, kChunk = 64 * 1024;
+
+    void* Take(std::size_t size) {
+        const std::size_t k = (size + kClass - 1) / kClass;
+        if (k == 0 || k > kClasses) return ::operator new(size);
+        Class& c = classes_[k - 1];
+        if (c.free) {
+            Free* f = c.free;
+            c.free = f->next;
+            return f;
+        }
+        const std::size_t bytes = k * kClass;
+        if (c.left < bytes) {
+            chunks_.push_back(std::make_unique<std::byte[]>(kChunk));
+            c.next = chunks_.back().get();
+            c.left = kChunk;
+        }
+        void* frame = c.next;
+        c.next += bytes;
+        c.left -= bytes;
+        return frame;
+    }
+    void Give(void* frame, std::size_t size) {
+        const std::size_t k = (size + kClass - 1) / kClass;
+        if (k == 0 || k > kClasses) {
+            ::operator delete(frame);
+            return;
+        }
+        Class& c = classes_[k - 1];
+        c.free = new (frame) Free{c.free};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    struct Class {
+        Free* free = nullptr;
+        std::byte* next = nullptr;
+        std::size_t left = 0;
+    };
+    Class classes_[kClasses];
+    std::vector<std::unique_ptr<std::byte[]> > chunks_;
+};
+
+// Never destroyed: a routine may end after its thread's other objects have gone (a World kept
+// in a static), and its frame must still have somewhere to go.
+FramePool& Frames() {
+    alignas(FramePool) static thread_local unsigned char storage[sizeof(FramePool)];
+    static thread_local FramePool* pool = new (storage) FramePool();
+    return *pool;
+}
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) { return Frames().Take(size); }
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept { Frames().Give(frame, size); }
+#endif
 
 void RoutinePromise::unhandled_exception() {
     try {
@@ -29,59 +113,41 @@ void RoutinePromise::unhandled_exception() {
     }
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
-    RoutinePromise& p = h.promise();
-    promise = &p;
-    p.kind = kind;
-    if (kind == WaitKind::Until) p.until = std::move(until);
-    // The owner's World, not World::Current(): with several Worlds in one process (LAN tests)
-    // the routine's clocks are its own World's.
-    const Scheduler* sched = p.scheduler;
-    const TimeState* t = sched ? &sched->time() : nullptr;
-    p.setFrame = t ? t->frameCount : 0;
-    if (kind == WaitKind::Scaled)
-        p.due = (t ? t->time : 0.0) + seconds;
-    else if (kind == WaitKind::Realtime)
-        p.due = (t ? t->unscaledTime : 0.0) + seconds;
-    else if (kind == WaitKind::FixedStep)
-        p.setFixedStep = sched ? sched->FixedStepCount() : 0;
-}
-
 Scheduler::~Scheduler() {
     closing_ = true;
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (Entry* e = entries_[i].get(); e && e->handle) Finish(*e);
+        if (entries_[i].handle) Finish(entries_[i]);
 }
 
-RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
-    Routine::Handle h = routine.Release();
-    if (!h) return {};
-    uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(entries_.size());
-        entries_.emplace_back();
+// File, Resume and Live are used only in this file, on the path every resumed routine takes.
+[[gnu::always_inline]] inline void Scheduler::File(Entry& e) {
+    const RoutinePromise& p = e.handle.promise();
+    ++e.wait;
+    std::vector<Queued>* list;
+    switch (p.kind) {
+        case WaitKind::Scaled:
+            list = &scaled_.BucketFor(p.due);
+            break;
+        case WaitKind::Realtime:
+            list = &realtime_.BucketFor(p.due);
+            break;
+        case WaitKind::NextFrame:
+        case WaitKind::Until:
+            list = &polled_;
+            break;
+        case WaitKind::FixedStep:
+            list = &fixed_;
+            break;
+        default:
+            return;  // awaited something else: it only ends when stopped
     }
-    entries_[slot] = std::make_unique<Entry>();
-    Entry* e = entries_[slot].get();
-    e->id = nextId_++;
-    e->slot = slot;
-    e->owner = owner;
-    e->handle = h;
-    h.promise().scheduler = this;
-    h.promise().lastResumeScaled = time_.time;
-    h.promise().lastResumeReal = time_.unscaledTime;
-    byId_[e->id] = slot;
-    Link(*e);
-    RoutineHandle result{e->id};
-    Resume(*e);
-    return byId_.count(result.id) ? result : RoutineHandle{};
+    list->push_back(
+        {p.due, e.id, e.slot, e.wait, p.kind == WaitKind::FixedStep ? p.setFixedStep : p.setFrame});
 }
 
-void Scheduler::Resume(Entry& e) {
-    RoutinePromise& p = e.handle.promise();
+[[gnu::always_inline]] inline void Scheduler::Resume(uint32_t slot) {
+    Routine::Handle h = entries_[slot].handle;
+    RoutinePromise& p = h.promise();
     if (p.kind == WaitKind::Realtime)
         p.elapsed = static_cast<float>(time_.unscaledTime - p.lastResumeReal);
     else if (p.kind == WaitKind::FixedStep)
@@ -92,10 +158,12 @@ void Scheduler::Resume(Entry& e) {
     p.lastResumeReal = time_.unscaledTime;
     p.kind = WaitKind::None;
     if (p.until) p.until = nullptr;
-    e.running = true;
-    e.handle.resume();
+    entries_[slot].running = true;
+    h.resume();
+    // The body may have started routines and grown the list; the slot is still this routine's.
+    Entry& e = entries_[slot];
     e.running = false;
-    if (e.stopped || e.handle.done()) {
+    if (e.stopped || h.done()) {
         e.stopped = true;
         Finish(e);
         return;
@@ -103,36 +171,13 @@ void Scheduler::Resume(Entry& e) {
     File(e);
 }
 
-void Scheduler::File(Entry& e) {
-    const RoutinePromise& p = e.handle.promise();
-    ++e.wait;
-    Queued q{p.due, e.id, e.slot, e.wait};
-    switch (p.kind) {
-        case WaitKind::Scaled:
-            scaled_.File(q);
-            break;
-        case WaitKind::Realtime:
-            realtime_.File(q);
-            break;
-        case WaitKind::NextFrame:
-        case WaitKind::Until:
-            polled_.push_back(q);
-            break;
-        case WaitKind::FixedStep:
-            fixed_.push_back(q);
-            break;
-        case WaitKind::None:
-            break;  // awaited something else: it only ends when stopped
-    }
-}
-
 void Scheduler::Stop(RoutineHandle handle) {
     auto it = byId_.find(handle.id);
     if (it == byId_.end()) return;
-    Entry* e = entries_[it->second].get();
-    e->stopped = true;
-    if (e->running) return;  // ends when it next suspends
-    Finish(*e);
+    Entry& e = entries_[it->second];
+    e.stopped = true;
+    if (e.running) return;  // ends when it next suspends
+    Finish(e);
 }
 
 void Scheduler::Finish(Entry& e) {
@@ -144,29 +189,27 @@ void Scheduler::Finish(Entry& e) {
     if (it != byId_.end()) {
         uint32_t slot = it->second;
         byId_.erase(it);
-        std::unique_ptr<Entry> gone = std::move(entries_[slot]);
+        entries_[slot] = Entry{};  // id 0: the slot's queue items read stale
         freeSlots_.push_back(slot);
-        if (h) h.destroy();
-        return;  // gone (and so e) goes here, after the frame
     }
-    if (h) h.destroy();
+    if (h) h.destroy();  // e is not touched from here on: the frame's destructors may reuse the slot
 }
 
 void Scheduler::Link(Entry& e) {
     if (!e.owner) return;
     e.prevOwned = kNoSlot;
     e.nextOwned = e.owner->firstRoutine_;
-    if (e.nextOwned != kNoSlot) entries_[e.nextOwned]->prevOwned = e.slot;
+    if (e.nextOwned != kNoSlot) entries_[e.nextOwned].prevOwned = e.slot;
     e.owner->firstRoutine_ = e.slot;
 }
 
 void Scheduler::Unlink(Entry& e) {
     if (!e.owner || closing_) return;
     if (e.prevOwned != kNoSlot)
-        entries_[e.prevOwned]->nextOwned = e.nextOwned;
+        entries_[e.prevOwned].nextOwned = e.nextOwned;
     else if (e.owner->firstRoutine_ == e.slot)
         e.owner->firstRoutine_ = e.nextOwned;
-    if (e.nextOwned != kNoSlot) entries_[e.nextOwned]->prevOwned = e.prevOwned;
+    if (e.nextOwned != kNoSlot) entries_[e.nextOwned].prevOwned = e.prevOwned;
     e.prevOwned = e.nextOwned = kNoSlot;
     e.owner = nullptr;  // unlinked once
 }
@@ -174,8 +217,8 @@ void Scheduler::Unlink(Entry& e) {
 void Scheduler::StopAll(Behaviour* owner) {
     if (!owner) {
         for (size_t i = 0; i < entries_.size(); ++i) {
-            Entry* e = entries_[i].get();
-            if (e && !e->owner && !e->stopped && e->handle) Stop(RoutineHandle{e->id});
+            const Entry& e = entries_[i];
+            if (!e.owner && !e.stopped && e.handle) Stop(RoutineHandle{e.id});
         }
         return;
     }
@@ -183,22 +226,44 @@ void Scheduler::StopAll(Behaviour* owner) {
     // destructors, which may end or start others.
     for (;;) {
         uint32_t at = owner->firstRoutine_;
-        while (at != kNoSlot && entries_[at]->stopped) at = entries_[at]->nextOwned;
+        while (at != kNoSlot && entries_[at].stopped) at = entries_[at].nextOwned;
         if (at == kNoSlot) return;
-        Stop(RoutineHandle{entries_[at]->id});
+        Stop(RoutineHandle{entries_[at].id});
     }
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
     auto it = byId_.find(handle.id);
-    return it != byId_.end() && !entries_[it->second]->stopped;
+    return it != byId_.end() && !entries_[it->second].stopped;
 }
 
-Scheduler::Entry* Scheduler::Live(const Queued& q) const {
+[[gnu::always_inline]] inline Scheduler::Entry* Scheduler::Live(const Queued& q) {
     if (q.slot >= entries_.size()) return nullptr;
-    Entry* e = entries_[q.slot].get();
-    if (!e || e->id != q.id || e->wait != q.wait || e->stopped || !e->handle) return nullptr;
+    Entry* e = &entries_[q.slot];
+    if (e->id != q.id || e->wait != q.wait || e->stopped || !e->handle) return nullptr;
     return e;
+}
+
+RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    const uint32_t slot = TakeSlot(freeSlots_, entries_);
+    Entry& e = entries_[slot];
+    e = Entry{};
+    e.id = nextId_++;
+    e.slot = slot;
+    e.owner = owner;
+    e.handle = h;
+    h.promise().scheduler = this;
+    h.promise().clocks = &time_;
+    h.promise().fixedSteps = &fixedSteps_;
+    h.promise().lastResumeScaled = time_.time;
+    h.promise().lastResumeReal = time_.unscaledTime;
+    byId_[e.id] = slot;
+    Link(e);
+    RoutineHandle result{e.id};
+    Resume(slot);
+    return byId_.count(result.id) ? result : RoutineHandle{};
 }
 
 bool Scheduler::Due(const RoutinePromise& p) const {
@@ -219,22 +284,22 @@ bool Scheduler::Due(const RoutinePromise& p) const {
 
 void Scheduler::ResumeFixedStep() {
     ++fixedSteps_;
-    batch_.swap(fixed_);
-    fixed_.clear();
-    // Filed in suspension order; resumed in start order, as every pass resumes.
-    SortByStart(batch_);
+    if (fixed_.empty()) return;
+    // The waiting list is taken whole and a spare one (keeping its capacity) takes the new waits.
     std::vector<Queued> batch;
-    batch.swap(batch_);
+    batch.swap(fixedSpare_);
+    batch.swap(fixed_);
+    // Filed in suspension order; resumed in start order, as every pass resumes.
+    SortByStart(batch);
     for (const Queued& q : batch) {
-        Entry* e = Live(q);
-        if (!e) continue;
-        if (e->handle.promise().setFixedStep < fixedSteps_)
-            Resume(*e);
+        if (!Live(q)) continue;
+        if (q.setFrame < fixedSteps_)  // for a physics-step wait, the step it began in
+            Resume(q.slot);
         else
             fixed_.push_back(q);  // began waiting inside this very step
     }
     batch.clear();
-    if (batch_.empty()) batch_.swap(batch);  // keep the capacity
+    if (batch.capacity() > fixedSpare_.capacity()) fixedSpare_.swap(batch);
 }
 
 void Scheduler::TakeDue(Wheel& wheel, double now) {
@@ -245,11 +310,11 @@ void Scheduler::TakeDue(Wheel& wheel, double now) {
     int64_t from = std::max(wheel.next, nowTick - Wheel::kBuckets + 1);
     later_.clear();
     for (int64_t t = from; t <= nowTick; ++t) {
-        std::vector<Queued>& bucket = wheel.buckets[static_cast<size_t>(t % Wheel::kBuckets)];
+        std::vector<Queued>& bucket = wheel.BucketOf(t);
         for (const Queued& q : bucket) {
             Entry* e = Live(q);
             if (!e) continue;
-            if (now + kEps >= q.due && e->handle.promise().setFrame < time_.frameCount)
+            if (now + kEps >= q.due && q.setFrame < time_.frameCount)
                 batch_.push_back(q);
             else
                 later_.push_back(q);
@@ -277,7 +342,7 @@ void Scheduler::ResumeFrame() {
         if (!e) continue;
         RoutinePromise& p = e->handle.promise();
         if (Due(p)) {
-            Resume(*e);
+            Resume(q.slot);
         } else {
             // Not yet: back in its queue under the same wait.
             if (p.kind == WaitKind::NextFrame || p.kind == WaitKind::Until) {
@@ -293,14 +358,7 @@ void Scheduler::ResumeFrame() {
 
 void Scheduler::Invoke(Behaviour* owner, const std::string& name, float delay, float period,
                        std::function<void()> fn) {
-    uint32_t slot;
-    if (!freeCalls_.empty()) {
-        slot = freeCalls_.back();
-        freeCalls_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(calls_.size());
-        calls_.emplace_back();
-    }
+    const uint32_t slot = TakeSlot(freeCalls_, calls_);
     auto c = std::make_unique<DelayedCall>();
     c->owner = owner;
     c->name = name;

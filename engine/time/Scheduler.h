@@ -61,20 +61,26 @@ private:
         uint64_t id = 0;
         uint32_t slot = 0;
         uint32_t wait = 0;
+        // The frame the wait began in (the physics step, for a FixedStep wait), so a pass need
+        // not read the routine's frame to know.
+        uint64_t setFrame = 0;
     };
     // Timed waits in buckets of 10 ms over 2.56 s: filing is an append, and a frame looks only
     // at the buckets its clock passed (a wait further off comes round again and is put back).
     struct Wheel {
-        static constexpr int kBuckets = 256;
+        static constexpr int kBuckets = 256;  // a power of two
+        static_assert((kBuckets & (kBuckets - 1)) == 0);
         static constexpr double kTick = 0.01;
         std::vector<Queued> buckets[kBuckets];
         int64_t next = 0;  // first tick not yet emptied for good
         // Filing and taking use this same mapping, which only has to be monotonic.
         static int64_t TickOf(double t) { return static_cast<int64_t>(t * (1.0 / kTick)); }
-        void File(const Queued& q) {
-            int64_t t = std::max(TickOf(q.due), next);
-            buckets[static_cast<size_t>(t % kBuckets)].push_back(q);
+        // Ticks are never below 0 (next only grows from 0), so a mask finds the bucket.
+        std::vector<Queued>& BucketOf(int64_t tick) {
+            return buckets[static_cast<uint64_t>(tick) & (kBuckets - 1)];
         }
+        std::vector<Queued>& BucketFor(double due) { return BucketOf(std::max(TickOf(due), next)); }
+        void File(const Queued& q) { BucketFor(q.due).push_back(q); }
     };
     struct DelayedCall {
         Behaviour* owner = nullptr;
@@ -94,16 +100,18 @@ private:
     };
 
     bool Due(const RoutinePromise& p) const;
-    void Resume(Entry& e);
+    void Resume(uint32_t slot);
     void File(Entry& e);    // puts a suspended routine in the queue of its wait
     void Finish(Entry& e);  // unlists a stopped or finished routine and frees its frame
-    Entry* Live(const Queued& q) const;
+    Entry* Live(const Queued& q);
     void TakeDue(Wheel& wheel, double now);
     void FreeCall(uint32_t slot);
 
     TimeState& time_;
-    // Routines by slot (a free list reuses slots); byId_ answers handles.
-    std::vector<std::unique_ptr<Entry>> entries_;
+    // Routines by slot, side by side (a free list reuses slots; a free slot has id 0); byId_
+    // answers handles. Starting a routine may grow the list: hold slots, not references, across
+    // a resume.
+    std::vector<Entry> entries_;
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<uint64_t, uint32_t> byId_;
     // The waits, each kept so a frame touches only what may be due: timed waits by due time,
@@ -112,8 +120,9 @@ private:
     Wheel realtime_;
     std::vector<Queued> polled_;  // NextFrame and Until
     std::vector<Queued> fixed_;   // FixedStep
-    std::vector<Queued> batch_;   // scratch of a pass
-    std::vector<Queued> later_;   // scratch: not yet due, or due but set in this very frame
+    std::vector<Queued> fixedSpare_;
+    std::vector<Queued> batch_;  // scratch of a pass
+    std::vector<Queued> later_;  // scratch: not yet due, or due but set in this very frame
     // Delayed calls by slot, and a heap of them by due time.
     std::vector<std::unique_ptr<DelayedCall>> calls_;
     std::vector<uint32_t> freeCalls_;

@@ -160,6 +160,15 @@ TEST(BehaviourPass, ChangesMadeDuringAPassCountAtEachBehavioursTurn) {
          2,
          [&](Probe&, Probe&, auto& h, auto& log) { makeN(h, log); },
          {{}, {}, {"n.Start", "n.FixedUpdate", "n.Update", "n.LateUpdate"}}},
+        {"parent deactivated and activated again before b started",
+         "Start",
+         1,
+         [](Probe&, Probe& b, auto&, auto&) {
+             GameObject* p = b.transform()->parent()->gameObject();
+             p->SetActive(false);
+             p->SetActive(true);
+         },
+         {{"b.OnDisable", "b.OnEnable", "b.Start", "b.FixedUpdate", "b.Update", "b.LateUpdate"}, runs, runs}},
         {"first activated in Update: starts next frame",
          "Update",
          2,

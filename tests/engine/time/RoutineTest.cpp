@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -342,4 +343,46 @@ TEST(Routine, StartedStoppedAndRestartedWithinOneFrame) {
     h.StepFrames(1);
     EXPECT_EQ(counts.nextFrame, 2);
     EXPECT_EQ(h.world().scheduler().RunningCount(), 0u);
+}
+
+// Routines of two frame sizes made and ended in numbers, frame after frame: each keeps its own
+// locals, so a frame reused after its routine ended never overlaps one still running.
+TEST(Routine, RoutinesComingAndGoingKeepTheirOwnLocals) {
+    struct Keeper : eng::Behaviour {
+        int bad = 0, rounds = 0;
+        eng::Routine Small(int tag) {
+            const int mine = tag;
+            for (;;) {
+                co_await eng::NextFrame();
+                bad += mine != tag;
+                ++rounds;
+            }
+        }
+        eng::Routine Large(int tag) {
+            int mine[40];
+            for (int& m : mine) m = tag;
+            for (;;) {
+                co_await eng::NextFrame();
+                for (int m : mine) bad += m != tag;
+                ++rounds;
+            }
+        }
+    };
+    test::Harness h;
+    auto* k = h.Make<Keeper>();
+    std::vector<eng::RoutineHandle> handles;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int i = 0; i < 20; ++i) {
+            const int tag = frame * 100 + i;
+            handles.push_back(k->StartRoutine(i % 2 ? k->Small(tag) : k->Large(tag)));
+        }
+        for (size_t j = frame % 3; j < handles.size(); j += 3) k->StopRoutine(handles[j]);
+        h.StepFrames(1);
+    }
+    EXPECT_EQ(k->bad, 0);
+    EXPECT_GT(k->rounds, 100);
+    EXPECT_EQ(
+        h.world().scheduler().RunningCount(),
+        static_cast<size_t>(std::count_if(handles.begin(), handles.end(),
+                                          [&](const eng::RoutineHandle& r) { return k->IsRunning(r); })));
 }
