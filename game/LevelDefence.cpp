@@ -29,7 +29,6 @@ constexpr float kPeaDps = 14.0f;        // one pea about every 1.4 s
 constexpr float kEatDps = 80.0f;        // a zombie's bite, on the low side
 constexpr float kSlowestPace = 0.18f;   // units a second of a walking zombie
 constexpr float kMineArm = 16.0f;       // seconds a potato mine needs before it can go off
-constexpr float kCherryReach = 2.4f;    // a little inside the blast
 constexpr float kPuffRange = 4.6f;      // a little inside the puff-shroom's reach
 constexpr float kMineDamage = 1800.0f;  // potato mine, cherry bomb, tangle kelp
 constexpr int kDayEnd = 1109;           // the last minute of the day on the sky's clock

@@ -6,7 +6,7 @@
 
 #include "core/GameTypes.h"
 
-class Grid;
+struct Grid;
 class MapBase;
 class PlantBase;
 class ZombieBase;
