@@ -4,7 +4,8 @@
 #   format  clang-format 14 over the sources, changing nothing (LAWN_SKIP_FORMAT=1 skips it)
 #   werror  GCC debug build with -Werror, then every test
 #   clang   Clang 14 debug build with -Werror, then every test but the long window runs
-#   asan    AddressSanitizer and UBSan build, then every test but the long window runs
+#   asan    AddressSanitizer and UBSan build of the tests and the game, then every test but the
+#           long window runs
 # Usage: scripts/test.sh [stage...]   (no stage: all four, in that order)
 # LAWN_JOBS sets the build's parallel jobs (default 8). LAWN_CLEAN_BUILDS=1 deletes each stage's
 # build folder once its tests pass, so only one build is on disk at a time (CI sets it).
@@ -29,20 +30,25 @@ stage_format() {
         xargs -0 -n 50 -P "$JOBS" "$CLANG_FORMAT" --dry-run --Werror --style=file
 }
 
+# build_and_test PRESET [TARGETS] [CTEST ARGS...]: TARGETS is a space-separated list ("" builds
+# every target).
 build_and_test() {
-    local preset=$1
-    shift
+    local preset=$1 targets=${2:-}
+    shift 2
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$JOBS"
+    # shellcheck disable=SC2086
+    cmake --build --preset "$preset" -j "$JOBS" ${targets:+--target $targets}
     ctest --preset "$preset" "$@"
     if [ "${LAWN_CLEAN_BUILDS:-0}" = 1 ]; then rm -rf "build/$preset"; fi
 }
 
 # The long window runs (label "long": level 1-1 won and lost in the real window, about six
 # minutes each) play the same game in every build, so they run in the first build only.
-stage_werror() { build_and_test werror; }
-stage_clang() { build_and_test clang -LE long; }
-stage_asan() { build_and_test asan -LE long; }
+# The sanitizer build makes only what the tests run (every program there is some 400 MB; the two
+# check builds have already compiled the tools and benchmarks).
+stage_werror() { build_and_test werror ""; }
+stage_clang() { build_and_test clang "" -LE long; }
+stage_asan() { build_and_test asan "lawn_tests lawn ClickAndType" -LE long; }
 
 stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=("${ALL_STAGES[@]}")
