@@ -1,6 +1,7 @@
 #include "board/MapBase.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "board/Crater.h"
 #include "board/Fog.h"
@@ -437,4 +438,23 @@ void MapBase::RegisterBoardClasses(eng::World& world) {
     Puddle::RegisterClass(world);
     GraveStone::RegisterClass(world);
     Crater::RegisterClass(world);
+}
+
+eng::Sprite MapBase::GotoSpriteOf(eng::World& world, const std::string& yard) {
+    eng::Sprite out;
+    std::ifstream in(world.templates().folder() / (yard + ".json"), std::ios::binary);
+    if (!in) return out;
+    const eng::TemplateJson file = eng::TemplateJson::parse(in, nullptr, false);
+    if (!file.is_object() || !file.contains("behaviours") || !file["behaviours"].is_object()) return out;
+    for (const auto& [kind, fields] : file["behaviours"].items()) {
+        if (!fields.is_object() || !fields.contains("GotoSprite")) continue;
+        const eng::TemplateJson& goto_ = fields["GotoSprite"];
+        if (!goto_.is_object() || !goto_.contains("art") || !goto_["art"].is_string()) return out;
+        out.path = "art/" + goto_["art"].get<std::string>() + ".svg";
+        if (goto_.contains("size") && goto_["size"].is_array() && goto_["size"].size() == 2 &&
+            goto_["size"][0].is_number() && goto_["size"][1].is_number())
+            out.size = {goto_["size"][0].get<float>(), goto_["size"][1].get<float>()};
+        return out;
+    }
+    return out;
 }

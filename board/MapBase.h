@@ -168,6 +168,9 @@ public:
     }
     // The board objects every yard lays (snow tiles, cleaners, puddles, gravestones, craters).
     static void RegisterBoardClasses(eng::World& world);
+    // A yard template's GotoSprite as its file sets it, without building the yard (the level
+    // selector shows it for each yard of a level); empty when the file names none.
+    static eng::Sprite GotoSpriteOf(eng::World& world, const std::string& yard);
 
 protected:
     // Makes and owns a cell of this yard and appends it to gridList.

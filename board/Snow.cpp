@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Grid.h"
 #include "core/SkyManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
@@ -143,6 +144,10 @@ void Snow::ChangeColor(eng::Color c) {
 
 void Snow::DirctClear(int lvl, bool synClient) {
     if (Role::IsClient() && !synClient) return;
+    if (lvl < 0) {  // only from a damaged record: a clear never adds snow
+        eng::Log::Warning("Snow: a clear of " + std::to_string(lvl) + " levels ignored");
+        return;
+    }
     const int d = snowLvl - lvl;
     snowLvl = std::max(0, d);
     if (d <= 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/MapBase.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
@@ -176,8 +177,11 @@ void LevelSelector::DisLevelInfo(const LvSave& shown) {
             for (int i = 0; i < n; ++i) {
                 MapInfoIcon* icon = MapInfoIcon::Make(world(), group);
                 // Each yard's button picture, as the yard switch shows it.
-                const std::string art = "art/yard/" + lv->LoadMapPrefabs[i].name() + "Goto.svg";
-                icon->CreateInit({art, {1.4f, 1.0f}, {0.5f, 0.5f}}, true);
+                eng::Sprite art = MapBase::GotoSpriteOf(world(), lv->LoadMapPrefabs[i].name());
+                if (art.path.empty()) art.path = "art/yard/FrontYardGoto.svg";
+                art.size = {1.4f, 1.0f};
+                art.pivot = {0.5f, 0.5f};
+                icon->CreateInit(art, true);
                 icon->transform()->SetLocalScale({1.0f, 1.0f});
                 if (auto* rt = icon->gameObject()->GetComponent<eng::RectTransform>())
                     rt->SetAnchoredPosition({(static_cast<float>(i) - (n - 1) * 0.5f) * 136.0f, 0.0f});

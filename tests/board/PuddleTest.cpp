@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardNetHandlers.h"
+#include "board/FrontYard.h"
 #include "board/Puddle.h"
 #include "core/GameConf.h"
+#include "core/LVManager.h"
+#include "core/SkyManager.h"
 #include "net/NetCapture.h"
 #include "net/NetCodes.h"
 #include "net/SynBagRouter.h"
@@ -97,6 +100,29 @@ TEST(Puddle, RemovedWhileFadingInFadesFromFullAndNeverHurts) {
     EXPECT_FALSE(g->isHavePuddle);
     EXPECT_FALSE(puddle);
     EXPECT_EQ(p->hp, 1000.0f);
+}
+
+TEST(Puddle, DryWeatherEvaporatesThemOneAtATime) {
+    PuddleFixture f;
+    f.lvm->currLVState = LVState::Fighting;
+    auto* yard = static_cast<FrontYard*>(f.maps->GetMap(0));
+    for (int i = 0; i < 3; ++i) f.Lay({f.Cell(i, i)}, i + 1);
+    // While it rains (below the level that lays new ones) none dries.
+    f.sky->rainScale = 2;
+    for (int minute = 0; minute < 60; ++minute) yard->TimeChange(f.sky->time);
+    EXPECT_EQ(f.maps->puddles.size(), 3u);
+    // Dry: a minute dries one puddle four times in fifteen, never more than one a minute.
+    f.sky->rainScale = 0;
+    int minutes = 0;
+    size_t left = 3;
+    while (!f.maps->puddles.empty() && minutes < 200) {
+        yard->TimeChange(f.sky->time);
+        ++minutes;
+        EXPECT_GE(f.maps->puddles.size() + 1, left);
+        left = f.maps->puddles.size();
+    }
+    EXPECT_TRUE(f.maps->puddles.empty()) << "all dry after " << minutes << " minutes";
+    EXPECT_GE(minutes, 3);
 }
 
 TEST(Puddle, GuestDriesTheListedPuddleWithTheHostsId) {

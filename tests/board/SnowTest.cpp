@@ -187,6 +187,9 @@ TEST(Snow, TheHostSendsItsClearsAndAGuestWaitsForThem) {
     syn.SynCode = {1, 2, 0, 0};
     g->ClientSynState(syn);
     EXPECT_EQ(s->SnowLvl(), 1);
+    syn.SynCode = {1, -5, 0, 0};  // a damaged record cannot pile snow up
+    g->ClientSynState(syn);
+    EXPECT_EQ(s->SnowLvl(), 1);
     EXPECT_EQ(net.Sent<net::HostMsg::GridState>().size(), 1u) << "nothing sent back";
 }
 

@@ -204,7 +204,18 @@ TEST(Weather, TheRollStrikesByTheSeventhMinute) {
         EXPECT_EQ(f.sky->LightningTime, 0);
         EXPECT_FALSE(f.sky->canLightning);
     }
+    // Before the count reaches 6 a minute strikes one time in fifteen.
+    int strikes = 0;
+    const int rolls = 6000;
+    for (int i = 0; i < rolls; ++i) {
+        f.sky->canLightning = true;
+        f.sky->LightningTime = 0;
+        f.sky->ThunderRoll();
+        if (!f.sky->canLightning) ++strikes;
+    }
+    EXPECT_NEAR(strikes, rolls / 15, 80) << "400 expected, sd about 19";
     // Blocked minutes count on.
+    f.sky->canLightning = false;
     f.sky->LightningTime = 2;
     f.sky->ThunderRoll();
     EXPECT_EQ(f.sky->LightningTime, 3);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/MapBase.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -192,6 +193,23 @@ TEST_F(PickerTest, YardIconsShowEachYardsOwnPicture) {
         EXPECT_EQ(path, yards[i]);
         EXPECT_GT(test::ReadPicture(path).ink, 0.5) << path << " draws the yard's thumbnail";
     }
+}
+
+TEST_F(PickerTest, EveryYardNamesItsOwnSwitchPicture) {
+    // The swamp world's yards keep their pictures in their own folder: the icon is read from
+    // each yard's file, never built from its name.
+    const std::pair<const char*, const char*> yards[] = {{"FrontYard", "art/yard/FrontYardGoto.svg"},
+                                                         {"BackYard", "art/yard/BackYardGoto.svg"},
+                                                         {"Roof", "art/yard/RoofGoto.svg"},
+                                                         {"BackSwamp", "art/swamp/BackSwampGoto.svg"},
+                                                         {"FrontSwamp", "art/swamp/FrontSwampGoto.svg"},
+                                                         {"PvPYard", "art/swamp/PvPYardGoto.svg"}};
+    for (const auto& [yard, path] : yards) {
+        const eng::Sprite sprite = MapBase::GotoSpriteOf(h.world(), yard);
+        EXPECT_EQ(sprite.path, path) << yard;
+        EXPECT_GT(test::ReadPicture(sprite.path).ink, 0.5) << yard;
+    }
+    EXPECT_TRUE(MapBase::GotoSpriteOf(h.world(), "NoSuchYard").path.empty());
 }
 
 TEST(PickerTexts, PassTimeAndWeather) {
