@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "core/GameConf.h"
 #include "core/SkyManager.h"
@@ -18,10 +19,14 @@
 
 namespace {
 template <class T>
-int LiveCount(eng::World& world) {
+int LiveCount(eng::World& world, int lane = -1) {
     int n = 0;
     for (eng::GameObject* root : world.roots())
-        for (T* t : root->GetComponentsInChildren<T>()) n += t->gameObject()->activeInHierarchy();
+        for (T* t : root->GetComponentsInChildren<T>())
+            if constexpr (std::is_base_of_v<BulletBase, T>)
+                n += t->gameObject()->activeInHierarchy() && (lane < 0 || t->CurrLine == lane);
+            else
+                n += t->gameObject()->activeInHierarchy();
     return n;
 }
 }  // namespace
@@ -45,13 +50,13 @@ int main(int argc, char** argv) {
     };
     const Spot spots[] = {
         {PlantType::PuffShroom, 1, 0},   {PlantType::Plantern, 4, 0},   {PlantType::ScaredyShroom, 0, 1},
-        {PlantType::Umbrellaleaf, 3, 1}, {PlantType::SeaShroom, 1, 2},  {PlantType::FumeShroom, 1, 4},
+        {PlantType::Umbrellaleaf, 3, 1}, {PlantType::SeaShroom, 2, 2},  {PlantType::FumeShroom, 1, 4},
         {PlantType::HypnoShroom, 4, 4},  {PlantType::GloomShroom, 3, 5}, {PlantType::GoldMagnet, 6, 5}};
     for (const Spot& p : spots)
         if (PlantBase* plant = s.Plant(p.kind, s.Cell(0, p.column, p.lane)); plant && plant->isSleeping)
             plant->GoAwake(false);  // a plant that is no mushroom may have rolled a night's sleep
     // The magnet-shroom floats on a lily pad in the second pool lane.
-    if (PlantBase* pad = s.Plant(PlantType::Lilypad, s.Cell(0, 1, 3))) {
+    if (PlantBase* pad = s.Plant(PlantType::Lilypad, s.Cell(0, 4, 3))) {
         if (PlantBase* magnet = s.plants->GetNewPlant(PlantType::Magnetshroom)) {
             magnet->InitForPlace(pad->currGrid(), 16, false);
             magnet->transform()->SetParent(pad->transform());
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
     stone->HaveGraveStone(true);
     // Zombies already within reach of the short-range shooters, the gloom-shroom and the magnets;
     // those in the pool lanes swim.
-    const float xs[6] = {-0.6f, 5.0f, -1.0f, 0.0f, -0.2f, -0.6f};
+    const float xs[6] = {-2.0f, 5.0f, 0.6f, 2.2f, -0.2f, -0.6f};
     for (int lane = 0; lane < 6; ++lane)
         s.Zombie(0, lane, xs[lane], lane == 3 ? ZombieType::BucketZombie : ZombieType::NormalZombie);
     s.Zombie(0, 5, -3.2f);
@@ -78,7 +83,9 @@ int main(int argc, char** argv) {
         if (!blover && t > seconds - 2.0f) blover = s.Plant(PlantType::Blover, s.Cell(0, 6, 1)) != nullptr;
         if (!blocked && t > seconds - 0.4f) blocked = static_cast<Umbrellaleaf*>(leaf)->Block();
         if (!buster && t > seconds - 2.2f) buster = s.Plant(PlantType::Gravebuster, stone);
-        if (t > seconds && LiveCount<Fume>(world) > 0 && LiveCount<ShroomPuff>(world) > 2) break;
+        if (t > seconds && LiveCount<Fume>(world) > 0 && LiveCount<ShroomPuff>(world) > 2 &&
+            LiveCount<ShroomPuff>(world, 2) > 0)
+            break;
     }
     std::printf("shot at %.2f s, the gravebuster %s\n", t,
                 buster && !buster->isDead() && stone->HaveGraveStone() ? "on its stone" : "gone");
