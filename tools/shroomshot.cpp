@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
         int column, lane;
     };
     const Spot spots[] = {
-        {PlantType::PuffShroom, 1, 0},   {PlantType::Plantern, 4, 0},   {PlantType::ScaredyShroom, 0, 1},
-        {PlantType::Umbrellaleaf, 3, 1}, {PlantType::SeaShroom, 2, 2},  {PlantType::FumeShroom, 1, 4},
+        {PlantType::PuffShroom, 1, 0},   {PlantType::Plantern, 4, 0},    {PlantType::ScaredyShroom, 0, 1},
+        {PlantType::Umbrellaleaf, 3, 1}, {PlantType::SeaShroom, 2, 2},   {PlantType::FumeShroom, 1, 4},
         {PlantType::HypnoShroom, 4, 4},  {PlantType::GloomShroom, 3, 5}, {PlantType::GoldMagnet, 6, 5}};
     for (const Spot& p : spots)
         if (PlantBase* plant = s.Plant(p.kind, s.Cell(0, p.column, p.lane)); plant && plant->isSleeping)

@@ -22,7 +22,7 @@ struct RunCase {
     PlantType kind;
     int column;
     float placeWhenWithin;  // placed once the zombie is this near the cell; <= 0: at the start
-    bool night, pool;  // pool: on the back yard, whose lane 2 is water
+    bool night, pool;       // pool: on the back yard, whose lane 2 is water
 };
 
 class BoomRun : public testing::TestWithParam<RunCase> {};

@@ -86,7 +86,8 @@ TEST_P(HandFiredRun, FiredByHandAtABasicZombieWalkingAtItKillsIt) {
         firedAt = f.h.world().time().time - t0;
     }
     const double took = f.h.world().time().time - t0;
-    std::printf("%s fired by hand at %.1f s kills a basic zombie in %.1f s\n", GetParam().name, firedAt, took);
+    std::printf("%s fired by hand at %.1f s kills a basic zombie in %.1f s\n", GetParam().name, firedAt,
+                took);
     EXPECT_TRUE(!zombie || zombie->Hp() <= 0) << "still standing after " << took << " s";
     EXPECT_TRUE(alive && !alive->isDead()) << "the plant outlives it";
 }

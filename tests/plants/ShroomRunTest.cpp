@@ -21,8 +21,8 @@ namespace {
 struct RunCase {
     const char* name;
     PlantType kind;
-    float within;  // the kill comes within this many seconds
-    bool pool;     // on the back yard's lane 2, which is water
+    float within;   // the kill comes within this many seconds
+    bool pool;      // on the back yard's lane 2, which is water
     int count = 1;  // shrooms of the kind in the lane, on columns 1, 2, ...
 };
 class ShroomRun : public ::testing::TestWithParam<RunCase> {};

@@ -25,8 +25,10 @@ struct RunCase {
 // diagonals and vertical stars close by; the glow starfruit's turned pattern and super shot reach
 // along the lane. The cattail is the lily pad's upgrade and goes onto one, as a player puts it.
 const RunCase kRuns[] = {
-    {"Starfruit", PlantType::Starfruit, 1, 1, false}, {"Glowstarfruit", PlantType::Glowstarfruit, 1, 2, false},
-    {"Cactus", PlantType::Cactus, 1, 2, false},       {"Cattail", PlantType::Cattail, 1, 2, true},
+    {"Starfruit", PlantType::Starfruit, 1, 1, false},
+    {"Glowstarfruit", PlantType::Glowstarfruit, 1, 2, false},
+    {"Cactus", PlantType::Cactus, 1, 2, false},
+    {"Cattail", PlantType::Cattail, 1, 2, true},
     {"Clematis", PlantType::Clematis, 1, 2, false},
 };
 
