@@ -1,10 +1,12 @@
 // The night plants at work: the spore and fume shooters, the gloom-shroom, the magnets, the
-// plantern, the umbrella leaf, the blover and the hypno-shroom against zombies on the front yard
-// at night, drawn by the software renderer at a moment when puffs fly and a fume rolls.
+// plantern, the umbrella leaf, the blover, the hypno-shroom, the sea-shroom in the pool and the
+// gravebuster on its stone, against zombies on the back yard at night, drawn by the software
+// renderer at a moment when puffs fly, a fume rolls and the gravebuster is halfway down.
 //   shroomshot [out.png] [seconds] [width] [height]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "core/GameConf.h"
 #include "core/SkyManager.h"
@@ -17,10 +19,14 @@
 
 namespace {
 template <class T>
-int LiveCount(eng::World& world) {
+int LiveCount(eng::World& world, int lane = -1) {
     int n = 0;
     for (eng::GameObject* root : world.roots())
-        for (T* t : root->GetComponentsInChildren<T>()) n += t->gameObject()->activeInHierarchy();
+        for (T* t : root->GetComponentsInChildren<T>())
+            if constexpr (std::is_base_of_v<BulletBase, T>)
+                n += t->gameObject()->activeInHierarchy() && (lane < 0 || t->CurrLine == lane);
+            else
+                n += t->gameObject()->activeInHierarchy();
     return n;
 }
 }  // namespace
@@ -35,7 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::World world;
-    battle::Scene s(world);
+    battle::Scene s(world, 1, TemplateRef("BackYard"));  // lanes 2 and 3 are the pool
     SkyManager::Instance()->DirectSetTime(0, false);
     s.plants->PlantInvincible = true;
     struct Spot {
@@ -43,27 +49,45 @@ int main(int argc, char** argv) {
         int column, lane;
     };
     const Spot spots[] = {
-        {PlantType::PuffShroom, 1, 0},   {PlantType::Plantern, 4, 0},     {PlantType::ScaredyShroom, 0, 1},
-        {PlantType::Umbrellaleaf, 3, 1}, {PlantType::FumeShroom, 1, 2},   {PlantType::HypnoShroom, 4, 2},
-        {PlantType::GloomShroom, 3, 3},  {PlantType::Magnetshroom, 1, 4}, {PlantType::GoldMagnet, 3, 4}};
+        {PlantType::PuffShroom, 1, 0},   {PlantType::Plantern, 4, 0},    {PlantType::ScaredyShroom, 0, 1},
+        {PlantType::Umbrellaleaf, 3, 1}, {PlantType::SeaShroom, 2, 2},   {PlantType::FumeShroom, 1, 4},
+        {PlantType::HypnoShroom, 4, 4},  {PlantType::GloomShroom, 3, 5}, {PlantType::GoldMagnet, 6, 5}};
     for (const Spot& p : spots)
         if (PlantBase* plant = s.Plant(p.kind, s.Cell(0, p.column, p.lane)); plant && plant->isSleeping)
             plant->GoAwake(false);  // a plant that is no mushroom may have rolled a night's sleep
-    // Zombies already within reach of the short-range shooters, the gloom-shroom and the magnets.
-    const float xs[5] = {-0.6f, 5.0f, -0.2f, -0.6f, 1.0f};
-    for (int lane = 0; lane < 5; ++lane) s.Zombie(0, lane, xs[lane]);
-    s.Zombie(0, 3, -3.2f);
-    s.Zombie(0, 4, -1.6f, ZombieType::BucketZombie);
-    s.Zombie(0, 4, 4.0f, ZombieType::BucketZombie);
+    // The magnet-shroom floats on a lily pad in the second pool lane.
+    if (PlantBase* pad = s.Plant(PlantType::Lilypad, s.Cell(0, 4, 3))) {
+        if (PlantBase* magnet = s.plants->GetNewPlant(PlantType::Magnetshroom)) {
+            magnet->InitForPlace(pad->currGrid(), 16, false);
+            magnet->transform()->SetParent(pad->transform());
+            pad->CarryPlant = magnet;
+            s.plants->AddPlant(magnet);
+        }
+    }
+    // A gravestone for the gravebuster, which comes down on it shortly before the shot.
+    Grid* stone = s.Cell(0, 7, 0);
+    stone->HaveGraveStone(true);
+    // Zombies already within reach of the short-range shooters, the gloom-shroom and the magnets;
+    // those in the pool lanes swim.
+    const float xs[6] = {-2.0f, 5.0f, 0.6f, 2.2f, -0.2f, -0.6f};
+    for (int lane = 0; lane < 6; ++lane)
+        s.Zombie(0, lane, xs[lane], lane == 3 ? ZombieType::BucketZombie : ZombieType::NormalZombie);
+    s.Zombie(0, 5, -3.2f);
+    s.Zombie(0, 5, 4.0f, ZombieType::BucketZombie);
     PlantBase* leaf = s.Cell(0, 3, 1)->currPlantBase.Get();
+    eng::Ref<PlantBase> buster;
     bool blover = false, blocked = false;
     float t = 0.0f;
     for (; t < seconds + 6.0f; t += 0.01f) {
         world.Step(0.01f);
-        if (!blover && t > seconds - 2.0f) blover = s.Plant(PlantType::Blover, s.Cell(0, 6, 3)) != nullptr;
+        if (!blover && t > seconds - 2.0f) blover = s.Plant(PlantType::Blover, s.Cell(0, 6, 1)) != nullptr;
         if (!blocked && t > seconds - 0.4f) blocked = static_cast<Umbrellaleaf*>(leaf)->Block();
-        if (t > seconds && LiveCount<Fume>(world) > 0 && LiveCount<ShroomPuff>(world) > 1) break;
+        if (!buster && t > seconds - 2.2f) buster = s.Plant(PlantType::Gravebuster, stone);
+        if (t > seconds && LiveCount<Fume>(world) > 0 && LiveCount<ShroomPuff>(world) > 2 &&
+            LiveCount<ShroomPuff>(world, 2) > 0)
+            break;
     }
-    std::printf("shot at %.2f s\n", t);
+    std::printf("shot at %.2f s, the gravebuster %s\n", t,
+                buster && !buster->isDead() && stone->HaveGraveStone() ? "on its stone" : "gone");
     return ShootWorld(world, w, h, out) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
-// Headless battles: each attacking single-use plant alone in a lane of the front yard kills a
-// basic zombie walking in from the yard's edge (the tangle kelp a swimmer, on a lane made water).
+// Headless battles: each attacking single-use plant alone in a lane of its yard kills a basic
+// zombie walking in from the yard's edge: the lawn kinds on the front yard, the tangle kelp in the
+// back yard's pool, where the zombie swims.
 // The plant goes down the way a player would put it: the squash, mine, chomper and kelp ahead of
 // time, the bombs once the zombie is near enough.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "plants/KindsFixture.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
+#include "plants/RunYard.h"
 #include "support/BattleFixture.h"
 #include "zombies/ZombieBase.h"
 
@@ -20,7 +22,7 @@ struct RunCase {
     PlantType kind;
     int column;
     float placeWhenWithin;  // placed once the zombie is this near the cell; <= 0: at the start
-    bool night, water;
+    bool night, pool;       // pool: on the back yard, whose lane 2 is water
 };
 
 class BoomRun : public testing::TestWithParam<RunCase> {};
@@ -28,22 +30,29 @@ class BoomRun : public testing::TestWithParam<RunCase> {};
 TEST_P(BoomRun, AloneInItsLaneKillsABasicZombieWalkingAtIt) {
     const RunCase& c = GetParam();
     test::BattleFixture f(0.01f);
-    f.Battle();
+    if (c.pool)
+        test::BackYardBattle(f);
+    else
+        f.Battle();
     f.sky->DirectSetTime(c.night ? 0 : 600, false);
     const int lane = 2;
     Grid* cell = f.Yard()->GridList()[static_cast<size_t>(lane * 9 + c.column)];
-    if (c.water)
-        for (Grid* g : f.Yard()->GridList())
-            if (g->Point.y == lane) g->isWaterGrid = true;
+    ASSERT_EQ(cell->isWaterGrid, c.pool);
 
     eng::Ref<PlantBase> plant;
     auto place = [&] {
-        PlantBase* p = f.plants->GetNewPlant(c.kind);
-        ASSERT_TRUE(p);
-        p->InitForPlace(cell, 14, false);
-        cell->currPlantBase = p;
-        f.plants->AddPlant(p);
-        p->PlaceOverEvent();
+        PlantBase* p = nullptr;
+        if (c.pool) {
+            p = test::PlaceAsPlayer(c.kind, cell);  // the seed bank's own rules for water
+            ASSERT_TRUE(p);
+        } else {
+            p = f.plants->GetNewPlant(c.kind);
+            ASSERT_TRUE(p);
+            p->InitForPlace(cell, 14, false);
+            cell->currPlantBase = p;
+            f.plants->AddPlant(p);
+            p->PlaceOverEvent();
+        }
         if (p->isSleeping) p->GoAwake(false);  // a night roll: the test is about the attack
         plant = p;
     };
@@ -71,9 +80,7 @@ TEST_P(BoomRun, AloneInItsLaneKillsABasicZombieWalkingAtIt) {
     ASSERT_GE(killedAt, 0.0f) << "still standing after 120 s";
     std::printf("[ boom run ] a %s killed a basic zombie %.2f s after it entered at x %.1f\n",
                 PlantTypeName(c.kind), killedAt, f.zm->CreateX);
-    if (c.water) {
-        EXPECT_TRUE(swam) << "the zombie was swimming";
-    }
+    EXPECT_EQ(swam, c.pool) << "the zombie swims in the pool lane only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BoomRun,

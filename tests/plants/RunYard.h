@@ -1,0 +1,39 @@
+#pragma once
+// Pieces the headless runs share: a battle on the back yard and a plant put down the way a
+// player's card puts it.
+#include <gtest/gtest.h>
+
+#include "core/GameConf.h"
+#include "hud/SeedBank.h"
+#include "plants/PlantBase.h"
+#include "plants/PlantManager.h"
+#include "support/BattleFixture.h"
+
+namespace test {
+
+// The battle of BattleFixture::Battle, fought on one back yard (lanes 2 and 3 are its pool).
+inline MapBase* BackYardBattle(BattleFixture& f) {
+    f.lv->ResetData();
+    f.maps->CreateMap({TemplateRef("BackYard")});
+    f.cam->SetPosition(0.0f, 0.0f);
+    f.lvm->currLVState = LVState::Fighting;
+    f.lv->SetupTime = {0.0f, 0.0f};
+    return f.Yard();
+}
+
+// A plant of the kind put on the cell through the seed bank, free of charge: the bank's rules must
+// allow it there (a lily pad first for the kinds that need one); null when they do not.
+inline PlantBase* PlaceAsPlayer(PlantType kind, Grid* cell) {
+    SeedBank* bank = SeedBank::Instance();
+    PlantBase* p = PlantManager::Instance()->GetNewPlant(kind);
+    if (!bank || !p || !cell) return nullptr;
+    if (!bank->CheckPlant(p, cell, -2, "")) {
+        ADD_FAILURE() << "the seed bank refuses a " << PlantTypeName(kind) << " on cell (" << cell->Point.x
+                      << ", " << cell->Point.y << ")";
+        p->Dead(false, 0.0f, true, false);
+        return nullptr;
+    }
+    return bank->PlantConfirm(p, cell, -2, 0, "") ? p : nullptr;
+}
+
+}  // namespace test
