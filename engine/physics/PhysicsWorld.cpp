@@ -43,6 +43,8 @@ void PhysicsWorld::Add(Collider2D* c) {
     Entry e;
     e.c = c;
     e.go = c->gameObject();
+    // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
+    e.key = (e.go->serial() << 16) | c->rank_;
     // Bounds are filled in at the next pass; until then it sits at the end, out of order.
     entries_.push_back(e);
     ++added_;
@@ -184,8 +186,6 @@ bool PhysicsWorld::RefreshSweepList() {
         e.child = child;
         e.shape = shape;
         e.box = shape.Bounds();
-        // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
-        e.key = (e.go->serial() << 16) | e.c->rank_;
         // The behaviours that hear this collider's events, and whether any may take stays.
         if (!e.takersKnown || e.takersVersion != e.go->flagsVersion()) {
             e.takers.clear();
@@ -350,7 +350,8 @@ void PhysicsWorld::FindPairs() {
                 if (!meet) continue;
                 const BandItem& ix = items_[x.entry];
                 const BandItem& iy = items_[y.entry];
-                if (!((x.plain & y.plain) || ShapesTouch(ix, iy)) || WasTouching(ix, iy)) continue;
+                // A pair that touched at the last pass is a contact already, tested where it stands.
+                if (WasTouching(ix, iy) || !((x.plain & y.plain) || ShapesTouch(ix, iy))) continue;
                 entered_.push_back(MakePair(ix, iy));
             }
         }
