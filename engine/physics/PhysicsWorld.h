@@ -76,7 +76,7 @@ private:
         uint64_t ka = 0, kb = 0;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        uint32_t ia = 0, ib = 0;  // entries of a and b in the pass that found the pair
+        uint32_t ia = 0, ib = 0;  // entries of a and b (kept up to date while a contact)
         bool operator<(const Pair& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
     };
     // A collider's bounds and shape as a pass found them, packed so the pair tests read nothing
@@ -136,7 +136,7 @@ private:
     bool Touching(const BandItem& x, const BandItem& y) const;
     // The shape test of two items whose bounds meet.
     bool ShapesTouch(const BandItem& x, const BandItem& y) const;
-    // Whether a pair the sweep found touching was already a contact of the last pass.
+    // Whether a pair the sweep meets was already a contact of the last pass.
     bool WasTouching(const BandItem& x, const BandItem& y) const;
     // Brings the entries and the sweep order up to date; false when no collider moved, changed or came or
     // went since the last pass (its contacts then stand as they were).
