@@ -43,6 +43,8 @@ void PhysicsWorld::Add(Collider2D* c) {
     Entry e;
     e.c = c;
     e.go = c->gameObject();
+    // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
+    e.key = (e.go->serial() << 16) | c->rank_;
     // Bounds are filled in at the next pass; until then it sits at the end, out of order.
     entries_.push_back(e);
     ++added_;
@@ -59,7 +61,6 @@ void PhysicsWorld::Remove(Collider2D* c) {
         // Nobody is left to hear the exits: every contact ends at once, not one scan per collider.
         for (const Pair& p : contacts_) p.a->contactCount_ = p.b->contactCount_ = 0;
         contacts_.clear();
-        indexStale_ = true;
         return;
     }
 
@@ -76,7 +77,6 @@ void PhysicsWorld::Remove(Collider2D* c) {
         }
     }
     contacts_.erase(keep, contacts_.end());
-    indexStale_ = true;
     for (const Pair& p : ended) Dispatch(Event::Exit, p.a, p.b);
 }
 
@@ -128,11 +128,11 @@ bool PhysicsWorld::RefreshSweepList() {
     // exactly the pairs of the last one.
     bool changed = holes_ > 0 || added_ > 0 || !world_ || world_->changeCount() != lastPass_.world ||
                    changes_ != lastPass_.physics;
-    runs_.resize(entries_.size());  // entries added since the last pass were never indexed
-    closedHoles_ = holes_ > 0;
+    // The entries the last refresh saw (the rest came since, at the end).
+    size_t steady = items_.size();
     if (holes_ > 0) {
-        // Entries keep their places between removals; here the holes close and the sweep order
-        // follows the entries that moved.
+        // Entries keep their places between removals; here the holes close, and the sweep order,
+        // the last refresh's items and the contacts follow the entries that moved.
         remap_.assign(entries_.size(), UINT32_MAX);
         size_t out = 0;
         for (size_t i = 0; i < entries_.size(); ++i) {
@@ -141,19 +141,26 @@ bool PhysicsWorld::RefreshSweepList() {
             entries_[i].c->sweepIndex_ = static_cast<int>(out);
             if (out != i) {
                 entries_[out] = std::move(entries_[i]);
-                runs_[out] = runs_[i];
+                if (i < steady) items_[out] = items_[i];
             }
             ++out;
         }
-        entries_.resize(out);
-        runs_.resize(out);
         size_t kept = 0;
+        for (size_t i = 0; i < steady; ++i) kept += remap_[i] != UINT32_MAX;
+        steady = kept;
+        entries_.resize(out);
+        kept = 0;
         for (const SweepItem& item : order_)
             if (remap_[item.entry] != UINT32_MAX) order_[kept++] = {item.minX, remap_[item.entry]};
         order_.resize(kept);
+        // A removed collider's contacts went with it, so every contact's entries are still there.
+        for (Pair& p : contacts_) p.ia = remap_[p.ia], p.ib = remap_[p.ib];
         holes_ = 0;
     }
     const size_t n = entries_.size();
+    items_.resize(steady);
+    prevItems_.swap(items_);
+    steadyCount_ = steady;
     snaps_.resize(n);
     items_.resize(n);
     hears_.resize(n);
@@ -179,8 +186,6 @@ bool PhysicsWorld::RefreshSweepList() {
         e.child = child;
         e.shape = shape;
         e.box = shape.Bounds();
-        // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
-        e.key = (e.go->serial() << 16) | e.c->rank_;
         // The behaviours that hear this collider's events, and whether any may take stays.
         if (!e.takersKnown || e.takersVersion != e.go->flagsVersion()) {
             e.takers.clear();
@@ -210,7 +215,6 @@ bool PhysicsWorld::RefreshSweepList() {
                      static_cast<uint32_t>(k),
                      e.key,
                      e.c,
-                     0,
                      shape.radius == 0.0f && !child,
                      child,
                      usable};
@@ -232,12 +236,17 @@ bool PhysicsWorld::RefreshSweepList() {
         std::sort(order_.begin(), order_.end(), before);
     } else {
         // Bodies move little between steps, so the order is nearly right: insertion sort is
-        // linear. A unit put back far behind (a shot home again) finds its place by halving.
+        // linear. Most units pass a few others; one put back far behind (a shot home again)
+        // finds its place by halving.
+        constexpr size_t kNear = 8;
         for (size_t i = 1; i < order_.size(); ++i) {
             if (!before(order_[i], order_[i - 1])) continue;
             const SweepItem item = order_[i];
-            auto at = std::upper_bound(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(i), item,
-                                       before);
+            size_t to = i - 1;
+            while (to > 0 && i - to < kNear && before(item, order_[to - 1])) --to;
+            auto at = order_.begin() + static_cast<std::ptrdiff_t>(to);
+            if (to > 0 && i - to == kNear && before(item, order_[to - 1]))
+                at = std::upper_bound(order_.begin(), at, item, before);
             std::move_backward(at, order_.begin() + static_cast<std::ptrdiff_t>(i),
                                order_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             *at = item;
@@ -247,17 +256,47 @@ bool PhysicsWorld::RefreshSweepList() {
     return true;
 }
 
-void PhysicsWorld::TestPair(const BandItem& x, const BandItem& y) {
+namespace {
+inline float Larger(float a, float b) { return a < b ? b : a; }  // as std::max
+}  // namespace
+
+inline bool PhysicsWorld::ShapesTouch(const BandItem& x, const BandItem& y) const {
     // Different objects (the sweep saw to that). A collider on a child is part of the same thing
     // as its parent's.
-    if (x.child || y.child) {
+    if (x.child | y.child) [[unlikely]] {
         Transform* tx = entries_[x.entry].go->transform();
         Transform* ty = entries_[y.entry].go->transform();
-        if (tx->IsChildOf(ty) || ty->IsChildOf(tx)) return;
+        if (tx->IsChildOf(ty) || ty->IsChildOf(tx)) return false;
     }
+    // Two boxes whose bounds meet touch; otherwise the distance of the cores (Shape2D's test,
+    // worked out without branches).
     const float r = x.radius + y.radius;
-    if (Shape2D::SqrCoreDistance(x.core, y.core) > r * r) return;
-    found_.push_back(MakePair(x, y));
+    const float dx = Larger(0.0f, Larger(x.core.min.x - y.core.max.x, y.core.min.x - x.core.max.x));
+    const float dy = Larger(0.0f, Larger(x.core.min.y - y.core.max.y, y.core.min.y - x.core.max.y));
+    return (x.plain & y.plain) | (dx * dx + dy * dy <= r * r);
+}
+
+inline bool PhysicsWorld::Touching(const BandItem& x, const BandItem& y) const {
+    const bool meet = x.usable & y.usable & (x.minX <= y.maxX) & (y.minX <= x.maxX) & (x.minY <= y.maxY) &
+                      (y.minY <= x.maxY);
+    return meet && ShapesTouch(x, y);
+}
+
+inline bool PhysicsWorld::WasTouching(const BandItem& x, const BandItem& y) const {
+    // A collider that came since the last pass has no contacts yet.
+    if (x.entry >= steadyCount_ || y.entry >= steadyCount_) return false;
+    const BandItem& px = prevItems_[x.entry];
+    const BandItem& py = prevItems_[y.entry];
+    // A child may have changed parents since: its contacts are looked up.
+    if (x.child | y.child | px.child | py.child) return InContacts(MakePair(x, y));
+    return Touching(px, py);
+}
+
+bool PhysicsWorld::InContacts(const Pair& p) const {
+    auto at = std::lower_bound(contacts_.begin(), contacts_.end(), p);
+    for (; at != contacts_.end() && at->ka == p.ka && at->kb == p.kb; ++at)
+        if (at->a == p.a && at->b == p.b) return true;
+    return false;
 }
 
 PhysicsWorld::Pair PhysicsWorld::MakePair(const BandItem& x, const BandItem& y) {
@@ -271,7 +310,9 @@ constexpr int kMaxBands = 4096;  // past this span the bands grow taller
 }  // namespace
 
 void PhysicsWorld::FindPairs() {
-    found_.clear();
+    // Only the pairs that are new this pass are kept; the contacts of the last pass are tested
+    // where they stand.
+    entered_.clear();
     if (!anyUsable_) return;
     const float lowY = lowY_, highY = highY_;
     float height = kBandHeight;
@@ -285,97 +326,48 @@ void PhysicsWorld::FindPairs() {
 
     // The sweep list is sorted on min x, so every band is filled in that order too.
     for (const SweepItem& at : order_) {
-        BandItem item = items_[at.entry];
+        const BandItem& item = items_[at.entry];
         if (!item.usable) continue;
         const int first = bandOf(item.minY);
         const int last = bandOf(item.maxY);
-        item.firstBand = first;
-        for (int k = first; k <= last; ++k) bands_[static_cast<size_t>(k)].push_back(item);
+        const Swept swept{
+            item.minX, item.maxX, item.minY, item.maxY, item.key >> 16, at.entry, static_cast<int16_t>(first),
+            item.plain};
+        for (int k = first; k <= last; ++k) bands_[static_cast<size_t>(k)].push_back(swept);
     }
     for (int k = 0; k < bandCount; ++k) {
-        const std::vector<BandItem>& band = bands_[static_cast<size_t>(k)];
+        const std::vector<Swept>& band = bands_[static_cast<size_t>(k)];
         const size_t m = band.size();
         for (size_t i = 0; i < m; ++i) {
-            const BandItem& x = band[i];
+            const Swept& x = band[i];
             for (size_t j = i + 1; j < m && band[j].minX <= x.maxX; ++j) {
-                const BandItem& y = band[j];
+                const Swept& y = band[j];
                 // Bounds that meet on y too, of different objects; a pair that shares several
                 // bands is tested in the first band they share. Worked out without branches:
                 // which way each goes is hard to foretell.
                 const bool meet = (y.minY <= x.maxY) & (x.minY <= y.maxY) &
-                                  (std::max(x.firstBand, y.firstBand) == k) &
-                                  ((x.key >> 16) != (y.key >> 16));
+                                  (std::max(x.firstBand, y.firstBand) == k) & (x.object != y.object);
                 if (!meet) continue;
-                // Two boxes whose bounds meet touch.
-                if (x.plain && y.plain)
-                    found_.push_back(MakePair(x, y));
-                else
-                    TestPair(x, y);
+                const BandItem& ix = items_[x.entry];
+                const BandItem& iy = items_[y.entry];
+                // A pair that touched at the last pass is a contact already, tested where it stands.
+                if (WasTouching(ix, iy) || !((x.plain & y.plain) || ShapesTouch(ix, iy))) continue;
+                entered_.push_back(MakePair(ix, iy));
             }
         }
     }
-}
-
-void PhysicsWorld::IndexContacts(bool fresh) {
-    // fresh: the pairs' entries are those of the pass that just made them; otherwise the
-    // entries may have moved since, and the colliders say where they are.
-    indexStale_ = false;
-    if (++indexStamp_ == 0) ++indexStamp_;  // 0 stands for "never indexed"
-    for (size_t i = 0; i < contacts_.size();) {
-        Collider2D* a = contacts_[i].a;
-        size_t j = i + 1;
-        while (j < contacts_.size() && contacts_[j].a == a) ++j;
-        runs_[fresh ? contacts_[i].ia : static_cast<uint32_t>(a->sweepIndex_)] = {
-            indexStamp_, static_cast<uint32_t>(i), static_cast<uint32_t>(j - i)};
-        i = j;
-    }
-}
-
-int64_t PhysicsWorld::FindContact(uint32_t ia, const Collider2D* b) const {
-    const Run& run = runs_[ia];
-    if (run.stamp != indexStamp_) return -1;
-    const size_t end = run.first + run.count;
-    for (size_t i = run.first; i < end; ++i)
-        if (contacts_[i].b == b) return static_cast<int64_t>(i);
-    return -1;
 }
 
 void PhysicsWorld::UpdateContacts() {
     const bool moved = RefreshSweepList();
     ++changes_;  // an outer pass still dispatching sees that this one ran
 
-    // Last pass's contacts that are found again stay; the rest end. Only the new pairs need
+    // The last pass's contacts that still touch stay; the rest end. Only the new pairs need
     // sorting; one merge of the two sorted lists then gives every event in pair order.
     entered_.clear();
     if (moved) {
         FindPairs();
-        if (indexStale_) IndexContacts(false);
-        seen_.assign(contacts_.size(), 0);
-        for (size_t k = 0; k < found_.size(); ++k) {
-            // Found pairs come in sweep order, the contacts in pair order: ask for the contacts a
-            // few pairs ahead will look at while this one looks.
-            if (k + kAhead < found_.size()) {
-                const Run& ahead = runs_[found_[k + kAhead].ia];
-                if (ahead.stamp == indexStamp_) Prefetch(contacts_.data() + ahead.first);
-            }
-            const Pair& p = found_[k];
-            int64_t at = FindContact(p.ia, p.b);
-            if (at >= 0)
-                seen_[static_cast<size_t>(at)] = static_cast<uint32_t>(k + 1);
-            else
-                entered_.push_back(p);
-        }
         std::sort(entered_.begin(), entered_.end());
-    } else {
-        // Every contact stands, its colliders at the entries they had.
-        found_.clear();
-        seen_.resize(contacts_.size());
-        for (size_t k = 0; k < contacts_.size(); ++k) {
-            Pair& p = contacts_[k];
-            p.ia = static_cast<uint32_t>(p.a->sweepIndex_);
-            p.ib = static_cast<uint32_t>(p.b->sweepIndex_);
-            seen_[k] = 0;
-        }
     }
     if (!world_) return;  // no collider was ever registered
     const Stamp stamp{world_->changeCount(), changes_};
@@ -387,15 +379,11 @@ void PhysicsWorld::UpdateContacts() {
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < entered_.size()) {
         if (j == entered_.size() || (i < contacts_.size() && contacts_[i] < entered_[j])) {
-            if (moved && seen_[i] == 0) {
-                const Pair& p = contacts_[i];
-                push(Event::Exit, static_cast<uint32_t>(p.a->sweepIndex_),
-                     static_cast<uint32_t>(p.b->sweepIndex_));
+            const Pair& p = contacts_[i];
+            if (moved && !Touching(items_[p.ia], items_[p.ib])) {
+                push(Event::Exit, p.ia, p.ib);
                 --p.a->contactCount_, --p.b->contactCount_;
             } else {
-                // The pair as found: the same colliders, at the entries of this pass (which are
-                // the last pass's unless holes were closed).
-                const Pair& p = moved && closedHoles_ ? found_[seen_[i] - 1] : contacts_[i];
                 if (stays_[p.ia] | stays_[p.ib]) push(Event::Stay, p.ia, p.ib);
                 next_.push_back(p);
             }
@@ -408,7 +396,6 @@ void PhysicsWorld::UpdateContacts() {
         }
     }
     contacts_.swap(next_);
-    IndexContacts(true);
 
     // Callbacks may destroy, disable or create anything: once one has changed something, every
     // event re-checks its colliders. The list is moved out so a nested pass (a test calling

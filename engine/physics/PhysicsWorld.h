@@ -76,11 +76,11 @@ private:
         uint64_t ka = 0, kb = 0;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        uint32_t ia = 0, ib = 0;  // entries of a and b in the pass that found the pair
+        uint32_t ia = 0, ib = 0;  // entries of a and b (kept up to date while a contact)
         bool operator<(const Pair& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
     };
-    // A collider's bounds and shape in one band, packed so the sweep and the pair tests read
-    // nothing else (but for colliders on children, whose family is looked up).
+    // A collider's bounds and shape as a pass found them, packed so the pair tests read nothing
+    // else (but for colliders on children, whose family is looked up).
     struct BandItem {
         float minX, maxX, minY, maxY;
         Aabb core;
@@ -88,12 +88,19 @@ private:
         uint32_t entry;
         uint64_t key;  // the collider's rank; its object's serial above the low 16 bits
         Collider2D* c;
-        int firstBand;
         bool plain;  // a box (radius 0) on a root object: bounds that meet are a contact
         bool child;
         bool usable;
     };
     static Pair MakePair(const BandItem& x, const BandItem& y);
+    // What the sweep reads of a usable collider in each band it spans: 32 bytes.
+    struct Swept {
+        float minX, maxX, minY, maxY;
+        uint64_t object;  // its object's serial
+        uint32_t entry;
+        int16_t firstBand;
+        bool plain;
+    };
     // What delivery reads of an entry, side by side: the collider and the behaviours that hear it
     // (the first kept here, the others in the entry's list). Rebuilt every pass.
     struct Hear {
@@ -101,10 +108,6 @@ private:
         Behaviour* first = nullptr;
         Behaviour* const* all = nullptr;
         uint32_t count = 0;
-    };
-    // An entry's contacts as the lower collider in contacts_ (valid while stamp is the index's).
-    struct Run {
-        uint32_t stamp = 0, first = 0, count = 0;
     };
     // What a pass's events carry of each collider, read once a pass, by entry: after a callback
     // changed the World the handles, epochs and lives decide what is still delivered.
@@ -128,7 +131,13 @@ private:
     static Pending Expand(const Found& f, const std::vector<Snap>& snaps);
 
     static bool Usable(const Collider2D* c);
-    void TestPair(const BandItem& x, const BandItem& y);
+    // Whether two items of different objects make a contact: exactly what the sweep decides for a
+    // pair it meets (both usable, bounds that meet, shapes that touch, not parent and child).
+    bool Touching(const BandItem& x, const BandItem& y) const;
+    // The shape test of two items whose bounds meet.
+    bool ShapesTouch(const BandItem& x, const BandItem& y) const;
+    // Whether a pair the sweep meets was already a contact of the last pass.
+    bool WasTouching(const BandItem& x, const BandItem& y) const;
     // Brings the entries and the sweep order up to date; false when no collider moved, changed or came or
     // went since the last pass (its contacts then stand as they were).
     bool RefreshSweepList();
@@ -173,30 +182,28 @@ private:
     };
     std::vector<SweepItem> order_;
     std::vector<BandItem> items_;  // per entry, as the last refresh found it
-    std::vector<Hear> hears_;      // per entry
-    std::vector<uint8_t> stays_;   // per entry: Entry::stays, side by side
-    std::vector<Run> runs_;        // per entry
-    float lowY_ = 0, highY_ = 0;   // span of the usable colliders
+    // Per entry, as the refresh before found it: the pairs that touched then are the contacts the
+    // last pass left, so a pair found touching again needs no look-up. Entries from steadyCount_
+    // on came since.
+    std::vector<BandItem> prevItems_;
+    size_t steadyCount_ = 0;
+    std::vector<Hear> hears_;     // per entry
+    std::vector<uint8_t> stays_;  // per entry: Entry::stays, side by side
+    float lowY_ = 0, highY_ = 0;  // span of the usable colliders
     bool anyUsable_ = false;
     bool recheckStays_ = false;    // a stay callback turned its behaviour's stays off
-    bool closedHoles_ = false;     // the last refresh moved entries (contacts' entries are stale)
     std::vector<uint32_t> remap_;  // scratch: old entry to new when holes close
     size_t holes_ = 0;
     size_t added_ = 0;  // appended since the last pass, still unsorted
     std::vector<Rigidbody2D*> bodies_;
     size_t bodyHoles_ = 0;
-    std::vector<Pair> contacts_;                // sorted
-    std::vector<Pair> found_;                   // scratch of the pass
-    std::vector<Pair> next_;                    // scratch: the contacts the pass leaves
-    std::vector<std::vector<BandItem>> bands_;  // scratch of the pass, kept for its capacity
-    // Contacts are looked up through their lower collider: contacts_ is sorted on it, so each
-    // collider's contacts as the lower one sit together, and its entry keeps where.
-    bool indexStale_ = false;  // contacts_ changed outside a pass
-    uint32_t indexStamp_ = 0;
-    std::vector<uint32_t> seen_;  // per contact of the last pass: 1 + its index in found_, or 0
-    std::vector<Pair> entered_;   // scratch: pairs that are new this pass
-    void IndexContacts(bool fresh);
-    int64_t FindContact(uint32_t ia, const Collider2D* b) const;
+    // Sorted on the ranks; ia and ib are the entries as they stand (moved with them when holes close).
+    std::vector<Pair> contacts_;
+    std::vector<Pair> next_;                 // scratch: the contacts the pass leaves
+    std::vector<std::vector<Swept>> bands_;  // scratch of the pass, kept for its capacity
+    std::vector<Pair> entered_;              // scratch: pairs that are new this pass
+    // Whether the pair is in contacts_ (by its ranks, which stay with a collider).
+    bool InContacts(const Pair& p) const;
     std::vector<Found> events_;
     std::vector<Snap> snaps_;
     uint64_t nextOrder_ = 1;

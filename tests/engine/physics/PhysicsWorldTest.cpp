@@ -447,3 +447,38 @@ TEST_F(PhysicsWorldTest, ChangesMadeByOneBehaviourReachTheRestOfTheEvent) {
         Step();
     }
 }
+
+// Contacts persist from pass to pass while the entries behind them move (a collider removed in
+// front of them), come back new (disabled and enabled again between passes) or change family.
+TEST_F(PhysicsWorldTest, ContactsFollowTheirCollidersAcrossRemovalsAndNewParents) {
+    auto* gone = Make("gone", {-20, 0});
+    auto* a = Make("a", {0, 0});
+    auto* b = Make("b", {0.5f, 0});
+    EXPECT_EQ(Step(), (Calls{"a>enter>b", "b>enter>a"}));
+    h.world().DestroyImmediate(gone);  // a and b move down one place at the next pass
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a"}));
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a"}));
+
+    log.clear();
+    a->GetComponent<Collider2D>()->SetEnabled(false);
+    a->GetComponent<Collider2D>()->SetEnabled(true);
+    EXPECT_EQ(log, (Calls{"a>exit>b", "b>exit>a"}));
+    EXPECT_EQ(Step(), (Calls{"a>enter>b", "b>enter>a"}));
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a"}));
+
+    // A collider on a child, handed from one parent to another while it touches b.
+    auto* p1 = h.world().CreateObject("p1");
+    auto* p2 = h.world().CreateObject("p2");
+    p1->transform()->SetPosition({0, 5});
+    p2->transform()->SetPosition({0, 5});
+    auto* kid = Make("kid", {1.0f, 0}, 0.4f, p1->transform());
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a", "b>enter>kid", "kid>enter>b"}));
+    kid->transform()->SetParent(p2->transform());
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a", "b>stay>kid", "kid>stay>b"}));
+    kid->transform()->SetParent(b->transform());  // now part of b: the contact ends
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a", "b>exit>kid", "kid>exit>b"}));
+    EXPECT_EQ(physics().contactCount(), 1u);
+    kid->transform()->SetParent(p1->transform());  // its own thing again, where it was
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a", "b>enter>kid", "kid>enter>b"}));
+    EXPECT_EQ(physics().contactCount(), 2u);
+}
