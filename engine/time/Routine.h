@@ -14,7 +14,7 @@ class Behaviour;
 class Scheduler;
 struct RoutinePromise;
 
-enum class WaitKind { None, Scaled, Realtime, NextFrame, FixedStep, Until };
+enum class WaitKind : uint8_t { None, Scaled, Realtime, NextFrame, FixedStep, Until };
 
 // A timed routine: a C++20 coroutine that a Behaviour starts and owns. Write routines as member
 // functions (or free functions taking their data by value): a lambda coroutine dies with the lambda.
@@ -47,17 +47,16 @@ private:
 };
 
 struct RoutinePromise {
-    Scheduler* scheduler = nullptr;  // set when started: waits read this World's clocks
-    const TimeState* clocks = nullptr;
-    const uint64_t* fixedSteps = nullptr;  // the scheduler's count of physics steps
+    // Kept small, so the frame of a short routine fits one cache line: the clocks a wait began
+    // at are read by the scheduler as it files the wait, right after the routine suspended.
     WaitKind kind = WaitKind::None;
-    double due = 0.0;           // scaled or real time at which a timed wait is over
-    uint64_t setFrame = 0;      // frame in which the wait began (a wait never ends in that frame)
-    uint64_t setFixedStep = 0;  // fixed step counter when a FixedStep wait began
-    std::function<bool()> until;
     float elapsed = 0.0f;  // time that passed between the last two resumptions
-    double lastResumeScaled = 0.0;
-    double lastResumeReal = 0.0;
+    union {
+        float seconds;  // a timed wait's length
+        // An Until wait's condition: it lives in the awaiter, which stays in the frame while
+        // the routine waits.
+        const std::function<bool()>* until = nullptr;
+    };
 
     // Routine frames come from blocks kept by size: frames made one after another sit side by
     // side, and a finished routine's frame is reused by the next of its size.
@@ -76,26 +75,20 @@ struct RoutinePromise {
 // suspension compiles down to the few stores its kind needs.
 template <WaitKind K>
 struct ClockAwaiter {
-    float seconds = 0.0f;
-    RoutinePromise* promise = nullptr;
+    explicit ClockAwaiter(float s = 0.0f) : seconds(s) {}
+    union {
+        float seconds;  // until suspended
+        RoutinePromise* promise;
+    };
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
         RoutinePromise& p = h.promise();
-        promise = &p;
         p.kind = K;
-        // The owner's World, not World::Current(): with several Worlds in one process (LAN
-        // tests) the routine's clocks are its own World's.
-        const TimeState* t = p.clocks;
-        p.setFrame = t ? t->frameCount : 0;
-        if constexpr (K == WaitKind::Scaled)
-            p.due = (t ? t->time : 0.0) + seconds;
-        else if constexpr (K == WaitKind::Realtime)
-            p.due = (t ? t->unscaledTime : 0.0) + seconds;
-        else if constexpr (K == WaitKind::FixedStep)
-            p.setFixedStep = p.fixedSteps ? *p.fixedSteps : 0;
+        if constexpr (K == WaitKind::Scaled || K == WaitKind::Realtime) p.seconds = seconds;
+        promise = &p;
     }
-    float await_resume() const noexcept { return promise ? promise->elapsed : 0.0f; }
+    float await_resume() const noexcept { return promise->elapsed; }
 };
 
 // Awaitable of Until: the condition is kept in the promise while the routine waits.
@@ -108,19 +101,20 @@ struct UntilAwaiter {
         RoutinePromise& p = h.promise();
         promise = &p;
         p.kind = WaitKind::Until;
-        p.until = std::move(until);
-        p.setFrame = p.clocks ? p.clocks->frameCount : 0;
+        p.until = &until;
     }
     float await_resume() const noexcept { return promise ? promise->elapsed : 0.0f; }
 };
 
 // Scaled game time: stands while paused. A zero wait still yields to the next frame.
-inline ClockAwaiter<WaitKind::Scaled> Wait(float seconds) { return {seconds}; }
+inline ClockAwaiter<WaitKind::Scaled> Wait(float seconds) { return ClockAwaiter<WaitKind::Scaled>(seconds); }
 // Real time: goes on while paused.
-inline ClockAwaiter<WaitKind::Realtime> WaitRealtime(float seconds) { return {seconds}; }
-inline ClockAwaiter<WaitKind::NextFrame> NextFrame() { return {}; }
+inline ClockAwaiter<WaitKind::Realtime> WaitRealtime(float seconds) {
+    return ClockAwaiter<WaitKind::Realtime>(seconds);
+}
+inline ClockAwaiter<WaitKind::NextFrame> NextFrame() { return ClockAwaiter<WaitKind::NextFrame>(); }
 // Resumes right after the next physics step.
-inline ClockAwaiter<WaitKind::FixedStep> FixedStep() { return {}; }
+inline ClockAwaiter<WaitKind::FixedStep> FixedStep() { return ClockAwaiter<WaitKind::FixedStep>(); }
 // Checked once per frame, after the frame's Update.
 inline UntilAwaiter Until(std::function<bool()> pred) { return {std::move(pred)}; }
 
