@@ -18,7 +18,7 @@ void* BlockPool::Take(std::size_t size) {
     const std::size_t bytes = k * kClass;
     if (c.left < bytes) {
         // Never freed: blocks may be given back after the thread's other objects have gone.
-        c.next = static_cast<std::byte*>(::operator new(kChunk, std::align_val_t{kClass}));
+        c.next = static_cast<std::byte*>(::operator new (kChunk, std::align_val_t{kClass}));
         c.left = kChunk;
     }
     void* block = c.next;

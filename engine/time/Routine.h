@@ -46,18 +46,21 @@ private:
     Handle handle_;
 };
 
-struct RoutinePromise {
-    // Kept small, so the frame of a short routine fits one cache line: the clocks a wait began
-    // at are read by the scheduler as it files the wait, right after the routine suspended.
+namespace detail {
+// What passes between a routine and the scheduler that resumes it, on the resuming thread: the
+// scheduler leaves the elapsed time before it resumes a routine, and the routine's wait, as it
+// suspends, leaves what it waits for, which the scheduler takes as soon as the resume returns
+// (a routine suspends only inside a resume). So the routine's frame holds no scheduler state.
+struct RoutineMail {
     WaitKind kind = WaitKind::None;
-    float elapsed = 0.0f;  // time that passed between the last two resumptions
-    union {
-        float seconds;  // a timed wait's length
-        // An Until wait's condition: it lives in the awaiter, which stays in the frame while
-        // the routine waits.
-        const std::function<bool()>* until = nullptr;
-    };
+    float seconds = 0.0f;                          // a timed wait's length
+    const std::function<bool()>* until = nullptr;  // an Until wait's condition, in its awaiter
+    float elapsed = 0.0f;                          // for the routine being resumed
+};
+inline constinit thread_local RoutineMail routineMail{};
+}  // namespace detail
 
+struct RoutinePromise {
     // Routine frames come from blocks kept by size: frames made one after another sit side by
     // side, and a finished routine's frame is reused by the next of its size.
     static void* operator new(std::size_t size);
@@ -75,46 +78,37 @@ struct RoutinePromise {
 // suspension compiles down to the few stores its kind needs.
 template <WaitKind K>
 struct ClockAwaiter {
-    explicit ClockAwaiter(float s = 0.0f) : seconds(s) {}
-    union {
-        float seconds;  // until suspended
-        RoutinePromise* promise;
-    };
+    float seconds = 0.0f;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
-        RoutinePromise& p = h.promise();
-        p.kind = K;
-        if constexpr (K == WaitKind::Scaled || K == WaitKind::Realtime) p.seconds = seconds;
-        promise = &p;
+    void await_suspend(std::coroutine_handle<RoutinePromise>) noexcept {
+        detail::RoutineMail& m = detail::routineMail;
+        m.kind = K;
+        m.seconds = seconds;
     }
-    float await_resume() const noexcept { return promise->elapsed; }
+    float await_resume() const noexcept { return detail::routineMail.elapsed; }
 };
 
-// Awaitable of Until: the condition is kept in the promise while the routine waits.
+// Awaitable of Until: the condition stays in the awaiter, in the routine's frame, while it waits.
 struct UntilAwaiter {
     std::function<bool()> until;
-    RoutinePromise* promise = nullptr;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> h) {
-        RoutinePromise& p = h.promise();
-        promise = &p;
-        p.kind = WaitKind::Until;
-        p.until = &until;
+    void await_suspend(std::coroutine_handle<RoutinePromise>) noexcept {
+        detail::RoutineMail& m = detail::routineMail;
+        m.kind = WaitKind::Until;
+        m.until = &until;
     }
-    float await_resume() const noexcept { return promise ? promise->elapsed : 0.0f; }
+    float await_resume() const noexcept { return detail::routineMail.elapsed; }
 };
 
 // Scaled game time: stands while paused. A zero wait still yields to the next frame.
-inline ClockAwaiter<WaitKind::Scaled> Wait(float seconds) { return ClockAwaiter<WaitKind::Scaled>(seconds); }
+inline ClockAwaiter<WaitKind::Scaled> Wait(float seconds) { return {seconds}; }
 // Real time: goes on while paused.
-inline ClockAwaiter<WaitKind::Realtime> WaitRealtime(float seconds) {
-    return ClockAwaiter<WaitKind::Realtime>(seconds);
-}
-inline ClockAwaiter<WaitKind::NextFrame> NextFrame() { return ClockAwaiter<WaitKind::NextFrame>(); }
+inline ClockAwaiter<WaitKind::Realtime> WaitRealtime(float seconds) { return {seconds}; }
+inline ClockAwaiter<WaitKind::NextFrame> NextFrame() { return {}; }
 // Resumes right after the next physics step.
-inline ClockAwaiter<WaitKind::FixedStep> FixedStep() { return ClockAwaiter<WaitKind::FixedStep>(); }
+inline ClockAwaiter<WaitKind::FixedStep> FixedStep() { return {}; }
 // Checked once per frame, after the frame's Update.
 inline UntilAwaiter Until(std::function<bool()> pred) { return {std::move(pred)}; }
 

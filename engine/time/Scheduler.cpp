@@ -72,25 +72,31 @@ Scheduler::~Scheduler() {
 }
 
 // File, Resume and Live are used only in this file, on the path every resumed routine takes.
-[[gnu::always_inline]] inline void Scheduler::File(uint32_t slot) {
+[[gnu::always_inline]] inline void Scheduler::File(uint32_t slot, WaitKind kind,
+                                                   const detail::RoutineMail& m) {
     Entry& e = entries_[slot];
-    const RoutinePromise& p = e.handle.promise();
     ++e.wait;
+    e.kind = kind;
     // A routine suspends only inside a resume, so the clocks now are those it began waiting at.
-    switch (p.kind) {
+    switch (kind) {
         case WaitKind::FixedStep:
-            fixed_.push_back({0.0, e.id, slot, e.wait, time_.fixedStepCount});
+            fixed_.push_back({{0.0}, e.id, slot, e.wait, time_.fixedStepCount});
             break;
         case WaitKind::Scaled:
-            scaled_.File({time_.time + p.seconds, e.id, slot, e.wait, time_.frameCount});
+            scaled_.File({{time_.time + m.seconds}, e.id, slot, e.wait, time_.frameCount});
             break;
         case WaitKind::Realtime:
-            realtime_.File({time_.unscaledTime + p.seconds, e.id, slot, e.wait, time_.frameCount});
+            realtime_.File({{time_.unscaledTime + m.seconds}, e.id, slot, e.wait, time_.frameCount});
             break;
         case WaitKind::NextFrame:
-        case WaitKind::Until:
-            polled_.push_back({0.0, e.id, slot, e.wait, time_.frameCount});
+            polled_.push_back({{0.0}, e.id, slot, e.wait, time_.frameCount});
             break;
+        case WaitKind::Until: {
+            Queued q{{0.0}, e.id, slot, e.wait, time_.frameCount};
+            q.until = m.until;
+            polled_.push_back(q);
+            break;
+        }
         default:
             break;  // awaited something else: it only ends when stopped
     }
@@ -99,19 +105,22 @@ Scheduler::~Scheduler() {
 [[gnu::always_inline]] inline void Scheduler::Resume(uint32_t slot) {
     Entry& before = entries_[slot];
     Routine::Handle h = before.handle;
-    RoutinePromise& p = h.promise();
-    if (p.kind == WaitKind::Realtime)
-        p.elapsed = static_cast<float>(time_.unscaledTime - before.lastReal);
-    else if (p.kind == WaitKind::FixedStep)
-        p.elapsed = time_.fixedDeltaTime;
+    detail::RoutineMail& m = detail::routineMail;
+    if (before.kind == WaitKind::Realtime)
+        m.elapsed = static_cast<float>(time_.unscaledTime - before.lastReal);
+    else if (before.kind == WaitKind::FixedStep)
+        m.elapsed = time_.fixedDeltaTime;
     else
-        p.elapsed = static_cast<float>(time_.time - before.lastScaled);
+        m.elapsed = static_cast<float>(time_.time - before.lastScaled);
     before.lastScaled = time_.time;
     before.lastReal = time_.unscaledTime;
+    before.kind = WaitKind::None;
     before.running = true;
-    p.kind = WaitKind::None;
-    p.until = nullptr;
+    m.kind = WaitKind::None;
     h.resume();
+    // What it now waits for, taken at once: a routine resumed later may leave its own.
+    const WaitKind kind = m.kind;
+    m.kind = WaitKind::None;
     // The body may have started routines and grown the list; the slot is still this routine's.
     Entry& e = entries_[slot];
     e.running = false;
@@ -120,7 +129,7 @@ Scheduler::~Scheduler() {
         Finish(slot);
         return;
     }
-    File(slot);
+    File(slot, kind, m);
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
@@ -226,9 +235,9 @@ RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     return byId_.count(result.id) ? result : RoutineHandle{};
 }
 
-bool Scheduler::Due(const Queued& q, const RoutinePromise& p) const {
+bool Scheduler::Due(const Queued& q, WaitKind kind) const {
     if (q.setFrame >= time_.frameCount) return false;
-    switch (p.kind) {
+    switch (kind) {
         case WaitKind::Scaled:
             return time_.time + kEps >= q.due;
         case WaitKind::Realtime:
@@ -236,7 +245,7 @@ bool Scheduler::Due(const Queued& q, const RoutinePromise& p) const {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::Until:
-            return !p.until || (*p.until)();
+            return !q.until || (*q.until)();
         default:
             return false;
     }
@@ -300,16 +309,14 @@ void Scheduler::ResumeFrame() {
     for (const Queued& q : batch) {
         Entry* e = Live(q);
         if (!e) continue;
-        RoutinePromise& p = e->handle.promise();
-        if (Due(q, p)) {
-            Resume(q.slot);
+        const WaitKind kind = e->kind;
+        if (Due(q, kind)) {
+            // A condition is game code: it may have stopped this very routine.
+            if (kind != WaitKind::Until || Live(q)) Resume(q.slot);
+        } else if (kind == WaitKind::NextFrame || kind == WaitKind::Until) {
+            polled_.push_back(q);  // not yet: back in its queue under the same wait
         } else {
-            // Not yet: back in its queue under the same wait.
-            if (p.kind == WaitKind::NextFrame || p.kind == WaitKind::Until) {
-                polled_.push_back(q);
-            } else {
-                (p.kind == WaitKind::Realtime ? realtime_ : scaled_).File(q);
-            }
+            (kind == WaitKind::Realtime ? realtime_ : scaled_).File(q);
         }
     }
     batch.clear();

@@ -48,8 +48,9 @@ private:
         uint64_t id = 0;
         double lastScaled = 0.0;  // the clocks when it last resumed (or started)
         double lastReal = 0.0;
-        uint32_t wait = 0;     // bumped at every suspension: queue items of an older wait are stale
-        bool running = false;  // inside resume right now
+        uint32_t wait = 0;               // bumped at every suspension: queue items of an older wait are stale
+        WaitKind kind = WaitKind::None;  // what it waits for
+        bool running = false;            // inside resume right now
         bool stopped = false;
     };
     static constexpr uint32_t kNoSlot = UINT32_MAX;
@@ -62,7 +63,10 @@ private:
     void Unlink(uint32_t slot);
     // A waiting routine in one of the queues, by slot; stale once the slot's entry or wait moved on.
     struct Queued {
-        double due = 0.0;
+        union {
+            double due = 0.0;                    // a timed wait's end
+            const std::function<bool()>* until;  // an Until wait's condition
+        };
         uint64_t id = 0;
         uint32_t slot = 0;
         uint32_t wait = 0;
@@ -123,9 +127,10 @@ private:
         bool operator<(const QueuedCall& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
 
-    bool Due(const Queued& q, const RoutinePromise& p) const;
+    bool Due(const Queued& q, WaitKind kind) const;
     void Resume(uint32_t slot);
-    void File(uint32_t slot);    // puts a suspended routine in the queue of its wait
+    // Puts a routine that has just suspended in the queue of its wait.
+    void File(uint32_t slot, WaitKind kind, const detail::RoutineMail& m);
     void Finish(uint32_t slot);  // unlists a stopped or finished routine and frees its frame
     Entry* Live(const Queued& q);
     void TakeDue(Wheel& wheel, double now);
