@@ -1,6 +1,62 @@
 #include "engine/base/Object.h"
 
+#include <new>
+
 namespace eng {
+
+namespace detail {
+
+void* BlockPool::Take(std::size_t size) {
+    const std::size_t k = (size + kClass - 1) / kClass;
+    if (k == 0 || k > kClasses) return ::operator new(size);
+    Class& c = classes_[k - 1];
+    if (c.free) {
+        Free* f = c.free;
+        c.free = f->next;
+        return f;
+    }
+    const std::size_t bytes = k * kClass;
+    if (c.left < bytes) {
+        // Never freed: blocks may be given back after the thread's other objects have gone.
+        c.next = static_cast<std::byte*>(::operator new (kChunk, std::align_val_t{kClass}));
+        c.left = kChunk;
+    }
+    void* block = c.next;
+    c.next += bytes;
+    c.left -= bytes;
+    return block;
+}
+
+void BlockPool::Give(void* block, std::size_t size) noexcept {
+    const std::size_t k = (size + kClass - 1) / kClass;
+    if (k == 0 || k > kClasses) {
+        ::operator delete(block);
+        return;
+    }
+    Class& c = classes_[k - 1];
+    c.free = new (block) Free{c.free};
+}
+
+}  // namespace detail
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address checker each object is a heap block of its own, so a use after it was
+// destroyed is caught.
+void* Object::operator new(std::size_t size) { return ::operator new(size); }
+void Object::operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
+#else
+namespace {
+// Never destroyed: an object may go after its thread's other statics (a World kept in a static).
+detail::BlockPool& Objects() {
+    alignas(detail::BlockPool) static thread_local unsigned char storage[sizeof(detail::BlockPool)];
+    static thread_local detail::BlockPool* pool = new (storage) detail::BlockPool();
+    return *pool;
+}
+}  // namespace
+
+void* Object::operator new(std::size_t size) { return Objects().Take(size); }
+void Object::operator delete(void* p, std::size_t size) noexcept { Objects().Give(p, size); }
+#endif
 
 void ObjectTable::Register(Object* obj) {
     uint32_t slot;

@@ -8,6 +8,33 @@ namespace eng {
 
 class Object;
 
+namespace detail {
+// Memory for many small blocks of few sizes that are made and freed in bulk: blocks by size class
+// (64 bytes a class, up to 2 KB; larger ones go to the heap as they are), carved one after
+// another from chunks aligned to a cache line, so blocks made one after another sit side by
+// side and none straddles more lines than its size needs. A freed block goes on its class's
+// free list for the next one of that size. Chunks are never given back. One pool per thread and
+// use: see Object's and the routine frames' operator new.
+class BlockPool {
+public:
+    static constexpr std::size_t kClass = 64, kClasses = 32, kChunk = 64 * 1024;
+
+    void* Take(std::size_t size);
+    void Give(void* block, std::size_t size) noexcept;
+
+private:
+    struct Free {
+        Free* next;
+    };
+    struct Class {
+        Free* free = nullptr;
+        std::byte* next = nullptr;
+        std::size_t left = 0;
+    };
+    Class classes_[kClasses];
+};
+}  // namespace detail
+
 // Slot table of one World: maps (slot, generation) to a live object. A slot's generation moves on
 // when its object is destroyed or handed back to a pool, so old handles read empty.
 class ObjectTable {
@@ -45,6 +72,12 @@ public:
     // pool; 0 once it is destroyed (from the Destroy call on). Subscriptions remember it, so
     // what a tree subscribed to ends with its life while handles to its own parts stay valid.
     virtual uint32_t Life() const { return table_ ? 1u : 0u; }
+
+    // Objects and components come from a per-thread BlockPool (plain heap blocks under the
+    // address checker): the objects of a scene made in order sit side by side, so the frame's
+    // passes over behaviours and their transforms read memory in runs.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
 private:
     friend class ObjectTable;

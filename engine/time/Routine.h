@@ -14,7 +14,7 @@ class Behaviour;
 class Scheduler;
 struct RoutinePromise;
 
-enum class WaitKind { None, Scaled, Realtime, NextFrame, FixedStep, Until };
+enum class WaitKind : uint8_t { None, Scaled, Realtime, NextFrame, FixedStep, Until };
 
 // A timed routine: a C++20 coroutine that a Behaviour starts and owns. Write routines as member
 // functions (or free functions taking their data by value): a lambda coroutine dies with the lambda.
@@ -46,19 +46,21 @@ private:
     Handle handle_;
 };
 
-struct RoutinePromise {
-    Scheduler* scheduler = nullptr;  // set when started: waits read this World's clocks
-    const TimeState* clocks = nullptr;
-    const uint64_t* fixedSteps = nullptr;  // the scheduler's count of physics steps
+namespace detail {
+// What passes between a routine and the scheduler that resumes it, on the resuming thread: the
+// scheduler leaves the elapsed time before it resumes a routine, and the routine's wait, as it
+// suspends, leaves what it waits for, which the scheduler takes as soon as the resume returns
+// (a routine suspends only inside a resume). So the routine's frame holds no scheduler state.
+struct RoutineMail {
     WaitKind kind = WaitKind::None;
-    double due = 0.0;           // scaled or real time at which a timed wait is over
-    uint64_t setFrame = 0;      // frame in which the wait began (a wait never ends in that frame)
-    uint64_t setFixedStep = 0;  // fixed step counter when a FixedStep wait began
-    std::function<bool()> until;
-    float elapsed = 0.0f;  // time that passed between the last two resumptions
-    double lastResumeScaled = 0.0;
-    double lastResumeReal = 0.0;
+    float seconds = 0.0f;                          // a timed wait's length
+    const std::function<bool()>* until = nullptr;  // an Until wait's condition, in its awaiter
+    float elapsed = 0.0f;                          // for the routine being resumed
+};
+inline constinit thread_local RoutineMail routineMail{};
+}  // namespace detail
 
+struct RoutinePromise {
     // Routine frames come from blocks kept by size: frames made one after another sit side by
     // side, and a finished routine's frame is reused by the next of its size.
     static void* operator new(std::size_t size);
@@ -77,41 +79,27 @@ struct RoutinePromise {
 template <WaitKind K>
 struct ClockAwaiter {
     float seconds = 0.0f;
-    RoutinePromise* promise = nullptr;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
-        RoutinePromise& p = h.promise();
-        promise = &p;
-        p.kind = K;
-        // The owner's World, not World::Current(): with several Worlds in one process (LAN
-        // tests) the routine's clocks are its own World's.
-        const TimeState* t = p.clocks;
-        p.setFrame = t ? t->frameCount : 0;
-        if constexpr (K == WaitKind::Scaled)
-            p.due = (t ? t->time : 0.0) + seconds;
-        else if constexpr (K == WaitKind::Realtime)
-            p.due = (t ? t->unscaledTime : 0.0) + seconds;
-        else if constexpr (K == WaitKind::FixedStep)
-            p.setFixedStep = p.fixedSteps ? *p.fixedSteps : 0;
+    void await_suspend(std::coroutine_handle<RoutinePromise>) noexcept {
+        detail::RoutineMail& m = detail::routineMail;
+        m.kind = K;
+        m.seconds = seconds;
     }
-    float await_resume() const noexcept { return promise ? promise->elapsed : 0.0f; }
+    float await_resume() const noexcept { return detail::routineMail.elapsed; }
 };
 
-// Awaitable of Until: the condition is kept in the promise while the routine waits.
+// Awaitable of Until: the condition stays in the awaiter, in the routine's frame, while it waits.
 struct UntilAwaiter {
     std::function<bool()> until;
-    RoutinePromise* promise = nullptr;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> h) {
-        RoutinePromise& p = h.promise();
-        promise = &p;
-        p.kind = WaitKind::Until;
-        p.until = std::move(until);
-        p.setFrame = p.clocks ? p.clocks->frameCount : 0;
+    void await_suspend(std::coroutine_handle<RoutinePromise>) noexcept {
+        detail::RoutineMail& m = detail::routineMail;
+        m.kind = WaitKind::Until;
+        m.until = &until;
     }
-    float await_resume() const noexcept { return promise ? promise->elapsed : 0.0f; }
+    float await_resume() const noexcept { return detail::routineMail.elapsed; }
 };
 
 // Scaled game time: stands while paused. A zero wait still yields to the next frame.

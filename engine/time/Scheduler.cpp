@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Object.h"
 #include "engine/scene/Behaviour.h"
 
 namespace eng {
@@ -40,61 +41,12 @@ void* RoutinePromise::operator new(std::size_t size) { return ::operator new(siz
 void RoutinePromise::operator delete(void* frame, std::size_t) noexcept { ::operator delete(frame); }
 #else
 namespace {
-// Routine frames by size class (64 bytes each, up to 2 KB; larger ones go to the heap as they
-// are). Each class carves frames one after another from chunks and keeps the freed ones for
-// reuse; chunks live as long as the thread.
-class FramePool {
-public:
-    static constexpr std::size_t kClass = 64, kClasses = 32, kChunk = 64 * 1024;
-
-    void* Take(std::size_t size) {
-        const std::size_t k = (size + kClass - 1) / kClass;
-        if (k == 0 || k > kClasses) return ::operator new(size);
-        Class& c = classes_[k - 1];
-        if (c.free) {
-            Free* f = c.free;
-            c.free = f->next;
-            return f;
-        }
-        const std::size_t bytes = k * kClass;
-        if (c.left < bytes) {
-            chunks_.push_back(std::make_unique<std::byte[]>(kChunk));
-            c.next = chunks_.back().get();
-            c.left = kChunk;
-        }
-        void* frame = c.next;
-        c.next += bytes;
-        c.left -= bytes;
-        return frame;
-    }
-    void Give(void* frame, std::size_t size) {
-        const std::size_t k = (size + kClass - 1) / kClass;
-        if (k == 0 || k > kClasses) {
-            ::operator delete(frame);
-            return;
-        }
-        Class& c = classes_[k - 1];
-        c.free = new (frame) Free{c.free};
-    }
-
-private:
-    struct Free {
-        Free* next;
-    };
-    struct Class {
-        Free* free = nullptr;
-        std::byte* next = nullptr;
-        std::size_t left = 0;
-    };
-    Class classes_[kClasses];
-    std::vector<std::unique_ptr<std::byte[]> > chunks_;
-};
-
-// Never destroyed: a routine may end after its thread's other objects have gone (a World kept
-// in a static), and its frame must still have somewhere to go.
-FramePool& Frames() {
-    alignas(FramePool) static thread_local unsigned char storage[sizeof(FramePool)];
-    static thread_local FramePool* pool = new (storage) FramePool();
+// Routine frames by size class, in a pool of their own so the frames of routines started one
+// after another sit side by side. Never destroyed: a routine may end after its thread's other
+// objects have gone (a World kept in a static), and its frame must still have somewhere to go.
+detail::BlockPool& Frames() {
+    alignas(detail::BlockPool) static thread_local unsigned char storage[sizeof(detail::BlockPool)];
+    static thread_local detail::BlockPool* pool = new (storage) detail::BlockPool();
     return *pool;
 }
 }  // namespace
@@ -115,110 +67,123 @@ void RoutinePromise::unhandled_exception() {
 
 Scheduler::~Scheduler() {
     closing_ = true;
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].handle) Finish(entries_[i]);
+    for (uint32_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].handle) Finish(i);
 }
 
 // File, Resume and Live are used only in this file, on the path every resumed routine takes.
-[[gnu::always_inline]] inline void Scheduler::File(Entry& e) {
-    const RoutinePromise& p = e.handle.promise();
+[[gnu::always_inline]] inline void Scheduler::File(uint32_t slot, WaitKind kind,
+                                                   const detail::RoutineMail& m) {
+    Entry& e = entries_[slot];
     ++e.wait;
-    std::vector<Queued>* list;
-    switch (p.kind) {
+    e.kind = kind;
+    // A routine suspends only inside a resume, so the clocks now are those it began waiting at.
+    switch (kind) {
+        case WaitKind::FixedStep:
+            fixed_.push_back({{0.0}, e.id, slot, e.wait, time_.fixedStepCount});
+            break;
         case WaitKind::Scaled:
-            list = &scaled_.BucketFor(p.due);
+            scaled_.File({{time_.time + m.seconds}, e.id, slot, e.wait, time_.frameCount});
             break;
         case WaitKind::Realtime:
-            list = &realtime_.BucketFor(p.due);
+            realtime_.File({{time_.unscaledTime + m.seconds}, e.id, slot, e.wait, time_.frameCount});
             break;
         case WaitKind::NextFrame:
-        case WaitKind::Until:
-            list = &polled_;
+            polled_.push_back({{0.0}, e.id, slot, e.wait, time_.frameCount});
             break;
-        case WaitKind::FixedStep:
-            list = &fixed_;
+        case WaitKind::Until: {
+            Queued q{{0.0}, e.id, slot, e.wait, time_.frameCount};
+            q.until = m.until;
+            polled_.push_back(q);
             break;
+        }
         default:
-            return;  // awaited something else: it only ends when stopped
+            break;  // awaited something else: it only ends when stopped
     }
-    list->push_back(
-        {p.due, e.id, e.slot, e.wait, p.kind == WaitKind::FixedStep ? p.setFixedStep : p.setFrame});
 }
 
 [[gnu::always_inline]] inline void Scheduler::Resume(uint32_t slot) {
-    Routine::Handle h = entries_[slot].handle;
-    RoutinePromise& p = h.promise();
-    if (p.kind == WaitKind::Realtime)
-        p.elapsed = static_cast<float>(time_.unscaledTime - p.lastResumeReal);
-    else if (p.kind == WaitKind::FixedStep)
-        p.elapsed = time_.fixedDeltaTime;
+    Entry& before = entries_[slot];
+    Routine::Handle h = before.handle;
+    detail::RoutineMail& m = detail::routineMail;
+    if (before.kind == WaitKind::Realtime)
+        m.elapsed = static_cast<float>(time_.unscaledTime - before.lastReal);
+    else if (before.kind == WaitKind::FixedStep)
+        m.elapsed = time_.fixedDeltaTime;
     else
-        p.elapsed = static_cast<float>(time_.time - p.lastResumeScaled);
-    p.lastResumeScaled = time_.time;
-    p.lastResumeReal = time_.unscaledTime;
-    p.kind = WaitKind::None;
-    if (p.until) p.until = nullptr;
-    entries_[slot].running = true;
+        m.elapsed = static_cast<float>(time_.time - before.lastScaled);
+    before.lastScaled = time_.time;
+    before.lastReal = time_.unscaledTime;
+    before.kind = WaitKind::None;
+    before.running = true;
+    m.kind = WaitKind::None;
     h.resume();
+    // What it now waits for, taken at once: a routine resumed later may leave its own.
+    const WaitKind kind = m.kind;
+    m.kind = WaitKind::None;
     // The body may have started routines and grown the list; the slot is still this routine's.
     Entry& e = entries_[slot];
     e.running = false;
     if (e.stopped || h.done()) {
         e.stopped = true;
-        Finish(e);
+        Finish(slot);
         return;
     }
-    File(e);
+    File(slot, kind, m);
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
     auto it = byId_.find(handle.id);
     if (it == byId_.end()) return;
-    Entry& e = entries_[it->second];
+    const uint32_t slot = it->second;
+    Entry& e = entries_[slot];
     e.stopped = true;
     if (e.running) return;  // ends when it next suspends
-    Finish(e);
+    Finish(slot);
 }
 
-void Scheduler::Finish(Entry& e) {
+void Scheduler::Finish(uint32_t slot) {
     // Unlisted before the frame goes: its locals' destructors may stop this very routine again
     // or start others (which may grow the slot list). Its queue items go stale with the slot.
+    Entry& e = entries_[slot];
     Routine::Handle h = std::exchange(e.handle, {});
-    Unlink(e);
+    Unlink(slot);
     auto it = byId_.find(e.id);
     if (it != byId_.end()) {
-        uint32_t slot = it->second;
         byId_.erase(it);
         entries_[slot] = Entry{};  // id 0: the slot's queue items read stale
+        owned_[slot] = Owned{};
         freeSlots_.push_back(slot);
     }
-    if (h) h.destroy();  // e is not touched from here on: the frame's destructors may reuse the slot
+    if (h) h.destroy();  // the slot is not touched from here on: the frame's destructors may reuse it
 }
 
-void Scheduler::Link(Entry& e) {
-    if (!e.owner) return;
-    e.prevOwned = kNoSlot;
-    e.nextOwned = e.owner->firstRoutine_;
-    if (e.nextOwned != kNoSlot) entries_[e.nextOwned].prevOwned = e.slot;
-    e.owner->firstRoutine_ = e.slot;
+void Scheduler::Link(uint32_t slot) {
+    Owned& o = owned_[slot];
+    if (!o.owner) return;
+    o.prev = kNoSlot;
+    o.next = o.owner->firstRoutine_;
+    if (o.next != kNoSlot) owned_[o.next].prev = slot;
+    o.owner->firstRoutine_ = slot;
 }
 
-void Scheduler::Unlink(Entry& e) {
-    if (!e.owner || closing_) return;
-    if (e.prevOwned != kNoSlot)
-        entries_[e.prevOwned].nextOwned = e.nextOwned;
-    else if (e.owner->firstRoutine_ == e.slot)
-        e.owner->firstRoutine_ = e.nextOwned;
-    if (e.nextOwned != kNoSlot) entries_[e.nextOwned].prevOwned = e.prevOwned;
-    e.prevOwned = e.nextOwned = kNoSlot;
-    e.owner = nullptr;  // unlinked once
+void Scheduler::Unlink(uint32_t slot) {
+    Owned& o = owned_[slot];
+    if (!o.owner || closing_) return;
+    if (o.prev != kNoSlot)
+        owned_[o.prev].next = o.next;
+    else if (o.owner->firstRoutine_ == slot)
+        o.owner->firstRoutine_ = o.next;
+    if (o.next != kNoSlot) owned_[o.next].prev = o.prev;
+    o.prev = o.next = kNoSlot;
+    o.owner = nullptr;  // unlinked once
 }
 
 void Scheduler::StopAll(Behaviour* owner) {
     if (!owner) {
         for (size_t i = 0; i < entries_.size(); ++i) {
             const Entry& e = entries_[i];
-            if (!e.owner && !e.stopped && e.handle) Stop(RoutineHandle{e.id});
+            if (!owned_[i].owner && !e.stopped && e.handle) Stop(RoutineHandle{e.id});
         }
         return;
     }
@@ -226,7 +191,7 @@ void Scheduler::StopAll(Behaviour* owner) {
     // destructors, which may end or start others.
     for (;;) {
         uint32_t at = owner->firstRoutine_;
-        while (at != kNoSlot && entries_[at].stopped) at = entries_[at].nextOwned;
+        while (at != kNoSlot && entries_[at].stopped) at = owned_[at].next;
         if (at == kNoSlot) return;
         Stop(RoutineHandle{entries_[at].id});
     }
@@ -247,43 +212,47 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 RoutineHandle Scheduler::Start(Behaviour* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    const uint32_t slot = TakeSlot(freeSlots_, entries_);
+    uint32_t slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<uint32_t>(entries_.size());
+        entries_.emplace_back();
+        owned_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
     Entry& e = entries_[slot];
     e = Entry{};
     e.id = nextId_++;
-    e.slot = slot;
-    e.owner = owner;
     e.handle = h;
-    h.promise().scheduler = this;
-    h.promise().clocks = &time_;
-    h.promise().fixedSteps = &fixedSteps_;
-    h.promise().lastResumeScaled = time_.time;
-    h.promise().lastResumeReal = time_.unscaledTime;
+    e.lastScaled = time_.time;
+    e.lastReal = time_.unscaledTime;
+    owned_[slot] = Owned{owner};
     byId_[e.id] = slot;
-    Link(e);
+    Link(slot);
     RoutineHandle result{e.id};
     Resume(slot);
     return byId_.count(result.id) ? result : RoutineHandle{};
 }
 
-bool Scheduler::Due(const RoutinePromise& p) const {
-    if (p.setFrame >= time_.frameCount) return false;
-    switch (p.kind) {
+bool Scheduler::Due(const Queued& q, WaitKind kind) const {
+    if (q.setFrame >= time_.frameCount) return false;
+    switch (kind) {
         case WaitKind::Scaled:
-            return time_.time + kEps >= p.due;
+            return time_.time + kEps >= q.due;
         case WaitKind::Realtime:
-            return time_.unscaledTime + kEps >= p.due;
+            return time_.unscaledTime + kEps >= q.due;
         case WaitKind::NextFrame:
             return true;
         case WaitKind::Until:
-            return !p.until || p.until();
+            return !q.until || (*q.until)();
         default:
             return false;
     }
 }
 
 void Scheduler::ResumeFixedStep() {
-    ++fixedSteps_;
+    const uint64_t steps = ++time_.fixedStepCount;
     if (fixed_.empty()) return;
     // The waiting list is taken whole and a spare one (keeping its capacity) takes the new waits.
     std::vector<Queued> batch;
@@ -293,7 +262,7 @@ void Scheduler::ResumeFixedStep() {
     SortByStart(batch);
     for (const Queued& q : batch) {
         if (!Live(q)) continue;
-        if (q.setFrame < fixedSteps_)  // for a physics-step wait, the step it began in
+        if (q.setFrame < steps)  // for a physics-step wait, the step it began in
             Resume(q.slot);
         else
             fixed_.push_back(q);  // began waiting inside this very step
@@ -319,7 +288,7 @@ void Scheduler::TakeDue(Wheel& wheel, double now) {
             else
                 later_.push_back(q);
         }
-        bucket.clear();
+        wheel.Release(bucket);
     }
     wheel.next = nowTick;  // the current tick's bucket is looked into again next time
     for (const Queued& q : later_) wheel.File(q);
@@ -340,16 +309,14 @@ void Scheduler::ResumeFrame() {
     for (const Queued& q : batch) {
         Entry* e = Live(q);
         if (!e) continue;
-        RoutinePromise& p = e->handle.promise();
-        if (Due(p)) {
-            Resume(q.slot);
+        const WaitKind kind = e->kind;
+        if (Due(q, kind)) {
+            // A condition is game code: it may have stopped this very routine.
+            if (kind != WaitKind::Until || Live(q)) Resume(q.slot);
+        } else if (kind == WaitKind::NextFrame || kind == WaitKind::Until) {
+            polled_.push_back(q);  // not yet: back in its queue under the same wait
         } else {
-            // Not yet: back in its queue under the same wait.
-            if (p.kind == WaitKind::NextFrame || p.kind == WaitKind::Until) {
-                polled_.push_back(q);
-            } else {
-                (p.kind == WaitKind::Realtime ? realtime_ : scaled_).File(q);
-            }
+            (kind == WaitKind::Realtime ? realtime_ : scaled_).File(q);
         }
     }
     batch.clear();

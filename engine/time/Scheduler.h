@@ -38,26 +38,35 @@ public:
     void ResumeFixedStep();  // after each physics step
     void ResumeFrame();      // after Update: timed waits, next-frame and Until waits
     void RunInvokes();       // after the routines
-    uint64_t FixedStepCount() const { return fixedSteps_; }
+    uint64_t FixedStepCount() const { return time_.fixedStepCount; }
     const TimeState& time() const { return time_; }
 
 private:
+    // What every resume of a routine reads, by slot; the owner links are kept apart.
     struct Entry {
-        uint64_t id = 0;
-        Behaviour* owner = nullptr;
         Routine::Handle handle;
-        uint32_t slot = 0;
-        uint32_t wait = 0;     // bumped at every suspension: queue items of an older wait are stale
-        bool running = false;  // inside resume right now
+        uint64_t id = 0;
+        double lastScaled = 0.0;  // the clocks when it last resumed (or started)
+        double lastReal = 0.0;
+        uint32_t wait = 0;               // bumped at every suspension: queue items of an older wait are stale
+        WaitKind kind = WaitKind::None;  // what it waits for
+        bool running = false;            // inside resume right now
         bool stopped = false;
-        uint32_t prevOwned = kNoSlot, nextOwned = kNoSlot;  // the owner's routines, by slot
     };
     static constexpr uint32_t kNoSlot = UINT32_MAX;
-    void Link(Entry& e);
-    void Unlink(Entry& e);
+    // The owner of the routine in the same slot, and the owner's other routines, by slot.
+    struct Owned {
+        Behaviour* owner = nullptr;
+        uint32_t prev = kNoSlot, next = kNoSlot;
+    };
+    void Link(uint32_t slot);
+    void Unlink(uint32_t slot);
     // A waiting routine in one of the queues, by slot; stale once the slot's entry or wait moved on.
     struct Queued {
-        double due = 0.0;
+        union {
+            double due = 0.0;                    // a timed wait's end
+            const std::function<bool()>* until;  // an Until wait's condition
+        };
         uint64_t id = 0;
         uint32_t slot = 0;
         uint32_t wait = 0;
@@ -80,7 +89,26 @@ private:
             return buckets[static_cast<uint64_t>(tick) & (kBuckets - 1)];
         }
         std::vector<Queued>& BucketFor(double due) { return BucketOf(std::max(TickOf(due), next)); }
-        void File(const Queued& q) { BucketFor(q.due).push_back(q); }
+        // The storage of emptied buckets, for the next bucket that fills: waits of one length
+        // move round the whole wheel, and a bucket that kept its own storage would be cold by
+        // the time the clock came round to it again.
+        std::vector<std::vector<Queued>> spares;
+        static constexpr size_t kSpares = 8;
+        void File(const Queued& q) {
+            std::vector<Queued>& bucket = BucketFor(q.due);
+            if (bucket.capacity() == 0 && !spares.empty()) {
+                bucket.swap(spares.back());
+                spares.pop_back();
+            }
+            bucket.push_back(q);
+        }
+        // Empties a bucket, keeping its storage for the next one to fill.
+        void Release(std::vector<Queued>& bucket) {
+            bucket.clear();
+            if (bucket.capacity() == 0) return;
+            if (spares.size() < kSpares) spares.push_back(std::move(bucket));
+            std::vector<Queued>().swap(bucket);
+        }
     };
     struct DelayedCall {
         Behaviour* owner = nullptr;
@@ -99,10 +127,11 @@ private:
         bool operator<(const QueuedCall& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
 
-    bool Due(const RoutinePromise& p) const;
+    bool Due(const Queued& q, WaitKind kind) const;
     void Resume(uint32_t slot);
-    void File(Entry& e);    // puts a suspended routine in the queue of its wait
-    void Finish(Entry& e);  // unlists a stopped or finished routine and frees its frame
+    // Puts a routine that has just suspended in the queue of its wait.
+    void File(uint32_t slot, WaitKind kind, const detail::RoutineMail& m);
+    void Finish(uint32_t slot);  // unlists a stopped or finished routine and frees its frame
     Entry* Live(const Queued& q);
     void TakeDue(Wheel& wheel, double now);
     void FreeCall(uint32_t slot);
@@ -112,6 +141,7 @@ private:
     // answers handles. Starting a routine may grow the list: hold slots, not references, across
     // a resume.
     std::vector<Entry> entries_;
+    std::vector<Owned> owned_;  // beside entries_, slot for slot
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<uint64_t, uint32_t> byId_;
     // The waits, each kept so a frame touches only what may be due: timed waits by due time,
@@ -130,7 +160,6 @@ private:
     std::vector<QueuedCall> callBatch_;
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
-    uint64_t fixedSteps_ = 0;
     bool closing_ = false;  // in the destructor: owners may be gone, their lists are not kept
 };
 

@@ -13,7 +13,8 @@ struct TimeState {
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0.0;  // scaled time at the last fixed step
     double fixedAccumulator = 0.0;
-    uint64_t frameCount = 0;  // frames stepped so far; the running frame's number while stepping
+    uint64_t frameCount = 0;      // frames stepped so far; the running frame's number while stepping
+    uint64_t fixedStepCount = 0;  // physics steps begun so far
     bool inFixedStep = false;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "support/Harness.h"
 
@@ -191,4 +193,54 @@ TEST(Lifetime, SingletonKeepsTheFirstCopyAndDiscardsLaterOnes) {
     auto* next = h.Make<Manager>("next");
     EXPECT_FALSE(next->discarded());
     EXPECT_EQ(Manager::Instance(), next);
+}
+
+TEST(Lifetime, ObjectsAndComponentsMadeAndDestroyedInRoundsKeepTheirOwnFields) {
+    // Small and large components on objects that come and go take each other's memory.
+    struct Small : eng::Behaviour {
+        int tag = 0;
+    };
+    struct Large : eng::Behaviour {
+        int tags[100] = {};
+    };
+    test::Harness h;
+    struct Made {
+        eng::Ref<eng::GameObject> obj;
+        Small* small;
+        Large* large;
+        int tag;
+    };
+    std::vector<Made> live;
+    int next = 1, bad = 0;
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 30; ++i) {
+            const int tag = next++;
+            auto* obj = h.world().CreateObject("unit" + std::to_string(tag));
+            obj->transform()->SetLocalPosition({static_cast<float>(tag), 0.0f});
+            auto* s = obj->AddComponent<Small>();
+            s->tag = tag;
+            Large* l = nullptr;
+            if (tag % 3 == 0) {
+                l = obj->AddComponent<Large>();
+                for (int& t : l->tags) t = tag;
+            }
+            live.push_back({obj, s, l, tag});
+        }
+        for (size_t j = round % 2; j < live.size(); j += 2) h.world().Destroy(live[j].obj.Get());
+        h.StepFrames(1);
+        std::vector<Made> kept;
+        for (const Made& m : live) {
+            if (!m.obj) continue;
+            bad += m.small->tag != m.tag ||
+                   m.obj->transform()->localPosition().x != static_cast<float>(m.tag) ||
+                   m.obj->name() != "unit" + std::to_string(m.tag) || m.obj->GetComponent<Small>() != m.small;
+            if (m.large)
+                for (int t : m.large->tags) bad += t != m.tag;
+            kept.push_back(m);
+        }
+        live.swap(kept);
+    }
+    EXPECT_EQ(bad, 0);
+    EXPECT_GT(live.size(), 20u);
+    EXPECT_EQ(h.world().ObjectCount(), live.size());
 }

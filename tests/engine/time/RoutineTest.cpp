@@ -386,3 +386,54 @@ TEST(Routine, RoutinesComingAndGoingKeepTheirOwnLocals) {
         static_cast<size_t>(std::count_if(handles.begin(), handles.end(),
                                           [&](const eng::RoutineHandle& r) { return k->IsRunning(r); })));
 }
+
+TEST(Routine, ElapsedTimeIsEachRoutinesOwnAcrossKindsAndReusedSlots) {
+    struct Mixed : eng::Behaviour {
+        std::vector<float> got;
+        eng::Routine Kinds() {
+            got.push_back(co_await eng::Wait(0.05f));          // scaled, at half speed
+            got.push_back(co_await eng::WaitRealtime(0.05f));  // real time since the last resume
+            got.push_back(co_await eng::FixedStep());
+            got.push_back(co_await eng::NextFrame());  // scaled time since the last resume
+        }
+        eng::Routine Once(float wait) { got.push_back(co_await eng::Wait(wait)); }
+        // Starts a routine that waits on its own right before it waits itself.
+        eng::Routine Parent() {
+            StartRoutine(Child());
+            got.push_back(co_await eng::WaitRealtime(0.03f));
+        }
+        eng::Routine Child() { child.push_back(co_await eng::FixedStep()); }
+        std::vector<float> child;
+    };
+    test::Harness h;
+    h.world().time().timeScale = 0.5f;
+    auto* m = h.Make<Mixed>();
+    m->StartRoutine(m->Kinds());
+    h.StepFrames(30);
+    ASSERT_EQ(m->got.size(), 4u);
+    EXPECT_NEAR(m->got[0], 0.05f, 1e-5f);
+    EXPECT_NEAR(m->got[1], 0.05f, 1e-5f);
+    EXPECT_NEAR(m->got[2], h.world().time().fixedDeltaTime, 1e-6f);
+    EXPECT_NEAR(m->got[3], 0.005f, 1e-5f);
+
+    // A routine that takes the slot of one that ended counts from its own start.
+    h.world().time().timeScale = 1.0f;
+    m->got.clear();
+    m->StartRoutine(m->Once(0.02f));
+    h.StepFrames(10);
+    m->StartRoutine(m->Once(0.03f));
+    h.StepFrames(5);
+    ASSERT_EQ(m->got.size(), 2u);
+    EXPECT_NEAR(m->got[0], 0.02f, 1e-5f);
+    EXPECT_NEAR(m->got[1], 0.03f, 1e-5f);
+
+    m->got.clear();
+    h.world().time().timeScale = 0.25f;
+    m->StartRoutine(m->Parent());
+    h.StepFrames(3);
+    ASSERT_EQ(m->got.size(), 1u) << "the parent's real-time wait is its own, not the child's";
+    EXPECT_NEAR(m->got[0], 0.03f, 1e-5f);
+    h.StepFrames(8);
+    ASSERT_EQ(m->child.size(), 1u);
+    EXPECT_NEAR(m->child[0], h.world().time().fixedDeltaTime, 1e-6f);
+}
