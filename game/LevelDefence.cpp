@@ -36,6 +36,7 @@ constexpr float kRunning = 0.4f;        // a pace above a walk: a pole vaulter t
 constexpr float kPlenty = 250.0f;       // sun enough for the dearer choice
 constexpr float kMargin = 20.0f;        // seconds kept in hand before a lane's next shooter is due
 constexpr int kFirstProducers = 5;      // producers wanted before anything that can wait
+constexpr int kFirstShooterColumn = 2;  // columns 0 and 1 hold the producers
 
 float ShooterDps(PlantType kind) {
     switch (kind) {
@@ -227,7 +228,13 @@ void BasicDefence::Assess(Lane& lane) const {
 int BasicDefence::MineColumn(const Lane& lane, float wait) const {
     if (lane.foes.empty()) return -1;
     const Foe& first = lane.foes.front();
-    for (int c = static_cast<int>(lane.cells.size()) - 1; c >= 0; --c) {
+    // The back-most cell in front of the lane's plants (and of the shooters' column): the later
+    // the mine goes off, the longer the wave's zombie walks, and the later the next wave comes.
+    const int columns = static_cast<int>(lane.cells.size());
+    int from = kFirstShooterColumn;
+    for (int c = 0; c < columns; ++c)
+        if (Standing(lane.cells[c])) from = std::max(from, c + 1);
+    for (int c = from; c < columns; ++c) {
         const Grid* g = lane.cells[c];
         if (!Free(g) || g->isWaterGrid || g->Position.x > first.x - 0.2f) continue;
         // A running pole vaulter jumps the first plant it meets: the mine must not be that one.
