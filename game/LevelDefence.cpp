@@ -25,18 +25,20 @@
 
 namespace {
 // What the defender reckons with; rough figures of the kinds, as a player learns them.
-constexpr float kPeaDps = 14.0f;        // one pea about every 1.4 s
-constexpr float kEatDps = 80.0f;        // a zombie's bite, on the low side
-constexpr float kSlowestPace = 0.18f;   // units a second of a walking zombie
-constexpr float kMineArm = 16.0f;       // seconds a potato mine needs before it can go off
-constexpr float kPuffRange = 4.6f;      // a little inside the puff-shroom's reach
-constexpr float kMineDamage = 1800.0f;  // potato mine, cherry bomb, tangle kelp
-constexpr int kDayEnd = 1109;           // the last minute of the day on the sky's clock
-constexpr float kRunning = 0.4f;        // a pace above a walk: a pole vaulter that has not jumped yet
-constexpr float kPlenty = 250.0f;       // sun enough for the dearer choice
-constexpr float kMargin = 20.0f;        // seconds kept in hand before a lane's next shooter is due
-constexpr int kFirstProducers = 5;      // producers wanted before anything that can wait
-constexpr int kFirstShooterColumn = 2;  // columns 0 and 1 hold the producers
+constexpr float kPeaDps = 14.0f;            // one pea about every 1.4 s
+constexpr float kEatDps = 80.0f;            // a zombie's bite, on the low side
+constexpr float kSlowestPace = 0.18f;       // units a second of a walking zombie
+constexpr float kMineArm = 16.0f;           // seconds a potato mine needs before it can go off
+constexpr float kPuffRange = 4.6f;          // a little inside the puff-shroom's reach
+constexpr float kMineDamage = 1800.0f;      // potato mine, cherry bomb, tangle kelp
+constexpr int kDayEnd = 1109;               // the last minute of the day on the sky's clock
+constexpr float kRunning = 0.4f;            // a pace above a walk: a pole vaulter that has not jumped yet
+constexpr float kPlenty = 250.0f;           // sun enough for the dearer choice
+constexpr float kMargin = 20.0f;            // seconds kept in hand before a lane's next shooter is due
+constexpr int kFirstProducers = 5;          // producers wanted before anything that can wait
+constexpr int kFirstShooterColumn = 2;      // columns 0 and 1 hold the producers
+constexpr float kSpareForNuts = 150.0f;     // sun in hand for wall-nuts in front of a full lane
+constexpr float kSpareForShooter = 400.0f;  // and for a sixth shooter
 
 float ShooterDps(PlantType kind) {
     switch (kind) {
@@ -363,13 +365,17 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                 }
             }
     }
-    // Producers in the two back columns while no zombie is close.
+    // Producers in the two back columns while no zombie is close; land before open water, whose
+    // producers cost a lily pad more.
+    auto producerUrgency = [&](int c) {
+        return -static_cast<float>(lane.index) - (BareWater(lane.cells[c]) ? 50.0f : 0.0f);
+    };
     for (int c = 0; c <= 1 && c < columns; ++c)
         if (front > c + 3 && lane.producers <= c)
             want(producers_ < kFirstProducers && !lastLineFalls_ ? -1
                  : c == 0                                        ? 2
                                                                  : 3,
-                 -static_cast<float>(lane.index), producer, lane.cells[c]);
+                 producerUrgency(c), producer, lane.cells[c]);
     for (Grid* g : lane.asleep) want(2, 0.0f, PlantType::Coffeebean, g);
     // Arming ahead of the zombies: a shooter in every lane, a wall-nut in front, more shooters.
     const float urgency = attacked ? lane.threat : -static_cast<float>(lane.index);
@@ -380,6 +386,15 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     if (puffs && lane.shooters < 4) want(7, urgency, PlantType::PuffShroom, puffCell());
     if (lane.shooters < 4) want(8, urgency, strong, backCell(2, 5));
     if (lane.shooters < 5) want(9, urgency, strong, backCell(2, 6));
+    // Sun left over once a lane has its five shooters: a wall-nut in the front-most free cell in
+    // front of them, and with more to spare a sixth shooter.
+    if (sun_ >= kSpareForNuts && lane.shooters >= 5)
+        for (int c = columns - 1; c > lane.lastShooter; --c)
+            if (c < front && Free(lane.cells[c])) {
+                want(10, urgency, PlantType::WallNut, lane.cells[c]);
+                break;
+            }
+    if (sun_ >= kSpareForShooter && lane.shooters == 5) want(10, urgency, strong, backCell(2, 7));
 }
 
 void BasicDefence::Tick() {
