@@ -41,8 +41,9 @@ class DefendedDayLevelRun : public testing::TestWithParam<LevelCase> {};
 // The levels the scripted defence wins with seed 7; the others still lose to it (see levelsim
 // --trace and docs/game-battle.md) and join this list as the defence learns.
 std::vector<LevelCase> DefendedLevels() {
-    return {{1, false}, {1, true},  {2, false},  {3, false}, {3, true},   {4, false}, {5, false},
-            {6, false}, {7, false}, {11, false}, {12, true}, {13, false}, {13, true}};
+    return {{1, false},  {1, true},   {2, false}, {2, true},   {3, false}, {3, true},
+            {4, false},  {5, false},  {6, false}, {7, false},  {8, false}, {9, false},
+            {11, false}, {12, false}, {12, true}, {13, false}, {13, true}};
 }
 
 TEST_P(DefendedDayLevelRun, TheBasicDefenceWins) {
