@@ -74,10 +74,10 @@ private:
     void ReadLane(Lane& lane, double now);
     void Assess(Lane& lane) const;
     void LaneWishes(const Lane& lane, std::vector<Wish>& out) const;
-    // The time the lane's plants ahead of x hold a zombie that has reached x.
     // The column where a potato mine placed `wait` seconds from now is armed before the lane's
     // first zombie comes to it (-1: none).
     int MineColumn(const Lane& lane, float wait) const;
+    // The time the lane's plants ahead of x hold a zombie that has reached x.
     float HoldBefore(const Lane& lane, float x, float xTarget) const;
     float ArrivalAt(const Lane& lane, const Foe& foe, float x) const;
     bool Place(PlantType kind, Grid* cell, int cost, float sun);

@@ -45,17 +45,10 @@ void BlockPool::Give(void* block, std::size_t size) noexcept {
 void* Object::operator new(std::size_t size) { return ::operator new(size); }
 void Object::operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
 #else
-namespace {
-// Never destroyed: an object may go after its thread's other statics (a World kept in a static).
-detail::BlockPool& Objects() {
-    alignas(detail::BlockPool) static thread_local unsigned char storage[sizeof(detail::BlockPool)];
-    static thread_local detail::BlockPool* pool = new (storage) detail::BlockPool();
-    return *pool;
+void* Object::operator new(std::size_t size) { return detail::ThreadPool<Object>().Take(size); }
+void Object::operator delete(void* p, std::size_t size) noexcept {
+    detail::ThreadPool<Object>().Give(p, size);
 }
-}  // namespace
-
-void* Object::operator new(std::size_t size) { return Objects().Take(size); }
-void Object::operator delete(void* p, std::size_t size) noexcept { Objects().Give(p, size); }
 #endif
 
 void ObjectTable::Register(Object* obj) {

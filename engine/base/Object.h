@@ -33,6 +33,15 @@ private:
     };
     Class classes_[kClasses];
 };
+
+// The calling thread's pool for one use (Use is a tag type). Never destroyed: a block may be
+// given back after the thread's other statics have gone (a World kept in a static).
+template <class Use>
+BlockPool& ThreadPool() {
+    alignas(BlockPool) static thread_local unsigned char storage[sizeof(BlockPool)];
+    static thread_local BlockPool* pool = new (storage) BlockPool();
+    return *pool;
+}
 }  // namespace detail
 
 // Slot table of one World: maps (slot, generation) to a live object. A slot's generation moves on

@@ -40,19 +40,14 @@ uint32_t TakeSlot(std::vector<uint32_t>& free, Slots& slots) {
 void* RoutinePromise::operator new(std::size_t size) { return ::operator new(size); }
 void RoutinePromise::operator delete(void* frame, std::size_t) noexcept { ::operator delete(frame); }
 #else
-namespace {
-// Routine frames by size class, in a pool of their own so the frames of routines started one
-// after another sit side by side. Never destroyed: a routine may end after its thread's other
-// objects have gone (a World kept in a static), and its frame must still have somewhere to go.
-detail::BlockPool& Frames() {
-    alignas(detail::BlockPool) static thread_local unsigned char storage[sizeof(detail::BlockPool)];
-    static thread_local detail::BlockPool* pool = new (storage) detail::BlockPool();
-    return *pool;
+// Routine frames come from a pool of their own, so the frames of routines started one after
+// another sit side by side (a routine may end after its thread's objects have gone).
+void* RoutinePromise::operator new(std::size_t size) {
+    return detail::ThreadPool<RoutinePromise>().Take(size);
 }
-}  // namespace
-
-void* RoutinePromise::operator new(std::size_t size) { return Frames().Take(size); }
-void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept { Frames().Give(frame, size); }
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    detail::ThreadPool<RoutinePromise>().Give(frame, size);
+}
 #endif
 
 void RoutinePromise::unhandled_exception() {

@@ -46,11 +46,8 @@ TEST_P(BoomRun, AloneInItsLaneKillsABasicZombieWalkingAtIt) {
             p = test::PlaceAsPlayer(c.kind, cell);  // the seed bank's own rules for water
             ASSERT_TRUE(p);
         } else {
-            p = f.plants->GetNewPlant(c.kind);
+            p = test::PlaceOnLand(c.kind, cell);
             ASSERT_TRUE(p);
-            p->InitForPlace(cell, 14, false);
-            cell->currPlantBase = p;
-            f.plants->AddPlant(p);
             p->PlaceOverEvent();
         }
         if (p->isSleeping) p->GoAwake(false);  // a night roll: the test is about the attack

@@ -36,4 +36,15 @@ inline PlantBase* PlaceAsPlayer(PlantType kind, Grid* cell) {
     return bank->PlantConfirm(p, cell, -2, 0, "") ? p : nullptr;
 }
 
+// A plant of the kind set straight onto an empty land cell as its main plant, outside the bank.
+inline PlantBase* PlaceOnLand(PlantType kind, Grid* cell) {
+    PlantManager* plants = PlantManager::Instance();
+    PlantBase* p = plants ? plants->GetNewPlant(kind) : nullptr;
+    if (!p || !cell) return nullptr;
+    p->InitForPlace(cell, 14, false);
+    cell->currPlantBase = p;
+    plants->AddPlant(p);
+    return p;
+}
+
 }  // namespace test

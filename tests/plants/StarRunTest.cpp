@@ -55,11 +55,8 @@ TEST_P(StarRun, AloneInItsLaneKillsABasicZombieWalkingAtIt) {
         ASSERT_TRUE(p);
         ASSERT_EQ(cell->CurrPlantBase(), p) << "the upgrade takes the lily pad's place";
     } else {
-        p = f.plants->GetNewPlant(c.kind);
+        p = test::PlaceOnLand(c.kind, cell);
         ASSERT_TRUE(p);
-        p->InitForPlace(cell, 14, false);
-        cell->currPlantBase = p;
-        f.plants->AddPlant(p);
     }
     ASSERT_FALSE(p->isSleeping);
     eng::Ref<PlantBase> plant = p;
