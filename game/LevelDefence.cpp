@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
@@ -11,6 +12,7 @@
 #include "core/MapManager.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -25,20 +27,15 @@
 
 namespace {
 // What the defender reckons with; rough figures of the kinds, as a player learns them.
-constexpr float kPeaDps = 14.0f;            // one pea about every 1.4 s
-constexpr float kEatDps = 80.0f;            // a zombie's bite, on the low side
-constexpr float kSlowestPace = 0.18f;       // units a second of a walking zombie
-constexpr float kMineArm = 16.0f;           // seconds a potato mine needs before it can go off
-constexpr float kPuffRange = 4.6f;          // a little inside the puff-shroom's reach
-constexpr float kMineDamage = 1800.0f;      // potato mine, cherry bomb, tangle kelp
-constexpr int kDayEnd = 1109;               // the last minute of the day on the sky's clock
-constexpr float kRunning = 0.4f;            // a pace above a walk: a pole vaulter that has not jumped yet
-constexpr float kPlenty = 250.0f;           // sun enough for the dearer choice
-constexpr float kMargin = 20.0f;            // seconds kept in hand before a lane's next shooter is due
-constexpr int kFirstProducers = 5;          // producers wanted before anything that can wait
-constexpr int kFirstShooterColumn = 2;      // columns 0 and 1 hold the producers
-constexpr float kSpareForNuts = 150.0f;     // sun in hand for wall-nuts in front of a full lane
-constexpr float kSpareForShooter = 400.0f;  // and for a sixth shooter
+constexpr float kPeaDps = 14.0f;        // one pea about every 1.4 s
+constexpr float kEatDps = 80.0f;        // a zombie's bite, on the low side
+constexpr float kSlowestPace = 0.18f;   // units a second of a walking zombie
+constexpr float kMineArm = 16.0f;       // seconds a potato mine needs before it can go off
+constexpr float kPuffRange = 4.6f;      // a little inside the puff-shroom's reach
+constexpr float kMineDamage = 1800.0f;  // potato mine, cherry bomb, tangle kelp
+constexpr float kPlentyToArm = 150.0f;  // sun in hand that arms lanes before the first producers
+constexpr int kDayEnd = 1109;           // the last minute of the day on the sky's clock
+constexpr float kRunning = 0.4f;        // a pace above a walk: a pole vaulter that has not jumped yet
 
 float ShooterDps(PlantType kind) {
     switch (kind) {
@@ -68,26 +65,111 @@ PlantBase* Standing(const Grid* g) {
     return p;
 }
 
-// A cell that takes a plant of its own: not a puddle, nothing standing on it (a lily pad alone
-// takes the plant on top).
-bool Free(const Grid* g) { return g && !g->isHavePuddle && !g->isOccupied && !Standing(g); }
+// A cell that takes a plant of its own: not a puddle, an ice trail, a gravestone or a crater,
+// nothing standing on it (a lily pad alone takes the plant on top).
+bool Free(const Grid* g) {
+    return g && !g->isHavePuddle && !g->isOccupied && g->IceRoadNum() <= 0 && !g->HaveGraveStone() &&
+           !g->HaveCrater() && !Standing(g);
+}
 
 // Open water with nothing on it: a land plant needs a lily pad there first.
 bool BareWater(const Grid* g) { return g && g->isNoIceWater() && !g->CurrPlantBase(); }
 }  // namespace
 
-BasicDefence::BasicDefence(int levelId) {
+bool DefencePlan::Set(const std::string& key, const std::string& value) {
+    if (key == "cards") {
+        std::vector<PlantType> kinds;
+        size_t at = 0;
+        while (at <= value.size()) {
+            size_t plus = value.find('+', at);
+            if (plus == std::string::npos) plus = value.size();
+            const PlantType kind = PlantTypeFromName(value.substr(at, plus - at));
+            if (kind == PlantType::Nope) return false;
+            kinds.push_back(kind);
+            at = plus + 1;
+        }
+        cards = std::move(kinds);
+        return true;
+    }
+    char* end = nullptr;
+    const float v = std::strtof(value.c_str(), &end);
+    if (value.empty() || !end || *end != '\0' || !std::isfinite(v)) return false;
+    const std::pair<const char*, float*> reals[] = {
+        {"margin", &margin},         {"plenty", &plenty},           {"nuts", &spareForNuts},
+        {"sixth", &spareForShooter}, {"cherrySpare", &cherrySpare}, {"heavy", &heavyMine},
+        {"night", &nightCards},      {"enough", &enoughSun},
+    };
+    for (const auto& [name, field] : reals)
+        if (key == name) return *field = v, true;
+    const std::pair<const char*, int*> counts[] = {{"producers", &producers}, {"columns", &producerColumns}};
+    for (const auto& [name, field] : counts)
+        if (key == name && v >= 0.0f && v <= 9.0f) return *field = static_cast<int>(v), true;
+    const std::pair<const char*, bool*> flags[] = {
+        {"mineFirst", &mineFirst},           {"shooterFirst", &shooterFirst}, {"jumpTarget", &jumpTarget},
+        {"countProducers", &countProducers}, {"kelpFirst", &kelpFirst},       {"cherry", &cherry}};
+    for (const auto& [name, field] : flags)
+        if (key == name && (v == 0.0f || v == 1.0f)) return *field = v != 0.0f, true;
+    return false;
+}
+
+bool DefencePlan::Parse(const std::string& text) {
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t comma = text.find(',', at);
+        if (comma == std::string::npos) comma = text.size();
+        const std::string item = text.substr(at, comma - at);
+        const size_t eq = item.find('=');
+        if (eq == std::string::npos || !Set(item.substr(0, eq), item.substr(eq + 1))) return false;
+        at = comma + 1;
+    }
+    return true;
+}
+
+DefencePlan BasicDefence::PlanFor(int levelId, bool hard) {
+    // Where a level asks for another way of play than the usual one: found by playing each
+    // over many seeds (tools/defence_table.sh) and keeping what won most.
+    struct Entry {
+        int level;
+        bool hard;
+        const char* plan;
+    };
+    static constexpr Entry kPlans[] = {
+        {10004, true, "producers=6,mineFirst=1"},
+        {10005, true, "producers=6,mineFirst=1,columns=3"},
+        {10006, true, "kelpFirst=1,producers=7,mineFirst=1,columns=3"},
+        {10008, true, "columns=3,jumpTarget=0"},
+        {10009, true, "producers=4,columns=3,kelpFirst=1,jumpTarget=0,margin=10,night=0,plenty=150"},
+        {10010, false, "producers=7,mineFirst=1,columns=3,kelpFirst=1,margin=10"},
+        {10011, false, "producers=6,mineFirst=1"},
+    };
+    DefencePlan plan;
+    for (const Entry& e : kPlans)
+        if (e.level == levelId && e.hard == hard && !plan.Parse(e.plan))
+            eng::Log::Warning(std::string("defence: the plan \"") + e.plan +
+                              "\" has an item it does not know");
+    return plan;
+}
+
+BasicDefence::BasicDefence(int levelId, bool hard, const DefencePlan& plan) : plan_(plan) {
     level_ = levelId / 10000 == 1 ? levelId % 10000 : 99;
+    // The hard difficulty is played after the chapter's easy levels, with all their rewards.
+    const int have = hard ? std::max(level_, 14) : level_;
     // The first chapter's rewards, level by level: each won level adds the next kind.
     const std::pair<int, PlantType> unlocks[] = {
-        {1, PlantType::SunFlower},  {1, PlantType::PeaShooter}, {2, PlantType::WallNut},
-        {3, PlantType::PotatoMine}, {4, PlantType::Lilypad},    {6, PlantType::Repeater},
-        {7, PlantType::Tanglekelp}, {8, PlantType::Spike},      {9, PlantType::Coffeebean},
-        {11, PlantType::Cherry},    {12, PlantType::SunShroom}, {13, PlantType::PuffShroom},
+        {1, PlantType::SunFlower},   {1, PlantType::PeaShooter}, {2, PlantType::WallNut},
+        {3, PlantType::PotatoMine},  {4, PlantType::Lilypad},    {6, PlantType::Repeater},
+        {7, PlantType::Tanglekelp},  {8, PlantType::Spike},      {9, PlantType::Coffeebean},
+        {11, PlantType::Cherry},     {12, PlantType::SunShroom}, {13, PlantType::PuffShroom},
+        {14, PlantType::FumeShroom},
     };
     for (const auto& [from, kind] : unlocks)
-        if (level_ >= from) owned_.push_back(kind);
-    slots_ = level_ >= 10 ? 7 : 6;  // 1-9's note adds the seventh slot
+        if (have >= from) owned_.push_back(kind);
+    slots_ = have >= 10 ? 7 : 6;  // 1-9's note adds the seventh slot
+}
+
+bool BasicDefence::CardReady(PlantType kind) const {
+    auto it = readyAt_.find(kind);
+    return it == readyAt_.end() || eng::Time::time() >= it->second;
 }
 
 bool BasicDefence::Have(PlantType kind) const {
@@ -106,7 +188,7 @@ void BasicDefence::ChooseCards() {
     // may sleep.
     SkyManager* sky = SkyManager::Instance();
     const int nightIn = night_ || !sky ? 0 : std::max(0, kDayEnd + 1 - sky->time);
-    const bool nightSoon = nightIn < 250;
+    const bool nightSoon = nightIn < plan_.nightCards;
     const bool dayLong = nightIn > 60;
     std::vector<PlantType> wanted;
     if (dayLong || !owns(PlantType::SunShroom)) wanted.push_back(PlantType::SunFlower);
@@ -114,7 +196,9 @@ void BasicDefence::ChooseCards() {
     wanted.push_back(PlantType::PeaShooter);
     if (nightSoon) wanted.push_back(PlantType::PuffShroom);
     if (pool) wanted.push_back(PlantType::Lilypad);
-    for (PlantType k : {PlantType::WallNut, PlantType::PotatoMine, PlantType::Cherry}) wanted.push_back(k);
+    if (pool && plan_.kelpFirst) wanted.push_back(PlantType::Tanglekelp);
+    for (PlantType k : {PlantType::WallNut, PlantType::PotatoMine}) wanted.push_back(k);
+    if (plan_.cherry) wanted.push_back(PlantType::Cherry);
     // The preview shows the ice resurfacer: a spike weed wrecks it.
     bool resurfacer = false;
     if (LV* lv = LV::Instance())
@@ -125,6 +209,7 @@ void BasicDefence::ChooseCards() {
     if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
     wanted.push_back(PlantType::Repeater);
     if (pool) wanted.push_back(PlantType::Tanglekelp);
+    if (!plan_.cards.empty()) wanted = plan_.cards;
     for (PlantType k : wanted)
         if (static_cast<int>(cards_.size()) < slots_ && owns(k) && !Have(k)) cards_.push_back(k);
     if (trace) {
@@ -178,8 +263,10 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
         }
     }
     for (size_t c = lane.lastShooter + 1; c < lane.cells.size(); ++c)
-        if (PlantBase* p = Standing(lane.cells[c]); p && p->plantType() == PlantType::WallNut)
-            lane.nutAhead = true;
+        if (PlantBase* p = Standing(lane.cells[c])) {
+            if (p->plantType() == PlantType::WallNut) lane.nutAhead = true;
+            if (lane.lastShooter >= 0 && lane.cells[c]->Position.x < front) lane.plantAhead = true;
+        }
     for (const auto& ref : lane.yard->mowers)
         if (LawnMower* m = ref.Get(); m && !m->IsRun && m->OnlineID == lane.index) lane.mower = true;
 }
@@ -233,7 +320,7 @@ int BasicDefence::MineColumn(const Lane& lane, float wait) const {
     // The back-most cell in front of the lane's plants (and of the shooters' column): the later
     // the mine goes off, the longer the wave's zombie walks, and the later the next wave comes.
     const int columns = static_cast<int>(lane.cells.size());
-    int from = kFirstShooterColumn;
+    int from = plan_.producerColumns;
     for (int c = 0; c < columns; ++c)
         if (Standing(lane.cells[c])) from = std::max(from, c + 1);
     for (int c = from; c < columns; ++c) {
@@ -262,7 +349,9 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
         if (!g || !Have(kind)) return;
         if (PlantStatTable::Of(kind).isShroom && !night_) return;  // it would sleep
         // With sun to spare a cell gets the stronger shooter: cells run out before sun does.
-        if (kind == PlantType::PeaShooter && Have(PlantType::Repeater) && sun_ >= kPlenty)
+        // (While the repeater's card cools down, the pea shooter's serves.)
+        if (kind == PlantType::PeaShooter && Have(PlantType::Repeater) && sun_ >= plan_.plenty &&
+            CardReady(PlantType::Repeater))
             kind = PlantType::Repeater;
         if (BareWater(g)) {
             if (kind != PlantType::Lilypad && kind != PlantType::Tanglekelp) {
@@ -275,6 +364,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
         if (Free(g)) out.push_back({kind, g, rank, urgency, PlantType::Nope});
     };
     // The back-most free cell of columns from..to that the first zombie has not reached.
+    const int shooterFrom = std::clamp(plan_.producerColumns, 1, std::max(1, columns - 1));
     auto backCell = [&](int from, int to) -> Grid* {
         for (int c = std::max(from, 0); c <= std::min(to, columns - 1); ++c)
             if (c < front && Free(lane.cells[c])) return lane.cells[c];
@@ -300,7 +390,11 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
         if (lane.cells.size() > 2 && BareWater(lane.cells[2]))
             cost += PlantStatTable::Of(PlantType::Lilypad).cost;
         if (!lane.mower) return lane.slack < 1e8f;  // nothing behind it: never wait
-        return lane.slack < kMargin + std::max(0.0f, cost - sun_) / income_;
+        // The first producers take the sun before a wish that can wait.
+        if (plan_.countProducers && producers_ < plan_.producers && !lastLineFalls_)
+            cost += static_cast<float>((plan_.producers - producers_) *
+                                       PlantStatTable::Of(PlantType::SunFlower).cost);
+        return lane.slack < plan_.margin + std::max(0.0f, cost - sun_) / income_;
     };
     if (attacked) {
         // A lane whose cleaner is gone is the last line: its needs come first.
@@ -308,18 +402,30 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
         // A lane without a shooter gets one at once, where it has the most time to fire.
         if (lane.shooters == 0) {
             if (puffs) want(0, 1000.0f + danger, PlantType::PuffShroom, puffCell());
-            Grid* g = backCell(2, front - 1);
-            if (!g) g = backCell(0, 1);
+            Grid* g = backCell(shooterFrom, front - 1);
+            if (!g) g = backCell(0, shooterFrom - 1);
             const bool mineDoes = lane.mineWillDo && lane.restDeficit <= 0.0f;
-            want(pressing(PlantType::PeaShooter) && !mineDoes ? 0 : 3, 1000.0f + danger,
-                 PlantType::PeaShooter, g);
+            const bool pressed = pressing(PlantType::PeaShooter) && !mineDoes;
+            want(pressed ? (plan_.shooterFirst ? -2 : 0) : 3, 1000.0f + danger, PlantType::PeaShooter, g);
         }
+        // A running pole vaulter jumps the first plant it meets and lands just behind it: a
+        // cheap plant well in front of the shooters takes the jump, so the vaulter comes down in
+        // front of them and walks into their fire.
+        if (plan_.jumpTarget && first->pace > kRunning && lane.shooters > 0 && !lane.plantAhead)
+            for (int c = std::min(front - 1, columns - 1); c >= lane.lastShooter + 2; --c)
+                if (Free(lane.cells[c]) && !lane.cells[c]->isWaterGrid &&
+                    ArrivalAt(lane, *first, cellX(c)) > 1.0f) {
+                    want(0, 2500.0f + danger, PlantType::PotatoMine, lane.cells[c]);
+                    want(0, 2400.0f + danger, PlantType::WallNut, lane.cells[c]);
+                    break;
+                }
         if (danger > 0.0f) {
             // Instant kills: a mine where the zombie arrives after it armed, kelp just ahead of
             // a zombie in the water, and a cherry bomb when nothing else has time.
             if (!lane.mineAhead) {
                 if (const int c = MineColumn(lane, 0.0f); c >= 0)
-                    want(0, 2000.0f + danger, PlantType::PotatoMine, lane.cells[c]);
+                    want(plan_.mineFirst && lane.shooters == 0 ? -2 : 0, 2000.0f + danger,
+                         PlantType::PotatoMine, lane.cells[c]);
                 for (int c = std::min(front, columns - 1); c >= 0; --c)
                     if (BareWater(lane.cells[c]) && cellX(c) < first->x && cellX(c) > first->x - 1.6f) {
                         want(0, 2000.0f + danger, PlantType::Tanglekelp, lane.cells[c]);
@@ -332,7 +438,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                         want(0, 3000.0f + danger, PlantType::Spike, lane.cells[c]);
                         break;
                     }
-            if (lane.spare < 12.0f && danger > 250.0f && front < columns)
+            if (lane.spare < plan_.cherrySpare && danger > 250.0f && front < columns)
                 for (int c : {front, front - 1, front + 1})
                     if (c >= 0 && c < columns && Free(lane.cells[c])) {
                         want(0, danger + 500.0f, PlantType::Cherry, lane.cells[c]);
@@ -351,11 +457,11 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                 if (puffs) want(1, danger, PlantType::PuffShroom, puffCell());
                 const PlantType kind = lane.shooters == 0 ? PlantType::PeaShooter : strong;
                 const bool mineDoes = lane.mineWillDo && lane.restDeficit <= 0.0f;
-                want(pressing(kind) && !mineDoes ? 1 : 3, danger, kind, backCell(2, front - 1));
+                want(pressing(kind) && !mineDoes ? 1 : 3, danger, kind, backCell(shooterFrom, front - 1));
             }
         }
         // A heavy zombie is worth a mine even while the lane holds.
-        if (!lane.mineAhead && first->hp >= 1000.0f)
+        if (!lane.mineAhead && first->hp >= plan_.heavyMine)
             for (int c = std::min(front, columns - 1); c >= 0; --c) {
                 Grid* g = lane.cells[c];
                 if (!Free(g) || g->isWaterGrid || cellX(c) > first->x - 0.2f) continue;
@@ -370,31 +476,32 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     auto producerUrgency = [&](int c) {
         return -static_cast<float>(lane.index) - (BareWater(lane.cells[c]) ? 50.0f : 0.0f);
     };
-    for (int c = 0; c <= 1 && c < columns; ++c)
-        if (front > c + 3 && lane.producers <= c)
-            want(producers_ < kFirstProducers && !lastLineFalls_ ? -1
+    for (int c = 0; c < shooterFrom && c < columns; ++c)
+        if (front > c + 3 && lane.producers <= c && sun_ < plan_.enoughSun)
+            want(producers_ < plan_.producers && !lastLineFalls_ ? -1
                  : c == 0                                        ? 2
                                                                  : 3,
                  producerUrgency(c), producer, lane.cells[c]);
     for (Grid* g : lane.asleep) want(2, 0.0f, PlantType::Coffeebean, g);
     // Arming ahead of the zombies: a shooter in every lane, a wall-nut in front, more shooters.
     const float urgency = attacked ? lane.threat : -static_cast<float>(lane.index);
-    if (lane.shooters == 0) want(5, urgency, PlantType::PeaShooter, backCell(2, 5));
+    if (lane.shooters == 0) want(5, urgency, PlantType::PeaShooter, backCell(shooterFrom, 5));
     if (lane.shooters > 0 && !lane.nutAhead && front > 7 && lane.lastShooter < 7 && lane.shooters >= 2)
         want(7, urgency, PlantType::WallNut, lane.cells[std::min(7, columns - 1)]);
-    if (lane.shooters < 2) want(6, urgency, strong, backCell(2, 5));
+    if (lane.shooters < 2) want(6, urgency, strong, backCell(shooterFrom, 5));
     if (puffs && lane.shooters < 4) want(7, urgency, PlantType::PuffShroom, puffCell());
-    if (lane.shooters < 4) want(8, urgency, strong, backCell(2, 5));
-    if (lane.shooters < 5) want(9, urgency, strong, backCell(2, 6));
+    if (lane.shooters < 4) want(8, urgency, strong, backCell(shooterFrom, 5));
+    if (lane.shooters < 5) want(9, urgency, strong, backCell(shooterFrom, 6));
     // Sun left over once a lane has its five shooters: a wall-nut in the front-most free cell in
     // front of them, and with more to spare a sixth shooter.
-    if (sun_ >= kSpareForNuts && lane.shooters >= 5)
+    if (sun_ >= plan_.spareForNuts && lane.shooters >= 5)
         for (int c = columns - 1; c > lane.lastShooter; --c)
             if (c < front && Free(lane.cells[c])) {
                 want(10, urgency, PlantType::WallNut, lane.cells[c]);
                 break;
             }
-    if (sun_ >= kSpareForShooter && lane.shooters == 5) want(10, urgency, strong, backCell(2, 7));
+    if (sun_ >= plan_.spareForShooter && lane.shooters == 5)
+        want(10, urgency, strong, backCell(shooterFrom, 7));
 }
 
 void BasicDefence::Tick() {
@@ -482,6 +589,10 @@ void BasicDefence::Tick() {
         return kind == PlantType::Nope || it == readyAt_.end() || now >= it->second;
     };
     for (const Wish& wish : wishes) {
+        // Arming lanes no zombie walks in yet waits for the first producers while sun is short:
+        // the opening sun is the income of the whole level (before night falls, it waits for
+        // the sun-shrooms).
+        if (wish.rank >= 4 && producers_ < plan_.producers && sun < kPlentyToArm) break;
         const int cost = cardCost(wish.kind);
         const int total = cost + cardCost(wish.then);
         if (!ready(wish.kind) || !ready(wish.then)) {

@@ -22,9 +22,37 @@ class ZombieBase;
 // where it has time to arm, a tangle kelp in the water, a cherry bomb when there is no time),
 // a wall-nut in front of the shooters and more shooters. Between those come the sun producers
 // of the two back columns; with the sun left over every lane is armed ahead of its zombies.
+// The few choices a player weighs differently from level to level. Each level and difficulty
+// has its own (BasicDefence::PlanFor); levelsim's --plan overrides them by name, "key=value,...".
+struct DefencePlan {
+    int producers = 5;               // producers wanted before anything that can wait
+    int producerColumns = 2;         // back columns for producers; the shooters start after them
+    bool mineFirst = false;          // a mine for a lane without a shooter comes before those producers
+    bool shooterFirst = false;       // and so does a lane's first shooter once it is pressed
+    bool countProducers = true;      // a lane's wish waits only if the sun comes after those producers
+    bool kelpFirst = false;          // on a pool, tangle kelp among the first cards
+    bool cherry = true;              // a cherry bomb among the cards
+    std::vector<PlantType> cards;    // the bank's cards in this order, when set ("cards=A+B+...")
+    bool jumpTarget = true;          // a cheap plant in front of the shooters for a running pole vaulter
+    float margin = 20.0f;            // seconds kept in hand before a lane's next shooter is due
+    float plenty = 250.0f;           // sun in hand for a repeater in place of a pea shooter
+    float spareForNuts = 150.0f;     // sun in hand for wall-nuts in front of a full lane
+    float spareForShooter = 400.0f;  // and for a sixth shooter
+    float cherrySpare = 12.0f;       // seconds before the shooters under which a cherry bomb goes
+    float heavyMine = 1000.0f;       // hit points of a zombie worth a mine while its lane holds
+    float enoughSun = 600.0f;        // sun in hand above which no more producers are planted
+    float nightCards = 250.0f;       // seconds before nightfall under which the night's cards are taken
+
+    // Sets one choice by name; false when the name or the value is not one of them.
+    bool Set(const std::string& key, const std::string& value);
+    // "key=value,key=value"; false (and the plan as far as it got) at the first bad item.
+    bool Parse(const std::string& text);
+};
+
 class BasicDefence {
 public:
-    explicit BasicDefence(int levelId);
+    BasicDefence(int levelId, bool hard, const DefencePlan& plan);
+    static DefencePlan PlanFor(int levelId, bool hard);
 
     // Looks at the board and places at most one plant.
     void Tick();
@@ -53,6 +81,7 @@ private:
         bool nutAhead = false;     // a wall-nut in front of the front shooter
         bool mineAhead = false;    // a potato mine or tangle kelp waiting for the first zombie
         bool spikeAhead = false;   // a spike weed in front of the first zombie
+        bool plantAhead = false;   // any plant between the front shooter and the first zombie
         float deficit = 0.0f;      // hit points the lane cannot kill in time (0: it holds)
         float spare = 1e9f;        // seconds until the first zombie reaches the back of the lane
         float slack = 1e9f;        // seconds left before one more pea shooter comes too late
@@ -71,6 +100,7 @@ private:
 
     void ChooseCards();
     bool Have(PlantType kind) const;
+    bool CardReady(PlantType kind) const;  // as far as the defence's own placements tell
     void ReadLane(Lane& lane, double now);
     void Assess(Lane& lane) const;
     void LaneWishes(const Lane& lane, std::vector<Wish>& out) const;
@@ -82,6 +112,7 @@ private:
     float ArrivalAt(const Lane& lane, const Foe& foe, float x) const;
     bool Place(PlantType kind, Grid* cell, int cost, float sun);
 
+    DefencePlan plan_;
     int level_ = 1;
     int slots_ = 6;
     bool night_ = false;

@@ -158,7 +158,10 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
         return result;
     }
     result.mowersAtStart = ReadyMowers();
-    BasicDefence defence(config.levelId);
+    DefencePlan plan = BasicDefence::PlanFor(config.levelId, config.hard);
+    if (!config.plan.empty() && !plan.Parse(config.plan))
+        eng::Log::Warning("level run: the defence plan \"" + config.plan + "\" has an item it does not know");
+    BasicDefence defence(config.levelId, config.hard, plan);
     defence.trace = config.trace;
     defence.t0 = t0;
     float sinceTick = 0.0f;

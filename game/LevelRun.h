@@ -21,6 +21,9 @@ struct LevelRunConfig {
     bool hard = false;
     LevelDefence defence = LevelDefence::None;
     uint32_t seed = 1;
+    // The defence's choices for this level over those of its own plan: "key=value,..."
+    // (DefencePlan::Parse in game/LevelDefence.h).
+    std::string plan;
     float dt = 0.02f;
     // Game seconds after which a battle that has neither ended nor been lost gives up.
     float maxSeconds = 2400.0f;

@@ -1,6 +1,6 @@
 // Plays a level headless at full speed and prints what happens: one line per wave start, one per
 // wave zombie (game time, wave, yard, lane, kind), then the result.
-//   levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N] [--trace]
+//   levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N] [--plan K=V,...] [--trace]
 // --trace adds the defence's placements, a summary every ten seconds and the state at a loss.
 // LEVEL_ID is the level's id (10001 for 1-1) or its world-number form ("1-1").
 #include <cstdio>
@@ -11,11 +11,14 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "game/LevelDefence.h"
 #include "game/LevelRun.h"
 
 namespace {
 int Usage() {
-    std::fprintf(stderr, "usage: levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N] [--trace]\n");
+    std::fprintf(
+        stderr,
+        "usage: levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N] [--plan K=V,...] [--trace]\n");
     return 2;
 }
 
@@ -52,6 +55,9 @@ int main(int argc, char** argv) {
                 config.defence = LevelDefence::Basic;
             else
                 return Usage();
+        } else if (arg == "--plan" && i + 1 < argc) {
+            config.plan = argv[++i];
+            if (!DefencePlan{}.Parse(config.plan)) return Usage();
         } else if (arg == "--trace") {
             config.trace = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
         } else if (arg == "--seed" && i + 1 < argc) {

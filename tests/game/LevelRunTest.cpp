@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LV.h"
+#include "game/LevelDefence.h"
 #include "game/LevelRun.h"
 #include "support/Harness.h"
 
@@ -38,12 +39,13 @@ LevelRunResult Play(const LevelCase& c, LevelDefence defence) {
 class DayLevelRun : public testing::TestWithParam<LevelCase> {};
 class DefendedDayLevelRun : public testing::TestWithParam<LevelCase> {};
 
-// The levels the scripted defence wins with seed 7; the others still lose to it (see levelsim
-// --trace and docs/game-battle.md) and join this list as the defence learns.
+// The levels the scripted defence wins with seed 7, each with its own plan where it has one
+// (BasicDefence::PlanFor); 1-10 hard is not won (see docs/game-battle.md).
 std::vector<LevelCase> DefendedLevels() {
-    return {{1, false},  {1, true},   {2, false}, {2, true},   {3, false}, {3, true},
-            {4, false},  {5, false},  {6, false}, {7, false},  {8, false}, {9, false},
-            {11, false}, {12, false}, {12, true}, {13, false}, {13, true}};
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : AllDayLevels())
+        if (!(c.number == 10 && c.hard)) out.push_back(c);
+    return out;
 }
 
 TEST_P(DefendedDayLevelRun, TheBasicDefenceWins) {
@@ -69,6 +71,20 @@ TEST_P(DayLevelRun, WithoutDefenceTheMowersGoFirstThenTheEndLine) {
     EXPECT_LT(r.mowersLeft, r.mowersAtStart);
     EXPECT_GE(r.lostLane, 0);
     EXPECT_FALSE(r.lostLaneHadMower) << "lost in lane " << r.lostLane << " with its mower ready";
+}
+
+// levelsim's --plan: names and values it knows change the plan; anything else is refused.
+TEST(DefencePlanTest, ParsesKnownChoicesAndRefusesTheRest) {
+    DefencePlan plan;
+    EXPECT_TRUE(plan.Parse("producers=7,mineFirst=1,margin=12.5,columns=3"));
+    EXPECT_EQ(plan.producers, 7);
+    EXPECT_TRUE(plan.mineFirst);
+    EXPECT_FLOAT_EQ(plan.margin, 12.5f);
+    EXPECT_EQ(plan.producerColumns, 3);
+    EXPECT_TRUE(DefencePlan{}.Parse(""));
+    for (const char* bad : {"producers", "producers=", "producers=x", "producers=12", "mineFirst=2",
+                            "margin=nan", "speed=3", "producers=5,,", "=5"})
+        EXPECT_FALSE(DefencePlan{}.Parse(bad)) << bad;
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DayLevelRun, testing::ValuesIn(AllDayLevels()), CaseName);
