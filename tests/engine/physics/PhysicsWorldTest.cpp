@@ -482,3 +482,100 @@ TEST_F(PhysicsWorldTest, ContactsFollowTheirCollidersAcrossRemovalsAndNewParents
     EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a", "b>enter>kid", "kid>enter>b"}));
     EXPECT_EQ(physics().contactCount(), 2u);
 }
+
+// Pairs are kept while their colliders stay near where they were last searched; these are the
+// moves that leave that: a shot crossing a whole box in one step, a jump far away and back, a
+// pair that drifts apart (and is no longer kept) and comes together again.
+TEST_F(PhysicsWorldTest, FastMovesJumpsAndReturnsFindTheirContactsInTheSamePass) {
+    auto* shot = Make("shot", {-3, 0}, 0.2f);
+    auto* wall = Make("wall", {0, 0}, 1.0f);
+    Make("far", {40, 0}, 1.0f);
+    EXPECT_EQ(Step(), Calls{});
+    shot->transform()->SetPosition({-0.4f, 0});  // from well clear into the wall in one step
+    EXPECT_EQ(Step(), (Calls{"shot>enter>wall", "wall>enter>shot"}));
+    shot->transform()->SetPosition({0.4f, 0});
+    EXPECT_EQ(Step(), (Calls{"shot>stay>wall", "wall>stay>shot"}));
+    shot->transform()->SetPosition({40.3f, 0.2f});  // a jump onto another collider
+    EXPECT_EQ(Step(), (Calls{"shot>exit>wall", "wall>exit>shot", "shot>enter>far", "far>enter>shot"}));
+    shot->transform()->SetPosition({0.3f, 0});  // and straight back
+    EXPECT_EQ(Step(), (Calls{"shot>enter>wall", "wall>enter>shot", "shot>exit>far", "far>exit>shot"}));
+    // Drifting apart a little each step, then back: one exit, one enter, stays in between.
+    int exits = 0, enters = 0, stays = 0;
+    for (int i = 0; i < 40; ++i) {
+        const float x = 0.3f + 0.05f * static_cast<float>(i < 20 ? i : 40 - i);
+        wall->transform()->SetPosition({-x + 0.3f, 0});
+        for (const std::string& c : Step()) {
+            exits += c == "shot>exit>wall";
+            enters += c == "shot>enter>wall";
+            stays += c == "shot>stay>wall";
+        }
+    }
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(physics().contactCount(), 1u);
+    EXPECT_GE(stays, 8);
+}
+
+// Colliders moving every way at once (creeping, darting, jumping far and back, carried by a moving
+// parent, resized, switched off and on) always leave exactly the contacts their shapes make.
+TEST_F(PhysicsWorldTest, ContactsMatchTheShapesWhateverTheMoves) {
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<GameObject*> objs;
+    for (int i = 0; i < 24; ++i) {
+        GameObject* go = Make("u" + std::to_string(i), {next() * 8 - 4, next() * 3 - 1.5f}, 0.3f + next());
+        if (i % 3 == 1) {
+            go->GetComponent<BoxCollider2D>()->SetEnabled(false);
+            go->AddComponent<CircleCollider2D>()->SetRadius(0.2f + 0.4f * next());
+        }
+        objs.push_back(go);
+    }
+    // Two carried along by a parent of their own, which has a collider too.
+    objs[4]->transform()->SetParent(objs[3]->transform());
+    objs[5]->transform()->SetParent(objs[3]->transform());
+    std::vector<Collider2D*> colliders;
+    for (GameObject* go : objs)
+        for (Collider2D* c : go->GetComponents<Collider2D>()) colliders.push_back(c);
+    for (int step = 0; step < 300; ++step) {
+        for (size_t i = 0; i < objs.size(); ++i) {
+            Transform* t = objs[i]->transform();
+            const float roll = next();
+            if (roll < 0.3f) {
+                t->Translate({(next() - 0.5f) * 0.1f, (next() - 0.5f) * 0.05f});  // creeping
+            } else if (roll < 0.45f) {
+                t->Translate({(next() - 0.5f) * 1.6f, 0});  // darting
+            } else if (roll < 0.47f) {
+                t->SetPosition({next() < 0.5f ? -60.0f : 60.0f, 0});  // jumping far
+            } else if (roll < 0.49f) {
+                t->SetPosition({next() * 8 - 4, next() * 3 - 1.5f});  // and back
+            } else if (roll < 0.5f) {
+                objs[i]->GetComponent<BoxCollider2D>()->SetSize({0.3f + next(), 0.3f + next()});
+            } else if (roll < 0.51f && i % 3 == 1) {
+                auto* c = objs[i]->GetComponent<CircleCollider2D>();
+                c->SetEnabled(!c->enabled());
+            }
+        }
+        Step();
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            for (size_t j = i + 1; j < colliders.size(); ++j) {
+                Collider2D* a = colliders[i];
+                Collider2D* b = colliders[j];
+                const bool usable = a->isActiveAndEnabled() && b->isActiveAndEnabled();
+                const Transform* ta = a->transform();
+                const Transform* tb = b->transform();
+                const bool family = ta->IsChildOf(tb) || tb->IsChildOf(ta);
+                const bool expected = usable && !family && a->Overlaps(*b);
+                ASSERT_EQ(physics().IsTouching(a, b), expected)
+                    << a->gameObject()->name() << " and " << b->gameObject()->name() << " at step " << step;
+            }
+        }
+    }
+    size_t contacts = 0;
+    for (size_t i = 0; i < colliders.size(); ++i)
+        for (size_t j = i + 1; j < colliders.size(); ++j)
+            contacts += physics().IsTouching(colliders[i], colliders[j]);
+    EXPECT_EQ(physics().contactCount(), contacts);
+}
