@@ -584,10 +584,7 @@ void BasicDefence::Tick() {
         std::optional<int> cost = bank->PlantCardCost(kind);
         return cost ? *cost : PlantStatTable::Of(kind).cost;
     };
-    auto ready = [&](PlantType kind) {
-        auto it = readyAt_.find(kind);
-        return kind == PlantType::Nope || it == readyAt_.end() || now >= it->second;
-    };
+    auto ready = [&](PlantType kind) { return kind == PlantType::Nope || CardReady(kind); };
     for (const Wish& wish : wishes) {
         // Arming lanes no zombie walks in yet waits for the first producers while sun is short:
         // the opening sun is the income of the whole level (before night falls, it waits for
