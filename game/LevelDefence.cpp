@@ -579,6 +579,13 @@ void BasicDefence::Tick() {
 
     const float sun = purse->GetSunNum(true);
     float reserved = 0.0f;  // kept for more wanted plants whose cards are still cooling down
+    int firstProducerCost = 0;
+    for (PlantType k : cards_)
+        if (IsProducer(k)) {
+            const std::optional<int> c = bank->PlantCardCost(k);
+            const int cost = c ? *c : PlantStatTable::Of(k).cost;
+            firstProducerCost = firstProducerCost == 0 ? cost : std::min(firstProducerCost, cost);
+        }
     auto cardCost = [&](PlantType kind) {
         if (kind == PlantType::Nope) return 0;
         std::optional<int> cost = bank->PlantCardCost(kind);
@@ -597,6 +604,12 @@ void BasicDefence::Tick() {
             continue;
         }
         if (sun - reserved < static_cast<float>(total)) return;  // save up for the most wanted one
+        // With no producer standing and no sky sun the purse is all there will be: the first
+        // producer's price stays in it (a night level's opening sun spent on a shooter while
+        // the sun-shrooms still slept left a level with no income at all).
+        if (!IsProducer(wish.kind) && producers_ == 0 && !skySun && !lastLineFalls_ &&
+            sun - reserved - static_cast<float>(total) < static_cast<float>(firstProducerCost))
+            continue;
         if (Place(wish.kind, wish.cell, cost, sun)) return;
     }
 }
