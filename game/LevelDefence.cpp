@@ -579,18 +579,16 @@ void BasicDefence::Tick() {
 
     const float sun = purse->GetSunNum(true);
     float reserved = 0.0f;  // kept for more wanted plants whose cards are still cooling down
-    int firstProducerCost = 0;
-    for (PlantType k : cards_)
-        if (IsProducer(k)) {
-            const std::optional<int> c = bank->PlantCardCost(k);
-            const int cost = c ? *c : PlantStatTable::Of(k).cost;
-            firstProducerCost = firstProducerCost == 0 ? cost : std::min(firstProducerCost, cost);
-        }
     auto cardCost = [&](PlantType kind) {
         if (kind == PlantType::Nope) return 0;
         std::optional<int> cost = bank->PlantCardCost(kind);
         return cost ? *cost : PlantStatTable::Of(kind).cost;
     };
+    int firstProducerCost = 0;
+    for (PlantType k : cards_)
+        if (IsProducer(k))
+            firstProducerCost =
+                firstProducerCost == 0 ? cardCost(k) : std::min(firstProducerCost, cardCost(k));
     auto ready = [&](PlantType kind) { return kind == PlantType::Nope || CardReady(kind); };
     for (const Wish& wish : wishes) {
         // Arming lanes no zombie walks in yet waits for the first producers while sun is short:

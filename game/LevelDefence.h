@@ -11,17 +11,6 @@ class MapBase;
 class PlantBase;
 class ZombieBase;
 
-// The scripted defender of headless level runs, played as a careful player would: it chooses
-// the cards the profile has by the level (as many as the bank has slots), then places plants
-// only through the seed bank's placement rules as the sun and each card's cool-down allow.
-//
-// Every tick it reads each lane (its zombies with their hit points and pace, the fire of the
-// shooters behind them, what blocks them) and asks whether the lane holds: whether the fire
-// kills each zombie, with those in front of it, before it reaches the back of the lane. Lanes
-// that will not hold get, most urgent first, a first shooter, an instant kill (a potato mine
-// where it has time to arm, a tangle kelp in the water, a cherry bomb when there is no time),
-// a wall-nut in front of the shooters and more shooters. Between those come the sun producers
-// of the two back columns; with the sun left over every lane is armed ahead of its zombies.
 // The few choices a player weighs differently from level to level. Each level and difficulty
 // has its own (BasicDefence::PlanFor); levelsim's --plan overrides them by name, "key=value,...".
 struct DefencePlan {
@@ -49,6 +38,17 @@ struct DefencePlan {
     bool Parse(const std::string& text);
 };
 
+// The scripted defender of headless level runs, played as a careful player would: it chooses
+// the cards the profile has by the level (as many as the bank has slots), then places plants
+// only through the seed bank's placement rules as the sun and each card's cool-down allow.
+//
+// Every tick it reads each lane (its zombies with their hit points and pace, the fire of the
+// shooters behind them, what blocks them) and asks whether the lane holds: whether the fire
+// kills each zombie, with those in front of it, before it reaches the back of the lane. Lanes
+// that will not hold get, most urgent first, a first shooter, an instant kill (a potato mine
+// where it has time to arm, a tangle kelp in the water, a cherry bomb when there is no time),
+// a wall-nut in front of the shooters and more shooters. Between those come the sun producers
+// of the back columns; with the sun left over every lane is armed ahead of its zombies.
 class BasicDefence {
 public:
     BasicDefence(int levelId, bool hard, const DefencePlan& plan);
