@@ -15,10 +15,7 @@ public:
     eng::Vec2 creatBulletOffsetPos{0.6f, 0.2f};
     eng::Ref<ZombieBase> TargetZombie;  // the nearest floating balloon zombie ahead, or none
     eng::Vec2 highOffset{1.15f, 1.3f};  // where a high thorn starts
-
-    int attackValue() const override { return 20; }
     PlantType plantType() const override { return PlantType::Cactus; }
-    float MaxHp() const override { return 300.0f; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
 
     void CheckAttack();

@@ -11,14 +11,7 @@ public:
     // --- data, in declared order ---------------------------------------------------------
     int HitNum = 0;  // spikes fired in the current attack
     eng::Vec2 creatBulletOffsetPos{0.0f, 0.86f};
-
-    int attackValue() const override { return 20; }
-    PlantType BasePlant() const override { return PlantType::Lilypad; }
-    int BasePlantSunNum() const override { return 100; }
     PlantType plantType() const override { return PlantType::Cattail; }
-    bool CanPlaceOnGrass() const override { return false; }
-    bool CanPlaceOnWater() const override { return true; }
-    float MaxHp() const override { return 300.0f; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
 
     void CheckAttack();

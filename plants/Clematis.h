@@ -39,8 +39,6 @@ public:
     eng::Ref<eng::Collider2D> clickCollider;  // what the pointer must be over
 
     PlantType plantType() const override { return PlantType::Clematis; }
-    float MaxHp() const override { return 300.0f; }
-    bool CanPlaceOnWaterCarry() const override { return false; }
     void OnInitForAll() override;
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
     void OnlineSynPlant(const SynItem& syn) override;

@@ -30,12 +30,7 @@ public:
     bool TurnedChange = false;       // which pattern the next stars carry
     eng::Ref<BigGreenStar> BigStar;  // the big star it holds until the launch
     eng::Ref<eng::ParticleSystem> Firefly;
-
-    int attackValue() const override { return 40; }
-    PlantType BasePlant() const override { return PlantType::Starfruit; }
-    int BasePlantSunNum() const override { return 125; }
     PlantType plantType() const override { return PlantType::Glowstarfruit; }
-    float MaxHp() const override { return 300.0f; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
     void OnInitForPlace() override;
     void OnInitForCreate() override;

@@ -21,10 +21,7 @@ public:
     // body clip and follows it).
     eng::Ref<eng::ClipPlayer> ExtraClipController;
     eng::Ref<eng::Animator> HeadAnimator;
-
-    int attackValue() const override { return 20; }
     PlantType plantType() const override { return PlantType::PeaShooter; }
-    float MaxHp() const override { return 300.0f; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
     void OnInitForPlace() override;
     void OnInitForAlmanac() override;

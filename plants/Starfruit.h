@@ -12,10 +12,7 @@ public:
     static constexpr int kShootFrame = 50;
 
     bool NeedShoot = false;  // a report has come in
-
-    int attackValue() const override { return 20; }
     PlantType plantType() const override { return PlantType::Starfruit; }
-    float MaxHp() const override { return 300.0f; }
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
     void OnInitForPlace() override { NeedShoot = false; }
 

@@ -22,7 +22,6 @@ public:
     eng::Ref<eng::Light2D> Light2d;
 
     PlantType plantType() const override { return PlantType::Torchwood; }
-    float MaxHp() const override { return 300.0f; }
     void OnBurnEvent() override;
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
     void OnInitForPlace() override;

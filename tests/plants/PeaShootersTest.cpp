@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/base/AssetPath.h"
 #include "plants/PeaFixture.h"
 #include "plants/PeaShooter.h"
+#include "plants/PlantStats.h"
 #include "plants/Torchwood.h"
 
 namespace {
@@ -175,6 +179,39 @@ TEST(Torchwood, TurnsPeasOfItsLaneIntoFirePeasThatSplash) {
     EXPECT_EQ(hpNear - near->Hp(), 13);
     EXPECT_EQ(hpFar - far->Hp(), 0);
     EXPECT_TRUE(f.Live<Pea>().empty());
+}
+
+// The kinds that once kept their own numbers read them from their table rows: a table with other
+// numbers gives a shooter of other strength and health, and the glowing star fruit another base.
+TEST(PlantStats, AChangedRowChangesTheKindInPlay) {
+    PeaFixture f;
+    nlohmann::json table;
+    std::ifstream(eng::AssetPath("config/plants.json")) >> table;
+    for (nlohmann::json& row : table["kinds"]) {
+        if (row["type"] == "PeaShooter") {
+            row["attackValue"] = 35;
+            row["MaxHp"] = 450;
+        } else if (row["type"] == "Glowstarfruit") {
+            row["BasePlant"] = "PeaShooter";
+            row["BasePlantSunNum"] = 90;
+        }
+    }
+    const auto file = f.h.dataDir() / "plants.json";
+    std::ofstream(file) << table.dump();
+    ASSERT_TRUE(f.h.world().Service<PlantStatTable>().Load(file.string()).empty());
+
+    PlantBase* shooter = f.Place(PlantType::PeaShooter, f.Cell(0, 2));
+    PlantBase* repeater = f.Place(PlantType::Repeater, f.Cell(0, 4));
+    PlantBase* glow = f.plants->GetNewPlant(PlantType::Glowstarfruit);
+    ZombieBase* z = f.Zombie(2, 4.0f);
+    ASSERT_TRUE(shooter && repeater && glow && z);
+    EXPECT_FLOAT_EQ(shooter->Hp(), 450.0f);
+    EXPECT_FLOAT_EQ(repeater->Hp(), 300.0f) << "the repeater keeps its own row";
+    EXPECT_EQ(glow->BasePlant(), PlantType::PeaShooter);
+    EXPECT_EQ(glow->BasePlantSunNum(), 90);
+    const int hp0 = z->Hp();
+    for (int i = 0; i < 1500 && z->Hp() == hp0; ++i) f.h.StepFrames(1);
+    EXPECT_EQ(hp0 - z->Hp(), 35) << "the pea carries the row's attack";
 }
 
 }  // namespace
