@@ -891,6 +891,154 @@ bool Read(const J& j, Sprite& out, FieldContext& cx) {
 }
 }  // namespace tmpl
 
+namespace {
+
+// How many bases a template may stand on, one over the other.
+constexpr int kMaxBaseDepth = 8;
+
+// A base is named like a template, from the templates folder: "base/Plant". No empty, "." or
+// ".." part, so a name never leaves the folder.
+bool BaseNameOk(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    std::stringstream in(name);
+    std::string part;
+    while (std::getline(in, part, '/'))
+        if (part.empty() || part == "." || part == "..") return false;
+    return name.back() != '/';
+}
+
+void Overlay(J& base, const J& over, const std::string& place, std::vector<std::string>& errors,
+             const std::string& label);
+
+// A child's name, "" when it has none (or one of the wrong type, which the compiler reports).
+std::string ChildName(const J& kid) {
+    if (!kid.is_object()) return {};
+    auto it = kid.find("name");
+    return it != kid.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A base's children with the extending file's laid over them. A child whose name a base child
+// has (the first not yet taken) is laid over that child in its place; any other child is added
+// after the base's, or before the base child its "before" names.
+void OverlayChildren(J& base, const J& over, const std::string& place, std::vector<std::string>& errors,
+                     const std::string& label) {
+    if (!base.is_array() || !over.is_array()) {
+        base = over;  // the compiler reports the wrong type
+        return;
+    }
+    struct Added {
+        J kid;
+        std::string before;  // empty: after the base's children
+        bool placed = false;
+    };
+    std::vector<bool> taken(base.size(), false);
+    std::vector<Added> added;
+    for (size_t i = 0; i < over.size(); ++i) {
+        const J& kid = over[i];
+        const std::string at = place + "[" + std::to_string(i) + "]";
+        const std::string name = ChildName(kid);
+        size_t match = base.size();
+        for (size_t b = 0; !name.empty() && b < base.size() && match == base.size(); ++b)
+            if (!taken[b] && ChildName(base[b]) == name) match = b;
+        const J* before = kid.is_object() && kid.contains("before") ? &kid["before"] : nullptr;
+        if (match != base.size()) {
+            if (before) errors.push_back(label + ": " + at + ".before: a child of the base keeps its place");
+            taken[match] = true;
+            Overlay(base[match], kid, at, errors, label);
+            continue;
+        }
+        Added a{kid, {}};
+        if (before) {
+            if (!before->is_string() || before->get<std::string>().empty())
+                errors.push_back(label + ": " + at + ".before: expected the name of a child of the base");
+            else
+                a.before = before->get<std::string>();
+            a.kid.erase("before");
+        }
+        added.push_back(std::move(a));
+    }
+    J out = J::array();
+    for (J& b : base) {
+        const std::string name = ChildName(b);
+        for (Added& a : added)
+            if (!a.placed && !a.before.empty() && a.before == name) {
+                out.push_back(std::move(a.kid));
+                a.placed = true;
+            }
+        out.push_back(std::move(b));
+    }
+    for (Added& a : added) {
+        if (a.placed) continue;
+        if (!a.before.empty())
+            errors.push_back(label + ": " + place + ": no child \"" + a.before +
+                             "\" in the base to go before");
+        out.push_back(std::move(a.kid));
+    }
+    base = std::move(out);
+}
+
+// Objects merge key by key (children by name, as above); any other value replaces the base's.
+void Overlay(J& base, const J& over, const std::string& place, std::vector<std::string>& errors,
+             const std::string& label) {
+    if (!base.is_object() || !over.is_object()) {
+        base = over;
+        return;
+    }
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        const std::string at = Join(place, it.key());
+        if (it.key() == "children" && base.contains("children"))
+            OverlayChildren(base["children"], it.value(), at, errors, label);
+        else if (base.contains(it.key()))
+            Overlay(base[it.key()], it.value(), at, errors, label);
+        else
+            base[it.key()] = it.value();
+    }
+}
+
+// Replaces a file's tree by its base's with the file laid over it, through every base below.
+// False, with the faults in `errors`, when a base is missing, damaged or extends itself.
+bool Extend(J& j, const std::filesystem::path& folder, const std::string& label,
+            std::vector<std::string>& chain, std::vector<std::string>& errors) {
+    if (!j.is_object() || !j.contains("extends")) return true;
+    const J& v = j["extends"];
+    if (!v.is_string() || !BaseNameOk(v.get<std::string>())) {
+        errors.push_back(label + ": extends: expected the name of a base template");
+        return false;
+    }
+    const std::string baseName = v.get<std::string>();
+    for (const std::string& seen : chain)
+        if (seen == baseName) {
+            errors.push_back(label + ": extends: " + baseName + " extends itself through its bases");
+            return false;
+        }
+    if (static_cast<int>(chain.size()) >= kMaxBaseDepth) {
+        errors.push_back(label + ": extends: more than " + std::to_string(kMaxBaseDepth) + " bases deep");
+        return false;
+    }
+    std::ifstream in(folder / (baseName + ".json"), std::ios::binary);
+    if (!in) {
+        errors.push_back(label + ": extends: no base template " + baseName);
+        return false;
+    }
+    J base = J::parse(in, nullptr, false);
+    if (base.is_discarded() || !base.is_object()) {
+        errors.push_back(label + ": extends: base " + baseName + " is not a JSON object");
+        return false;
+    }
+    chain.push_back(baseName);
+    if (!Extend(base, folder, label, chain, errors)) return false;
+    base.erase("name");  // the root is named after the extending file unless it says
+    J over = j;
+    over.erase("extends");
+    const size_t before = errors.size();
+    Overlay(base, over, "", errors, label);
+    if (errors.size() != before) return false;
+    j = std::move(base);
+    return true;
+}
+
+}  // namespace
+
 TemplateLoad LoadTemplate(const std::filesystem::path& file, const TemplateRegistry& registry) {
     TemplateLoad out;
     const std::string label = file.filename().string();
@@ -906,6 +1054,8 @@ TemplateLoad LoadTemplate(const std::filesystem::path& file, const TemplateRegis
         out.errors.push_back(label + ": not valid JSON");
         return out;
     }
+    std::vector<std::string> chain{name};
+    if (!Extend(j, file.parent_path(), label, chain, out.errors)) return out;
     Compiler c(label, registry);
     c.CompileNode(j, -1, "", name);
     c.ResolveRefs();

@@ -207,3 +207,100 @@ TEST(TemplateLoader, EveryFaultOfAFileIsReportedAndTheNameResolvesToNull) {
     reg.RegisterBehaviour<Probe>("Late");
     EXPECT_NE(reg.Find("Early"), nullptr);
 }
+
+namespace {
+// Writes <templates>/<name>.json, making the folders of a base name such as "base/Unit".
+void WriteAt(TemplateFixture& f, const std::string& name, const std::string& text) {
+    std::filesystem::path file = f.dir / (name + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+}  // namespace
+
+// A file that extends a base is the base's tree with the file laid over it: objects merge key by
+// key, a child named like a base child is laid over it in its place, any other child comes after
+// the base's (or before the base child its "before" names), and bases stand on bases.
+TEST(TemplateLoader, AnExtendingFileIsItsBaseWithItsOwnKeysLaidOver) {
+    TemplateFixture f;
+    WriteAt(f, "base/Unit", R"({
+      "name": "Unit", "tag": "Wall",
+      "behaviours": {"Probe": {"count": 1, "speed": 2}},
+      "children": [
+        {"name": "Shadow", "sprite": {"art": "yard/LampPost", "size": [1, 0.3], "order": -1}},
+        {"name": "Body", "clip": {"seq": "idle"}},
+        {"name": "Marks", "active": false, "sprite": {"art": "yard/LampGlow"}}
+      ]})");
+    WriteAt(f, "base/Tall", R"({"extends": "base/Unit", "children": [{"name": "Body", "pos": [0, 2]}]})");
+    WriteAt(f, "Tower", R"({
+      "extends": "base/Tall",
+      "behaviours": {"Probe": {"count": 5, "target": "Top"}},
+      "children": [
+        {"name": "Shadow", "sprite": {"order": 3}},
+        {"name": "Body", "clip": {"name": "Fire"}},
+        {"name": "Front", "before": "Marks"},
+        {"name": "Top", "pos": [0, 4]}
+      ]})");
+    eng::TemplateLoad load = f.Load("Tower");
+    for (const std::string& e : load.errors) ADD_FAILURE() << e;
+    const eng::Template* t = f.h.world().templates().Find("Tower");
+    ASSERT_NE(t, nullptr);
+    eng::GameObject* a = f.h.world().Instantiate(*t);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->name(), "Tower") << "named after the extending file, not the base";
+    EXPECT_EQ(a->tag(), "Wall");
+    std::vector<std::string> names;
+    for (eng::Transform* c : a->transform()->children()) names.push_back(c->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Shadow", "Body", "Front", "Marks", "Top"}));
+    auto* shadow = a->FindChild("Shadow")->GetComponent<eng::SpriteRenderer>();
+    EXPECT_EQ(shadow->sprite(), (eng::Sprite{"art/yard/LampPost.svg", {1.0f, 0.3f}, {0.5f, 0.5f}}));
+    EXPECT_EQ(shadow->sortingOrder(), 3);
+    eng::GameObject* body = a->FindChild("Body");
+    EXPECT_EQ(body->transform()->localPosition(), (eng::Vec2{0, 2})) << "from the middle base";
+    EXPECT_EQ(body->GetComponent<eng::ClipPlayer>()->clipName(), "Fire");
+    EXPECT_FALSE(a->FindChild("Marks")->activeSelf());
+    auto* p = a->GetComponent<Probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->count, 5);
+    EXPECT_FLOAT_EQ(p->speed, 2.0f);
+    EXPECT_EQ(p->target.Get(), a->FindChild("Top"));
+}
+
+TEST(TemplateLoader, AnExtensionThatCannotStandIsALoadError) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"extends": "base/Nobody"})", "Bad.json: extends: no base template base/Nobody"},
+        {R"({"extends": "base/Loop1"})", "Bad.json: extends: base/Loop1 extends itself"},
+        {R"({"extends": "Bad"})", "Bad.json: extends: Bad extends itself"},
+        {R"({"extends": "../templates/base/Plain"})", "Bad.json: extends: expected the name of a base"},
+        {R"({"extends": 3})", "Bad.json: extends: expected the name of a base"},
+        {R"({"extends": "base/Broken"})", "Bad.json: extends: base base/Broken is not a JSON object"},
+        {R"({"extends": "base/Plain", "children": [{"name": "Shadow", "before": "Body"}]})",
+         "Bad.json: children[0].before: a child of the base keeps its place"},
+        {R"({"extends": "base/Plain", "children": [{"name": "New", "before": "Nothing"}]})",
+         "Bad.json: children: no child \"Nothing\" in the base to go before"},
+        // The result is checked like any template, with its places in the extended tree.
+        {R"({"extends": "base/Plain", "children": [{"name": "Shadow", "sprite": {"art": "nope"}}]})",
+         "Bad.json: children[0].sprite.art: no file art/nope.svg"},
+        {R"({"extends": "base/Plain", "children": [{"name": "Body", "colour": 1}]})",
+         "Bad.json: children[1].colour: unknown key"},
+        {R"({"children": [{"name": "A", "before": "B"}]})", "Bad.json: children[0].before: unknown key"},
+    };
+    for (const Case& c : cases) {
+        TemplateFixture f;
+        WriteAt(
+            f, "base/Plain",
+            R"({"children": [{"name": "Shadow", "sprite": {"art": "yard/LampPost"}}, {"name": "Body"}]})");
+        WriteAt(f, "base/Loop1", R"({"extends": "base/Loop2"})");
+        WriteAt(f, "base/Loop2", R"({"extends": "base/Loop1"})");
+        WriteAt(f, "base/Broken", R"({"children": [)");
+        f.Write("Bad", c.text);
+        eng::TemplateLoad load = f.Load("Bad");
+        EXPECT_FALSE(load.ok()) << c.text;
+        ASSERT_FALSE(load.errors.empty()) << c.text;
+        EXPECT_EQ(load.errors[0].rfind(c.error, 0), 0u) << c.text << "\n got: " << load.errors[0];
+        EXPECT_EQ(f.h.world().templates().Find("Bad"), nullptr) << c.text;
+    }
+}
