@@ -141,31 +141,22 @@ void MapManager::AllMapWaterOutZombie() {
     }
 }
 
-void MapManager::PlantFlash(int plantType) {
-    for (auto& ref : mapList)
-        if (MapBase* map = ref.Get())
-            for (Grid* g : map->GridList()) {
-                PlantBase* p = g->currPlantBase.Get();
-                if (!p) continue;
-                if (static_cast<int>(p->GetPlantType()) == plantType)
-                    p->StartFlash();
-                else if (PlantBase* c = p->CarryPlant.Get();
-                         c && static_cast<int>(c->GetPlantType()) == plantType)
-                    c->StartFlash();
-            }
-}
+void MapManager::PlantFlash(int plantType) { SetPlantFlash(plantType, true); }
+void MapManager::PlantnoFlash(int plantType) { SetPlantFlash(plantType, false); }
 
-void MapManager::PlantnoFlash(int plantType) {
+// Every standing plant of the kind, and every one a carrier holds, pulses (or stops).
+void MapManager::SetPlantFlash(int plantType, bool on) {
+    auto set = [on](PlantBase& p) { on ? p.StartFlash() : p.StopFlash(); };
     for (auto& ref : mapList)
         if (MapBase* map = ref.Get())
             for (Grid* g : map->GridList()) {
                 PlantBase* p = g->currPlantBase.Get();
                 if (!p) continue;
                 if (static_cast<int>(p->GetPlantType()) == plantType)
-                    p->StopFlash();
+                    set(*p);
                 else if (PlantBase* c = p->CarryPlant.Get();
                          c && static_cast<int>(c->GetPlantType()) == plantType)
-                    c->StopFlash();
+                    set(*c);
             }
 }
 

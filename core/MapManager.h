@@ -43,6 +43,8 @@ public:
     // Zombies rising from gravestones and open water at a big wave.
     void AllGraveOutZombie();
     void AllMapWaterOutZombie();
+    // The base-plant pulse on (PlantFlash) or off on every plant of a kind, carried ones too:
+    // the hint of where an upgrade card may go.
     void PlantFlash(int plantType);
     void PlantnoFlash(int plantType);
     eng::Routine MoveUp(eng::Ref<eng::GameObject> obj, float Y);
@@ -88,6 +90,7 @@ public:
 
 protected:
 private:
+    void SetPlantFlash(int plantType, bool on);
     template <class F>
     void ForBlock(eng::Vec2 pos, Vec2Int c, int x, int y, bool noCorner, F&& f);
 };

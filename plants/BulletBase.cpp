@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "plants/PlantBase.h"
+#include "plants/Splat.h"
 #include "zombies/ZombieBase.h"
 
 BulletHooks* BulletHooks::Find() {
@@ -123,17 +124,7 @@ void BulletBase::HitEff(const TemplateRef& particle, int sortOrder) {
     DestoryBullet();
 }
 
-void BulletBase::PlaySplat() const {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    const AudioConf& conf = AudioConf::Get();
-    eng::Random& rng = world().random();
-    const eng::Vec2 at = position();
-    if (rng.Range(0, 3) == 0)
-        audio->PlayEFAudio(conf.splat1, at.x, at.y);
-    else
-        audio->PlayEFAudio(rng.Range(0, 2) == 0 ? conf.splat2 : conf.splat3, at.x, at.y);
-}
+void BulletBase::PlaySplat() const { Splat::PlayAt(world().random(), position()); }
 
 void BulletBase::Update() {
     if (gameObject()->activeInHierarchy()) UpdateThis();

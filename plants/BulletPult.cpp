@@ -23,6 +23,7 @@
 #include "plants/Kernal.h"
 #include "plants/Melon.h"
 #include "plants/PlantBase.h"
+#include "plants/Splat.h"
 #include "plants/Wintermelon.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
@@ -160,17 +161,7 @@ eng::Vec2 BulletPult::position() const { return transform()->position(); }
 bool BulletPult::MayHurt(const ZombieBase* zombie) const { return zombie && zombie->isHypno == isHypno; }
 bool BulletPult::MayHurt(const PlantBase* plant) const { return plant && plant->isHypno != isHypno; }
 
-void BulletPult::PlaySplat() const {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    const AudioConf& conf = AudioConf::Get();
-    eng::Random& rng = world().random();
-    const eng::Vec2 at = position();
-    if (rng.Range(0, 3) == 0)
-        audio->PlayEFAudio(conf.splat1, at.x, at.y);
-    else
-        audio->PlayEFAudio(rng.Range(0, 2) == 0 ? conf.splat2 : conf.splat3, at.x, at.y);
-}
+void BulletPult::PlaySplat() const { Splat::PlayAt(world().random(), position()); }
 
 void BulletPult::PlayOneOf(const AudioClipRef& a, const AudioClipRef& b) const {
     AudioManager* audio = AudioManager::Instance();

@@ -9,7 +9,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/TemplateLoader.h"
 #include "net/NetRecords.h"
-#include "plants/Cherry.h"
+#include "plants/Blasts.h"
 #include "plants/PlantRegistry.h"
 #include "plants/WearLook.h"
 #include "zombies/ZombieBase.h"
@@ -111,7 +111,7 @@ void Chomper::FrameChangeEvent(eng::ClipPlayer& clip) {
     if (seq == "bite") {
         if (frame == kBiteFrame) {
             if (!Role::IsClient()) Attack();
-            Cherry::PlayAt(AudioConf::Get().BigChomp, transform()->position());
+            Blasts::PlayAt(AudioConf::Get().BigChomp, transform()->position());
             if (isHit) SendKindRecord(kHit, eatPlant ? 1 : 0, 0);
         }
         if (last) {

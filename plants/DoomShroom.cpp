@@ -9,7 +9,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "hud/EffectPanel.h"
-#include "plants/Cherry.h"
+#include "plants/Blasts.h"
 #include "plants/PlantRegistry.h"
 
 LAWN_REGISTER_PLANT(DoomShroom)
@@ -23,7 +23,7 @@ void DoomShroom::FrameChangeEvent(eng::ClipPlayer& clip) {
     } else if (seq == "explode") {
         if (frame == 1) {
             clip.SetPlayRate(speedRate * 3.0f);
-            Cherry::PlayAt(AudioConf::Get().reverse_explosion, transform()->position());
+            Blasts::PlayAt(AudioConf::Get().reverse_explosion, transform()->position());
         }
         if (frame == clip.frameCount() - 1) Dead(false, 0.01f, true, true);
     }
@@ -33,8 +33,8 @@ void DoomShroom::DeadrattleEvent() {
     if (isSleeping) return;
     const eng::Vec2 at = transform()->position();
     if (EffectPanel* panel = EffectPanel::Instance()) panel->Spark({1.0f, 0.8f, 1.0f, 0.8f}, 0.1f, at);
-    Cherry::PlayAt(AudioConf::Get().Doomm, at);
-    Cherry::Blast(*this, kRadius, attackValue());
+    Blasts::PlayAt(AudioConf::Get().Doomm, at);
+    Blasts::Blast(*this, kRadius, attackValue());
     if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().EFObj))
         if (auto* cloud = obj->GetComponent<EFObj>())
             cloud->CreateInit(at.x - 3.14f, at.y + 5.96f, 1, {1, 1, 1, 1}, GetBulletSortOrder(0));

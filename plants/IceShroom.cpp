@@ -6,7 +6,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "hud/EffectPanel.h"
-#include "plants/Cherry.h"
+#include "plants/Blasts.h"
 #include "plants/PlantRegistry.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
@@ -29,9 +29,9 @@ void IceShroom::FrameChangeEvent(eng::ClipPlayer& clip) {
 void IceShroom::Ice() {
     if (isSleeping) return;
     const eng::Vec2 at = transform()->position();
-    Cherry::EffectAt(GameConf::Get().IceParticle, at, 1.5f);
+    Blasts::EffectAt(GameConf::Get().IceParticle, at, 1.5f);
     if (EffectPanel* panel = EffectPanel::Instance()) panel->Spark({0.02f, 1.0f, 0.96f, 0.3f}, 0.05f, at);
-    Cherry::PlayAt(AudioConf::Get().Frozen, at);
+    Blasts::PlayAt(AudioConf::Get().Frozen, at);
 
     std::vector<ZombieBase*> zombies;
     if (const ZombieManager* zm = ZombieManager::Instance()) zombies = zm->GetAllZombies(at, isHypno, false);

@@ -8,7 +8,7 @@
 #include "core/MapManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/GameObject.h"
-#include "plants/Cherry.h"
+#include "plants/Blasts.h"
 #include "plants/JalapenoBoom.h"
 #include "plants/PlantRegistry.h"
 #include "zombies/ZombieBase.h"
@@ -42,7 +42,7 @@ void Jalapeno::FrameChangeEvent(eng::ClipPlayer& clip) {
         if (frame == 1 && currGrid() && !isSleeping) clip.SetSequence("explode");
         IdleBlink(clip);
     } else if (seq == "explode") {
-        if (frame == 1) Cherry::PlayAt(AudioConf::Get().reverse_explosion, transform()->position());
+        if (frame == 1) Blasts::PlayAt(AudioConf::Get().reverse_explosion, transform()->position());
         if (frame == clip.frameCount() - 1) Dead(false, 0.0f, true, true);
     }
 }
@@ -52,7 +52,7 @@ void Jalapeno::Boom() {
     if (!cell) return;
     const eng::Vec2 at = transform()->position();
     const int lane = cell->Point.y;
-    Cherry::PlayAt(AudioConf::Get().Jalapenoboom, at);
+    Blasts::PlayAt(AudioConf::Get().Jalapenoboom, at);
     MapManager* maps = MapManager::Instance();
     if (!maps) return;
 
@@ -72,7 +72,7 @@ void Jalapeno::Boom() {
         enemies = zm->GetZombiesByLine(lane, at, kReach, isHypno, false);
         friends = zm->GetZombiesByLine(lane, at, kReach, !isHypno, false);
     }
-    Cherry::HurtTargets(enemies, maps->GetLinePlant(at, lane, kReach, !isHypno), attackValue(), true);
+    Blasts::HurtTargets(enemies, maps->GetLinePlant(at, lane, kReach, !isHypno), attackValue(), true);
     std::vector<eng::Ref<ZombieBase>> thawZ(friends.begin(), friends.end());
     for (auto& r : thawZ)
         if (ZombieBase* z = r.Get()) z->BurnEvent();
@@ -81,7 +81,7 @@ void Jalapeno::Boom() {
     for (auto& r : thawP)
         if (PlantBase* p = r.Get()) p->BurnEvent();
 
-    Cherry::ClearCells(maps->GetLineAllGrid(at, lane));
+    Blasts::ClearCells(maps->GetLineAllGrid(at, lane));
     if (eng::GameObject* obj = GameConf::Get().JalapenoBoom.Instantiate()) {
         if (auto* boom = obj->GetComponent<JalapenoBoom>())
             boom->CreateInit(cell, GetBulletSortOrder(0));

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "net/NetRecords.h"
 #include "net/SocketServer.h"
+#include "plants/Blasts.h"
 #include "plants/PlantHooks.h"
 #include "plants/PlantManager.h"
 
@@ -26,21 +27,6 @@ namespace {
 enum BaseCode : int { kDeath = 0, kSleep = 1, kWake = 2, kChill = 3, kIce = 4, kTurn = 5, kEvolve = 6 };
 
 constexpr float kIceSeconds = 4.0f;
-
-void PlayAt(const AudioClipRef& clip, eng::Vec2 at) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEFAudio(clip, at.x, at.y);
-}
-
-// A one-shot effect of the pool at `at`, when the game has its template; it is let go after
-// `life` seconds.
-void EffectAt(const TemplateRef& ref, eng::Vec2 at, float life) {
-    eng::World* w = eng::World::Current();
-    if (!w || !w->templates().Find(ref.name())) return;
-    if (eng::GameObject* obj = PoolManager::Instance().GetObj(ref)) {
-        obj->transform()->SetPosition(at);
-        w->Destroy(obj, life);
-    }
-}
 
 bool Snowing() {
     SkyManager* sky = SkyManager::Instance();
@@ -110,8 +96,9 @@ float PlantBase::HandleHurt(float hurt, bool /*isFlat*/) {
 void PlantBase::HurtAudio() {
     const AudioConf& conf = AudioConf::Get();
     eng::Vec2 at = transform()->position();
-    MyTool::RandomOne({[&] { PlayAt(conf.EatPlant1, at); }, [&] { PlayAt(conf.EatPlant2, at); },
-                       [&] { PlayAt(conf.EatPlant3, at); }});
+    MyTool::RandomOne({[&] { Blasts::PlayAt(conf.EatPlant1, at); },
+                       [&] { Blasts::PlayAt(conf.EatPlant2, at); },
+                       [&] { Blasts::PlayAt(conf.EatPlant3, at); }});
 }
 
 // --- accessors --------------------------------------------------------------------------------
@@ -318,9 +305,9 @@ void PlantBase::InitForPlace(Grid* grid, int orderNum, bool PlaceEff) {
     if (PlaceEff) {
         const AudioConf& conf = AudioConf::Get();
         if (openWater)
-            PlayAt(conf.PlantWater, pos);
+            Blasts::PlayAt(conf.PlantWater, pos);
         else
-            PlayAt(world().random().Range(1, 3) == 1 ? conf.Plant1 : conf.Plant2, pos);
+            Blasts::PlayAt(world().random().Range(1, 3) == 1 ? conf.Plant1 : conf.Plant2, pos);
     }
     if (HaveShadow()) {
         if (eng::SpriteRenderer* sh = Shadow.Get()) {
@@ -330,8 +317,8 @@ void PlantBase::InitForPlace(Grid* grid, int orderNum, bool PlaceEff) {
         }
         if (PlaceEff) {
             const GameConf& conf = GameConf::Get();
-            EffectAt(openWater ? conf.SmallWaterParticle : conf.SmallDirtParticle, {cell.x, cell.y - 0.3f},
-                     1.5f);
+            Blasts::EffectAt(openWater ? conf.SmallWaterParticle : conf.SmallDirtParticle,
+                             {cell.x, cell.y - 0.3f}, 1.5f);
         }
     }
 
@@ -560,7 +547,7 @@ void PlantBase::Hurt(float hurtValue, eng::Vec2 dirction, ZombieBase* zombie, bo
     taker->Hp(taker->hp - d);
     if (zombie) {
         if (taker->hp <= 0.0f)
-            PlayAt(AudioConf::Get().gulp, taker->transform()->position());
+            Blasts::PlayAt(AudioConf::Get().gulp, taker->transform()->position());
         else
             taker->HurtAudio();
     }
@@ -584,7 +571,7 @@ void PlantBase::Frozen(eng::Vec2 dirction, bool isAudio, int frozenLvl) {
     }
     if (!p->canFrozen) return;
     const AudioConf& audio = AudioConf::Get();
-    if (isAudio && p->frozenLevel == 0) PlayAt(audio.Frozen, p->transform()->position());
+    if (isAudio && p->frozenLevel == 0) Blasts::PlayAt(audio.Frozen, p->transform()->position());
     p->FrozenLevel(p->frozenLevel + frozenLvl);
     eng::Random& rng = p->world().random();
     if (p->frozenLevel >= 9 && rng.Range(0, 10) > 9 - frozenLvl) p->Ice(false);
@@ -592,8 +579,8 @@ void PlantBase::Frozen(eng::Vec2 dirction, bool isAudio, int frozenLvl) {
     if (evolution != PlantType::Nope && p->frozenLevel >= 7 && p->frozenLevel <= 9 && rng.Range(0, 2) == 1) {
         if (Role::IsServer()) p->SendBaseRecord(kEvolve, 0);
         eng::Vec2 at = p->transform()->position();
-        PlayAt(audio.Frozen, at);
-        EffectAt(GameConf::Get().FrozenEvolutionParticle, {at.x, at.y + 0.1f}, 1.5f);
+        Blasts::PlayAt(audio.Frozen, at);
+        Blasts::EffectAt(GameConf::Get().FrozenEvolutionParticle, {at.x, at.y + 0.1f}, 1.5f);
         PlantHooks* hooks = PlantHooks::Find();
         if (hooks && hooks->replacePlant && hooks->replacePlant(p, evolution)) return;
     }
@@ -847,8 +834,8 @@ void PlantBase::OnlineSynPlant(const SynItem& syn) {
             break;
         case kEvolve: {
             eng::Vec2 at = transform()->position();
-            PlayAt(AudioConf::Get().Frozen, at);
-            EffectAt(GameConf::Get().FrozenEvolutionParticle, {at.x, at.y + 0.1f}, 1.5f);
+            Blasts::PlayAt(AudioConf::Get().Frozen, at);
+            Blasts::EffectAt(GameConf::Get().FrozenEvolutionParticle, {at.x, at.y + 0.1f}, 1.5f);
             break;
         }
         default:

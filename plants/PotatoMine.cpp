@@ -8,7 +8,7 @@
 #include "core/Grid.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/GameObject.h"
-#include "plants/Cherry.h"
+#include "plants/Blasts.h"
 #include "plants/PlantRegistry.h"
 #include "plants/PotatoParticle.h"
 #include "zombies/ZombieBase.h"
@@ -64,7 +64,7 @@ void PotatoMine::FrameChangeEvent(eng::ClipPlayer& clip) {
             if (!isGrowOver)
                 clip.SetCurrentFrame(0);  // stays buried
             else
-                Cherry::PlayAt(AudioConf::Get().DirtRise, transform()->position());
+                Blasts::PlayAt(AudioConf::Get().DirtRise, transform()->position());
         }
         if (frame == clip.frameCount() - 1) clip.SetSequence("idel");
     } else if (seq == "idel") {
@@ -95,9 +95,9 @@ void PotatoMine::DeadrattleEvent() {
 
 void PotatoMine::Boom() {
     const eng::Vec2 at = transform()->position();
-    if (eng::GameObject* fx = Cherry::EffectAt(GameConf::Get().PotatoParticle, at, 0.0f))
+    if (eng::GameObject* fx = Blasts::EffectAt(GameConf::Get().PotatoParticle, at, 0.0f))
         if (auto* p = fx->GetComponent<PotatoParticle>()) p->CreateInit(GetBulletSortOrder(0));
-    Cherry::PlayAt(AudioConf::Get().PotatoMineboom, at);
+    Blasts::PlayAt(AudioConf::Get().PotatoMineboom, at);
     std::vector<ZombieBase*> zombies;
     if (const ZombieManager* zm = ZombieManager::Instance())
         zombies = zm->GetZombies(at, kRadius, isHypno, false);

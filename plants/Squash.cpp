@@ -16,7 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
 #include "net/NetRecords.h"
-#include "plants/Cherry.h"
+#include "plants/Blasts.h"
 #include "plants/PlantRegistry.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
@@ -126,7 +126,7 @@ void Squash::Emmm() {
     const AudioConf& audio = AudioConf::Get();
     const eng::Vec2 at = transform()->position();
     MyTool::RandomOne(
-        {[&] { Cherry::PlayAt(audio.Squashemm1, at); }, [&] { Cherry::PlayAt(audio.Squashemm2, at); }});
+        {[&] { Blasts::PlayAt(audio.Squashemm1, at); }, [&] { Blasts::PlayAt(audio.Squashemm2, at); }});
     isAttack = true;
     BaseAnimSpeed(2.0f);
     SendKindRecord(0, 0, 0);
@@ -182,8 +182,8 @@ eng::Routine Squash::DoDown() {
     const eng::Vec2 pos = transform()->position();
     if (cell && cell->isNoIceWater() && std::fabs(cell->Position.x - pos.x) < 1.3f) {
         const AudioConf& audio = AudioConf::Get();
-        MyTool::RandomOne({[&] { Cherry::PlayAt(audio.DropWater, pos); },
-                           [&] { Cherry::PlayAt(audio.ZombieEnteringWater, pos); }});
+        MyTool::RandomOne({[&] { Blasts::PlayAt(audio.DropWater, pos); },
+                           [&] { Blasts::PlayAt(audio.ZombieEnteringWater, pos); }});
         if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().EFObj))
             if (auto* splash = obj->GetComponent<EFObj>())
                 splash->CreateInit(pos.x - 0.75f, pos.y + 0.95f, 3, {1, 1, 1, 1}, GetBulletSortOrder(0));
@@ -210,8 +210,8 @@ void Squash::Land() {
         if (PlantBase* p = r.Get(); p && !p->isDead())
             p->Hurt(static_cast<float>(attackValue()), {0.0f, -1.0f}, nullptr, true);
     if (CameraControl* cam = CameraControl::Instance()) cam->ShakeCamera(at);
-    Cherry::PlayAt(AudioConf::Get().gargantuar_thump, at);
-    if (eng::GameObject* fx = Cherry::EffectAt(GameConf::Get().SquashParticle, {at.x, at.y - 0.5f}, 1.5f))
+    Blasts::PlayAt(AudioConf::Get().gargantuar_thump, at);
+    if (eng::GameObject* fx = Blasts::EffectAt(GameConf::Get().SquashParticle, {at.x, at.y - 0.5f}, 1.5f))
         if (auto* g = fx->GetComponent<eng::SortingGroup>()) g->SetSortingOrder(GetBulletSortOrder(0));
 }
 

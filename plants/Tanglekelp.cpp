@@ -12,7 +12,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
-#include "plants/Cherry.h"
+#include "plants/Blasts.h"
 #include "plants/PlantRegistry.h"
 #include "plants/Tanglekelpgrab.h"
 #include "zombies/ZombieBase.h"
@@ -69,6 +69,6 @@ void Tanglekelp::CreateSplash() {
         if (auto* splash = obj->GetComponent<EFObj>())
             splash->CreateInit(me.x - 0.75f, me.y + 0.85f, 3, {1, 1, 1, 1}, GetBulletSortOrder(0));
     const AudioConf& audio = AudioConf::Get();
-    MyTool::RandomOne({[&] { Cherry::PlayAt(audio.DropWater, me); },
-                       [&] { Cherry::PlayAt(audio.ZombieEnteringWater, me); }});
+    MyTool::RandomOne({[&] { Blasts::PlayAt(audio.DropWater, me); },
+                       [&] { Blasts::PlayAt(audio.ZombieEnteringWater, me); }});
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "plants/Splat.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/ZombieBase.h"
 
@@ -187,12 +188,7 @@ eng::Routine ZombieBase::DoorBrightRoutineBody(float target) {
 void ZombieBase::StandardHitReaction(int armThreshold, const eng::Sprite& lostArm, bool HitSound) {
     if (hp < armThreshold && LowArmRenderer.Shown()) LoseForearm(lostArm);
     if (!HitSound) return;
-    const AudioConf& a = AudioConf::Get();
-    eng::Random& rng = world().random();
-    if (rng.Range(0, 3) == 0)
-        PlayAudio(a.splat1);
-    else
-        PlayAudio(rng.Range(1, 3) == 1 ? a.splat2 : a.splat3);
+    PlayAudio(Splat::Pick(world().random()));
 }
 
 void ZombieBase::ShowWholeArm(const eng::Sprite& upperArm) {
