@@ -895,6 +895,9 @@ namespace {
 
 // How many bases a template may stand on, one over the other.
 constexpr int kMaxBaseDepth = 8;
+// How deep the laying over follows objects and children: far past any real tree, short of the
+// stack's end.
+constexpr int kMaxOverlayDepth = 200;
 
 // A base is named like a template, from the templates folder: "base/Plant". No empty, "." or
 // ".." part, so a name never leaves the folder.
@@ -908,7 +911,7 @@ bool BaseNameOk(const std::string& name) {
 }
 
 void Overlay(J& base, const J& over, const std::string& place, std::vector<std::string>& errors,
-             const std::string& label);
+             const std::string& label, int depth);
 
 // A child's name, "" when it has none (or one of the wrong type, which the compiler reports).
 std::string ChildName(const J& kid) {
@@ -921,7 +924,7 @@ std::string ChildName(const J& kid) {
 // has (the first not yet taken) is laid over that child in its place; any other child is added
 // after the base's, or before the base child its "before" names.
 void OverlayChildren(J& base, const J& over, const std::string& place, std::vector<std::string>& errors,
-                     const std::string& label) {
+                     const std::string& label, int depth) {
     if (!base.is_array() || !over.is_array()) {
         base = over;  // the compiler reports the wrong type
         return;
@@ -944,7 +947,7 @@ void OverlayChildren(J& base, const J& over, const std::string& place, std::vect
         if (match != base.size()) {
             if (before) errors.push_back(label + ": " + at + ".before: a child of the base keeps its place");
             taken[match] = true;
-            Overlay(base[match], kid, at, errors, label);
+            Overlay(base[match], kid, at, errors, label, depth + 1);
             continue;
         }
         Added a{kid, {}};
@@ -979,7 +982,11 @@ void OverlayChildren(J& base, const J& over, const std::string& place, std::vect
 
 // Objects merge key by key (children by name, as above); any other value replaces the base's.
 void Overlay(J& base, const J& over, const std::string& place, std::vector<std::string>& errors,
-             const std::string& label) {
+             const std::string& label, int depth) {
+    if (depth > kMaxOverlayDepth) {
+        errors.push_back(label + ": " + place + ": nested deeper than the base can be laid over");
+        return;
+    }
     if (!base.is_object() || !over.is_object()) {
         base = over;
         return;
@@ -987,9 +994,9 @@ void Overlay(J& base, const J& over, const std::string& place, std::vector<std::
     for (auto it = over.begin(); it != over.end(); ++it) {
         const std::string at = Join(place, it.key());
         if (it.key() == "children" && base.contains("children"))
-            OverlayChildren(base["children"], it.value(), at, errors, label);
+            OverlayChildren(base["children"], it.value(), at, errors, label, depth + 1);
         else if (base.contains(it.key()))
-            Overlay(base[it.key()], it.value(), at, errors, label);
+            Overlay(base[it.key()], it.value(), at, errors, label, depth + 1);
         else
             base[it.key()] = it.value();
     }
@@ -1031,7 +1038,7 @@ bool Extend(J& j, const std::filesystem::path& folder, const std::string& label,
     J over = j;
     over.erase("extends");
     const size_t before = errors.size();
-    Overlay(base, over, "", errors, label);
+    Overlay(base, over, "", errors, label, 0);
     if (errors.size() != before) return false;
     j = std::move(base);
     return true;

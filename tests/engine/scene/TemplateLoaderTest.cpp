@@ -303,4 +303,14 @@ TEST(TemplateLoader, AnExtensionThatCannotStandIsALoadError) {
         EXPECT_EQ(load.errors[0].rfind(c.error, 0), 0u) << c.text << "\n got: " << load.errors[0];
         EXPECT_EQ(f.h.world().templates().Find("Bad"), nullptr) << c.text;
     }
+    // A base and a file nested far past any real tree end in an error, not the stack's end.
+    TemplateFixture f;
+    std::string deep;
+    for (int i = 0; i < 1000; ++i) deep += R"({"a": )";
+    deep += "1" + std::string(1000, '}');
+    WriteAt(f, "base/Deep", deep);
+    f.Write("Bad", R"({"extends": "base/Deep", "a": )" + deep + "}");
+    eng::TemplateLoad load = f.Load("Bad");
+    ASSERT_FALSE(load.errors.empty());
+    EXPECT_NE(load.errors[0].find("nested deeper"), std::string::npos) << load.errors[0];
 }
