@@ -1,5 +1,6 @@
 #include "frontend/AlmanacScence.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "frontend/AlmanacCardSlot.h"
 #include "frontend/AlmcPlantLoader.h"
@@ -47,6 +48,7 @@ void AlmanacScence::OpenPage(const char* title, eng::Color color, const eng::Spr
     Hide(MenuPage.Get());
     Show(group);
     Show(BackMenuBtn.Get(), {1.0f, 1.5f});
+    eng::Log::Debug(std::string("almanac: page ") + title);
 }
 
 void AlmanacScence::FillGrid(const std::vector<UIPlantCardNC*>& cards) {
@@ -101,6 +103,7 @@ void AlmanacScence::BackMenu() {
          {&BackMenuBtn, &PlantPage, &ZombiePage, &MapPage, &WeatherPage, &CmdPage, &OtherPage, &CardPage})
         Hide(g->Get());
     if (AlmcPlantLoader* loader = AlmcPlantLoader::Instance()) loader->ClearPlantAndZombie();
+    eng::Log::Debug(std::string("almanac: page ") + kIndexTitle);
 }
 
 void AlmanacScence::NextPage() {

@@ -1,5 +1,6 @@
 #include "frontend/AlmcPlantLoader.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "frontend/AlmanacEntries.h"
@@ -93,4 +94,5 @@ void AlmcPlantLoader::LoadPlant(PlantType plantType, ZombieType zombieType, cons
             z->transform()->SetPosition(z->transform()->position() + eng::Vec2{0.0f, 0.3f});
     }
     if (MainText) MainText->SetText(entry->description);
+    eng::Log::Debug("almanac: entry " + entry->name);
 }

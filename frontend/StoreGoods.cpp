@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "frontend/StoreScence.h"
 #include "hud/ConfirmPanel.h"
@@ -181,4 +182,6 @@ void StoreGoods::Buy(int offeredPrice) {
     pm->Money(pm->Money() - offeredPrice);
     InitGoods();
     if (GameManager* gm = GameManager::Instance()) gm->SaveUserInfo();
+    eng::Log::Debug("store: bought " + std::to_string(static_cast<int>(Type)) + " for " +
+                    std::to_string(offeredPrice) + ", money " + std::to_string(pm->Money()));
 }

@@ -6,6 +6,7 @@
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -61,6 +62,7 @@ void StoreScence::OpenAndInitStore() {
     if (gameObject()->activeInHierarchy()) StartRoutine(TobbSmallTalk());
     if (TobbBubble) TobbBubble->SetLocalScale({0.0f, 0.0f});
     CloseBubbleCoroutine = {};
+    eng::Log::Debug("store: open, money " + std::to_string(shownMoney_));
 }
 
 void StoreScence::PrevPage() { TurnPage(-1); }
@@ -68,6 +70,7 @@ void StoreScence::NextPage() { TurnPage(1); }
 
 void StoreScence::TurnPage(int step) {
     CurrPage(currPage + step);
+    eng::Log::Debug("store: page " + std::to_string(currPage));
     if (CarAnimator) CarAnimator->Play("CarReOpen", 0.0f);
     if (carClose_) StopRoutine(carClose_);
     if (gameObject()->activeInHierarchy()) carClose_ = StartRoutine(WaitCarClose());
