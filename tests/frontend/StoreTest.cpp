@@ -216,7 +216,10 @@ TEST_F(StoreTest, DamagedMoneyFieldReadsAsZeroAndKeepsTheProfile) {
                  {"18446744073709551615", PlayerManager::kMaxMoney},
                  {"4200", 4200}};
     for (const auto& c : cases) {
-        std::string json = eng::Json::Dump(UserSave{"shopper", "", false, 0, 1, 6}, false);
+        UserSave plain;
+        plain.playerName = "shopper";
+        plain.MoneyNum = 1;
+        std::string json = eng::Json::Dump(plain, false);
         const std::string key = "\"MoneyNum\":1";
         json.replace(json.find(key), key.size(), std::string("\"MoneyNum\":") + c.money);
         auto scrambled = gm->Encrypt(json);
