@@ -121,7 +121,9 @@ TEST_F(AlmanacTest, EachButtonOpensItsPageWithItsTitle) {
         EXPECT_EQ(a->TitleBarText1->text(), c.title);
         EXPECT_EQ(a->TitleBarText2->text(), c.title);
         EXPECT_EQ(a->TitleBarText1->color(), c.color) << c.type;
-        if (c.type != 7) EXPECT_EQ(a->BackMenuBtn->transform()->localScale(), eng::Vec2(1, 1.5f));
+        if (c.type != 7) {
+            EXPECT_EQ(a->BackMenuBtn->transform()->localScale(), eng::Vec2(1, 1.5f));
+        }
     }
 }
 
@@ -192,8 +194,9 @@ TEST_F(AlmanacTest, SpecialRowsAndKindsWithoutARow) {
     EXPECT_EQ(v->MapImg->sprite(), v->NormalMap);
     v->LoadPlant(PlantType::Nope, ZombieType::BungiZombie, "125", 10.0f);
     // (no model while the kind is not built; its entry still shows)
-    if (v->DisplayZombie)
+    if (v->DisplayZombie) {
         EXPECT_NEAR(v->DisplayZombie->transform()->position().y, AlmcPlantLoader::kModelPos.y + 0.3f, 1e-4);
+    }
     EXPECT_EQ(v->NameText->text(), "蹦极僵尸");
     EXPECT_EQ(v->MapImg->sprite(), v->RoofMap);
 }
