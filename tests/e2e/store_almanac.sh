@@ -23,15 +23,7 @@ mkdir -p "$XDG_DATA_HOME"
 SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
     "$maker" Buyer 3000 >"$work/maker.log" 2>&1 || { cat "$work/maker.log"; echo "FAIL: no profile made"; exit 1; }
 
-log="$work/run.log"
-LAWN_TEST_LOG=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-    "$lawn" --frames 200000 >"$log" 2>&1 &
-prog_pid=$!
-wait_for 200 xdotool search --pid "$prog_pid" || fail "no window"
-wid=$(xdotool search --pid "$prog_pid" | tail -1)
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" 2>/dev/null
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-[ "${WIDTH:-0}" -gt 0 ] || fail "no window size"
+start_game "$work/run.log"
 wait_for 100 grep -aq 'start scene: player Buyer!' "$log" || fail "the profile with money was not loaded"
 sleep 2
 shot 01-menu
@@ -85,13 +77,7 @@ kill "$prog_pid" 2>/dev/null
 wait "$prog_pid" 2>/dev/null
 
 # --- the almanac, in a new run of the game on the same profile
-log="$work/run2.log"
-LAWN_TEST_LOG=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-    "$lawn" --frames 200000 >"$log" 2>&1 &
-prog_pid=$!
-wait_for 200 xdotool search --pid "$prog_pid" || fail "no window the second time"
-wid=$(xdotool search --pid "$prog_pid" | tail -1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+start_game "$work/run2.log"
 wait_for 100 grep -aq 'start scene: player Buyer!' "$log" || fail "the profile was not loaded again"
 sleep 2
 read -r x y < <(wpx -1.95 -35.0 0 -30)
