@@ -169,13 +169,41 @@ bool GameManager::WriteScrambled(const std::string& path, const std::string& jso
     return true;
 }
 
+namespace {
+
+// A money field that is not a whole number (text, a fraction, a number past any purse) would
+// lose the whole profile: it reads as 0 instead, and a negative or too large one is clamped.
+void RepairMoney(eng::Json::Value& value, const std::string& path) {
+    if (!value.is_object() || !value.contains("MoneyNum")) return;
+    eng::Json::Value& money = value["MoneyNum"];
+    if (money.is_null()) return;
+    long long n = 0;
+    if (money.is_number_unsigned()) {
+        n = static_cast<long long>(
+            std::min<unsigned long long>(money.get<unsigned long long>(), PlayerManager::kMaxMoney));
+    } else if (money.is_number_integer()) {
+        n = std::clamp<long long>(money.get<long long>(), 0, PlayerManager::kMaxMoney);
+    } else {
+        eng::Log::Error("profile money damaged, read as 0: " + path);
+    }
+    money = n;
+}
+
+}  // namespace
+
 eng::Result<UserSave> GameManager::ReadProfile(const std::string& folder) const {
     std::string path = ProfileFilePath(folder);
     auto text = eng::File::ReadText(path);
     if (!text) return eng::Error{text.error()};
     auto json = Decrypt(*text);
     if (!json) return eng::Error{json.error()};
-    auto save = eng::Json::Parse<UserSave>(*json, path);
+    auto value = eng::Json::ParseText(*json, path);
+    if (!value) {
+        eng::Log::Error("profile file damaged, skipped: " + value.error());
+        return eng::Error{value.error()};
+    }
+    RepairMoney(*value, path);
+    auto save = eng::Json::FromValue<UserSave>(*value, path);
     if (!save) {
         eng::Log::Error("profile file damaged, skipped: " + save.error());
         return eng::Error{save.error()};

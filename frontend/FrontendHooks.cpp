@@ -2,6 +2,7 @@
 
 #include "core/GameHooks.h"
 #include "frontend/AddUser.h"
+#include "frontend/AlmanacScence.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/SelectMap.h"
 #include "frontend/StartSceneManager.h"
@@ -50,6 +51,8 @@ void RegisterFrontendHooks(eng::World& world) {
     h.closeMenusForBattle = [others = h.closeMenusForBattle] {
         if (others) others();
         if (LevelSelector* selector = LevelSelector::Instance()) selector->CloseSelector();
+        // A battle finds the almanac on its index, with no display model left.
+        if (AlmanacScence* almanac = AlmanacScence::Instance()) almanac->BackMenu();
     };
     h.selectedWorld = [] {
         SelectMap* map = SelectMap::Instance();

@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "frontend/Adventure.h"
 #include "frontend/AdventureHand.h"
+#include "frontend/Almanac.h"
 #include "frontend/CarvedText.h"
 #include "frontend/ChangeUser.h"
 #include "frontend/ClosedEntrance.h"
@@ -37,6 +38,8 @@
 #include "frontend/SelectMap.h"
 #include "frontend/StartSceneAreas.h"
 #include "frontend/StartSceneManager.h"
+#include "frontend/Store.h"
+#include "frontend/StoreAlmanacBuilder.h"
 
 namespace {
 
@@ -255,12 +258,11 @@ eng::Transform* BuildMenuArea(eng::World& world, eng::Transform* root, StartScen
 
     // Store and almanac entrances, left of the garden path: shown by LoadStartScence for profiles
     // that have them.
-    auto* store = WorldButton<ClosedEntrance>(world, "Store", t, {c.x - 3.55f, c.y - 5.75f},
-                                              Art("../sprites/Store", {2.0f, 1.8f}, {0.5f, 0.0f}), kProps);
+    auto* store = WorldButton<Store>(world, "Store", t, {c.x - 3.55f, c.y - 5.75f},
+                                     Art("../sprites/Store", {2.0f, 1.8f}, {0.5f, 0.0f}), kProps);
     AddLabel(world, store->gameObject(), "商店", {0.0f, 2.15f}, {1.8f, 0.8f}, 60, kWoodText);
-    auto* almanac =
-        WorldButton<ClosedEntrance>(world, "Almanac", t, {c.x - 1.95f, c.y - 5.4f},
-                                    Art("../sprites/Almanac", {1.6f, 1.4f}, {0.5f, 0.0f}), kProps);
+    auto* almanac = WorldButton<Almanac>(world, "Almanac", t, {c.x - 1.95f, c.y - 5.4f},
+                                         Art("../sprites/Almanac", {1.6f, 1.4f}, {0.5f, 0.0f}), kProps);
     AddLabel(world, almanac->gameObject(), "图鉴", {0.0f, 1.8f}, {1.6f, 0.8f}, 60, kWoodText);
     manager->StoreTransform = store->transform();
     manager->AlmanacTransform = almanac->transform();
@@ -391,9 +393,12 @@ eng::GameObject* BuildStartScene(eng::World& world) {
     eng::GameObject* root = world.CreateObject("StartScene");
     auto* manager = root->AddComponent<StartSceneManager>();
     eng::Transform* menu = BuildMenuArea(world, root->transform(), manager);
-    manager->Areas = {menu, BuildMoreGamesArea(world, root->transform()),
+    manager->Areas = {menu,
+                      BuildMoreGamesArea(world, root->transform()),
                       BuildMultiplayerArea(world, root->transform()),
-                      BuildHelpArea(world, root->transform())};
+                      BuildHelpArea(world, root->transform()),
+                      BuildStoreArea(world, root->transform()),
+                      BuildAlmanacArea(world, root->transform())};
     ChangeUser* sign = BuildChangeUserSign(world);
     // The sign hangs in the menu area and comes and goes with it; the name fits its plate.
     sign->transform()->SetParent(menu, true);

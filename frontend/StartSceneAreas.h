@@ -8,4 +8,6 @@ struct StartSceneAreas {
     static constexpr eng::Vec2 kMultiplayer{-21.3f, -30.0f};
     static constexpr eng::Vec2 kHelp{25.0f, -50.0f};
     static constexpr eng::Vec2 kAlmanac{-25.0f, -50.0f};
+    // The store stands between the almanac and the help board, below the menu.
+    static constexpr eng::Vec2 kStore{0.0f, -50.0f};
 };

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "hud/AwardScence.h"
+#include "hud/ConfirmPanel.h"
 #include "hud/LogPanel.h"
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
@@ -72,6 +73,7 @@ void TestProbe::LateUpdate() {
     Reward();
     Purse();
     Message();
+    Confirm();
     Zombies();
 }
 
@@ -112,6 +114,21 @@ void TestProbe::Message() {
         eng::Log::Debug("probe: message " + text + " button " + caption + " at " + UiPx(button));
     }
     messageLogged_ = shown;
+}
+
+// The confirmation panel once it shows: its title and where its two buttons are.
+void TestProbe::Confirm() {
+    UIManager* ui = UIManager::Instance();
+    ConfirmPanel* panel = ui ? ui->ConfirmPanel.Get() : nullptr;
+    const bool shown = panel && panel->IsShown();
+    if (shown && !confirmLogged_) {
+        const std::string title = panel->TitleText ? panel->TitleText->text() : "";
+        eng::GameObject* yes = panel->gameObject()->FindChild("YesButton");
+        eng::GameObject* no = panel->gameObject()->FindChild("NoButton");
+        eng::Log::Debug("probe: confirm " + title + " yes at " + (yes ? UiPx(yes) : "0 0"));
+        eng::Log::Debug("probe: confirm " + title + " no at " + (no ? UiPx(no) : "0 0"));
+    }
+    confirmLogged_ = shown;
 }
 
 void TestProbe::Purse() {
@@ -161,6 +178,10 @@ void TestProbe::Chooser() {
 void TestProbe::Bank() {
     SeedBank* bank = SeedBank::Instance();
     if (!bank) return;
+    if (bank->SlotCount() != slotsLogged_) {
+        slotsLogged_ = bank->SlotCount();
+        eng::Log::Debug("probe: seed bank slots " + std::to_string(slotsLogged_));
+    }
     std::string line;
     for (int i = 0; i < bank->SlotCount(); ++i)
         if (PlantCard* card = bank->Slot(i); card && card->isChoosed)

@@ -31,6 +31,7 @@ private:
     void Reward();
     void Purse();
     void Message();
+    void Confirm();
     void Zombies();
 
     bool chooserLogged_ = false;
@@ -48,6 +49,8 @@ private:
     Seen reward_;
     int sunLogged_ = -1;
     bool messageLogged_ = false;
+    bool confirmLogged_ = false;
+    int slotsLogged_ = -1;
     std::map<uint64_t, std::string> plantsLogged_;  // what stands where, by object id
     std::map<uint64_t, int> zombiesLogged_;         // the lane of each live zombie, by object id
     int frame_ = 0;

@@ -135,8 +135,9 @@ TEST_F(StartScenePictureTest, HandRisesOutOfTheMoundWithNothingBelowTheGroundLin
 // glides between. Every control of a live area lies in the camera's design view, which every
 // window shape shows whole.
 TEST_F(StartScenePictureTest, OnlyTheAreaInViewIsLive) {
-    const std::vector<Vec2> spots = {StartSceneAreas::kMenu, StartSceneAreas::kMoreGames,
-                                     StartSceneAreas::kMultiplayer, StartSceneAreas::kHelp};
+    const std::vector<Vec2> spots = {StartSceneAreas::kMenu,        StartSceneAreas::kMoreGames,
+                                     StartSceneAreas::kMultiplayer, StartSceneAreas::kHelp,
+                                     StartSceneAreas::kStore,       StartSceneAreas::kAlmanac};
     std::vector<eng::Transform*> areas = Areas();
     ASSERT_EQ(areas.size(), spots.size());
     for (size_t i = 0; i < spots.size(); ++i) {
@@ -200,6 +201,7 @@ TEST_F(StartScenePictureTest, EveryLabelFitsItsBoard) {
             return x + 0.5f >= x0 && x + 0.5f <= x1 && y + 0.5f >= y0 && y + 0.5f <= y1;
         }
     };
+    // (the store's and the almanac's texts are filled and shown by their screens)
     for (Vec2 spot : {StartSceneAreas::kMenu, StartSceneAreas::kMoreGames, StartSceneAreas::kMultiplayer,
                       StartSceneAreas::kHelp}) {
         JumpTo(spot);

@@ -333,7 +333,7 @@ TEST_F(MenuFixture, ButtonsMoveTheCameraBetweenAreas) {
 }
 
 TEST_F(MenuFixture, PressesThatLeadToClosedScreensBuzz) {
-    for (const char* name : {"Options", "HostButton", "JoinButton", "Store", "Almanac", "PvPButton"}) {
+    for (const char* name : {"Options", "HostButton", "JoinButton", "PvPButton"}) {
         SCOPED_TRACE(name);
         h.StepSeconds(2.0f);
         Get<MenuButton>(name)->OnPointerDown();

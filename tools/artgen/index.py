@@ -2,7 +2,7 @@
 import os, sys
 os.chdir(os.path.dirname(os.path.abspath(__file__))); sys.path.insert(0, ".")
 import runpy, lib
-for m in ('yard.py', 'yardparts.py', 'sprites.py', 'ui.py', 'start.py', 'plants.py', 'zombies.py'):
+for m in ('yard.py', 'yardparts.py', 'sprites.py', 'ui.py', 'start.py', 'plants.py', 'zombies.py', 'store.py'):
     runpy.run_path(m)
 rows = sorted(lib.INDEX, key=lambda r: r[0])
 out = ['# Art index', '',

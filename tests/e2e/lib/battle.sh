@@ -24,12 +24,10 @@ shot() {  # shot <name>: the window as a PNG in $work/last.png (and in $shots wh
     return 0
 }
 
-# launch_lawn <profile>: the game in a window of the shape E2E_SCREEN asks for (else the game's
-# own), its log in $work/run-<profile>.log, and a new profile of that name typed into the dialog.
-launch_lawn() {
-    export XDG_DATA_HOME="$work/data-$1"
-    mkdir -p "$XDG_DATA_HOME"
-    log="$work/run-$1.log"
+# start_game <log>: the game with its probe on the profiles of $XDG_DATA_HOME, in a window of the
+# shape E2E_SCREEN asks for (else the game's own); sets $log, $prog_pid, $wid, WIDTH and HEIGHT.
+start_game() {
+    log="$1"
     LAWN_TEST_LOG=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
         "$lawn" --frames 200000 >"$log" 2>&1 &
     prog_pid=$!
@@ -42,6 +40,14 @@ launch_lawn() {
     fi
     eval "$(xdotool getwindowgeometry --shell "$wid")"  # WIDTH, HEIGHT, X, Y
     [ "${WIDTH:-0}" -gt 0 ] || fail "no window size"
+}
+
+# launch_lawn <profile>: the game in a window of the shape E2E_SCREEN asks for (else the game's
+# own), its log in $work/run-<profile>.log, and a new profile of that name typed into the dialog.
+launch_lawn() {
+    export XDG_DATA_HOME="$work/data-$1"
+    mkdir -p "$XDG_DATA_HOME"
+    start_game "$work/run-$1.log"
     sleep 2
     xdotool type --delay 60 "$1"
     sleep 0.3
