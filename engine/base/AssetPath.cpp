@@ -1,19 +1,31 @@
 #include "engine/base/AssetPath.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <system_error>
 
 namespace eng {
 
 namespace {
+// The folder the program was started from, as SDL finds it on each platform (empty where it has
+// none, as on Android, whose assets come through SDL's file reading instead).
+std::filesystem::path BaseFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path out(base);
+    SDL_free(base);
+    return out;
+}
+
 std::filesystem::path FindRoot() {
     if (const char* env = std::getenv("LAWN_ASSETS"); env && *env) return env;
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "assets";
+    if (std::filesystem::path base = BaseFolder(); !base.empty()) {
+        auto beside = base / "assets";
         if (std::filesystem::is_directory(beside, ec)) return beside;
-        auto above = exe.parent_path().parent_path() / "assets";
+        // SDL's base path ends in a separator: the folder itself, then the one above it.
+        auto above = base.parent_path().parent_path() / "assets";
         if (std::filesystem::is_directory(above / "fonts", ec)) return above;
     }
 #ifdef LAWN_SOURCE_ASSETS
