@@ -62,8 +62,23 @@ stage_clang() {
 stage_asan() {
     build_and_test asan "lawn_tests lawn ClickAndType" -LE "$PLAYS"
 }
+# The long window runs take minutes of real time whatever the machine, so they start as soon as
+# the game is built and play while the tests are built and the level runs play.
 stage_play() {
-    build_and_test play "" -L "$PLAYS"
+    cmake --preset play >/dev/null
+    cmake --build --preset play -j "$JOBS" --target lawn_probe
+    local long_log=build/play/long-runs.log long_pid rc long_rc
+    ctest --preset play -j 2 -L long >"$long_log" 2>&1 &
+    long_pid=$!
+    set +e
+    (set -euo pipefail; build_and_test play "" -L play)
+    rc=$?
+    wait "$long_pid"
+    long_rc=$?
+    set -e
+    echo "--- the long window runs"
+    cat "$long_log"
+    [ "$rc" -eq 0 ] && [ "$long_rc" -eq 0 ]
 }
 
 stages=("$@")

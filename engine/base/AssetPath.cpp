@@ -17,15 +17,16 @@ std::filesystem::path BaseFolder() {
     SDL_free(base);
     return out;
 }
+}  // namespace
 
-std::filesystem::path FindRoot() {
-    if (const char* env = std::getenv("LAWN_ASSETS"); env && *env) return env;
+std::filesystem::path FindAssetRoot(const char* override, const std::filesystem::path& base) {
+    if (override && *override) return override;
     std::error_code ec;
-    if (std::filesystem::path base = BaseFolder(); !base.empty()) {
-        auto beside = base / "assets";
+    if (!base.empty()) {
+        const std::filesystem::path folder = base.has_filename() ? base : base.parent_path();
+        auto beside = folder / "assets";
         if (std::filesystem::is_directory(beside, ec)) return beside;
-        // SDL's base path ends in a separator: the folder itself, then the one above it.
-        auto above = base.parent_path().parent_path() / "assets";
+        auto above = folder.parent_path() / "assets";
         if (std::filesystem::is_directory(above / "fonts", ec)) return above;
     }
 #ifdef LAWN_SOURCE_ASSETS
@@ -34,10 +35,9 @@ std::filesystem::path FindRoot() {
     return "assets";
 #endif
 }
-}  // namespace
 
 const std::filesystem::path& AssetRoot() {
-    static const std::filesystem::path root = FindRoot();
+    static const std::filesystem::path root = FindAssetRoot(std::getenv("LAWN_ASSETS"), BaseFolder());
     return root;
 }
 

@@ -10,4 +10,9 @@ namespace eng {
 std::filesystem::path AssetPath(const std::string& relative);
 const std::filesystem::path& AssetRoot();
 
+// The search behind AssetRoot: `override` ($LAWN_ASSETS) when set, else "assets" in `base` (SDL's
+// base path, with its trailing separator; empty where SDL has none) or, holding "fonts", in the
+// folder above it, else the source tree's.
+std::filesystem::path FindAssetRoot(const char* override, const std::filesystem::path& base);
+
 }  // namespace eng
