@@ -1,5 +1,6 @@
 // The lawn executable: opens the window, builds the game scene and runs the live loop.
 //   lawn [--frames N]   N > 0: exit after N frames (used by tests and smoke runs)
+// Built a second time as lawn_probe (LAWN_PROBE) with the window tests' probe.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,9 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "game/GameRoot.h"
+#ifdef LAWN_PROBE
+#include "game/TestProbe.h"
+#endif
 
 namespace {
 
@@ -50,5 +54,8 @@ int main(int argc, char** argv) {
     }
     eng::World world;
     BuildGameScene(world);
+#ifdef LAWN_PROBE
+    TestProbe::AttachIfAsked(world);
+#endif
     return app.Run(world, frames);
 }

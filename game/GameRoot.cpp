@@ -35,7 +35,6 @@
 #include "frontend/LevelSelector.h"
 #include "frontend/ProfileScene.h"
 #include "frontend/StartSceneAreas.h"
-#include "game/TestProbe.h"
 #include "hud/ChooserBuilder.h"
 #include "hud/Coinbank.h"
 #include "hud/FlagMeter.h"
@@ -185,5 +184,4 @@ void BuildGameScene(eng::World& world) {
     FlagMeter::Build(world, battle);
     GoOtherMap::Build(world, battle);
     Coinbank::Build(world, battle);
-    TestProbe::AttachIfAsked(world);
 }

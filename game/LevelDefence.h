@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -53,6 +54,9 @@ class BasicDefence {
 public:
     BasicDefence(int levelId, bool hard, const DefencePlan& plan);
     static DefencePlan PlanFor(int levelId, bool hard);
+    // Seeds the level's plan is known to win with (empty: none), kept with the plan and found by
+    // tools/defence_table.sh; a change to the battle's random draws means running it again.
+    static std::vector<uint32_t> WinningSeeds(int levelId, bool hard);
 
     // Looks at the board and places at most one plant.
     void Tick();

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, then runs the checks CI runs, in four stages. It stops at the first
+# Installs what is missing, then runs the checks CI runs, in five stages. It stops at the first
 # stage that fails and names it.
 #   format  clang-format 14 over the sources, changing nothing (LAWN_SKIP_FORMAT=1 skips it)
-#   werror  GCC debug build with -Werror, then every test
-#   clang   Clang 14 debug build with -Werror, then every test but the long window runs
+#   werror  GCC debug build with -Werror of everything (the tools and benchmarks only here), then
+#           every test but the play-throughs
+#   clang   Clang 14 debug build with -Werror of the game and its tests, then every test but the
+#           play-throughs
 #   asan    AddressSanitizer and UBSan build of the tests and the game, then every test but the
-#           long window runs
-# Usage: scripts/test.sh [stage...]   (no stage: all four, in that order)
-# LAWN_JOBS sets the build's parallel jobs (default 8). LAWN_CLEAN_BUILDS=1 deletes each stage's
-# build folder once its tests pass, so only one build is on disk at a time (CI sets it).
+#           play-throughs
+#   play    optimised build (-O2) of the game and its tests, then the play-throughs: the level
+#           runs (label "play") and the long window runs (label "long")
+# Usage: scripts/test.sh [stage...]   (no stage: all five, in that order)
+# LAWN_JOBS sets the parallel jobs of the builds and of the tests (default: the machine's cores).
+# LAWN_CLEAN_BUILDS=1 deletes each stage's build folder once its tests pass, so only one build is
+# on disk at a time (CI sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-JOBS=${LAWN_JOBS:-8}
-ALL_STAGES=(format werror clang asan)
+JOBS=${LAWN_JOBS:-$(nproc)}
+ALL_STAGES=(format werror clang asan play)
 FORMAT_DIRS=(engine core board plants zombies levels hud frontend net game app tools tests bench)
 CLANG_FORMAT=${CLANG_FORMAT:-clang-format-14}
 
@@ -31,24 +36,50 @@ stage_format() {
 }
 
 # build_and_test PRESET [TARGETS] [CTEST ARGS...]: TARGETS is a space-separated list ("" builds
-# every target).
+# every target the preset configures).
 build_and_test() {
     local preset=$1 targets=${2:-}
     shift 2
     cmake --preset "$preset" >/dev/null
     # shellcheck disable=SC2086
     cmake --build --preset "$preset" -j "$JOBS" ${targets:+--target $targets}
-    ctest --preset "$preset" "$@"
-    if [ "${LAWN_CLEAN_BUILDS:-0}" = 1 ]; then rm -rf "build/$preset"; fi
+    ctest --preset "$preset" -j "$JOBS" "$@"
 }
 
-# The long window runs (label "long": level 1-1 won and lost in the real window, about six
-# minutes each) play the same game in every build, so they run in the first build only.
-# The sanitizer build makes only what the tests run (every program there is some 400 MB; the two
-# check builds have already compiled the tools and benchmarks).
-stage_werror() { build_and_test werror ""; }
-stage_clang() { build_and_test clang "" -LE long; }
-stage_asan() { build_and_test asan "lawn_tests lawn ClickAndType" -LE long; }
+# The play-throughs (labels "play": the headless level runs; "long": level 1-1 won and lost in
+# the real window, six minutes each) play the same game in every build, and most of their time
+# is the game's own work, so they run once, in the optimised build. The debug builds run the
+# rest. The tools and benchmarks are compiled by the werror stage only (the clang, asan and play
+# presets leave them out), and the sanitizer build makes only what its tests run (every program
+# there is some 400 MB).
+PLAYS='long|play'
+stage_werror() {
+    build_and_test werror "" -LE "$PLAYS"
+}
+stage_clang() {
+    build_and_test clang "" -LE "$PLAYS"
+}
+stage_asan() {
+    build_and_test asan "lawn_tests lawn ClickAndType" -LE "$PLAYS"
+}
+# The long window runs take minutes of real time whatever the machine, so they start as soon as
+# the game is built and play while the tests are built and the level runs play.
+stage_play() {
+    cmake --preset play >/dev/null
+    cmake --build --preset play -j "$JOBS" --target lawn_probe
+    local long_log=build/play/long-runs.log long_pid rc long_rc
+    ctest --preset play -j 2 -L long >"$long_log" 2>&1 &
+    long_pid=$!
+    set +e
+    (set -euo pipefail; build_and_test play "" -L play)
+    rc=$?
+    wait "$long_pid"
+    long_rc=$?
+    set -e
+    echo "--- the long window runs"
+    cat "$long_log"
+    [ "$rc" -eq 0 ] && [ "$long_rc" -eq 0 ]
+}
 
 stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=("${ALL_STAGES[@]}")
@@ -74,6 +105,8 @@ for s in "${stages[@]}"; do
         echo "test.sh: stage '$s' failed (exit $rc)" >&2
         exit 1
     fi
+    # A stage's build folder is named after the stage.
+    if [ "${LAWN_CLEAN_BUILDS:-0}" = 1 ]; then rm -rf "build/$s"; fi
 done
 echo "=== all stages passed"
 printf '%s\n' "${summary[@]}"

@@ -8,7 +8,7 @@
 # With SHOTS=<folder> every stage is also saved there as a PNG.
 set -u
 build="${1:?usage: battle_adventure.sh <build-dir>}"
-lawn="$build/lawn"
+lawn="$build/lawn_probe"
 [ -x "$lawn" ] || { echo "FAIL: $lawn not built"; exit 1; }
 source "$(dirname "$0")/lib/xvfb.sh"
 e2e_start_xvfb

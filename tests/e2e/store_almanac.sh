@@ -7,7 +7,7 @@
 # With SHOTS=<folder> every stage is also saved there as a PNG.
 set -u
 build="${1:?usage: store_almanac.sh <build-dir>}"
-lawn="$build/lawn"
+lawn="$build/lawn_probe"
 maker="$build/StoreProfile"
 [ -x "$lawn" ] || { echo "FAIL: $lawn not built"; exit 1; }
 [ -x "$maker" ] || { echo "FAIL: $maker not built"; exit 1; }

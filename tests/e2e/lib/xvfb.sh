@@ -31,10 +31,10 @@ e2e_start_xvfb() {
     # they have been seen to vanish under a running server), tried in a random order so that
     # scripts started at the same moment seldom pick the same one; a server that finds it taken
     # all the same exits at once, and the next number is tried.
-    # E2E_SCREEN (e.g. 1024x768) tries another window shape.
-    # E2E_DISPLAY (a number) keeps to that one display.
+    # E2E_SCREEN (e.g. 1024x768) tries another window shape; E2E_DISPLAYS ("94 84 85") keeps the
+    # scripts to the display numbers given, tried in that order (on a machine shared with others).
     local n
-    for n in ${E2E_DISPLAY:-$(shuf -i 90-989 -n 30)}; do
+    for n in ${E2E_DISPLAYS:-$(shuf -i 90-989 -n 30)}; do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x720}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!

@@ -11,7 +11,7 @@
 # names the battles to play; E2E_SCREEN=<w>x<h> tries another window shape.
 set -u
 build="${1:?usage: battle_win_loss.sh <build-dir>}"
-lawn="$build/lawn"
+lawn="$build/lawn_probe"
 [ -x "$lawn" ] || { echo "FAIL: $lawn not built"; exit 1; }
 command -v convert >/dev/null && command -v import >/dev/null || { echo "FAIL: ImageMagick missing"; exit 1; }
 source "$(dirname "$0")/../lib/xvfb.sh"
