@@ -8,6 +8,7 @@
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/JsonRead.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,8 @@ constexpr Vec2 kCardStep{102.0f, 122.0f};
 constexpr float kTopRowY = 203.5f;
 constexpr float kBarY = -288.0f;
 constexpr float kTitleY = 310.0f;
+// Far above any card's price; a bigger number is a damaged table.
+constexpr int kMaxCardCost = 100000;
 constexpr Vec2 kShovelPos{80.0f, 470.0f};  // from the layout's centre: 1040 right, 70 down
 
 using ChooserBuilder::CardRow;
@@ -52,40 +55,45 @@ ZombieType ZombieFromName(const std::string& name) {
     return ZombieType::Nope;
 }
 
-// A page's rows; names the game does not know are logged and left out, so a damaged table
-// still gives every card it can.
+// A page's rows; names the game does not know and rows holding a value of the wrong type are
+// logged and left out, so a damaged table still gives every card it can.
 std::vector<CardRow> ReadPage(const nlohmann::json& page) {
     std::vector<CardRow> rows;
     if (!page.is_array()) return rows;
     for (const auto& item : page) {
         CardRow row;
         std::string plant, zombie;
-        if (item.is_string()) plant = item.get<std::string>();
-        if (item.is_object()) {
-            plant = item.value("plant", std::string());
-            zombie = item.value("zombie", std::string());
-        }
-        if (!plant.empty()) {
-            row.plant = PlantTypeFromName(plant);
-            if (row.plant == PlantType::Nope) {
-                eng::Log::Debug("card table: unknown plant " + plant);
-                continue;
+        try {
+            if (item.is_string()) plant = item.get<std::string>();
+            if (item.is_object()) {
+                plant = eng::Json::StringOr(item, "plant", "");
+                zombie = eng::Json::StringOr(item, "zombie", "");
             }
-            const PlantStats& stats = PlantStatTable::Of(row.plant);
-            row.cost = stats.cost;
-            row.cd = stats.cd;
-            row.isNeedSun = !stats.payInMoon;
-        } else {
-            row.zombie = ZombieFromName(zombie);
-            if (row.zombie == ZombieType::Nope) {
-                eng::Log::Debug("card table: unknown zombie " + zombie);
-                continue;
+            if (!plant.empty()) {
+                row.plant = PlantTypeFromName(plant);
+                if (row.plant == PlantType::Nope) {
+                    eng::Log::Debug("card table: unknown plant " + plant);
+                    continue;
+                }
+                const PlantStats& stats = PlantStatTable::Of(row.plant);
+                row.cost = stats.cost;
+                row.cd = stats.cd;
+                row.isNeedSun = !stats.payInMoon;
+            } else {
+                row.zombie = ZombieFromName(zombie);
+                if (row.zombie == ZombieType::Nope) {
+                    eng::Log::Debug("card table: unknown zombie " + zombie);
+                    continue;
+                }
+                row.isNeedSun = false;
             }
-            row.isNeedSun = false;
-        }
-        if (item.is_object()) {
-            if (item.contains("cost") && item["cost"].is_number()) row.cost = item["cost"].get<int>();
-            if (item.contains("cd") && item["cd"].is_number()) row.cd = item["cd"].get<float>();
+            if (item.is_object()) {
+                row.cost = eng::Json::IntOr(item, "cost", row.cost, 0, kMaxCardCost);
+                if (item.contains("cd") && item["cd"].is_number()) row.cd = item["cd"].get<float>();
+            }
+        } catch (const eng::JsonError& e) {
+            eng::Log::Error(std::string("card table: row left out: ") + e.what());
+            continue;
         }
         rows.push_back(row);
     }
@@ -222,7 +230,7 @@ std::optional<int> CostOn(const ChooserPanel* panel, PlantType type) {
 
 ChooserBuilder::CardTable ChooserBuilder::ReadCardTable(const std::string& text) {
     CardTable table;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = eng::Json::ParseLimitedOrDiscarded<nlohmann::json>(text);
     if (doc.is_discarded() || !doc.is_object()) {
         eng::Log::Debug("card table: cannot read assets/config/cardtable.json");
         return table;
