@@ -3,7 +3,8 @@
 # stage that fails and names it.
 #   format  clang-format 14 over the sources, changing nothing (LAWN_SKIP_FORMAT=1 skips it)
 #   werror  GCC debug build with -Werror, then every test
-#   clang   Clang 14 debug build with -Werror, then every test but the long window runs
+#   clang   the readers' bounded fuzz run (scripts/fuzz.sh), then a Clang 14 debug build with -Werror
+#           and every test but the long window runs
 #   asan    AddressSanitizer and UBSan build of the tests and the game, then every test but the
 #           long window runs
 # Usage: scripts/test.sh [stage...]   (no stage: all four, in that order)
@@ -47,7 +48,7 @@ build_and_test() {
 # The sanitizer build makes only what the tests run (every program there is some 400 MB; the two
 # check builds have already compiled the tools and benchmarks).
 stage_werror() { build_and_test werror ""; }
-stage_clang() { build_and_test clang "" -LE long; }
+stage_clang() { scripts/fuzz.sh; build_and_test clang "" -LE long; }
 stage_asan() { build_and_test asan "lawn_tests lawn ClickAndType" -LE long; }
 
 stages=("$@")
