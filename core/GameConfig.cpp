@@ -2,11 +2,18 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
+#include "engine/io/JsonRead.h"
 #include "engine/scene/World.h"
+
+namespace {
+// Far more levels than a world's map has stones for; a count past it is a damaged file.
+constexpr int kMaxLevelsInWorld = 1000;
+}  // namespace
 
 GameConfig& GameConfig::Get() {
     eng::World* w = eng::World::Current();
@@ -17,14 +24,20 @@ GameConfig& GameConfig::Get() {
 }
 
 void GameConfig::Load(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         eng::Log::Error("game configuration missing: " + path);
         return;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    LoadText(text.str(), path);
+}
+
+void GameConfig::LoadText(const std::string& text, const std::string& origin) {
+    nlohmann::json j = eng::Json::ParseLimitedOrDiscarded<nlohmann::json>(text);
     if (j.is_discarded() || !j.is_object()) {
-        eng::Log::Error("game configuration is not valid JSON: " + path);
+        eng::Log::Error("game configuration is not valid JSON: " + origin);
         return;
     }
     try {
@@ -38,7 +51,17 @@ void GameConfig::Load(const std::string& path) {
             else
                 eng::Log::Error("scrambleKey must have 11 UTF-16 units");
         }
-        if (j.contains("AdventureLvNum")) AdventureLvNum = j["AdventureLvNum"].get<std::vector<int>>();
+        if (j.contains("AdventureLvNum")) {
+            const nlohmann::json& counts = j["AdventureLvNum"];
+            if (!counts.is_array()) throw eng::JsonError("AdventureLvNum", "expected a list");
+            std::vector<int> read;
+            for (size_t i = 0; i < counts.size(); ++i) {
+                const std::string key = "AdventureLvNum[" + std::to_string(i) + "]";
+                read.push_back(eng::Json::Keyed(
+                    key.c_str(), [&] { return eng::Json::IntIn<int>(counts[i], 0, kMaxLevelsInWorld); }));
+            }
+            AdventureLvNum = std::move(read);
+        }
         if (j.contains("edgeJumpUrl")) edgeJumpUrl = j["edgeJumpUrl"].get<std::string>();
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("game configuration has a wrong value: ") + e.what());

@@ -18,6 +18,8 @@ struct GameConfig : eng::WorldService {
     static GameConfig& Get();
     // Reads a configuration file; a missing or damaged file keeps the defaults (and logs why).
     void Load(const std::string& path);
+    // The same from text already read; origin names it in the log.
+    void LoadText(const std::string& text, const std::string& origin);
     // Level count of world n (1-based); 0 for a world that does not exist.
     int LevelCount(int world) const;
 };

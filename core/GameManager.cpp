@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "core/AudioManager.h"
@@ -395,12 +396,16 @@ void GameManager::SaveLvInfo(bool saveCurrLv) {
         LVManager* lvm = LVManager::Instance();
         if (LvSave* entry = lv ? GetLvSave(lv->CurrLvId) : nullptr) {
             int passTime = lvm ? lvm->PassTime : 0;
+            // A pass count read from a file may already stand at the top: it stays there.
+            auto count = [](int& n) {
+                if (n < std::numeric_limits<int>::max()) ++n;
+            };
             if (lv->IsEasy) {
                 if (entry->PassNum == 0 || passTime < entry->PassTime) entry->PassTime = passTime;
-                ++entry->PassNum;
+                count(entry->PassNum);
             } else {
                 if (entry->HardPNum == 0 || passTime < entry->HardPTime) entry->HardPTime = passTime;
-                ++entry->HardPNum;
+                count(entry->HardPNum);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/JsonRead.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -41,16 +42,12 @@ constexpr Vec2 kCardStep{102.0f, 122.0f};
 constexpr float kTopRowY = 203.5f;
 constexpr float kBarY = -288.0f;
 constexpr float kTitleY = 310.0f;
+// Far above any card's price; a bigger number is a damaged table.
+constexpr int kMaxCardCost = 100000;
 constexpr Vec2 kShovelPos{80.0f, 470.0f};  // from the layout's centre: 1040 right, 70 down
 
-// One row of the card table as the file gives it.
-struct CardRow {
-    PlantType plant = PlantType::Nope;
-    ZombieType zombie = ZombieType::Nope;
-    int cost = 0;
-    float cd = 7.5f;
-    bool isNeedSun = true;
-};
+using ChooserBuilder::CardRow;
+using ChooserBuilder::CardTable;
 
 ZombieType ZombieFromName(const std::string& name) {
     for (int i = 1; i <= kZombieTypeCount; ++i)
@@ -58,58 +55,61 @@ ZombieType ZombieFromName(const std::string& name) {
     return ZombieType::Nope;
 }
 
-// A page's rows; names the game does not know are logged and left out, so a damaged table
-// still gives every card it can.
+// A page's rows; names the game does not know and rows holding a value of the wrong type are
+// logged and left out, so a damaged table still gives every card it can.
 std::vector<CardRow> ReadPage(const nlohmann::json& page) {
     std::vector<CardRow> rows;
     if (!page.is_array()) return rows;
     for (const auto& item : page) {
         CardRow row;
         std::string plant, zombie;
-        if (item.is_string()) plant = item.get<std::string>();
-        if (item.is_object()) {
-            plant = item.value("plant", std::string());
-            zombie = item.value("zombie", std::string());
-        }
-        if (!plant.empty()) {
-            row.plant = PlantTypeFromName(plant);
-            if (row.plant == PlantType::Nope) {
-                eng::Log::Debug("card table: unknown plant " + plant);
-                continue;
+        try {
+            if (item.is_string()) plant = item.get<std::string>();
+            if (item.is_object()) {
+                plant = eng::Json::StringOr(item, "plant", "");
+                zombie = eng::Json::StringOr(item, "zombie", "");
             }
-            const PlantStats& stats = PlantStatTable::Of(row.plant);
-            row.cost = stats.cost;
-            row.cd = stats.cd;
-            row.isNeedSun = !stats.payInMoon;
-        } else {
-            row.zombie = ZombieFromName(zombie);
-            if (row.zombie == ZombieType::Nope) {
-                eng::Log::Debug("card table: unknown zombie " + zombie);
-                continue;
+            if (!plant.empty()) {
+                row.plant = PlantTypeFromName(plant);
+                if (row.plant == PlantType::Nope) {
+                    eng::Log::Debug("card table: unknown plant " + plant);
+                    continue;
+                }
+                const PlantStats& stats = PlantStatTable::Of(row.plant);
+                row.cost = stats.cost;
+                row.cd = stats.cd;
+                row.isNeedSun = !stats.payInMoon;
+            } else {
+                row.zombie = ZombieFromName(zombie);
+                if (row.zombie == ZombieType::Nope) {
+                    eng::Log::Debug("card table: unknown zombie " + zombie);
+                    continue;
+                }
+                row.isNeedSun = false;
             }
-            row.isNeedSun = false;
-        }
-        if (item.is_object()) {
-            if (item.contains("cost") && item["cost"].is_number()) row.cost = item["cost"].get<int>();
-            if (item.contains("cd") && item["cd"].is_number()) row.cd = item["cd"].get<float>();
+            if (item.is_object()) {
+                row.cost = eng::Json::IntOr(item, "cost", row.cost, 0, kMaxCardCost);
+                if (item.contains("cd") && item["cd"].is_number()) row.cd = item["cd"].get<float>();
+            }
+        } catch (const eng::JsonError& e) {
+            eng::Log::Error(std::string("card table: row left out: ") + e.what());
+            continue;
         }
         rows.push_back(row);
     }
     return rows;
 }
 
-nlohmann::json ReadTable() {
-    auto text = eng::File::ReadText((eng::AssetRoot() / "config" / "cardtable.json").string());
-    if (!text) {
-        eng::Log::Debug(text.error());
-        return {};
+std::vector<std::vector<CardRow>> PagesOf(const nlohmann::json& table, const char* key) {
+    std::vector<std::vector<CardRow>> pages;
+    auto it = table.find(key);
+    if (it == table.end()) return pages;
+    if (!it->is_array()) {
+        eng::Log::Error(std::string("card table: ") + key + " is not a list of pages");
+        return pages;
     }
-    nlohmann::json doc = nlohmann::json::parse(text.value(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        eng::Log::Debug("card table: cannot read assets/config/cardtable.json");
-        return {};
-    }
-    return doc;
+    for (const auto& page : *it) pages.push_back(ReadPage(page));
+    return pages;
 }
 
 std::string ArtOf(const CardRow& row) {
@@ -147,7 +147,8 @@ eng::Image* MakeLitButton(eng::World& world, eng::GameObject* parent, const std:
 
 template <class Panel>
 Panel* BuildPanel(eng::World& world, eng::GameObject* canvas, const std::string& name,
-                  const std::string& title, const nlohmann::json& pages, bool pageButtons, bool zombieSide) {
+                  const std::string& title, const std::vector<std::vector<CardRow>>& pages, bool pageButtons,
+                  bool zombieSide) {
     eng::Image* face =
         UiKit::MakeImage(world, canvas, name, kArt + (zombieSide ? "ZombieBoard.svg" : "ChooserBoard.svg"),
                          {}, UiKit::SvgSize(kPanelSvg));
@@ -160,20 +161,18 @@ Panel* BuildPanel(eng::World& world, eng::GameObject* canvas, const std::string&
                                       eng::Color{1.0f, 0.95f, 0.8f, 1.0f});
     head->SetAlignment(eng::TextAlign::Center);
 
-    if (pages.is_array()) {
-        for (size_t p = 0; p < pages.size(); ++p) {
-            eng::Image* page = UiKit::MakeImage(world, obj, "Page" + std::to_string(p), "", {0.0f, 0.0f},
-                                                {kColumns * kCardStep.x, kRows * kCardStep.y}, {1, 1, 1, 0});
-            page->SetRaycastTarget(false);
-            std::vector<CardRow> rows = ReadPage(pages[p]);
-            for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kColumns * kRows); ++i) {
-                const int c = static_cast<int>(i) % kColumns, r = static_cast<int>(i) / kColumns;
-                Vec2 at{(c - (kColumns - 1) * 0.5f) * kCardStep.x, kTopRowY - r * kCardStep.y};
-                UIPlantCardNC* card = MakeCard(world, page->gameObject(), rows[i], at);
-                if (!panel->ForGetSizeNc) panel->ForGetSizeNc = card;
-            }
-            panel->Pages.push_back(page->gameObject());
+    for (size_t p = 0; p < pages.size(); ++p) {
+        eng::Image* page = UiKit::MakeImage(world, obj, "Page" + std::to_string(p), "", {0.0f, 0.0f},
+                                            {kColumns * kCardStep.x, kRows * kCardStep.y}, {1, 1, 1, 0});
+        page->SetRaycastTarget(false);
+        const std::vector<CardRow>& rows = pages[p];
+        for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kColumns * kRows); ++i) {
+            const int c = static_cast<int>(i) % kColumns, r = static_cast<int>(i) / kColumns;
+            Vec2 at{(c - (kColumns - 1) * 0.5f) * kCardStep.x, kTopRowY - r * kCardStep.y};
+            UIPlantCardNC* card = MakeCard(world, page->gameObject(), rows[i], at);
+            if (!panel->ForGetSizeNc) panel->ForGetSizeNc = card;
         }
+        panel->Pages.push_back(page->gameObject());
     }
 
     eng::Image* start = MakeLitButton(world, obj, "StartButton", "StartButton.svg", "StartButtonLight.svg",
@@ -229,15 +228,28 @@ std::optional<int> CostOn(const ChooserPanel* panel, PlantType type) {
 
 }  // namespace
 
+ChooserBuilder::CardTable ChooserBuilder::ReadCardTable(const std::string& text) {
+    CardTable table;
+    nlohmann::json doc = eng::Json::ParseLimitedOrDiscarded<nlohmann::json>(text);
+    if (doc.is_discarded() || !doc.is_object()) {
+        eng::Log::Debug("card table: cannot read assets/config/cardtable.json");
+        return table;
+    }
+    table.plantPages = PagesOf(doc, "plantPages");
+    table.zombiePages = PagesOf(doc, "zombiePages");
+    return table;
+}
+
 void ChooserBuilder::BuildChoosers(eng::World& world, eng::GameObject* canvas) {
     if (SeedChooser::Instance()) return;
-    nlohmann::json table = ReadTable();
-    const nlohmann::json none = nlohmann::json::array();
-    BuildPanel<SeedChooser>(world, canvas, "SeedChooser", "选择你的植物",
-                            table.contains("plantPages") ? table["plantPages"] : none, true, false);
-    ZombieChooser* zombies =
-        BuildPanel<ZombieChooser>(world, canvas, "ZombieChooser", "选择你的僵尸",
-                                  table.contains("zombiePages") ? table["zombiePages"] : none, false, true);
+    CardTable table;
+    if (auto text = eng::File::ReadText((eng::AssetRoot() / "config" / "cardtable.json").string()))
+        table = ReadCardTable(*text);
+    else
+        eng::Log::Debug(text.error());
+    BuildPanel<SeedChooser>(world, canvas, "SeedChooser", "选择你的植物", table.plantPages, true, false);
+    ZombieChooser* zombies = BuildPanel<ZombieChooser>(world, canvas, "ZombieChooser", "选择你的僵尸",
+                                                       table.zombiePages, false, true);
     // Hidden until the battle shows the chooser its bank needs.
     SeedChooser::Instance()->transform()->SetLocalScale({0, 0});
     if (UIManager* ui = UIManager::Instance()) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/GameTypes.h"
 
 namespace eng {
@@ -14,6 +17,21 @@ class ZombieChooser;
 // (assets/config/cardtable.json). Both choosers start parked off screen and the shovel hidden:
 // the battle shows them.
 namespace ChooserBuilder {
+
+// One card of the table as the file gives it.
+struct CardRow {
+    PlantType plant = PlantType::Nope;
+    ZombieType zombie = ZombieType::Nope;
+    int cost = 0;
+    float cd = 7.5f;
+    bool isNeedSun = true;
+};
+struct CardTable {
+    std::vector<std::vector<CardRow>> plantPages, zombiePages;
+};
+// The card table's text, page by page. Rows naming a card the game does not know or holding a
+// value of the wrong type are logged and left out; text that is not a table gives no pages.
+CardTable ReadCardTable(const std::string& text);
 
 // Builds both choosers (once per World) and wires the seed bank's card-cost lookups to them.
 void BuildChoosers(eng::World& world, eng::GameObject* canvas);

@@ -5,7 +5,7 @@
 #   werror  GCC debug build with -Werror of everything (the tools and benchmarks only here), then
 #           every test but the play-throughs
 #   clang   Clang 14 debug build with -Werror of the game and its tests, then every test but the
-#           play-throughs
+#           play-throughs, then the readers' bounded fuzz run (scripts/fuzz.sh)
 #   asan    AddressSanitizer and UBSan build of the tests and the game, then every test but the
 #           play-throughs
 #   play    optimised build (-O2) of the game and its tests, then the play-throughs: the level
@@ -58,6 +58,7 @@ stage_werror() {
 }
 stage_clang() {
     build_and_test clang "" -LE "$PLAYS"
+    LAWN_JOBS=$JOBS scripts/fuzz.sh
 }
 stage_asan() {
     build_and_test asan "lawn_tests lawn ClickAndType" -LE "$PLAYS"

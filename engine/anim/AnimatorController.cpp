@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/io/JsonRead.h"
+
 namespace eng {
 
 using nlohmann::json;
@@ -39,14 +41,14 @@ AnimCompare ReadCompare(const std::string& op) {
 AnimatorController AnimatorController::Parse(const std::string& text, std::string* error) {
     AnimatorController c;
     try {
-        json root = json::parse(text);
+        json root = Json::ParseLimited<json>(text);
         if (!root.is_object()) throw Fail("the file is not a JSON object");
         c.clip_ = root.value("clip", std::string{});
 
         const json& params = root.value("parameters", json::object());
         if (!params.is_object()) throw Fail("parameters must be an object of name: int");
         for (auto it = params.begin(); it != params.end(); ++it)
-            c.parameters_[it.key()] = it.value().get<int>();
+            c.parameters_[it.key()] = Json::IntAt(params, it.key().c_str());
 
         const json& states = root.at("states");
         if (!states.is_array() || states.empty()) throw Fail("states must be a non-empty list");
@@ -59,7 +61,7 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
             if (st.name.empty()) throw Fail("a state needs a name");
             if (c.FindState(st.name)) throw Fail("state '" + st.name + "' is listed twice");
             for (const json& e : s.value("events", json::array())) {
-                AnimEventKey key{e.at("frame").get<int>(), e.at("method").get<std::string>()};
+                AnimEventKey key{Json::IntAt(e, "frame"), e.at("method").get<std::string>()};
                 if (key.frame < 0 || key.method.empty())
                     throw Fail("an event needs a frame >= 0 and a method");
                 st.events.push_back(std::move(key));
@@ -85,7 +87,7 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
                 AnimCondition cond;
                 cond.param = k.at("param").get<std::string>();
                 cond.op = ReadCompare(k.value("op", std::string("equals")));
-                cond.value = k.at("value").get<int>();
+                cond.value = Json::IntAt(k, "value");
                 if (!c.parameters_.count(cond.param))
                     throw Fail("condition on undeclared parameter '" + cond.param + "'");
                 tr.conditions.push_back(std::move(cond));

@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/io/JsonRead.h"
+
 namespace eng {
 
 using nlohmann::json;
@@ -19,6 +21,11 @@ struct Fail : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Far past any clip the game has (the longest runs 1200 frames over 21 parts), small enough that
+// the sampled poses of the largest allowed clip stay a few megabytes.
+constexpr int kMaxFrames = 100000;
+constexpr size_t kMaxParts = 256;
+constexpr size_t kMaxPoses = 1 << 20;
 Vec2 ReadVec2(const json& j, const char* what) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         throw Fail(std::string(what) + " must be [x, y]");
@@ -52,7 +59,7 @@ struct Channel {
 Clip Clip::Parse(const std::string& text, std::string* error) {
     Clip clip;
     try {
-        json root = json::parse(text);
+        json root = Json::ParseLimited<json>(text);
         if (!root.is_object()) throw Fail("the file is not a JSON object");
 
         if (root.contains("frameRate")) {
@@ -80,17 +87,23 @@ Clip Clip::Parse(const std::string& text, std::string* error) {
         for (const json& s : seqs) {
             ClipSequence seq;
             seq.name = s.at("name").get<std::string>();
-            seq.first = s.at("first").get<int>();
-            seq.count = s.at("count").get<int>();
+            seq.first = Json::IntAt(s, "first");
+            seq.count = Json::IntAt(s, "count");
             if (seq.name.empty()) throw Fail("a sequence needs a name");
             if (seq.first < 0 || seq.count < 1)
                 throw Fail("sequence '" + seq.name + "' needs first >= 0 and count >= 1");
+            if (seq.first > kMaxFrames - seq.count)
+                throw Fail("sequence '" + seq.name + "' ends past frame " + std::to_string(kMaxFrames));
             if (clip.FindSequence(seq.name)) throw Fail("sequence '" + seq.name + "' is listed twice");
             clip.timeline_ = std::max(clip.timeline_, seq.first + seq.count);
             clip.sequences_.push_back(std::move(seq));
         }
 
         const size_t partCount = clip.parts_.size();
+        if (partCount > kMaxParts) throw Fail("more than " + std::to_string(kMaxParts) + " parts");
+        if (static_cast<size_t>(clip.timeline_) * partCount > kMaxPoses)
+            throw Fail("too many frames for its parts (" + std::to_string(clip.timeline_) + " frames of " +
+                       std::to_string(partCount) + " parts)");
         clip.poses_.assign(static_cast<size_t>(clip.timeline_) * partCount, PartPose{});
         const json& tracks = root.value("tracks", json::object());
         if (!tracks.is_object()) throw Fail("tracks must be an object of part names");
@@ -102,7 +115,7 @@ Clip Clip::Parse(const std::string& text, std::string* error) {
             Channel<float> rot, alpha;
             int last = -1;
             for (const json& k : it.value()) {
-                int f = k.at("frame").get<int>();
+                int f = Json::IntAt(k, "frame", 0, kMaxFrames);
                 if (f <= last) throw Fail("keys of track '" + it.key() + "' must have rising frames");
                 last = f;
                 if (k.contains("pos")) pos.keys.emplace_back(f, ReadVec2(k["pos"], "pos"));

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/anim/AnimLibrary.h"
+#include "engine/io/JsonRead.h"
 
 namespace eng {
 
@@ -19,11 +20,11 @@ std::vector<ClipRequirement> LoadClipRequirements(const std::filesystem::path& p
     std::ostringstream ss;
     ss << in.rdbuf();
     try {
-        auto root = nlohmann::json::parse(ss.str());
+        auto root = Json::ParseLimited<nlohmann::json>(ss.str());
         if (!root.is_array()) throw std::runtime_error("the file must be a list");
         for (const auto& r : root)
             out.push_back({r.at("clip").get<std::string>(), r.at("sequence").get<std::string>(),
-                           r.at("frames").get<int>()});
+                           Json::IntAt(r, "frames")});
     } catch (const std::exception& e) {
         if (error) *error = path.string() + ": " + e.what();
         out.clear();

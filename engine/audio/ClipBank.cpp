@@ -9,6 +9,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
+#include "engine/io/JsonRead.h"
 
 namespace eng {
 
@@ -39,7 +40,7 @@ bool ClipBank::LoadRecipesFromText(const std::string& text, const std::string& o
     recipesLoaded_ = true;
     recipes_.clear();
     clips_.clear();
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = Json::ParseLimitedOrDiscarded<nlohmann::json>(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
         Log::Warning("Audio: " + origin + " is not a recipe file; every clip uses its fallback sound");
         return false;

@@ -72,9 +72,12 @@ float SynthRecipe::NoteFrequency(const std::string& note) {
         ++semi, ++i;
     else if (note[i] == 'b')
         --semi, ++i;
-    if (i >= note.size() || note.find_first_not_of("0123456789", i) != std::string::npos)
+    // Octaves 0..10 span all that can be heard (C10 is near 17 kHz).
+    if (i >= note.size() || note.size() - i > 2 ||
+        note.find_first_not_of("0123456789", i) != std::string::npos)
         throw std::invalid_argument("bad note \"" + note + "\"");
     int octave = std::stoi(note.substr(i));
+    if (octave > 10) throw std::invalid_argument("octave out of range in \"" + note + "\"");
     int midi = (octave + 1) * 12 + semi;
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }

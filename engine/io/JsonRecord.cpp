@@ -47,7 +47,9 @@ Value FloatValue(float f) {
 
 Result<Value> ParseText(const std::string& text, const std::string& source) {
     try {
-        return Value::parse(text);
+        return ParseLimited<Value>(text);
+    } catch (const JsonError& e) {
+        return Error{(source.empty() ? std::string() : source + ": ") + "broken JSON: " + e.what()};
     } catch (const nlohmann::json::exception& e) {
         return Error{(source.empty() ? std::string() : source + ": ") + "broken JSON: " + e.what()};
     }

@@ -23,6 +23,7 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/io/JsonError.h"
+#include "engine/io/JsonRead.h"
 #include "engine/io/Result.h"
 
 namespace eng::Json {
@@ -94,40 +95,6 @@ void Write(Value& j, const T& v) {
     } else {
         static_assert(sizeof(T) == 0, "type not supported in a JSON record");
     }
-}
-
-// Reads an integer, refusing fractions and values out of the field's range.
-template <class I>
-I ReadInteger(const Value& j) {
-    if (j.is_number_unsigned()) {
-        auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<I>::max()))
-            throw JsonError("", "integer out of range");
-        return static_cast<I>(u);
-    }
-    if (j.is_number_integer()) {
-        auto s = j.get<int64_t>();
-        if constexpr (std::is_unsigned_v<I>) {
-            if (s < 0) throw JsonError("", "integer out of range");
-            if (static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<I>::max()))
-                throw JsonError("", "integer out of range");
-        } else {
-            if (s < static_cast<int64_t>(std::numeric_limits<I>::min()) ||
-                s > static_cast<int64_t>(std::numeric_limits<I>::max()))
-                throw JsonError("", "integer out of range");
-        }
-        return static_cast<I>(s);
-    }
-    if (j.is_number_float()) {
-        // 3.0 is an integer written by a lenient writer; 3.5 is not.
-        double d = j.get<double>();
-        if (std::trunc(d) != d) throw JsonError("", "expected an integer, got a fraction");
-        if (d < static_cast<double>(std::numeric_limits<I>::min()) ||
-            d > static_cast<double>(std::numeric_limits<I>::max()))
-            throw JsonError("", "integer out of range");
-        return static_cast<I>(d);
-    }
-    TypeMismatch("an integer", j);
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/AssetPath.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/io/JsonRead.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -74,7 +76,12 @@ bool Read(const J& j, int& out, FieldContext& cx) {
         cx.Error("expected a whole number" + Got(j));
         return false;
     }
-    out = j.get<int>();
+    try {
+        out = Json::ReadInteger<int>(j);
+    } catch (const JsonError& e) {
+        cx.Error(e.detail());
+        return false;
+    }
     return true;
 }
 
@@ -242,7 +249,7 @@ void ReadLayer(Keys& k, int& layer) {
     const J* v = k.Take("layer");
     if (!v) return;
     if (v->is_number_integer()) {
-        layer = v->get<int>();
+        tmpl::Read(*v, layer, k.cx());
         return;
     }
     static const std::map<std::string, int> names = {{"background", kLayerBackground},
@@ -835,8 +842,8 @@ int Compiler::Resolve(const std::string& path) {
         if (auto open = seg.find('['); open != std::string::npos && seg.back() == ']') {
             name = seg.substr(0, open);
             std::string num = seg.substr(open + 1, seg.size() - open - 2);
-            if (num.empty() || num.find_first_not_of("0123456789") != std::string::npos) return -1;
-            nth = std::atoi(num.c_str());
+            auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), nth);
+            if (num.empty() || ec != std::errc() || end != num.data() + num.size() || nth < 0) return -1;
         }
         int found = -1;
         for (auto& [childName, index] : nodes[static_cast<size_t>(at)].children)
@@ -1056,8 +1063,22 @@ TemplateLoad LoadTemplate(const std::filesystem::path& file, const TemplateRegis
         out.errors.push_back(label + ": cannot be read");
         return out;
     }
-    J j = J::parse(in, nullptr, false);
-    if (j.is_discarded()) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return CompileTemplate(text.str(), label, name, registry);
+}
+
+TemplateLoad CompileTemplate(const std::string& text, const std::string& label, const std::string& name,
+                             const TemplateRegistry& registry) {
+    TemplateLoad out;
+    out.tmpl.name = name;
+    J j;
+    try {
+        j = Json::ParseLimited<J>(text);
+    } catch (const JsonError& e) {
+        out.errors.push_back(label + ": " + e.what());
+        return out;
+    } catch (const std::exception&) {
         out.errors.push_back(label + ": not valid JSON");
         return out;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -432,6 +433,29 @@ TEST(GameManagerProgress, PassTimesKeepTheBestAndCountEveryPass) {
     lv->CurrLvId = 19999;  // no such entry: nothing counted, the file still written
     f.gm->SaveLvInfo(true);
     EXPECT_EQ(f.ReadSeries(1).LvSaves.size(), 51u);
+}
+
+TEST(GameManagerProgress, PassCountsAtTheTopOfTheRangeStayThere) {
+    ProgressFixture f;
+    LvSeries s;
+    const int top = std::numeric_limits<int>::max();
+    s.LvSaves.push_back(LvSave{10001, 300, top, 400, top});
+    ASSERT_TRUE(eng::File::WriteAtomic(GameManager::ProgressFilePath(f.folder, 1),
+                                       *f.gm->Encrypt(eng::Json::Dump(s, false))));
+    f.gm->LoadLvInfo(1);
+    auto* lv = f.h.Make<LV>("LV");
+    auto* lvm = f.h.Make<LVManager>("LVManager");
+    lv->CurrLvId = 10001;
+    lvm->PassTime = 200;
+    for (bool easy : {true, false}) {
+        lv->IsEasy = easy;
+        f.gm->SaveLvInfo(true);
+    }
+    LvSave saved = f.ReadSeries(1).LvSaves.at(0);
+    EXPECT_EQ(saved.PassNum, top);
+    EXPECT_EQ(saved.HardPNum, top);
+    EXPECT_EQ(saved.PassTime, 200) << "the best time is still kept";
+    EXPECT_EQ(saved.HardPTime, 200);
 }
 
 TEST(GameManagerProgress, DamagedProgressStartsAfreshAndIsKeptAsideWhenWritten) {

@@ -112,6 +112,29 @@ TEST(ChooserTable, CardsAreNumberedAcrossPagesInOrder) {
     EXPECT_EQ(b.bank->PlantCardCost(P::PeaShooter), b.Card(P::PeaShooter)->NeedNum);
 }
 
+TEST(ChooserTable, RowsOfTheWrongTypeAreLoggedAndLeftOut) {
+    test::Harness h;
+    auto table = ChooserBuilder::ReadCardTable(R"({"plantPages": [[{"zombie": 4}, "SunFlower",
+        {"plant": "PeaShooter", "cost": 1e10}, {"plant": "WallNut", "cost": "free"}, {"plant": 7},
+        {"plant": "Cherry", "cost": 125}]], "zombiePages": [[{"zombie": "NormalZombie", "cost": -2147483649}]]})");
+    ASSERT_EQ(table.plantPages.size(), 1u);
+    ASSERT_EQ(table.plantPages[0].size(), 2u) << "only the sound rows stay";
+    EXPECT_EQ(table.plantPages[0][0].plant, P::SunFlower);
+    EXPECT_EQ(table.plantPages[0][1].plant, P::Cherry);
+    EXPECT_EQ(table.plantPages[0][1].cost, 125);
+    ASSERT_EQ(table.zombiePages.size(), 1u);
+    EXPECT_TRUE(table.zombiePages[0].empty());
+    EXPECT_TRUE(h.world().log().Contains("card table: row left out: zombie: expected a string, got number"));
+    EXPECT_TRUE(h.world().log().Contains("card table: row left out: cost"));
+
+    for (const char* broken :
+         {"", "[1]", R"({"plantPages": 3})", R"({"plantPages": [[[[[[[[[[]]]]]]]]]]})"}) {
+        auto none = ChooserBuilder::ReadCardTable(broken);
+        EXPECT_TRUE(none.plantPages.empty() || none.plantPages[0].empty()) << broken;
+        EXPECT_TRUE(none.zombiePages.empty()) << broken;
+    }
+}
+
 TEST(ChooserTable, PagesWrapAtBothEnds) {
     ChooserBench b;
     const int last = b.plants->PageCount() - 1;

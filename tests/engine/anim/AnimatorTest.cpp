@@ -204,6 +204,15 @@ TEST(AnimatorControllerTest, BadFilesGiveAnInertAnimator) {
         "transitions": [{"to": "a", "conditions": [{"param": "Change", "value": 1}]}]})",
                                    &error);
     EXPECT_NE(error.find("undeclared parameter 'Change'"), std::string::npos);
+    // Numbers an int cannot hold are refused, not wrapped.
+    for (const char* text :
+         {R"({"parameters": {"Change": 1e10}, "states": [{"name": "a"}]})",
+          R"({"states": [{"name": "a", "events": [{"frame": 2147483648, "method": "m"}]}]})",
+          R"({"parameters": {"Change": 0}, "states": [{"name": "a"}],
+                                 "transitions": [{"to": "a", "conditions": [{"param": "Change", "value": -1e10}]}]})"}) {
+        EXPECT_TRUE(eng::AnimatorController::Parse(text, &error).empty()) << text;
+        EXPECT_NE(error.find("integer out of range"), std::string::npos) << error;
+    }
 
     // An animator over an empty controller does nothing, and says nothing more.
     test::MakePlayer(h.world(), "z");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/anim/AnimTestUtil.h"
 #include "engine/anim/ClipChecker.h"
 #include "engine/base/AssetPath.h"
@@ -25,6 +27,12 @@ TEST(ClipCheckerTest, RequirementFilesThatAreBrokenAreReported) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(eng::LoadClipRequirements(test::AnimFixture("absent.json"), &error).empty());
     EXPECT_NE(error.find("cannot read"), std::string::npos);
+
+    test::Harness h;
+    const auto path = h.dataDir() / "requirements.json";
+    std::ofstream(path) << R"([{"clip": "Zombie", "sequence": "walk", "frames": 1e10}])";
+    EXPECT_TRUE(eng::LoadClipRequirements(path, &error).empty());
+    EXPECT_NE(error.find("frames: integer out of range"), std::string::npos) << error;
 }
 
 // The game's own clips must be long enough for every frame its code acts on.

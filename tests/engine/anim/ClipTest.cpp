@@ -80,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Files, BadClipTest,
                                            BadClipCase{"unknown_track.json", "unknown part 'arm'"},
                                            BadClipCase{"unknown_slot.json", "_EyeTex"},
                                            BadClipCase{"zero_rate.json", "frameRate"},
-                                           BadClipCase{"bad_size.json", "size"}),
+                                           BadClipCase{"bad_size.json", "size"},
+                                           // Frame numbers past what the poses can hold.
+                                           BadClipCase{"first_near_max.json", "ends past frame"},
+                                           BadClipCase{"huge_count.json", "ends past frame"},
+                                           BadClipCase{"float_count.json", "count: integer out of range"},
+                                           BadClipCase{"float_frame.json", "frame: integer out of range"}),
                          [](const ::testing::TestParamInfo<BadClipCase>& info) {
                              std::string file = info.param.file;
                              return test::ParamName(file.substr(0, file.rfind('.')));  // the fixture's name

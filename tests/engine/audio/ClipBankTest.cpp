@@ -282,10 +282,11 @@ TEST(ClipBank, DamagedRecipesCostOnlyTheirOwnSound) {
         "badWave": {"wave": "kazoo"},
         "badPitch": {"pitch": [-5, 10]},
         "badNotes": {"bpm": 90, "voices": [{"notes": "C4 H9"}]},
+        "badOctave": {"bpm": 90, "voices": [{"notes": "C4 C2147483647"}]},
         "badEnv": {"env": [0.1, 0.2]}}})";
     EXPECT_FALSE(bank.LoadRecipesFromText(mixed, "mixed.json"));
     EXPECT_TRUE(bank.HasRecipe("good"));
-    for (const char* bad : {"badWave", "badPitch", "badNotes", "badEnv"}) {
+    for (const char* bad : {"badWave", "badPitch", "badNotes", "badOctave", "badEnv"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(bank.HasRecipe(bad));
         EXPECT_TRUE(h.world().log().Contains(std::string("\"") + bad + "\""));

@@ -172,6 +172,13 @@ TEST(TemplateLoader, DamagedFilesNameTheFileAndThePlace) {
          "Bad.json: behaviours.Probe.lights[1]: no object \"A[1]\""},
         {R"({"children": [{"name": "A"}], "behaviours": {"Probe": {"body": "A"}}})",
          "Bad.json: behaviours.Probe.body: object \"A\" has no eng::SpriteRenderer"},
+        // Numbers past an int.
+        {R"({"children": [{"name": "A"}], "behaviours": {"Probe": {"target": "A[2147483648]"}}})",
+         "Bad.json: behaviours.Probe.target: no object \"A[2147483648]\""},
+        {R"({"sprite": {"order": 2147483648}})", "Bad.json: sprite.order: integer out of range"},
+        {R"({"sprite": {"layer": -2147483649}})", "Bad.json: sprite.layer: integer out of range"},
+        {R"({"behaviours": {"Probe": {"count": 99999999999}}})",
+         "Bad.json: behaviours.Probe.count: integer out of range"},
     };
     for (const Case& c : cases) {
         TemplateFixture f;
@@ -181,6 +188,23 @@ TEST(TemplateLoader, DamagedFilesNameTheFileAndThePlace) {
         ASSERT_FALSE(load.errors.empty()) << c.text;
         EXPECT_EQ(load.errors[0].rfind(c.error, 0), 0u) << c.text << "\n got: " << load.errors[0];
     }
+}
+
+TEST(TemplateLoader, ChildrenNestedPastASaneDepthAreRefused) {
+    TemplateFixture f;
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += R"({"children": [)";
+    text += "{}";
+    for (int i = 0; i < 3000; ++i) text += "]}";
+    f.Write("Deep", text);
+    eng::TemplateLoad load = f.Load("Deep");
+    ASSERT_FALSE(load.ok());
+    EXPECT_EQ(load.errors[0], "Deep.json: nested deeper than 64 levels");
+
+    std::string fine = "{}";
+    for (int i = 0; i < 20; ++i) fine = R"({"children": [)" + fine + "]}";
+    f.Write("Nested", fine);
+    EXPECT_TRUE(f.Load("Nested").ok()) << "twenty levels are far past any yard and still fine";
 }
 
 TEST(TemplateLoader, EveryFaultOfAFileIsReportedAndTheNameResolvesToNull) {
