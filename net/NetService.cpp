@@ -1,6 +1,7 @@
 #include "net/NetService.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -137,9 +138,21 @@ std::string NetService::NonFinite(const eng::Json::Value& v) {
     return {};
 }
 
+namespace {
+// A number no float field can hold (1e300) is refused before any field is read from it.
+bool FloatsFit(const eng::Json::Value& v) {
+    if (v.is_number_float()) return std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+    if (v.is_object() || v.is_array())
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (!FloatsFit(it.value())) return false;
+    return true;
+}
+}  // namespace
+
 eng::Result<eng::Json::Value> NetService::ParseRecordText(const std::string& text) {
     auto value = eng::Json::ParseText(text);
     if (!value) return eng::Error{value.error()};
+    if (!FloatsFit(*value)) return eng::Error{"a number too large"};
     if (!value->is_object())
         return eng::Error{std::string("expected an object, got ") + eng::Json::TypeName(*value)};
     return value;

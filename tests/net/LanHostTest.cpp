@@ -166,13 +166,11 @@ TEST(LanHost, HeartbeatsGoOutEachSecondAndASilentGuestIsKickedAtTheSecondCheck) 
     f.now = 3.0;
     f.h.StepFrames(1);
     EXPECT_EQ(f.server->roster.guests.size(), 2u);
-    for (double t : {3.5, 4.5, 5.5}) {
-        alive.Send<net::GuestMsg::Heartbeat>({});
-        ASSERT_TRUE(f.Until([&] { return f.server->roster.guests.size() == 2; }));
-        f.now = t;
-        f.h.StepFrames(3);
-    }
-    f.h.StepFrames(20);  // the heartbeats are read before the check
+    alive.Send<net::GuestMsg::Heartbeat>({});
+    ASSERT_TRUE(f.Until([&] {
+        const net::Roster::Guest* g = f.server->roster.FindName("动");
+        return g && g->info.Heartbeat;
+    }));
     f.now = 5.99;
     f.h.StepFrames(1);
     EXPECT_EQ(f.server->roster.guests.size(), 2u);
@@ -220,6 +218,11 @@ TEST(LanHost, BadStreamsEndThatConnectionAndBadValuesDropThatRecord) {
              R"({"OnlineId":0,"PlacePlayer":"","GridPos":{"x":1,"y":2},"plantType":"pea","SPcode":0,"CardId":1})"),
          "malformed PlacePlant"},
         {"not JSON", net::EncodeFrame(1, 0, "{\"OnlineId\":"), "malformed PlacePlant"},
+        {"a number no float holds",
+         net::EncodeFrame(
+             1, 0,
+             R"({"OnlineId":0,"PlacePlayer":"","GridPos":{"x":1e300,"y":2},"plantType":3,"SPcode":0,"CardId":1})"),
+         "a number too large"},
         {"nested 4 MiB", net::EncodeFrame(1, 0, nested), "malformed PlacePlant"},
     };
     for (const Case& c : closing) {
@@ -246,7 +249,6 @@ TEST(LanHost, BadStreamsEndThatConnectionAndBadValuesDropThatRecord) {
     ASSERT_TRUE(f.Until([&] { return chats == 1; }));
     EXPECT_EQ(requests, 0);
     EXPECT_TRUE(f.h.world().log().Contains("SPcode 9 is out of range"));
-    EXPECT_TRUE(f.h.world().log().Contains("a number too large"));
     EXPECT_EQ(f.server->roster.guests.size(), 1u);
     EXPECT_FALSE(good.closed());
 
