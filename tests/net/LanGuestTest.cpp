@@ -118,11 +118,12 @@ TEST(LanGuest, ASilentHostIsLeftAtTheFirstCheckWithoutAHeartbeat) {
     f.h.StepFrames(1);
     f.host.Send<net::HostMsg::Heartbeat>({});
     ASSERT_TRUE(f.Until([&] { return f.host.Got<net::GuestMsg::Heartbeat>().size() == 1; }));
-    f.h.StepFrames(5);
+    test::StepUntil(
+        {&f.h}, [] { return false; }, 0.2);  // the host's heartbeat is read
     f.now = 3.0;
     f.h.StepFrames(1);
     EXPECT_TRUE(f.client->online()) << "a heartbeat was read since the join";
-    EXPECT_EQ(f.host.Got<net::GuestMsg::Heartbeat>().size(), 1u + 1u + 1u)
+    EXPECT_TRUE(f.Until([&] { return f.host.Got<net::GuestMsg::Heartbeat>().size() == 3; }))
         << "at 1 s, at 3 s, and one more at the check";
     f.now = 5.99;
     f.h.StepFrames(1);

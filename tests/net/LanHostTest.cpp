@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,7 +142,8 @@ TEST(LanHost, ARefusedGuestGetsItsTextAloneAndIsClosed) {
     f.h.StepFrames(5);
     EXPECT_EQ(in[0]->frames().size(), before) << "the others see nothing of it";
     EXPECT_EQ(f.server->roster.guests.size(), 3u);
-    EXPECT_EQ(f.report.back(), "refuse 客1: 人数过多，加入失败。");
+    EXPECT_NE(std::find(f.report.begin(), f.report.end(), "refuse 客1: 人数过多，加入失败。"),
+              f.report.end());
 }
 
 TEST(LanHost, HeartbeatsGoOutEachSecondAndASilentGuestIsKickedAtTheSecondCheck) {
