@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "net/BeatClock.h"
 
 double SocketClient::RealNow() {
     using namespace std::chrono;
@@ -145,17 +146,10 @@ void SocketClient::Tick(double now) {
         }
     }
     if (!online_) return;
-    if (!clockStarted_) {
-        clockStarted_ = true;
-        nextBeat_ = now + kHeartbeatPeriod;
-        nextCheck_ = now + kLivenessPeriod;
-    }
-    if (now >= nextBeat_) {
-        SendHeartbeat();
-        nextBeat_ = std::max(nextBeat_ + kHeartbeatPeriod, now);
-    }
-    if (now >= nextCheck_) {
-        nextCheck_ = std::max(nextCheck_ + kLivenessPeriod, now);
+    const net::BeatDue due =
+        net::StepBeats(now, clockStarted_, nextBeat_, nextCheck_, kHeartbeatPeriod, kLivenessPeriod);
+    if (due.beat) SendHeartbeat();
+    if (due.check) {
         SendHeartbeat();
         const bool heard = onlineCheck_;
         onlineCheck_ = false;

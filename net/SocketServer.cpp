@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "net/BeatClock.h"
 
 void SocketServer::SendHostCD(int CardID, bool isOK) {
     SendMsg<net::HostMsg::CardCD>(UpdateCardCD{Name(), CardID, isOK});
@@ -99,20 +100,11 @@ void SocketServer::CloseServer() {
 void SocketServer::Tick(double now) {
     retired_.reset();
     if (!isServerOpen) return;
-    if (!clockStarted_) {
-        clockStarted_ = true;
-        nextBeat_ = now + kHeartbeatPeriod;
-        nextCheck_ = now + kLivenessPeriod;
-    }
-    // A long frame runs each routine once, not once per period missed.
-    if (now >= nextBeat_) {
-        SendHeartbeat();
-        nextBeat_ = std::max(nextBeat_ + kHeartbeatPeriod, now);
-    }
-    if (now >= nextCheck_) {
-        nextCheck_ = std::max(nextCheck_ + kLivenessPeriod, now);
+    const net::BeatDue due =
+        net::StepBeats(now, clockStarted_, nextBeat_, nextCheck_, kHeartbeatPeriod, kLivenessPeriod);
+    if (due.beat) SendHeartbeat();
+    if (due.check)
         for (net::ConnId conn : roster.Silent()) KickPlayer(roster.NameOf(conn));
-    }
 }
 
 // --- sending ------------------------------------------------------------------------------
