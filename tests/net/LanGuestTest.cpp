@@ -123,7 +123,8 @@ TEST(LanGuest, ASilentHostIsLeftAtTheFirstCheckWithoutAHeartbeat) {
     f.now = 3.0;
     f.h.StepFrames(1);
     EXPECT_TRUE(f.client->online()) << "a heartbeat was read since the join";
-    EXPECT_TRUE(f.Until([&] { return f.host.Got<net::GuestMsg::Heartbeat>().size() == 3; }))
+    f.Until([&] { return f.host.Got<net::GuestMsg::Heartbeat>().size() == 3; });
+    EXPECT_EQ(f.host.Got<net::GuestMsg::Heartbeat>().size(), 3u)
         << "at 1 s, at 3 s, and one more at the check";
     f.now = 5.99;
     f.h.StepFrames(1);

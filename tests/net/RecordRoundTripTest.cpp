@@ -11,6 +11,8 @@
 // nothing are refused, as out of range.
 TEST(NetRecords, EveryPayloadReadsBackAsItWasWritten) {
     std::set<std::string> refused;
+    using net::Empty;  // the tables name the bare payloads unqualified
+    using net::Text;
 #define LAWN_ROUND_TRIP(direction, decode)                                                       \
     [&](const std::string& name, uint8_t type, uint8_t sub, const std::string& text, auto tag) { \
         using P = decltype(tag);                                                                 \

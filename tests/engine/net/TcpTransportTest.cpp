@@ -49,7 +49,7 @@ TEST(TcpTransport, CarriesBytesBothWaysInOrderAndEndsEachConnectionOnce) {
     End host, guest;
     EXPECT_FALSE(host.transport.listening()) << "nothing listens until asked";
     auto port = host.transport.Listen("127.0.0.1", 0);
-    ASSERT_TRUE(port.has_value());
+    ASSERT_TRUE(static_cast<bool>(port));
     EXPECT_TRUE(host.transport.listening());
     guest.transport.Connect("127.0.0.1", *port);
     ASSERT_TRUE(Within([&] { return host.opened == 1 && guest.opened == 1; }));
@@ -75,7 +75,7 @@ TEST(TcpTransport, CarriesBytesBothWaysInOrderAndEndsEachConnectionOnce) {
 TEST(TcpTransport, ALastMessageReachesThePeerBeforeTheCloseAndFailuresAreReported) {
     End host, guest;
     auto port = host.transport.Listen("127.0.0.1", 0);
-    ASSERT_TRUE(port.has_value());
+    ASSERT_TRUE(static_cast<bool>(port));
     guest.transport.Connect("127.0.0.1", *port);
     ASSERT_TRUE(Within([&] { return host.opened == 1; }));
     guest.transport.Send(guest.conn, "unread bytes");
@@ -85,8 +85,8 @@ TEST(TcpTransport, ALastMessageReachesThePeerBeforeTheCloseAndFailuresAreReporte
     EXPECT_EQ(guest.Read(), "goodbye");
 
     End other;
-    EXPECT_FALSE(other.transport.Listen("127.0.0.1", *port).has_value()) << "the port is taken";
-    EXPECT_FALSE(other.transport.Listen("not an address", 0).has_value());
+    EXPECT_FALSE(other.transport.Listen("127.0.0.1", *port)) << "the port is taken";
+    EXPECT_FALSE(other.transport.Listen("not an address", 0));
     EXPECT_FALSE(other.transport.listening());
     host.transport.StopListening();
     End late;
