@@ -19,6 +19,7 @@
 #include "core/CoreNetHandlers.h"
 #include "core/EFAudio.h"
 #include "core/EFObj.h"
+#include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
@@ -41,6 +42,7 @@
 #include "hud/GoOtherMap.h"
 #include "hud/HudHooks.h"
 #include "hud/HudNetHandlers.h"
+#include "hud/LogPanel.h"
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
 #include "hud/SetPanel.h"
@@ -86,6 +88,105 @@ void WireHost(SocketServer* server) {
         if (SkyManager* sky = SkyManager::Instance()) bag.DLiCy = sky->DayLightCycle;
         return bag;
     };
+    server->VersionCode = [] {
+        GameManager* gm = GameManager::Instance();
+        return gm ? gm->VersionCode : std::string("0.5");
+    };
+    server->CmdEnable = [] {
+        GameManager* gm = GameManager::Instance();
+        return gm && gm->LocalPlayerSave && gm->LocalPlayerSave->CmdEnable;
+    };
+    server->InGame = [] {
+        LVManager* lv = LVManager::Instance();
+        return lv && lv->InGame();
+    };
+    server->SetOnline = [server](bool on) {
+        if (GameManager* gm = GameManager::Instance()) {
+            gm->isOnline = on;
+            if (on && server->LocalName) gm->HostName = server->LocalName();
+        }
+    };
+}
+
+void ShowLanMessage(const std::string& text) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->LogPanel) return;
+    ui->LogPanel->DisplayLog(text, [] {
+        if (UIManager* u = UIManager::Instance()) u->CloseUI();
+    });
+}
+
+// What a guest reads from the game and tells it.
+void WireGuest(SocketClient* client) {
+    client->LoginRecord = [] {
+        PlayerInfo login;
+        if (GameManager* gm = GameManager::Instance()) {
+            login.CheckId = gm->VersionCode;
+            if (gm->LocalPlayerSave) {
+                login.Name = gm->LocalPlayerSave->playerName;
+                login.CmdEnable = gm->LocalPlayerSave->CmdEnable;
+            }
+        }
+        return login;
+    };
+    client->IsOnline = [] {
+        GameManager* gm = GameManager::Instance();
+        return gm && gm->isOnline;
+    };
+    client->SetOnline = [](bool on) {
+        if (GameManager* gm = GameManager::Instance()) gm->isOnline = on;
+    };
+    client->RosterChanged = [](const OnlinePlayerInfo* roster) {
+        if (GameManager* gm = GameManager::Instance()) gm->HostName = roster ? roster->HostPlayer.Name : "";
+    };
+    // The battle is left for the start scene; the profile stays as it was.
+    client->LeaveBattle = [] {
+        LVManager* lv = LVManager::Instance();
+        if (lv && lv->InGame()) lv->QuitBattleGame();
+    };
+    client->ShowMessage = [](const std::string& text, bool) { ShowLanMessage(text); };
+    client->JoinTimedOut = [] {
+        UIManager* ui = UIManager::Instance();
+        if (ui && ui->LogPanel) ui->LogPanel->Confirm();
+    };
+}
+
+// The battle's roster and the spectator hook answer from the LAN roster (unless a tool set
+// them first).
+void WireLanHooks(eng::World& world) {
+    GameHooks& hooks = GameHooks::Of(world);
+    auto localName = [] {
+        GameManager* gm = GameManager::Instance();
+        return gm && gm->LocalPlayerSave ? gm->LocalPlayerSave->playerName : std::string();
+    };
+    if (!hooks.localIsSpectator)
+        hooks.localIsSpectator = [localName] {
+            if (SocketServer* s = SocketServer::Instance(); s && s->isServerOpen)
+                return s->IsSpectator(localName());
+            SocketClient* c = SocketClient::Instance();
+            return c && c->online() && c->IsSpectator(localName());
+        };
+    if (!hooks.battleRoster)
+        hooks.battleRoster = []() -> std::vector<std::string> {
+            std::vector<std::string> names;
+            if (SocketServer* s = SocketServer::Instance(); s && s->isServerOpen) {
+                for (const std::string& n : s->GetAllPlayerNameList())
+                    if (!s->IsSpectator(n)) names.push_back(n);
+            } else if (SocketClient* c = SocketClient::Instance(); c && c->online()) {
+                const OnlinePlayerInfo& r = c->hostRoster();
+                names.push_back(r.HostPlayer.Name);
+                for (const PlayerInfo& p : r.players) names.push_back(p.Name);
+                std::erase_if(names, [c](const std::string& n) { return c->IsSpectator(n); });
+            } else {
+                names.push_back(PlayerManager::LocalName());  // offline: the one local player
+            }
+            return names;
+        };
+    if (!hooks.guestCount)
+        hooks.guestCount = [] {
+            SocketServer* s = SocketServer::Instance();
+            return s && s->isServerOpen ? s->noHostPlayerNum() : 0;
+        };
 }
 }  // namespace
 
@@ -156,7 +257,8 @@ void CreateCoreManagers(eng::World& world) {
     Ensure<SeedBank>(world, "SeedBank");
     Ensure<ChatInput>(world, "ChatInput");
     WireHost(Ensure<SocketServer>(world, "SocketServer"));
-    Ensure<SocketClient>(world, "SocketClient");
+    WireGuest(Ensure<SocketClient>(world, "SocketClient"));
+    WireLanHooks(world);
 }
 
 void BuildGameScene(eng::World& world) {

@@ -92,8 +92,13 @@ struct LoadLVBag {
 ENG_RECORD(LoadLVBag, LoadType, LvNum, LvSeed, CardNumList, NameList, isEasy)
 // A record whose lists are not one entry per player does not decode.
 inline std::string NetCheck(const LoadLVBag& r) {
-    return r.CardNumList.size() == r.NameList.size() ? std::string()
-                                                     : "CardNumList and NameList differ in length";
+    if (r.CardNumList.size() != r.NameList.size()) return "CardNumList and NameList differ in length";
+    if (r.LoadType < 0 || r.LoadType > 2)
+        return "LoadType " + std::to_string(r.LoadType) + " is out of range";
+    if (r.NameList.size() > 4) return "more than 4 players";
+    for (int n : r.CardNumList)
+        if (n < 0 || n > 20) return "CardNumList " + std::to_string(n) + " is out of range";
+    return {};
 }
 
 struct GameOver {
@@ -301,3 +306,70 @@ struct PrivateChatMsg {
     std::string content;
 };
 ENG_RECORD(PrivateChatMsg, PlayerName, content)
+
+// --- what each value can mean --------------------------------------------------------------
+// A record whose value its field cannot mean is dropped before a handler sees it.
+
+namespace net {
+// Host, three guests: no list of players is longer.
+inline constexpr size_t kMaxPlayers = 4;
+inline constexpr int kMinutesPerDay = 24 * 60;
+inline constexpr int kMaxWeatherLevel = 100;  // the top of a fade
+inline std::string Outside(const char* field, long long v) {
+    return std::string(field) + " " + std::to_string(v) + " is out of range";
+}
+inline bool In(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+}  // namespace net
+
+inline std::string NetCheck(const TimeCmd& r) {
+    return net::In(r.time, 10000, 10000 + net::kMinutesPerDay - 1) ? std::string()
+                                                                   : net::Outside("time", r.time);
+}
+inline std::string NetCheck(const WaveComing& r) {
+    if (!net::In(r.WaveType, 0, 3)) return net::Outside("WaveType", r.WaveType);
+    return r.WaitTime >= 0.0f && r.WaitTime <= 60.0f ? std::string() : "WaitTime is out of range";
+}
+inline std::string NetCheck(const SunNumBag& r) {
+    return net::In(r.sunNum, 0, 1000000) ? std::string() : net::Outside("sunNum", r.sunNum);
+}
+inline std::string NetCheck(const PlantSpawn& r) {
+    if (!net::In(r.SPcode, 0, 3)) return net::Outside("SPcode", r.SPcode);
+    if (r.OnlineId < 0) return net::Outside("OnlineId", r.OnlineId);
+    return r.CardId >= 0 ? std::string() : net::Outside("CardId", r.CardId);
+}
+inline std::string NetCheck(const ShovelApply& r) {
+    return net::In(r.Sound, 0, 2) ? std::string() : net::Outside("Sound", r.Sound);
+}
+inline std::string NetCheck(const ZombieSpawn& r) {
+    for (int v : r.SpCode)
+        if (!net::In(v, 0, 1)) return net::Outside("SpCode", v);
+    return r.OnlineId >= 0 ? std::string() : net::Outside("OnlineId", r.OnlineId);
+}
+inline std::string NetCheck(const PortalSpawn& r) {
+    if (!net::In(r.type, 0, 2)) return net::Outside("type", r.type);
+    return net::In(static_cast<long long>(r.Pos.size()), 2, 5) ? std::string()
+                                                               : "a group of portals needs 2 to 5 cells";
+}
+inline std::string NetCheck(const PuddleSpawn& r) {
+    return r.MapPos.size() <= 3 ? std::string() : "a puddle covers at most 3 cells";
+}
+inline std::string NetCheck(const WeatherChange& r) {
+    if (!net::In(r.RnSc, 0, net::kMaxWeatherLevel)) return net::Outside("RnSc", r.RnSc);
+    return net::In(r.SnSc, 0, net::kMaxWeatherLevel) ? std::string() : net::Outside("SnSc", r.SnSc);
+}
+inline std::string NetCheck(const OnlinePlayerInfo& r) {
+    return r.players.size() < net::kMaxPlayers ? std::string() : "more than 3 guests";
+}
+inline std::string NetCheck(const PvPTeamList& r) {
+    return r.red.size() <= net::kMaxPlayers && r.blue.size() <= net::kMaxPlayers ? std::string()
+                                                                                 : "a team over 4";
+}
+inline std::string NetCheck(const SpectList& r) {
+    return r.names.size() <= net::kMaxPlayers ? std::string() : "more than 4 spectators";
+}
+inline std::string NetCheck(const UpdateCardCD& r) {
+    return r.CardId >= 0 ? std::string() : net::Outside("CardId", r.CardId);
+}
+inline std::string NetCheck(const ZombieSpawnApply& r) {
+    return r.CardId >= 0 ? std::string() : net::Outside("CardId", r.CardId);
+}

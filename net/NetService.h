@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +64,38 @@ enum class Delivery {
     Malformed,    // the payload is not its record: dropped and logged
 };
 
+// How a received payload fared in decoding. A malformed one (not its code's record: bad JSON, a
+// wrong key or type, too deep, too large) ends the connection; one with a value its field cannot
+// mean is dropped alone.
+enum class Verdict { Ok, Malformed, OutOfRange };
+
+// A frame decoded into its code's payload, ready for the game thread. Decoding needs no World and
+// touches nothing shared, so the transport does it on its own thread.
+struct DecodedFrame {
+    uint8_t type = 0;
+    uint8_t subtype = 0;
+    bool known = false;  // the code is in the receiving direction's table
+    Verdict verdict = Verdict::Ok;
+    std::string why;  // what was wrong, for the log
+    std::any value;   // the PayloadOf<code>, when Ok
+};
+
+// The most bytes a payload of that form can need: no sender comes near these, so a larger one is
+// refused before it is parsed. Nesting deeper than kMaxPayloadDepth is refused the same way.
+inline constexpr size_t kMaxTextPayload = 8 * 1024;
+inline constexpr size_t kMaxRecordPayload = 16 * 1024;
+inline constexpr int kMaxPayloadDepth = 8;
+// "" when the JSON text nests no deeper than kMaxPayloadDepth, else why; one pass, no parsing.
+std::string CheckNesting(std::string_view json);
+
+// A source of received frames that the service applies once per frame, at the start of the
+// World's step, in the order they arrived (the LAN link).
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual void Drain() = 0;
+};
+
 // The World's LAN endpoint for the game: encodes records into frames and hands them to the
 // transport, and hands received frames to the handlers that the game's folders registered per
 // code. Without a transport (offline, and until one is installed) sending does nothing, or is
@@ -105,11 +138,8 @@ public:
     requires MsgCode<decltype(C)>
     void On(Handler<C> handler) {
         Table<decltype(C)>()[static_cast<uint16_t>(C)] = [h = std::move(handler)](ConnId from,
-                                                                                  const Frame& f) {
-            std::optional<PayloadOf<C>> value = Decode<PayloadOf<C>>(f.payload, from, NameOf(C));
-            if (!value) return Delivery::Malformed;
-            h(from, *value);
-            return Delivery::Handled;
+                                                                                  const std::any& v) {
+            h(from, std::any_cast<const PayloadOf<C>&>(v));
         };
     }
     bool HasHandler(HostMsg c) const { return fromHost_.count(static_cast<uint16_t>(c)) != 0; }
@@ -119,6 +149,21 @@ public:
     Delivery DeliverFromHost(ConnId from, const Frame& frame);
     // A frame a guest sent, on the host.
     Delivery DeliverFromGuest(ConnId from, const Frame& frame);
+
+    // The two halves of delivering, for the transport: decoding (any thread, no World) and
+    // applying what was decoded (the game thread; a refused payload is logged here).
+    static DecodedFrame DecodeFromHost(const Frame& frame);
+    static DecodedFrame DecodeFromGuest(const Frame& frame);
+    Delivery ApplyFromHost(ConnId from, const DecodedFrame& decoded);
+    Delivery ApplyFromGuest(ConnId from, const DecodedFrame& decoded);
+    // The log line of a refused payload ("net: dropped a malformed <code> from connection <id>").
+    static void LogRefused(bool fromHost, ConnId from, const DecodedFrame& decoded);
+
+    // The received frames to apply at the start of each step (not owned; null for none).
+    void SetSource(Source* source) { source_ = source; }
+    void OnInput(eng::World&) override {
+        if (source_) source_->Drain();
+    }
 
     // --- payload form ---------------------------------------------------------------------
     static std::string Encode(const Text& t) { return t.text; }
@@ -131,27 +176,54 @@ public:
     // of the wrong type gives nothing, with a line in the debug log naming the connection.
     template <class T>
     static std::optional<T> Decode(const std::string& payload, ConnId from, const std::string& what) {
+        std::optional<T> out;
+        std::string why;
+        if (Check(payload, out, why) != Verdict::Ok) return Reject(what, from, why);
+        return out;
+    }
+    // Decode without logging: the verdict, the payload when Ok, why when not.
+    template <class T>
+    static Verdict Check(const std::string& payload, std::optional<T>& out, std::string& why) {
         if constexpr (std::is_same_v<T, Text>) {
-            return Text{payload};
+            if (payload.size() > kMaxTextPayload)
+                return Refuse(why, "text of " + std::to_string(payload.size()) + " bytes");
+            out = Text{payload};
         } else if constexpr (std::is_same_v<T, Empty>) {
-            return Empty{};
+            // The empty codes carry nothing; stray bytes are ignored but a flood is not kept.
+            if (payload.size() > kMaxTextPayload)
+                return Refuse(why, "an empty code with " + std::to_string(payload.size()) + " bytes");
+            out = Empty{};
         } else {
+            if (payload.size() > kMaxRecordPayload)
+                return Refuse(why, "a record of " + std::to_string(payload.size()) + " bytes");
+            why = CheckNesting(payload);
+            if (!why.empty()) return Verdict::Malformed;
             auto value = ParseRecordText(payload);
-            if (!value) return Reject(what, from, value.error());
+            if (!value) return Refuse(why, value.error());
             auto record = eng::Json::FromValue<T>(*value);
-            if (!record) return Reject(what, from, record.error());
-            std::string shape = ShapeMismatch(*value, eng::Json::ToValue(*record));
-            if (!shape.empty()) return Reject(what, from, shape);
+            if (!record) return Refuse(why, record.error());
+            eng::Json::Value canonical = eng::Json::ToValue(*record);
+            why = ShapeMismatch(*value, canonical);
+            if (!why.empty()) return Verdict::Malformed;
+            why = NonFinite(canonical);
+            if (!why.empty()) return Verdict::OutOfRange;
             if constexpr (requires { NetCheck(*record); }) {
-                std::string bad = NetCheck(*record);
-                if (!bad.empty()) return Reject(what, from, bad);
+                why = NetCheck(*record);
+                if (!why.empty()) return Verdict::OutOfRange;
             }
-            return std::move(*record);
+            out = std::move(*record);
         }
+        return Verdict::Ok;
     }
 
 private:
-    using Entry = std::function<Delivery(ConnId, const Frame&)>;
+    using Entry = std::function<void(ConnId, const std::any&)>;
+    static Verdict Refuse(std::string& why, std::string text) {
+        why = std::move(text);
+        return Verdict::Malformed;
+    }
+    // "" when every number of the tree is finite (a float field read from 1e300 is not).
+    static std::string NonFinite(const eng::Json::Value& v);
     template <class Code>
     std::unordered_map<uint16_t, Entry>& Table() {
         if constexpr (std::is_same_v<Code, HostMsg>)
@@ -163,9 +235,11 @@ private:
     // "" when `in` has exactly the keys (and array lengths) of the record read from it.
     static std::string ShapeMismatch(const eng::Json::Value& in, const eng::Json::Value& canonical);
     static std::nullopt_t Reject(const std::string& what, ConnId from, const std::string& why);
-    Delivery Deliver(std::unordered_map<uint16_t, Entry>& table, bool known, ConnId from, const Frame& frame);
+    Delivery Apply(std::unordered_map<uint16_t, Entry>& table, ConnId from, const DecodedFrame& d,
+                   bool fromHost);
 
     Sink* sink_ = nullptr;
+    Source* source_ = nullptr;
     bool capturing_ = false;
     std::vector<SentMessage> captured_;
     std::unordered_map<uint16_t, Entry> fromHost_;   // applied on a guest

@@ -1,16 +1,26 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/io/Result.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
+#include "net/LanLink.h"
 #include "net/NetRecords.h"
 #include "net/NetService.h"
+#include "net/Roster.h"
 
-// The LAN host's side of the game: one sender per message the host originates. Each writes its
+// The LAN host: the listener, the admission of up to three guests, the roster, heartbeats and
+// the liveness check, and one sender per message the host originates. Each sender writes its
 // record as JSON and hands it to SendMsg with its code and target. Callers send only when this
 // peer hosts; sending without a transport does nothing (see NetService).
-class SocketServer : public eng::Behaviour {
+//
+// A guest's frames are applied on the game thread when the net service drains the link, and
+// only while its connection is admitted: who sent a record is the roster entry of its
+// connection (PlayerOf), never a name inside it.
+class SocketServer : public eng::Behaviour, public net::Sink, public net::LinkListener {
     ENG_SINGLETON(SocketServer)
 public:
     bool isServerOpen = false;
@@ -18,13 +28,60 @@ public:
     // Filled in by the game: the host's profile name, and the current game-rule switches.
     std::function<std::string()> LocalName;
     std::function<CommandBag()> CurrentRules;
-    // The player the roster binds to a guest's connection; empty (or unset) for none. What a
-    // guest does is done as this player, whatever name its record carries.
+    // The player the roster binds to a guest's connection; empty for none. What a guest does is
+    // done as this player, whatever name its record carries. Answers from the roster unless a
+    // test puts something else here.
     std::function<std::string(net::ConnId)> PlayerOf;
+    // What admission and the roster's views read from the game (unset: "0.5", off, not in a
+    // level, nothing shown).
+    std::function<std::string()> VersionCode;
+    std::function<bool()> CmdEnable;
+    std::function<bool()> InGame;
+    std::function<void(bool)> SetOnline;
+    std::function<int()> CurrentPvPMode;
+    // The roster changed (null once the host closed): the player lists show it.
+    std::function<void(const OnlinePlayerInfo*)> RosterChanged;
+    // A line for the host's chat: system lines (joins and leaves) are yellow.
+    std::function<void(const std::string& line, bool system)> ChatLine;
+    // One line per admission, refusal, kick and leave, for logs and the headless host.
+    std::function<void(const std::string& line)> Report;
 
-    // A new id for an object shared with the guests.
+    // A new id for an object shared with the guests; never repeats within the host's life
+    // (closing and reopening keeps counting).
     int itemId = 0;
     int ItemId() { return ++itemId; }
+
+    // --- the host ---------------------------------------------------------------------------
+    // Listens on `ip` (numeric) and `port` and goes online as the host. Returns the bound port
+    // (0 asks for a free one), or why not: then nothing listens and nothing changed.
+    eng::Result<uint16_t> StartServer(const std::string& ip, uint16_t port);
+    // Ends every connection, stops listening and goes offline.
+    void CloseServer();
+    // Sends the kick text to that guest and closes its connection; its leave follows.
+    void KickPlayer(const std::string& name);
+    // A whisper to the guest of that name from `sender`; nothing for an unknown name.
+    void SendPrivateChatMsg(const std::string& name, const std::string& content, const std::string& sender);
+    int noHostPlayerNum() const { return static_cast<int>(roster.guests.size()); }
+    std::vector<std::string> GetAllPlayerNameList() const { return roster.AllNames(); }
+    // Whether that connection is an admitted guest's.
+    bool IsAdmitted(net::ConnId conn) const { return roster.Find(conn) != nullptr; }
+    // The heartbeat and the liveness check, on the host's clock (real seconds).
+    void Tick(double now);
+    // The clock Update passes to Tick (unset: real seconds); tests put a fake one here.
+    std::function<double()> Clock;
+    static constexpr double kHeartbeatPeriod = 1.0;
+    static constexpr double kLivenessPeriod = 3.0;
+
+    net::Roster roster;
+    // The spectators' names (the guests that asked to watch), for the spectator hook.
+    std::vector<std::string> spectators;
+    bool IsSpectator(const std::string& name) const;
+
+    // --- the link (the game thread, while draining) ------------------------------------------
+    void Send(const std::string& frame, net::Target target) override;
+    void OnOpened(net::ConnId conn, const std::string& remote) override;
+    void OnFrame(net::ConnId conn, const net::DecodedFrame& frame) override;
+    void OnClosed(net::ConnId conn, const std::string& why) override;
 
     template <net::HostMsg C>
     void SendMsg(const net::PayloadOf<C>& payload, net::Target target = net::Target::All()) {
@@ -91,6 +148,26 @@ public:
         SendMsg<net::HostMsg::PrivateChat>(msg, net::Target::OneOrAll(socket));
     }
 
+protected:
+    void Awake() override;
+    void Update() override { Tick(Clock ? Clock() : RealNow()); }
+    void OnDestroy() override;
+
 private:
     std::string Name() const { return LocalName ? LocalName() : std::string(); }
+    static double RealNow();
+    void Admission(net::ConnId conn, const PlayerInfo& login);
+    void AddNewPlayer(net::ConnId conn, const PlayerInfo& player);
+    void RemovePlayer(net::ConnId conn, const std::string& why);
+    void Announce(const std::string& line);
+    void Tell(const std::string& line) {
+        if (Report) Report(line);
+    }
+    void RegisterGuestHandlers();
+
+    std::unique_ptr<net::LanLink> link_;
+    std::unique_ptr<net::LanLink> retired_;  // closed while draining: goes at the next Tick
+    double nextBeat_ = -1.0;                 // unset until the first Tick after opening
+    double nextCheck_ = -1.0;
+    bool clockStarted_ = false;
 };
