@@ -1065,11 +1065,11 @@ TemplateLoad LoadTemplate(const std::filesystem::path& file, const TemplateRegis
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return CompileTemplate(text.str(), label, name, registry);
+    return CompileTemplate(text.str(), label, name, file.parent_path(), registry);
 }
 
 TemplateLoad CompileTemplate(const std::string& text, const std::string& label, const std::string& name,
-                             const TemplateRegistry& registry) {
+                             const std::filesystem::path& folder, const TemplateRegistry& registry) {
     TemplateLoad out;
     out.tmpl.name = name;
     J j;
@@ -1083,7 +1083,7 @@ TemplateLoad CompileTemplate(const std::string& text, const std::string& label, 
         return out;
     }
     std::vector<std::string> chain{name};
-    if (!Extend(j, file.parent_path(), label, chain, out.errors)) return out;
+    if (!Extend(j, folder, label, chain, out.errors)) return out;
     Compiler c(label, registry);
     c.CompileNode(j, -1, "", name);
     c.ResolveRefs();

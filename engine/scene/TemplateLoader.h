@@ -195,9 +195,10 @@ private:
 // Reads and checks one template file (named after its template) against the registry's behaviour
 // classes. Every fault is reported, each with the file and its place in it.
 TemplateLoad LoadTemplate(const std::filesystem::path& file, const TemplateRegistry& registry);
-// The same from text already read: label names it in the errors, name is the template's name.
+// The same from text already read: label names it in the errors, name is the template's name, and
+// the bases it extends are looked up in folder.
 TemplateLoad CompileTemplate(const std::string& text, const std::string& label, const std::string& name,
-                             const TemplateRegistry& registry);
+                             const std::filesystem::path& folder, const TemplateRegistry& registry);
 
 template <class T>
 BehaviourBinder<T> TemplateRegistry::RegisterBehaviour(const std::string& name) {

@@ -1,4 +1,5 @@
 // Templates: any text compiles to a template that builds, or to errors naming the place.
+#include <filesystem>
 #include <vector>
 
 #include "engine/scene/TemplateLoader.h"
@@ -34,7 +35,9 @@ eng::TemplateRegistry& Registry() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::TemplateRegistry& reg = Registry();
-    eng::TemplateLoad load = eng::CompileTemplate(fuzz::Text(data, size), "fuzz.json", "fuzz", reg);
+    // Bases are looked up among the shipped templates, so "extends" is fuzzed against real files.
+    static const std::filesystem::path folder = std::filesystem::path(LAWN_TEST_ASSETS) / "templates";
+    eng::TemplateLoad load = eng::CompileTemplate(fuzz::Text(data, size), "fuzz.json", "fuzz", folder, reg);
     if (load.ok())
         if (eng::GameObject* o = load.tmpl.build(fuzz::World().world()))
             fuzz::World().world().DestroyImmediate(o);
