@@ -49,7 +49,7 @@ void Imitater::FrameChangeEvent(eng::ClipPlayer& clip) {
 void Imitater::Turn() {
     Grid* cell = currGrid();
     if (!cell) return;
-    Dead(false, 1.0f, false, true);  // out of the cell; its removal waits a second
+    Dead({.waitTime = 1.0f, .deadRattle = true});  // out of the cell; its removal waits a second
     PlantManager* pm = PlantManager::Instance();
     PlantHooks* hooks = PlantHooks::Find();
     PlantBase* plant = pm ? pm->GetNewPlant(PlacePlant) : nullptr;
@@ -70,7 +70,7 @@ void Imitater::Turn() {
             }
         }
     }
-    Dead(false, 0.0f, false, true);  // and now gone at once
+    Dead({.deadRattle = true});  // and now gone at once
 }
 
 void Imitater::GoSleepSpecial() {
