@@ -178,6 +178,19 @@ void SetActive(eng::Component* c, bool on) {
     if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
 }
 
+// A picture over the whole view the weather covers (the haze, the sky's flash).
+eng::SpriteRenderer* ViewCover(eng::World& w, eng::Transform* sky, const char* name, const char* art,
+                               int order, eng::Color color) {
+    eng::GameObject* obj = w.CreateObject(name, sky);
+    auto* r = obj->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite(eng::Sprite{
+        std::string("art/effects/") + art + ".svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
+    r->SetSortingLayer(eng::kLayerFront);
+    r->SetSortingOrder(order);
+    r->SetColor(color);
+    return r;
+}
+
 // A falling-weather emitter from its template, hung under the sky (switched off; the weather
 // switches it on and sets its rate). Null when the template cannot be had.
 eng::ParticleSystem* WeatherParticles(const TemplateRef& look, eng::Transform* sky) {
@@ -194,27 +207,15 @@ void SkyManager::BuildWeatherObjects() {
     if (!RainParticle) RainParticle = WeatherParticles(TemplateRef("RainParticle"), transform());
     if (!SnowParticle) SnowParticle = WeatherParticles(TemplateRef("SnowParticle"), transform());
     if (!ScrollFog) {
-        eng::GameObject* obj = w.CreateObject("ScrollFog", transform());
-        auto* r = obj->AddComponent<eng::SpriteRenderer>();
-        r->SetSprite(
-            eng::Sprite{"art/effects/RainHaze.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
-        r->SetSortingLayer(eng::kLayerFront);
-        r->SetSortingOrder(880);
-        r->SetColor({1, 1, 1, 0});
-        r->SetEnabled(false);
-        ScrollFog = r;
+        ScrollFog = ViewCover(w, transform(), "ScrollFog", "RainHaze", 880, {1, 1, 1, 0});
+        ScrollFog->SetEnabled(false);
     }
     if (!NormalLightning) {
-        eng::GameObject* obj = w.CreateObject("NormalLightning", transform());
-        auto* r = obj->AddComponent<eng::SpriteRenderer>();
-        r->SetSprite(
-            eng::Sprite{"art/effects/SkyFlash.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
-        r->SetSortingLayer(eng::kLayerFront);
-        r->SetSortingOrder(890);
-        r->SetColor({1, 1, 1, 0.28f});
-        r->SetReceivesLight(false);
-        NormalLightning = obj;
-        obj->SetActive(false);
+        eng::SpriteRenderer* flash =
+            ViewCover(w, transform(), "NormalLightning", "SkyFlash", 890, {1, 1, 1, 0.28f});
+        flash->SetReceivesLight(false);
+        NormalLightning = flash->gameObject();
+        flash->gameObject()->SetActive(false);
     }
     if (!lightning) lightning = ::Lightning::Create(w, transform());
 }
