@@ -390,7 +390,7 @@ void PlantCard::planting(Grid* c) {
     PlantBase* figure = plant.Get();
     plant = nullptr;
     if (figure && pm) {
-        const int SPcode = isImitater ? 2 : 0;
+        const int SPcode = isImitater ? PlaceCode::ImitaterCard : PlaceCode::Ordinary;
         if (MapManager* maps = MapManager::Instance(); maps && figure->BasePlant() != PlantType::Nope)
             maps->PlantnoFlash(static_cast<int>(figure->BasePlant()));
         if (Role::IsClient()) {

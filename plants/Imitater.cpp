@@ -55,9 +55,10 @@ void Imitater::Turn() {
     PlantBase* plant = pm ? pm->GetNewPlant(PlacePlant) : nullptr;
     if (plant) {
         const bool allowed = hooks && hooks->checkPlant && hooks->plantConfirm &&
-                             hooks->checkPlant(plant, cell, -2, PlacePlayer);
+                             hooks->checkPlant(plant, cell, NeedSunCode::Free, PlacePlayer);
         // A refused confirm has already sent the plant back to the pool itself.
-        const bool placed = allowed && hooks->plantConfirm(plant, cell, -2, 1, PlacePlayer);
+        const bool placed =
+            allowed && hooks->plantConfirm(plant, cell, NeedSunCode::Free, PlaceCode::Imitated, PlacePlayer);
         if (!allowed) {
             pm->PlantDeadRemove(plant);
         } else if (placed && isHypno) {
