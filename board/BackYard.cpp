@@ -46,19 +46,12 @@ void BackYard::TimeInitMap(int time) {
 }
 
 void BackYard::TimeChange(int time) {
-    LightOpenClose();
-    TimeLook(time);
+    // The glints follow this minute's weather, before the host's rolls change it.
     if (eng::GameObject* spark = PoolSpark.Get()) {
         if (time >= 421 && time <= 1079 && Rain() <= 5 && SnowLevel() == 0) spark->SetActive(true);
         if (time == 1080 || Rain() > 4 || SnowLevel() > 0) spark->SetActive(false);
     }
-    TintPuddles();
-    TickSnowTiles();
-    if (!HostWeatherDue()) return;
-    SnowSceneSwitch();
-    GraveRollSpending();
-    Evaporation();
-    NewPuddle();
+    OpenYardTimeChange(time);
 }
 
 bool BackYard::RainDrop(eng::Random& rnd, eng::Vec2& offset, bool& water) const {

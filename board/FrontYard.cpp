@@ -28,17 +28,7 @@ void FrontYard::InitMap() {
 
 void FrontYard::TimeInitMap(int time) { TimeInitLook(time); }
 
-void FrontYard::TimeChange(int time) {
-    LightOpenClose();
-    TimeLook(time);
-    TintPuddles();
-    TickSnowTiles();
-    if (!HostWeatherDue()) return;
-    SnowSceneSwitch();
-    GraveRollSpending();
-    Evaporation();
-    NewPuddle();
-}
+void FrontYard::TimeChange(int time) { OpenYardTimeChange(time); }
 
 bool FrontYard::RainDrop(eng::Random& rnd, eng::Vec2& offset, bool& water) const {
     offset = {rnd.Range(-7.5f, 10.0f), rnd.Range(-5.0f, 3.0f)};

@@ -224,9 +224,15 @@ eng::Routine LawnMower::Rise() {
 
 // --- pool cleaner --------------------------------------------------------------------------------
 
+namespace {
+// The pool cleaner animator's "Change" values (as in its animator file).
+constexpr int kCleanerGo = 0;    // back to its run or swim
+constexpr int kCleanerKill = 1;  // swallows a zombie
+}  // namespace
+
 void PoolCleaner::UpdateEvent() {
     if (IsRun)
-        if (eng::Animator* a = animator.Get()) a->SetInteger("Change", 0);
+        if (eng::Animator* a = animator.Get()) a->SetInteger("Change", kCleanerGo);
 }
 
 void PoolCleaner::InWaterChangeEvent() {
@@ -234,7 +240,7 @@ void PoolCleaner::InWaterChangeEvent() {
 }
 
 void PoolCleaner::KillZombieEvent() {
-    if (eng::Animator* a = animator.Get()) a->SetInteger("Change", 1);
+    if (eng::Animator* a = animator.Get()) a->SetInteger("Change", kCleanerKill);
 }
 
 void PoolCleaner::LaunchEvent() {

@@ -101,8 +101,9 @@ void Lightning::LightGrid(Grid* grid, PlantBase* plant) {
 }
 
 bool Lightning::GuestRodTakes() const {
-    if (!Role::IsClient() || !grid_) return false;
-    PlantBase* main = grid_->CurrPlantBase();
+    Grid* grid = grid_.Get();
+    if (!Role::IsClient() || !grid) return false;
+    PlantBase* main = grid->CurrPlantBase();
     return IsRod(main) || (main && IsRod(main->CarryPlant.Get()));
 }
 
@@ -130,9 +131,10 @@ eng::Routine Lightning::Strike(eng::Ref<PlantBase> plant) {
 
 void Lightning::Damage() {
     MapManager* maps = MapManager::Instance();
-    if (!maps || !grid_) return;
-    const eng::Vec2 at = grid_->Position;
-    for (Grid* g : maps->GetAroundGrid(grid_, 1))
+    Grid* grid = grid_.Get();
+    if (!maps || !grid) return;
+    const eng::Vec2 at = grid->Position;
+    for (Grid* g : maps->GetAroundGrid(grid, 1))
         if (PlantBase* p = g ? g->CurrPlantBase() : nullptr)
             p->Hurt(kPlantDamage, {0.0f, 0.0f}, nullptr, false);
 

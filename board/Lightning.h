@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Light2D.h"
 #include "engine/scene/Behaviour.h"
@@ -28,8 +29,8 @@ public:
     // switches the object on first.
     void LightGrid(Grid* grid, PlantBase* plant);
 
-    // The cell of the running strike (none between strikes).
-    Grid* StruckGrid() const { return grid_; }
+    // The cell of the running strike (none between strikes, or once a battle reset retired it).
+    Grid* StruckGrid() const { return grid_.Get(); }
     // Builds the strike object with its bolt and lights under parent (switched off).
     static Lightning* Create(eng::World& world, eng::Transform* parent);
 
@@ -39,6 +40,7 @@ private:
     bool GuestRodTakes() const;
     void Damage();
 
-    Grid* grid_ = nullptr;
+    // By handle: the strike waits, and a battle reset may retire the cell meanwhile.
+    eng::Ref<Grid> grid_;
     eng::RoutineHandle strike_;
 };

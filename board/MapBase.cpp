@@ -96,6 +96,18 @@ void MapBase::SynMap(const ::SynMap& Syn) {
     OwnerSynMap(Syn);
 }
 
+void MapBase::OpenYardTimeChange(int time) {
+    LightOpenClose();
+    TimeLook(time);
+    TintPuddles();
+    TickSnowTiles();
+    if (!HostWeatherDue()) return;
+    SnowSceneSwitch();
+    GraveRollSpending();
+    Evaporation();
+    NewPuddle();
+}
+
 void MapBase::TimeLook(int time) {
     eng::SpriteRenderer* snow = SnowScence.Get();
     eng::SpriteRenderer* base = BaseRenderer();

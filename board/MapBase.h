@@ -177,6 +177,9 @@ protected:
     Grid* NewGrid(Vec2Int point, eng::Vec2 position);
     // The time-of-day look (cross-fades at 300, 900 and 1020) with the snow overlay if any.
     void TimeLook(int time);
+    // The minute of an open yard (front and back): lamps, look, puddle tint, snow tiles, then the
+    // host's weather rolls.
+    void OpenYardTimeChange(int time);
     // The look without a fade.
     void TimeInitLook(int time);
     // Every board puddle on this yard takes puddleColor, alpha kept.

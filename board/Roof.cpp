@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Placement.h"
 #include "board/Snow.h"
 #include "core/GameConf.h"
 #include "core/GameManager.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/World.h"
-#include "hud/SeedBank.h"
 #include "net/NetRecords.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
@@ -46,14 +46,14 @@ void Roof::InitMap() {
 
 void Roof::LayStartingPots() {
     PlantManager* plants = PlantManager::Instance();
-    SeedBank* bank = SeedBank::Instance();
-    if (!plants || !bank) return;
+    Placement* rules = Placement::Find();
+    if (!plants || !rules) return;
     for (Grid* g : gridList) {
         if (g->Point.x >= kPotColumns) continue;
         PlantBase* pot = plants->GetNewPlant(PlantType::Pot);
         if (!pot) return;
         // Free and quiet; on the host the placement reaches the guests as a plant record.
-        bank->PlantConfirm(pot, g, 0, 3, "");
+        rules->PlantConfirm(pot, g, 0, PlaceCode::Quiet, "");
     }
 }
 

@@ -49,6 +49,19 @@ enum class PvPMode : int { PlantVsPlant = 0, PlantVsZomibe = 1, ZombieVsZombie =
 enum class SpItem : int { StoreCardSlot = 0, PoolCleaner = 1, Rack = 2, RoofCleaner = 3, FirstAidNut = 4 };
 enum class ZombieState : int { Idel = 0, Walk = 1, Attack = 2, Dead = 3 };
 
+// A placement's cost (NeedSun, NeedMoon) when it is not a price.
+namespace NeedSunCode {
+inline constexpr int CardCost = -1;  // the card table's cost of the kind
+inline constexpr int Free = -2;      // no cost and no upgrade surcharge
+}  // namespace NeedSunCode
+// A plant placement's SPcode, as the plant-spawn record carries it.
+namespace PlaceCode {
+inline constexpr int Ordinary = 0;
+inline constexpr int Imitated = 1;      // the plant an Imitater turned into: drawn black and white
+inline constexpr int ImitaterCard = 2;  // from an Imitater card: an Imitater copying the plant stands there
+inline constexpr int Quiet = 3;         // no place sound or dust
+}  // namespace PlaceCode
+
 constexpr int kPlantTypeCount = 56;
 constexpr int kZombieTypeCount = 48;
 

@@ -17,8 +17,9 @@
 namespace {
 
 void KillStack(PlantBase* main, bool synClient, bool deathrattle) {
-    if (PlantBase* protect = main->ProtectPlant.Get()) protect->Dead(false, 0.0f, synClient, deathrattle);
-    main->Dead(false, 0.0f, synClient, deathrattle);
+    if (PlantBase* protect = main->ProtectPlant.Get())
+        protect->Dead({.synClient = synClient, .deadRattle = deathrattle});
+    main->Dead({.synClient = synClient, .deadRattle = deathrattle});
 }
 
 void DestroyNow(eng::GameObject* obj) {
@@ -80,7 +81,7 @@ void Grid::HaveGraveStone(bool v) {
 void Grid::HaveCrater(bool v) {
     if (v && !haveCrater) {
         if (MapManager* mm = MapManager::Instance()) Crater = mm->CreateCrater(this);
-        if (PlantBase* main = currPlantBase.Get()) main->Dead(false, 0.0f, false, true);
+        if (PlantBase* main = currPlantBase.Get()) main->Dead({.deadRattle = true});
     }
     // Deferred: the crater's own timer clears the flag from inside its routine.
     if (haveCrater && !v)
@@ -167,6 +168,6 @@ void Grid::DesToryGrid() {
     if (::GraveStone* stone = GraveStone.Get()) stone->DestoryThis();
     if (eng::GameObject* r = RightLadder.Get()) r->world().Destroy(r);
     if (eng::GameObject* l = LeftLadder.Get()) l->world().Destroy(l);
-    if (PlantBase* f = currFloatPlant.Get()) f->Dead(false, 0.0f, true, false);
+    if (PlantBase* f = currFloatPlant.Get()) f->Dead({.synClient = true});
     if (PlantBase* main = currPlantBase.Get()) KillStack(main, true, false);
 }

@@ -16,6 +16,7 @@
 #include "core/MapManager.h"
 #include "core/PlayerManager.h"
 #include "core/PoolManager.h"
+#include "core/TemplateRef.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "net/NetRecords.h"
@@ -176,80 +177,45 @@ constexpr float kViewHeight = 11.4f;
 void SetActive(eng::Component* c, bool on) {
     if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
 }
+
+// A picture over the whole view the weather covers (the haze, the sky's flash).
+eng::SpriteRenderer* ViewCover(eng::World& w, eng::Transform* sky, const char* name, const char* art,
+                               int order, eng::Color color) {
+    eng::GameObject* obj = w.CreateObject(name, sky);
+    auto* r = obj->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite(eng::Sprite{
+        std::string("art/effects/") + art + ".svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
+    r->SetSortingLayer(eng::kLayerFront);
+    r->SetSortingOrder(order);
+    r->SetColor(color);
+    return r;
+}
+
+// A falling-weather emitter from its template, hung under the sky (switched off; the weather
+// switches it on and sets its rate). Null when the template cannot be had.
+eng::ParticleSystem* WeatherParticles(const TemplateRef& look, eng::Transform* sky) {
+    eng::GameObject* obj = look.Instantiate();
+    if (!obj) return nullptr;
+    obj->transform()->SetParent(sky, false);
+    obj->SetActive(false);
+    return obj->GetComponent<eng::ParticleSystem>();
+}
 }  // namespace
 
 void SkyManager::BuildWeatherObjects() {
     eng::World& w = world();
-    if (!RainParticle) {
-        eng::GameObject* obj = w.CreateObject("RainParticle", transform());
-        auto* ps = obj->AddComponent<eng::ParticleSystem>();
-        eng::ParticleSettings& s = ps->settings;
-        s.looping = true;
-        s.emissionRate = 0.0f;
-        s.lifetimeMin = 0.55f;
-        s.lifetimeMax = 0.75f;
-        s.speedMin = 20.0f;
-        s.speedMax = 24.0f;
-        s.sizeMin = 0.7f;
-        s.sizeMax = 1.0f;
-        s.direction = -90.0f;
-        s.spread = 2.0f;
-        s.shapeRadius = 11.0f;
-        s.maxParticles = 900;
-        s.startColor = {1.0f, 1.0f, 1.0f, 0.95f};
-        s.endColor = {0.9f, 0.95f, 1.0f, 0.8f};
-        s.sheet = {eng::Sprite{"art/effects/RainDrop.svg", {0.08f, 0.7f}, {0.5f, 0.5f}}};
-        s.space = eng::SimulationSpace::World;
-        ps->SetSortingLayer(eng::kLayerFront);
-        ps->SetSortingOrder(900);
-        RainParticle = ps;
-        obj->SetActive(false);
-    }
-    if (!SnowParticle) {
-        eng::GameObject* obj = w.CreateObject("SnowParticle", transform());
-        auto* ps = obj->AddComponent<eng::ParticleSystem>();
-        eng::ParticleSettings& s = ps->settings;
-        s.looping = true;
-        s.emissionRate = 0.0f;
-        s.lifetimeMin = 4.0f;
-        s.lifetimeMax = 6.0f;
-        s.speedMin = 1.5f;
-        s.speedMax = 2.6f;
-        s.sizeMin = 0.08f;
-        s.sizeMax = 0.2f;
-        s.direction = -95.0f;
-        s.spread = 30.0f;
-        s.shapeRadius = 11.0f;
-        s.maxParticles = 1000;
-        s.sheet = {eng::Sprite{"art/effects/Snowflake.svg", {1.0f, 1.0f}, {0.5f, 0.5f}}};
-        s.space = eng::SimulationSpace::World;
-        ps->SetSortingLayer(eng::kLayerFront);
-        ps->SetSortingOrder(900);
-        SnowParticle = ps;
-        obj->SetActive(false);
-    }
+    if (!RainParticle) RainParticle = WeatherParticles(TemplateRef("RainParticle"), transform());
+    if (!SnowParticle) SnowParticle = WeatherParticles(TemplateRef("SnowParticle"), transform());
     if (!ScrollFog) {
-        eng::GameObject* obj = w.CreateObject("ScrollFog", transform());
-        auto* r = obj->AddComponent<eng::SpriteRenderer>();
-        r->SetSprite(
-            eng::Sprite{"art/effects/RainHaze.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
-        r->SetSortingLayer(eng::kLayerFront);
-        r->SetSortingOrder(880);
-        r->SetColor({1, 1, 1, 0});
-        r->SetEnabled(false);
-        ScrollFog = r;
+        ScrollFog = ViewCover(w, transform(), "ScrollFog", "RainHaze", 880, {1, 1, 1, 0});
+        ScrollFog->SetEnabled(false);
     }
     if (!NormalLightning) {
-        eng::GameObject* obj = w.CreateObject("NormalLightning", transform());
-        auto* r = obj->AddComponent<eng::SpriteRenderer>();
-        r->SetSprite(
-            eng::Sprite{"art/effects/SkyFlash.svg", {kViewWidth * 1.2f, kViewHeight * 1.2f}, {0.5f, 0.5f}});
-        r->SetSortingLayer(eng::kLayerFront);
-        r->SetSortingOrder(890);
-        r->SetColor({1, 1, 1, 0.28f});
-        r->SetReceivesLight(false);
-        NormalLightning = obj;
-        obj->SetActive(false);
+        eng::SpriteRenderer* flash =
+            ViewCover(w, transform(), "NormalLightning", "SkyFlash", 890, {1, 1, 1, 0.28f});
+        flash->SetReceivesLight(false);
+        NormalLightning = flash->gameObject();
+        flash->gameObject()->SetActive(false);
     }
     if (!lightning) lightning = ::Lightning::Create(w, transform());
 }

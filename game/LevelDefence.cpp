@@ -7,6 +7,7 @@
 
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
+#include "board/Placement.h"
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/MapManager.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "hud/SeedBank.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantStats.h"
@@ -542,10 +542,10 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
 }
 
 void BasicDefence::Tick() {
-    SeedBank* bank = SeedBank::Instance();
+    Placement* rules = Placement::Find();
     MapManager* maps = MapManager::Instance();
     PlayerManager* purse = PlayerManager::Instance();
-    if (!bank || !maps || !purse || !maps->HaveMaps()) return;
+    if (!rules || !maps || !purse || !maps->HaveMaps()) return;
     SkyManager* sky = SkyManager::Instance();
     night_ = sky && !sky->GetIsDay();
     if (!chosen_) ChooseCards();
@@ -618,7 +618,7 @@ void BasicDefence::Tick() {
     float reserved = 0.0f;  // kept for more wanted plants whose cards are still cooling down
     auto cardCost = [&](PlantType kind) {
         if (kind == PlantType::Nope) return 0;
-        std::optional<int> cost = bank->PlantCardCost(kind);
+        std::optional<int> cost = rules->PlantCardCost(kind);
         return cost ? *cost : PlantStatTable::Of(kind).cost;
     };
     int firstProducerCost = 0;
@@ -650,13 +650,14 @@ void BasicDefence::Tick() {
 }
 
 bool BasicDefence::Place(PlantType kind, Grid* cell, int cost, float sun) {
-    SeedBank* bank = SeedBank::Instance();
+    Placement* rules = Placement::Find();
     PlantManager* plants = PlantManager::Instance();
-    if (!bank || !plants) return false;
+    if (!rules || !plants) return false;
     PlantBase* plant = plants->GetNewPlant(kind);
     if (!plant) return false;
     const std::string me = PlayerManager::LocalName();
-    const bool ok = bank->CheckPlant(plant, cell, cost, me) && bank->PlantConfirm(plant, cell, cost, 0, me);
+    const bool ok = rules->CheckPlant(plant, cell, cost, me) &&
+                    rules->PlantConfirm(plant, cell, cost, PlaceCode::Ordinary, me);
     if (!ok) eng::World::Current()->Destroy(plant->gameObject());
     if (ok) {
         ++placed;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board/Placement.h"
 #include "core/GameTypes.h"
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
@@ -291,9 +292,11 @@ void ChooserBuilder::WireBank(SeedBank* bank) {
             if (Shovel* shovel = Shovel::Instance()) shovel->CancelShovel();
         };
         if (!bank->setChooserType) bank->setChooserType = [](SeedBankType type) { SetChooserType(type); };
-        bank->plantCardCost = [](PlantType t) { return CostOn(SeedChooser::Instance(), t); };
-        bank->zombieChooserPlantCost = [](PlantType t) { return CostOn(ZombieChooser::Instance(), t); };
-        bank->zombieCardCost = [](ZombieType t) -> std::optional<int> {
+        // The placement rules price the cards from the choosers.
+        Placement& rules = Placement::Of(bank->world());
+        rules.plantCardCost = [](PlantType t) { return CostOn(SeedChooser::Instance(), t); };
+        rules.zombieChooserPlantCost = [](PlantType t) { return CostOn(ZombieChooser::Instance(), t); };
+        rules.zombieCardCost = [](ZombieType t) -> std::optional<int> {
             ZombieChooser* z = ZombieChooser::Instance();
             UIPlantCardNC* card = z ? z->GetCardInfo(t) : nullptr;
             if (card) return card->NeedNum;

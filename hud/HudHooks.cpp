@@ -1,6 +1,7 @@
 #include "hud/HudHooks.h"
 
 #include "board/Booty.h"
+#include "board/Placement.h"
 #include "core/GameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -70,7 +71,7 @@ void RegisterHudHooks(eng::World& world) {
     };
     h.seedBankSpawnCardSlot = [](bool isRatZombie) {
         if (SeedBank* bank = SeedBank::Instance()) {
-            bank->isRatZombie = isRatZombie;
+            Placement::Of(bank->world()).isRatZombie = isRatZombie;
             bank->SpawnCardSlot();
         }
     };
@@ -173,21 +174,10 @@ void RegisterHudHooks(eng::World& world) {
     h.goOtherMapLoadInit = [] {
         if (GoOtherMap* yards = GoOtherMap::Instance()) yards->LoadInit();
     };
-    // The plants place through the seed bank: a plant that evolves when chilled is replaced,
-    // and the Imitater puts the plant it copies in its cell.
+    // A mint clears a cooling card of the seed bank; a blast flashes the screen.
     PlantHooks& plants = PlantHooks::Of(world);
-    plants.replacePlant = [](PlantBase* plant, PlantType type) -> PlantBase* {
-        SeedBank* bank = SeedBank::Instance();
-        return bank ? bank->ReplacePlant(plant, type) : nullptr;
-    };
-    plants.checkPlant = [](PlantBase* plant, Grid* grid, int NeedSun, const std::string& PlacePlayer) {
-        SeedBank* bank = SeedBank::Instance();
-        return bank && bank->CheckPlant(plant, grid, NeedSun, PlacePlayer);
-    };
-    plants.plantConfirm = [](PlantBase* plant, Grid* grid, int NeedSun, int SPcode,
-                             const std::string& PlacePlayer) {
-        SeedBank* bank = SeedBank::Instance();
-        return bank && bank->PlantConfirm(plant, grid, NeedSun, SPcode, PlacePlayer);
+    plants.spark = [](eng::Color color, float time, eng::Vec2 pos) {
+        if (EffectPanel* panel = EffectPanel::Instance()) panel->Spark(color, time, pos);
     };
     plants.clearCD = [](PlantType type) {
         SeedBank* bank = SeedBank::Instance();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/Placement.h"
 #include "core/GameTypes.h"
 #include "engine/scene/World.h"
 #include "hud/ChooserNet.h"
@@ -39,27 +40,27 @@ void RegisterHudNetHandlers(eng::World& world) {
     // Host: a guest's placement is checked against that guest's own bank and purse; the placer is
     // the connection's roster entry, never a name the record carries.
     svc.On<net::GuestMsg::PlacePlant>([w](net::ConnId from, const PlantSpawn& request) {
-        SeedBank* bank = SeedBank::Instance();
+        Placement* rules = Placement::Find();
         const std::string guest = GuestOn(from);
-        if (guest.empty() || !bank) return;  // not an admitted guest: nothing to answer
+        if (guest.empty() || !rules) return;  // not an admitted guest: nothing to answer
         GuestBanks& banks = GuestBanks::Of(*w);
         const double now = w->time().time;
         const auto kind = static_cast<PlantType>(request.plantType);
         const bool placed = banks.Ready(guest, request.CardId, kind, request.SPcode, ZombieType::Nope, now) &&
-                            bank->PlaceGuestPlant(request, guest);
+                            rules->PlaceGuestPlant(request, guest);
         if (placed) banks.Placed(guest, request.CardId, kind, ZombieType::Nope, now);
         Answer(from, guest, request.CardId, placed);
     });
     svc.On<net::GuestMsg::PlaceZombie>([w](net::ConnId from, const ZombieSpawnApply& request) {
-        SeedBank* bank = SeedBank::Instance();
+        Placement* rules = Placement::Find();
         const std::string guest = GuestOn(from);
-        if (guest.empty() || !bank) return;
+        if (guest.empty() || !rules) return;
         GuestBanks& banks = GuestBanks::Of(*w);
         const double now = w->time().time;
         const auto kind = static_cast<ZombieType>(request.Type);
         const bool placed = kind != ZombieType::Nope &&
                             banks.Ready(guest, request.CardId, PlantType::Nope, 0, kind, now) &&
-                            bank->PlaceGuestZombie(request, guest);
+                            rules->PlaceGuestZombie(request, guest);
         if (placed) banks.Placed(guest, request.CardId, PlantType::Nope, kind, now);
         Answer(from, guest, request.CardId, placed);
     });
@@ -86,6 +87,6 @@ void RegisterHudNetHandlers(eng::World& world) {
         if (bank && record.OK && record.name == SeedBank::LocalName()) bank->PlantFailClearCD(record.CardId);
     });
     svc.On<net::HostMsg::SpawnPlant>([](net::ConnId, const PlantSpawn& record) {
-        if (SeedBank* bank = SeedBank::Instance()) bank->ApplyHostSpawn(record);
+        if (Placement* rules = Placement::Find()) rules->ApplyHostSpawn(record);
     });
 }

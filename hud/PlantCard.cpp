@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/Placement.h"
 #include "core/AudioConf.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -46,6 +47,7 @@ float ImgTint(CardState s) {
 }
 
 SeedBank* Bank() { return SeedBank::Instance(); }
+Placement* Rules() { return Placement::Find(); }
 bool NoCD() { return Bank() && Bank()->isNoCD; }
 
 void Child(eng::GameObject* root, const char* name, bool active) {
@@ -277,7 +279,7 @@ void PlantCard::WantPlace(bool v) {
             ZombieBase* z = zm ? zm->GetNewZombie(CardZombieType, false) : nullptr;
             if (z) {
                 z->gameObject()->transform()->SetParent(zm->gameObject()->transform(), true);
-                z->CreateInit(false, nullptr, Bank() && Bank()->isRatZombie, 0);
+                z->CreateInit(false, nullptr, Rules() && Rules()->isRatZombie, 0);
                 z->gameObject()->transform()->SetPosition(eng::Input::Instance()->pointerWorldPosition());
             }
             zombie = z;
@@ -342,16 +344,16 @@ void PlantCard::Update() {
     if (PlantBase* figure = plant.Get()) figure->gameObject()->transform()->SetPosition(p);
     if (ZombieBase* figure = zombie.Get()) figure->gameObject()->transform()->SetPosition(p);
     const float d = (p - c->Position).Length();
-    SeedBank* bank = Bank();
+    Placement* rules = Rules();
     // The press that picked the card places nothing and counts for nothing.
     const bool press = !picked && in->GetButtonDown(eng::PointerButton::Primary);
-    if (d < kNear && bank) {
+    if (d < kNear && rules) {
         const std::string me = SeedBank::LocalName();
-        if (PlantBase* figure = plant.Get(); figure && bank->CheckPlant(figure, c, NeedSun, me)) {
+        if (PlantBase* figure = plant.Get(); figure && rules->CheckPlant(figure, c, NeedSun, me)) {
             if (!picked) planting(c);
             return;
         }
-        if (zombie && bank->CheckZombie(CardZombieType, c, NeedSun, me)) {
+        if (zombie && rules->CheckZombie(CardZombieType, c, NeedSun, me)) {
             if (!picked) Zombieing(c);
             return;
         }
@@ -388,7 +390,7 @@ void PlantCard::planting(Grid* c) {
     PlantBase* figure = plant.Get();
     plant = nullptr;
     if (figure && pm) {
-        const int SPcode = isImitater ? 2 : 0;
+        const int SPcode = isImitater ? PlaceCode::ImitaterCard : PlaceCode::Ordinary;
         if (MapManager* maps = MapManager::Instance(); maps && figure->BasePlant() != PlantType::Nope)
             maps->PlantnoFlash(static_cast<int>(figure->BasePlant()));
         if (Role::IsClient()) {
@@ -398,12 +400,12 @@ void PlantCard::planting(Grid* c) {
             request.CardId = CardId;
             request.SPcode = SPcode;
             if (SocketClient* client = SocketClient::Instance()) client->ApplyPlacePlant(request);
-            figure->Dead(false, 0.0f, true, false);
+            figure->Dead({.synClient = true});
         } else {
             if (Role::IsServer())
                 if (SocketServer* server = SocketServer::Instance()) server->SendHostCD(CardId, false);
-            if (SeedBank* bank = Bank())
-                bank->PlantConfirm(figure, c, NeedSun, SPcode, SeedBank::LocalName());
+            if (Placement* rules = Rules())
+                rules->PlantConfirm(figure, c, NeedSun, SPcode, SeedBank::LocalName());
         }
     }
     ClearInGrid();
@@ -419,7 +421,7 @@ void PlantCard::Zombieing(Grid* c) {
         preview = zm->GetNewZombie(CardZombieType, false);
         if (preview) {
             preview->gameObject()->transform()->SetParent(zm->gameObject()->transform(), true);
-            preview->CreateInit(true, c, Bank() && Bank()->isRatZombie, 0);
+            preview->CreateInit(true, c, Rules() && Rules()->isRatZombie, 0);
             preview->UpdateForCreate(c);
             zombieInGrid = preview;
             UpdateOnlinePreview(c->Position, CardZombieType);
@@ -444,8 +446,8 @@ void PlantCard::Zombieing(Grid* c) {
         } else {
             if (Role::IsServer())
                 if (SocketServer* server = SocketServer::Instance()) server->SendHostCD(CardId, false);
-            if (SeedBank* bank = Bank())
-                bank->ZombieConfirm(figure, c, CardZombieType, NeedSun, SeedBank::LocalName());
+            if (Placement* rules = Rules())
+                rules->ZombieConfirm(figure, c, CardZombieType, NeedSun, SeedBank::LocalName());
         }
     }
     ClearInGrid();
@@ -464,7 +466,7 @@ void PlantCard::CancelPlace() {
         if (MapManager* maps = MapManager::Instance()) maps->PlantnoFlash(static_cast<int>(p->BasePlant()));
     WantPlace(false);
     CheckState();
-    if (PlantBase* p = plant.Get()) p->Dead(false, 0.0f, true, false);
+    if (PlantBase* p = plant.Get()) p->Dead({.synClient = true});
     if (ZombieBase* z = zombie.Get()) z->DirectDead(false, 0.0f, true);
     plant = nullptr;
     zombie = nullptr;
@@ -474,7 +476,7 @@ void PlantCard::CancelPlace() {
 void PlantCard::ClearInGrid() {
     bool had = false;
     if (PlantBase* p = plantInGrid.Get()) {
-        p->Dead(false, 0.0f, true, false);
+        p->Dead({.synClient = true});
         had = true;
     }
     if (ZombieBase* z = zombieInGrid.Get()) {

@@ -203,7 +203,7 @@ bool Shovel::ClearPlant(Grid* grid, eng::Vec2 ClickedPos, const std::string& app
              guard && (main->CanPlaceOnWater() || main->CanCarryOtherPlant()))
         target = guard;
     // Dug plants leave quietly: no death effect, so a dug explosive does not go off.
-    target->Dead(false, 0.0f, false, false);
+    target->Dead({});
     return true;
 }
 

@@ -51,7 +51,7 @@ void Blover::FrameChangeEvent(eng::ClipPlayer& clip) {
     if (frame == clip.frameCount() - 1) {
         if (loopNum > 1) {
             blowZombie = false;
-            Dead(false, 0.0f, false, true);
+            Dead({.deadRattle = true});
         } else {
             clip.SetCurrentFrame(kTailFrame);
             ++loopNum;

@@ -37,7 +37,7 @@ void Cherry::FrameChangeEvent(eng::ClipPlayer& clip) {
         IdleBlink(clip);
     } else if (seq == "attack") {
         if (frame == 1) Blasts::PlayAt(AudioConf::Get().reverse_explosion, transform()->position());
-        if (frame == clip.frameCount() - 1) Dead(false, 0.0f, true, true);
+        if (frame == clip.frameCount() - 1) Dead({.synClient = true, .deadRattle = true});
     }
 }
 

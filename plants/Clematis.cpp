@@ -63,7 +63,7 @@ void Clematis::StruckThis() {
         ShowCharge(&TwoBlue, true);
         SendKindRecord(kSecondChargeCode);
     }
-    if (++EnergyNum > kFullCharge) Dead(false, 0.0f, false, true);
+    if (++EnergyNum > kFullCharge) Dead({.deadRattle = true});
 }
 
 void Clematis::OnlineSynPlant(const SynItem& syn) {

@@ -100,14 +100,14 @@ void CobCannon::OnInitForPlace() {
         PlantBase* m = g->CurrPlantBase();
         if (m == this) continue;
         if (IsCornpult(m)) {
-            m->Dead(false, 0.0f, false, true);
+            m->Dead({.deadRattle = true});
             g->CurrPlantBase(this);
         } else if (!m) {
             g->CurrPlantBase(this);
             cost += kEmptyCellCost;
         } else if (m->CanCarryOtherPlant()) {
             if (PlantBase* carried = m->CarryPlant.Get(); IsCornpult(carried))
-                carried->Dead(false, 0.0f, false, true);
+                carried->Dead({.deadRattle = true});
             else if (!carried)
                 cost += kEmptyCellCost;
             m->CarryPlant = this;

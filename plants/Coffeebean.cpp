@@ -71,7 +71,7 @@ void Coffeebean::OverAwake() {
                 break;
             }
     }
-    Dead(false, 0.0f, false, true);
+    Dead({.deadRattle = true});
 }
 
 void Coffeebean::DeadEvent() {

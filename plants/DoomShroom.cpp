@@ -8,8 +8,8 @@
 #include "core/PoolManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/GameObject.h"
-#include "hud/EffectPanel.h"
 #include "plants/Blasts.h"
+#include "plants/PlantHooks.h"
 #include "plants/PlantRegistry.h"
 
 LAWN_REGISTER_PLANT(DoomShroom)
@@ -25,14 +25,15 @@ void DoomShroom::FrameChangeEvent(eng::ClipPlayer& clip) {
             clip.SetPlayRate(speedRate * 3.0f);
             Blasts::PlayAt(AudioConf::Get().reverse_explosion, transform()->position());
         }
-        if (frame == clip.frameCount() - 1) Dead(false, 0.01f, true, true);
+        if (frame == clip.frameCount() - 1) Dead({.waitTime = 0.01f, .synClient = true, .deadRattle = true});
     }
 }
 
 void DoomShroom::DeadrattleEvent() {
     if (isSleeping) return;
     const eng::Vec2 at = transform()->position();
-    if (EffectPanel* panel = EffectPanel::Instance()) panel->Spark({1.0f, 0.8f, 1.0f, 0.8f}, 0.1f, at);
+    if (PlantHooks* hooks = PlantHooks::Find(); hooks && hooks->spark)
+        hooks->spark({1.0f, 0.8f, 1.0f, 0.8f}, 0.1f, at);
     Blasts::PlayAt(AudioConf::Get().Doomm, at);
     Blasts::Blast(*this, kRadius, attackValue());
     if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().EFObj))

@@ -87,5 +87,5 @@ eng::Routine Gravebuster::MoveDown() {
     if (g && !Role::IsClient()) g->HaveGraveStone(false);
     const eng::Vec2 at = transform()->position();
     if (ZombieManager* zm = ZombieManager::Instance()) zm->DropCoin(at, true);
-    Dead(false, 0.0f, false, true);
+    Dead({.deadRattle = true});
 }

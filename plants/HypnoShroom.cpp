@@ -16,7 +16,7 @@ void HypnoShroom::HpUpdateEvents(ZombieBase* zombie, bool isFlat) {
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayEFAudio(AudioConf::Get().mindControlled, at.x, at.y);
     zombie->Hypno(false);
-    Dead(false, 0.0f, false, true);
+    Dead({.deadRattle = true});
 }
 
 void HypnoShroom::GoSleepSpecial() {

@@ -5,8 +5,8 @@
 #include "core/MapManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/CapsuleCollider2D.h"
-#include "hud/EffectPanel.h"
 #include "plants/Blasts.h"
+#include "plants/PlantHooks.h"
 #include "plants/PlantRegistry.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
@@ -21,7 +21,7 @@ void IceShroom::OnInitForAll() {
 void IceShroom::FrameChangeEvent(eng::ClipPlayer& clip) {
     if (clip.sequenceName() != "idel") return;
     if (clip.currentFrame() == clip.frameCount() - 1 && currGrid() && !isSleeping)
-        Dead(false, 0.0f, false, true);
+        Dead({.deadRattle = true});
     else
         IdleBlink(clip);
 }
@@ -30,7 +30,8 @@ void IceShroom::Ice() {
     if (isSleeping) return;
     const eng::Vec2 at = transform()->position();
     Blasts::EffectAt(GameConf::Get().IceParticle, at, 1.5f);
-    if (EffectPanel* panel = EffectPanel::Instance()) panel->Spark({0.02f, 1.0f, 0.96f, 0.3f}, 0.05f, at);
+    if (PlantHooks* hooks = PlantHooks::Find(); hooks && hooks->spark)
+        hooks->spark({0.02f, 1.0f, 0.96f, 0.3f}, 0.05f, at);
     Blasts::PlayAt(AudioConf::Get().Frozen, at);
 
     std::vector<ZombieBase*> zombies;

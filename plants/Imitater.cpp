@@ -49,15 +49,16 @@ void Imitater::FrameChangeEvent(eng::ClipPlayer& clip) {
 void Imitater::Turn() {
     Grid* cell = currGrid();
     if (!cell) return;
-    Dead(false, 1.0f, false, true);  // out of the cell; its removal waits a second
+    Dead({.waitTime = 1.0f, .deadRattle = true});  // out of the cell; its removal waits a second
     PlantManager* pm = PlantManager::Instance();
     PlantHooks* hooks = PlantHooks::Find();
     PlantBase* plant = pm ? pm->GetNewPlant(PlacePlant) : nullptr;
     if (plant) {
         const bool allowed = hooks && hooks->checkPlant && hooks->plantConfirm &&
-                             hooks->checkPlant(plant, cell, -2, PlacePlayer);
+                             hooks->checkPlant(plant, cell, NeedSunCode::Free, PlacePlayer);
         // A refused confirm has already sent the plant back to the pool itself.
-        const bool placed = allowed && hooks->plantConfirm(plant, cell, -2, 1, PlacePlayer);
+        const bool placed =
+            allowed && hooks->plantConfirm(plant, cell, NeedSunCode::Free, PlaceCode::Imitated, PlacePlayer);
         if (!allowed) {
             pm->PlantDeadRemove(plant);
         } else if (placed && isHypno) {
@@ -70,7 +71,7 @@ void Imitater::Turn() {
             }
         }
     }
-    Dead(false, 0.0f, false, true);  // and now gone at once
+    Dead({.deadRattle = true});  // and now gone at once
 }
 
 void Imitater::GoSleepSpecial() {

@@ -43,7 +43,7 @@ void Jalapeno::FrameChangeEvent(eng::ClipPlayer& clip) {
         IdleBlink(clip);
     } else if (seq == "explode") {
         if (frame == 1) Blasts::PlayAt(AudioConf::Get().reverse_explosion, transform()->position());
-        if (frame == clip.frameCount() - 1) Dead(false, 0.0f, true, true);
+        if (frame == clip.frameCount() - 1) Dead({.synClient = true, .deadRattle = true});
     }
 }
 

@@ -31,7 +31,7 @@ void Mint::FrameChangeEvent(eng::ClipPlayer& clip) {
         if (last && currGrid()) clip.SetSequence("twitch");
     } else if (seq == "twitch") {
         if (frame == kEffectFrame) OverAwake();
-        if (last) Dead(false, 0.0f, false, true);
+        if (last) Dead({.deadRattle = true});
     }
 }
 

@@ -415,7 +415,11 @@ eng::Routine PlantBase::WaitRoutine(std::function<void()> fun, float time) {
     if (fun) fun();
 }
 
-void PlantBase::Dead(bool isFlat, float waitTime, bool synClient, bool deadRattle) {
+void PlantBase::Dead(const DeadHow& how) {
+    const bool isFlat = how.isFlat;
+    const float waitTime = how.waitTime;
+    const bool synClient = how.synClient;
+    const bool deadRattle = how.deadRattle;
     if (Role::IsClient() && !synClient) return;
     if (!gameObject() || !gameObject()->activeInHierarchy() || removed_) return;
     dead_ = true;
@@ -438,17 +442,17 @@ void PlantBase::Dead(bool isFlat, float waitTime, bool synClient, bool deadRattl
         if (PlantBase* carried = CarryPlant.Get()) {
             carried->transform()->SetParent(myParent);
             CarryPlant = nullptr;
-            carried->Dead(isFlat, 0.0f, false, true);
+            carried->Dead({.isFlat = isFlat, .deadRattle = true});
         }
         if (PlantBase* protect = ProtectPlant.Get()) {
             if (CanCarryOtherPlant()) {
                 ProtectPlant = nullptr;
-                protect->Dead(isFlat, 0.0f, false, true);
+                protect->Dead({.isFlat = isFlat, .deadRattle = true});
             } else {
                 protect->transform()->SetParent(myParent);
                 ProtectPlant = nullptr;
                 if (isFlat) {
-                    protect->Dead(true, 0.0f, false, true);
+                    protect->Dead({.isFlat = true, .deadRattle = true});
                 } else if (cell->currPlantBase.Get() == this && !protect->isDead()) {
                     cell->currPlantBase = protect;
                 }
@@ -526,7 +530,7 @@ void PlantBase::Hurt(float hurtValue, eng::Vec2 dirction, ZombieBase* zombie, bo
         if (PlantBase* protect = ProtectPlant.Get()) protect->Hurt(d, dirction, zombie, true);
         if (PlantBase* carried = CarryPlant.Get()) carried->Hurt(d, dirction, zombie, true);
         HpUpdateEvents(zombie, true);
-        Dead(true, 0.0f, false, true);
+        Dead({.isFlat = true, .deadRattle = true});
         return;
     }
     // Find the layer of the stack that takes the blow: a blow from the side hits the pumpkin,
@@ -553,7 +557,7 @@ void PlantBase::Hurt(float hurtValue, eng::Vec2 dirction, ZombieBase* zombie, bo
     }
     const float before = taker->hp;
     taker->HpUpdateEvents(zombie, false);
-    if (before <= 0.0f) taker->Dead(false, 0.0f, false, true);
+    if (before <= 0.0f) taker->Dead({.deadRattle = true});
 }
 
 void PlantBase::Frozen(eng::Vec2 dirction, bool isAudio, int frozenLvl) {
@@ -811,7 +815,10 @@ void PlantBase::OnlineSynPlant(const SynItem& syn) {
             float wait = syn.Twofloat.x;
             // A wait that is not a sane number removes the plant at once.
             if (!std::isfinite(wait) || wait < 0.0f) wait = 0.0f;
-            Dead(arg == 1, std::min(wait, 60.0f), true, arg != 2);
+            Dead({.isFlat = arg == 1,
+                  .waitTime = std::min(wait, 60.0f),
+                  .synClient = true,
+                  .deadRattle = arg != 2});
             break;
         }
         case kSleep:

@@ -208,7 +208,15 @@ public:
     void StartCloseEyes();
     // Waits `time` seconds of game time, then calls `fun` (if any).
     eng::RoutineHandle DoFuncWait(std::function<void()> fun, float time);
-    void Dead(bool isFlat, float waitTime, bool synClient, bool deadRattle);
+    // How a plant dies: flattened (no death effect), after waitTime seconds of game time, on a
+    // guest too (synClient: the host's death record), with its deathrattle.
+    struct DeadHow {
+        bool isFlat = false;
+        float waitTime = 0.0f;
+        bool synClient = false;
+        bool deadRattle = false;
+    };
+    void Dead(const DeadHow& how);
     // Freezes the plant where it stands for the lost battle.
     void GameOverFakeDeath();
     // True from a Dead that went ahead until the object is reused.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/GameTypes.h"
+#include "engine/base/Vec2.h"
+#include "engine/render/Color.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldService.h"
 
@@ -30,6 +32,8 @@ struct PlantHooks : eng::WorldService {
     // Makes the first cooling card of that kind in the local seed bank ready and tells the peers
     // (ClearCD); false when no card of the kind is cooling. The mint's effect.
     std::function<bool(PlantType type)> clearCD;
+    // The effect panel's flash of the screen at a blast (its Spark): colour, seconds, where.
+    std::function<void(eng::Color color, float time, eng::Vec2 pos)> spark;
     // On the host: the roster name of the guest on a connection ("" for none). Without it no
     // guest record is applied to a plant. The plants' record handlers set it to the roster's
     // lookup (SocketServer::PlayerOf) unless something set it before.

@@ -63,7 +63,7 @@ void PlantManager::PlantDeadRemove(PlantBase* plant) {
 void PlantManager::ClearAllPlant(bool synClient) {
     std::vector<eng::Ref<PlantBase>> copy = plants;
     for (const eng::Ref<PlantBase>& p : copy)
-        if (PlantBase* plant = p.Get()) plant->Dead(false, 0.0f, synClient, false);
+        if (PlantBase* plant = p.Get()) plant->Dead({.synClient = synClient});
     // A guest refuses deaths the host did not send: those plants still stand and stay listed,
     // so the host's later records still find them.
     plants.erase(std::remove_if(plants.begin(), plants.end(),
@@ -80,7 +80,7 @@ int PlantManager::ClearMapPlant(MapBase* map) {
         PlantBase* plant = p.Get();
         if (!plant || !maps || maps->GetCurrMap(plant->transform()->position()) != map) continue;
         ++count;
-        plant->Dead(false, 0.0f, true, false);
+        plant->Dead({.synClient = true});
     }
     return count;
 }

@@ -79,14 +79,14 @@ void PotatoMine::Attack() {
     if (!g || !zm) return;
     const eng::Vec2 me = transform()->position();
     const ZombieBase* z = zm->GetZombieByLineMinDisNoDir(g->Point.y, me, isHypno, true);
-    if (z && std::fabs(z->Position().x - me.x) < kTrigger) Dead(false, 0.0f, false, true);
+    if (z && std::fabs(z->Position().x - me.x) < kTrigger) Dead({.deadRattle = true});
 }
 
 void PotatoMine::HpUpdateEvents(ZombieBase* zombie, bool /*isFlat*/) {
     if (!zombie || !isGrowOver || zombie->Hp() <= 0 || isDead()) return;
     zombieBoom = zombie;
     zombie->BoomHurt(attackValue(), false);
-    Dead(false, 0.0f, false, true);
+    Dead({.deadRattle = true});
 }
 
 void PotatoMine::DeadrattleEvent() {

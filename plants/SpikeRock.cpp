@@ -22,7 +22,7 @@ float SpikeRock::HandleHurt(float hurt, bool isFlat) {
         SetSpikes(State2);
     else if (before <= 4)
         SetSpikes({});
-    if (noFlatNum == 0) Dead(false, 0.0f, false, true);
+    if (noFlatNum == 0) Dead({.deadRattle = true});
     return 0.0f;
 }
 

@@ -131,7 +131,7 @@ void Squash::Emmm() {
     BaseAnimSpeed(2.0f);
     SendKindRecord(0, 0, 0);
     UnFrozen(10);
-    Dead(false, 10.0f, false, true);
+    Dead({.waitTime = 10.0f, .deadRattle = true});
 }
 
 void Squash::FlytoHigh() {
@@ -187,11 +187,11 @@ eng::Routine Squash::DoDown() {
         if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().EFObj))
             if (auto* splash = obj->GetComponent<EFObj>())
                 splash->CreateInit(pos.x - 0.75f, pos.y + 0.95f, 3, {1, 1, 1, 1}, GetBulletSortOrder(0));
-        Dead(false, 0.0f, false, true);
+        Dead({.deadRattle = true});
         co_return;
     }
     co_await eng::Wait(0.5f);
-    Dead(false, 0.0f, false, true);
+    Dead({.deadRattle = true});
 }
 
 void Squash::Land() {

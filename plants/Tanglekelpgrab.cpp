@@ -53,7 +53,7 @@ void Tanglekelpgrab::Over() {
     }
     if (Tanglekelp* kelp = Tanglekelp_.Get(); kelp && kelp->gameObject()->activeInHierarchy()) {
         kelp->CreateSplash();
-        kelp->Dead(false, 0.0f, false, true);
+        kelp->Dead({.deadRattle = true});
     }
     Tanglekelp_ = nullptr;
     zombie = nullptr;

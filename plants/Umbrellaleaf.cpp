@@ -48,7 +48,7 @@ void Umbrellaleaf::FrameChangeEvent(eng::ClipPlayer& clip) {
     if (frame == kLowerFrame) {
         clip.SetSortingOrder(SortOrder);
         if (isStruct) {
-            Dead(false, 0.0f, false, true);
+            Dead({.deadRattle = true});
             return;
         }
     }

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
                       }});
     events.push_back({shot - 0.35f, [&] {
                           if (auto* m = static_cast<PotatoMine*>(find(PlantType::PotatoMine)))
-                              m->Dead(false, 0.0f, false, true);
+                              m->Dead({.deadRattle = true});
                       }});
     events.push_back({shot - 1.2f, [&] {
                           if (ZombieBase* z = s.Zombie(0, 3, -3.4f)) z->canIce = z->canFrozen = false;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/Placement.h"
 #include "core/GameConf.h"
 #include "core/GameManager.h"
 #include "core/LVManager.h"
@@ -125,8 +126,9 @@ int main(int argc, char** argv) {
     for (eng::Vec2 at :
          {eng::Vec2{-5.5f, 1.5f}, eng::Vec2{-4.0f, 0.0f}, eng::Vec2{-2.5f, 0.0f}, eng::Vec2{-5.5f, -1.5f}})
         if (Grid* g = MapManager::Instance()->GetGridByWorldPos(at))
-            bank->PlantConfirm(plants->GetNewPlant(at.x < -5 ? PlantType::SunFlower : PlantType::PeaShooter),
-                               g, -2, 3, "me");
+            Placement::Of(world).PlantConfirm(
+                plants->GetNewPlant(at.x < -5 ? PlantType::SunFlower : PlantType::PeaShooter), g,
+                NeedSunCode::Free, PlaceCode::Quiet, "me");
     Run(world, 0.5f);
     if (stage == "shovel") {
         const eng::Vec2 at = cam->GetComponent<eng::Camera>()->WorldToScreen(target->Position);

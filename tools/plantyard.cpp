@@ -1,5 +1,5 @@
 // Every plant kind standing on the front yard, placed the way a player places them: each plant
-// comes from the plant registry and goes on its cell through the seed bank's PlantConfirm. The
+// comes from the plant registry and goes on its cell through the placement rules' PlantConfirm. The
 // yard's 9 x 5 cells cannot hold 56 plants one to a cell, so the kinds are split over two yards
 // (1..28 and 29..56, seven to a lane) and each yard is shot by day and again after the clock has
 // turned to night. The plants are placed by day, so the mushrooms sleep (marker shown) in both.
@@ -20,6 +20,7 @@
 #include "board/FrontYard.h"
 #include "board/GobalLight.h"
 #include "board/MapBase.h"
+#include "board/Placement.h"
 #include "core/CameraControl.h"
 #include "core/GameConf.h"
 #include "core/LV.h"
@@ -66,7 +67,7 @@ bool StandsHigh(PlantType kind) { return PlantStatTable::Of(kind).offSet.y > 0.5
 // lane; a kind that stands high takes a cell of the last lane, with the cell above it left free.
 bool PlaceKinds(eng::World& world, MapBase* yard, int first) {
     PlantManager* plants = PlantManager::Instance();
-    SeedBank* bank = SeedBank::Instance();
+    Placement* rules = Placement::Find();
     const auto& cells = yard->GridList();
     const int last = std::min(first + kPerYard - 1, kPlantTypeCount);
     std::vector<bool> taken(static_cast<size_t>(kColumns * 5), false);
@@ -97,7 +98,7 @@ bool PlaceKinds(eng::World& world, MapBase* yard, int first) {
         }
         Grid* g = cells[static_cast<size_t>((slot / kColumns) * 9 + slot % kColumns)];
         PlantBase* p = plants->GetNewPlant(kind);
-        if (!p || !bank->PlantConfirm(p, g, -2, 3, "")) {
+        if (!p || !rules->PlantConfirm(p, g, NeedSunCode::Free, PlaceCode::Quiet, "")) {
             std::fprintf(stderr, "could not place %s\n", PlantTypeName(kind));
             ok = false;
         }

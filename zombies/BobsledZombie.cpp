@@ -171,7 +171,7 @@ void BobsledZombie::Dismount(BobsledZombie& member) {
     if (member.capsuleCollider2D && member.state != ZombieState::Dead)
         member.capsuleCollider2D->SetEnabled(true);
     if (member.animator && member.state != ZombieState::Dead) {
-        member.animator->SetInteger("Change", 11);
+        member.animator->SetInteger("Change", ZombieChange::Walk);
         member.animator->Play("walk1", 0.0f);
     }
     if (eng::Transform* t = member.anim.Get()) t->SetLocalPosition(member.animLocalPos);

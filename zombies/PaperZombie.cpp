@@ -53,11 +53,13 @@ void PaperZombie::CheckState() {
     // The tantrum plays to its end whatever the zombie does meanwhile (a meal that ends, a turn),
     // so the roar always comes.
     if (inTantrum_ && state != ZombieState::Dead) {
-        SetAnimatorChange(41);
+        SetAnimatorChange(ZombieChange::Special);
         return;
     }
-    if (state == ZombieState::Attack) SetAnimatorChange(doorHp > 0 ? 21 : 22);
-    if (state == ZombieState::Walk) SetAnimatorChange(doorHp > 0 ? 11 : 12);
+    if (state == ZombieState::Attack)
+        SetAnimatorChange(doorHp > 0 ? ZombieChange::Attack : ZombieChange::SecondAttack);
+    if (state == ZombieState::Walk)
+        SetAnimatorChange(doorHp > 0 ? ZombieChange::Walk : ZombieChange::SecondWalk);
 }
 
 void PaperZombie::DoorHpReduceEvent() {
@@ -65,7 +67,7 @@ void PaperZombie::DoorHpReduceEvent() {
         anCanMove = false;
         if (state != ZombieState::Dead) {
             inTantrum_ = true;
-            SetAnimatorChange(41);
+            SetAnimatorChange(ZombieChange::Special);
         }
         PlayAudio(AudioConf::Get().paper_rip);
     } else {
@@ -100,7 +102,7 @@ void PaperZombie::SpecialAnimEvent1() {
     Speed(kRageSpeed);
     anCanMove = true;
     State(ZombieState::Walk);
-    SetAnimatorChange(12);
+    SetAnimatorChange(ZombieChange::SecondWalk);
     HeadRenderer.SetPicture(redEye);
     normalHead = redEye;
     pupils.Show(false);

@@ -70,22 +70,22 @@ void Polevaulter::CheckState() {
             Speed(kWalkSpeed);
             break;
         case ZombieState::Walk:
-            SetAnimatorChange(11);
+            SetAnimatorChange(ZombieChange::Walk);
             break;
         case ZombieState::Attack:
             if (isJump) {
-                SetAnimatorChange(21);
+                SetAnimatorChange(ZombieChange::Attack);
             } else {
                 // Whatever sent the runner here, it vaults instead of biting.
                 canButter = false;
                 canIce = false;
-                SetAnimatorChange(41);
+                SetAnimatorChange(ZombieChange::Special);
             }
             break;
         case ZombieState::Dead:
             if (Shadow) Shadow->SetEnabled(false);
             if (capsuleCollider2D) capsuleCollider2D->SetEnabled(false);
-            SetAnimatorChange(31);
+            SetAnimatorChange(ZombieChange::Dead);
             break;
     }
 }

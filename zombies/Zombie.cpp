@@ -152,11 +152,12 @@ void Zombie::CheckState() {
             break;
         case ZombieState::Walk:
             Speed(DefSpeed());
-            SetAnimatorChange(inWater ? 13 : rng.Range(11, 13));
+            SetAnimatorChange(inWater ? ZombieChange::InWater
+                                      : rng.Range(ZombieChange::Walk, ZombieChange::SecondWalk + 1));
             if (IsDoorKind() && doorHp > 0) IsDoorArm(true);
             break;
         case ZombieState::Attack:
-            SetAnimatorChange(21);
+            SetAnimatorChange(ZombieChange::Attack);
             if (IsDoorKind()) IsDoorArm(false);
             break;
         case ZombieState::Dead:

@@ -34,13 +34,19 @@ class ZombieAnimEvent;
 struct Grid;
 struct SynItem;
 
-// Values of the animator parameter "Change" that the base writes. Kinds add their own: 12 and 22
-// (second walk and eat), 13 (in water), 30..39 (death variants), 41 and 42 (special actions).
+// Values of the animator parameter "Change" (the animator files hold the same numbers): the base
+// writes Idel, Walk, Attack and Dead; kinds add the second walk and eat, the walk in water, death
+// variants in 30..39 and their special actions.
 namespace ZombieChange {
 inline constexpr int Idel = 0;  // leaves the walk, eat and death animations
 inline constexpr int Walk = 11;
+inline constexpr int SecondWalk = 12;
+inline constexpr int InWater = 13;
 inline constexpr int Attack = 21;
+inline constexpr int SecondAttack = 22;
 inline constexpr int Dead = 31;
+inline constexpr int Special = 41;  // a kind's own action (the vault, the torn paper's tantrum)
+inline constexpr int SecondSpecial = 42;
 inline constexpr int DeadFirst = 30;  // a dead zombie only switches between 30..39
 inline constexpr int DeadLast = 39;
 }  // namespace ZombieChange

@@ -99,3 +99,23 @@ TEST(Lightning, AnEmptyCellOnlyClaps) {
     EXPECT_EQ(z->hp, 5000);
     EXPECT_EQ(f.bolt->StruckGrid(), nullptr);
 }
+
+TEST(Lightning, ABattleResetMidStrikeTouchesNothing) {
+    StrikeFixture f;
+    Grid* old = f.Cell(4, 2);
+    f.Tough(old);
+    f.bolt->gameObject()->SetActive(true);
+    f.bolt->LightGrid(old, nullptr);
+    f.h.StepSeconds(0.1f);
+    f.maps->ResetScence();
+    f.h.StepFrames(2);  // the old yard and its cells are gone
+    EXPECT_EQ(f.bolt->StruckGrid(), nullptr) << "the retired cell reads empty";
+    // The next battle's yard stands where the old one did; the old strike must not land on it.
+    f.Yard();
+    PlantBase* fresh = f.Tough(f.Cell(4, 2));
+    RegistryZombie* z = f.Tough(f.Cell(4, 2), 0.0f);
+    f.h.StepSeconds(0.8f);
+    EXPECT_EQ(fresh->hp, 5000.0f);
+    EXPECT_EQ(z->hp, 5000);
+    EXPECT_FALSE(f.bolt->gameObject()->activeSelf()) << "the strike still ends";
+}

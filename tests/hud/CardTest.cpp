@@ -4,6 +4,7 @@
 
 #include "../net/NetCapture.h"
 #include "BankFixture.h"
+#include "board/Placement.h"
 #include "core/Grid.h"
 #include "core/MapManager.h"
 #include "engine/render/SpriteRenderer.h"
@@ -312,7 +313,8 @@ TEST(GuestRequests, RefuseUnknownZombieKindsAndPositionsWithoutACell) {
     b.FromGuest<net::GuestMsg::PlacePlant>(
         PlantSpawn{0, "", {500.0f, 500.0f}, static_cast<int>(P::SunFlower), 0, 0});
     EXPECT_EQ(b.plants->plants.size(), 0u);
-    EXPECT_TRUE(b.bank->PlaceGuestZombie(ZombieSpawnApply{0, 0, 9999, b.Cell(5, 2)->Position}, "guest") ==
+    EXPECT_TRUE(Placement::Of(b.h.world())
+                    .PlaceGuestZombie(ZombieSpawnApply{0, 0, 9999, b.Cell(5, 2)->Position}, "guest") ==
                 false);
 }
 
@@ -321,7 +323,7 @@ TEST(CardPlacing, AZombieCardPlacesItsZombieForThePlayerAndPaysInMoon) {
     UIPlantCardNC* zc = b.Card(P::Nope, 75, 7.5f);
     zc->CardZombieType = ZombieType::ConeZombie;
     zc->isNeedSun = false;
-    b.bank->isRatZombie = true;
+    Placement::Of(b.h.world()).isRatZombie = true;
     b.bank->CardNum = 6;
     b.bank->SpawnCardSlot();
     b.bank->StartMove(SeedBankType::MoonBank);

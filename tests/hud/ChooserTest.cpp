@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Placement.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
@@ -109,7 +110,7 @@ TEST(ChooserTable, CardsAreNumberedAcrossPagesInOrder) {
     EXPECT_EQ(b.zombies->GetCardInfo(ZombieType::NormalZombie)->CardZombieType, ZombieType::NormalZombie);
     EXPECT_FALSE(b.zombies->GetCardInfo(ZombieType::NormalZombie)->isNeedSun);
     EXPECT_EQ(b.zombies->GetCardInfo(ZombieType::Nope), nullptr);
-    EXPECT_EQ(b.bank->PlantCardCost(P::PeaShooter), b.Card(P::PeaShooter)->NeedNum);
+    EXPECT_EQ(Placement::Of(b.h.world()).PlantCardCost(P::PeaShooter), b.Card(P::PeaShooter)->NeedNum);
 }
 
 TEST(ChooserTable, RowsOfTheWrongTypeAreLoggedAndLeftOut) {

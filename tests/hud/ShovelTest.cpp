@@ -8,6 +8,7 @@
 
 #include "../board/YardFixture.h"
 #include "../net/NetCapture.h"
+#include "board/Placement.h"
 #include "board/Snow.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
@@ -72,7 +73,8 @@ struct ShovelBench : test::YardFixture {
     Grid* Cell(int c, int r) { return yard->gridList[static_cast<size_t>(r * 9 + c)]; }
     PlantBase* Put(P kind, Grid* g, const std::string& who = "me") {
         PlantBase* p = plants->GetNewPlant(kind);
-        EXPECT_TRUE(bank->PlantConfirm(p, g, -2, 3, who)) << PlantTypeName(kind);
+        EXPECT_TRUE(Placement::Of(h.world()).PlantConfirm(p, g, NeedSunCode::Free, PlaceCode::Quiet, who))
+            << PlantTypeName(kind);
         return p;
     }
     Snow* SnowOn(Grid* g, int lvl) {

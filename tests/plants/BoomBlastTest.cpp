@@ -94,7 +94,7 @@ TEST(Blast, SleepingCherryExplodesWhenEatenSleepingMushroomsAndDugUpPlantsDoNot)
         if (c.asleep && !p->isSleeping) p->GoSleep(false);
         ASSERT_EQ(p->isSleeping, c.asleep);
         eng::Ref<ZombieBase> z = f.Still(2, 2.0f);
-        p->Dead(false, 0.0f, false, !c.shovel);  // the shovel kills without deathrattle
+        p->Dead({.deadRattle = !c.shovel});  // the shovel kills without deathrattle
         const bool changed = BoomFixture::Dying(z.Get()) || z->isIcetrap;
         EXPECT_EQ(changed, c.blows) << PlantTypeName(c.kind);
         EXPECT_EQ(f.Cell(4, 2)->HaveCrater(), c.blows && c.kind == PlantType::DoomShroom);

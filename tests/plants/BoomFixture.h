@@ -38,7 +38,7 @@ struct BoomFixture : PeaFixture {
         return p;
     }
     // The plant's deathrattle at once, as when it is eaten.
-    static void Eaten(PlantBase* p) { p->Dead(false, 0.0f, false, true); }
+    static void Eaten(PlantBase* p) { p->Dead({.deadRattle = true}); }
     static bool Dying(const ZombieBase* z) { return !z || z->State() == ZombieState::Dead || z->Hp() <= 0; }
     // Steps until the predicate holds or `seconds` pass; the seconds it took (-1: never).
     template <class P>

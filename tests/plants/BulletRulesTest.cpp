@@ -160,7 +160,7 @@ TEST(Torchwood, WarmsAndLightsItsCellsWhileBurningAndTakesItAllBack) {
     EXPECT_EQ(counts(), before);
     wood->GoAwake(false);
     EXPECT_EQ(counts(), lit);
-    wood->Dead(false, 0.0f, false, false);
+    wood->Dead({});
     EXPECT_EQ(counts(), before);
 }
 

@@ -50,14 +50,14 @@ TEST_P(CobCost, NeedsAndChargesTheCellsWithoutAKernelPult) {
     EXPECT_FALSE(probe->SpecialPlantCheck(first, 500, "")) << "one sun short";
     f.purse->SunNum(static_cast<float>(500 + c.extra));
     EXPECT_TRUE(probe->SpecialPlantCheck(first, 500, ""));
-    probe->Dead(false, 0.0f, true, false);
+    probe->Dead({.synClient = true});
 
     PlantBase* cannon = f.Place(PlantType::CobCannon, first);
     EXPECT_FLOAT_EQ(f.purse->SunNum(), 500.0f) << "the card's own cost is the seed bank's to charge";
     EXPECT_EQ(first->CurrPlantBase(), cannon);
     EXPECT_EQ(second->CurrPlantBase(), cannon);
     for (auto& p : pults) EXPECT_TRUE(!p || p->isDead()) << "the kernel-pults under it are gone";
-    cannon->Dead(false, 0.0f, false, false);
+    cannon->Dead({});
     EXPECT_EQ(first->CurrPlantBase(), nullptr);
     EXPECT_EQ(second->CurrPlantBase(), nullptr) << "its death frees both cells";
 }

@@ -84,7 +84,7 @@ TEST(Magnetshroom, ADeathWhileHoldingLeavesNoPieceBehind) {
     while (magnet->CDover && f.h.world().time().time < 10.0) f.h.StepFrames(1);
     eng::Ref<eng::SpriteRenderer> piece = magnet->Equip;
     ASSERT_TRUE(piece);
-    magnet->Dead(false, 0.0f, false, true);
+    magnet->Dead({.deadRattle = true});
     f.h.StepFrames(2);
     EXPECT_FALSE(piece);
 }

@@ -95,7 +95,7 @@ TEST(PlantSetUp, EveryKindOfThisFolderStandsOnItsCellWithItsPartsFound) {
         EXPECT_EQ(p->Hp(), p->MaxHp());
         eng::Vec2 want = g->Position + p->offSet();
         EXPECT_NEAR(p->transform()->position().y, want.y, 1e-4f) << e.className;
-        p->Dead(false, 0.0f, false, false);
+        p->Dead({});
     }
 }
 
@@ -135,7 +135,7 @@ TEST(PlantSleep, AtNightOneOtherPlantInEightSleepsAndNoneWhileTheRuleForbidsIt) 
     for (int i = 0; i < 800; ++i) {
         PlantBase* p = f.Place(PlantType::Repeater, f.Cell(i % 9, i / 9 % 5));
         asleep += p->isSleeping ? 1 : 0;
-        p->Dead(false, 0.0f, false, false);
+        p->Dead({});
     }
     EXPECT_GT(asleep, 70);
     EXPECT_LT(asleep, 130);
@@ -167,10 +167,10 @@ TEST(PlantDeath, ADeadPlantLeavesTheRegistryForThePoolAndEveryOutsideHandleReads
     eng::Ref<PlantBase> ref = p;
     eng::GameObject* obj = p->gameObject();
     const eng::Template* tmpl = PlantManager::GetPlantByType(PlantType::Chomper)->Resolve();
-    p->Dead(false, 2.0f, false, true);
+    p->Dead({.waitTime = 2.0f, .deadRattle = true});
     EXPECT_TRUE(ref) << "still there during its wait";
     EXPECT_FALSE(f.Cell(5, 1)->CurrPlantBase()) << "but off its cell at once";
-    p->Dead(false, 0.0f, false, true);  // a second death ends the wait
+    p->Dead({.deadRattle = true});  // a second death ends the wait
     EXPECT_FALSE(ref);
     EXPECT_TRUE(f.pm->plants.empty());
     EXPECT_EQ(PoolManager::Instance().ParkedCount(tmpl), 1u);
@@ -191,7 +191,7 @@ TEST(PlantDeath, TheStackFallsApartByTheRules) {
     PlantBase* pot = f.Place(PlantType::Pot, a);
     eng::Ref<PlantBase> carried = f.OnCarrier(PlantType::PeaShooter, pot);
     eng::Ref<PlantBase> potPumpkin = f.Around(pot);
-    pot->Dead(false, 0.0f, false, true);
+    pot->Dead({.deadRattle = true});
     EXPECT_FALSE(carried);
     EXPECT_FALSE(potPumpkin);
     EXPECT_FALSE(a->CurrPlantBase());
@@ -200,7 +200,7 @@ TEST(PlantDeath, TheStackFallsApartByTheRules) {
     Grid* b = f.Cell(2, 0);
     PlantBase* inside = f.Place(PlantType::Repeater, b);
     PlantBase* pumpkin = f.Around(inside);
-    inside->Dead(false, 0.0f, false, true);
+    inside->Dead({.deadRattle = true});
     EXPECT_EQ(b->CurrPlantBase(), pumpkin);
     EXPECT_FALSE(pumpkin->isDead());
 
@@ -208,7 +208,7 @@ TEST(PlantDeath, TheStackFallsApartByTheRules) {
     Grid* c = f.Cell(3, 0);
     PlantBase* flat = f.Place(PlantType::Repeater, c);
     eng::Ref<PlantBase> flatPumpkin = f.Around(flat);
-    flat->Dead(true, 0.0f, false, true);
+    flat->Dead({.isFlat = true, .deadRattle = true});
     EXPECT_TRUE(flatPumpkin->isDead());
     EXPECT_FALSE(c->CurrPlantBase());
 
@@ -216,7 +216,7 @@ TEST(PlantDeath, TheStackFallsApartByTheRules) {
     Grid* d = f.Cell(4, 0);
     PlantBase* pot2 = f.Place(PlantType::Pot, d);
     PlantBase* onPot = f.OnCarrier(PlantType::Cactus, pot2);
-    onPot->Dead(false, 0.0f, false, true);
+    onPot->Dead({.deadRattle = true});
     EXPECT_FALSE(pot2->CarryPlant);
     EXPECT_EQ(d->CurrPlantBase(), pot2);
 }
@@ -228,8 +228,8 @@ TEST(PlantDeath, AFlatDeathOnLandShowsTheSquashedBodyForASecondButNotOnOpenWater
     water->isWaterGrid = true;
     eng::Ref<PlantBase> squashed = f.Place(PlantType::PeaShooter, land);
     eng::Ref<PlantBase> sunk = f.Place(PlantType::SeaShroom, water);
-    squashed->Dead(true, 0.0f, false, true);
-    sunk->Dead(true, 0.5f, false, true);
+    squashed->Dead({.isFlat = true, .deadRattle = true});
+    sunk->Dead({.isFlat = true, .waitTime = 0.5f, .deadRattle = true});
     ASSERT_TRUE(squashed);
     EXPECT_FLOAT_EQ(squashed->transform()->localScale().y, 0.4f);
     ASSERT_TRUE(sunk);

@@ -61,7 +61,7 @@ TEST_P(PlantDeathRecord, CarriesHowThePlantDied) {
     f.Host();
     test::NetCapture net(f.h.world());
     PlantBase* p = f.Placed(c.type, 3, 41);
-    p->Dead(c.isFlat, 0.25f, false, c.deadRattle);
+    p->Dead({.isFlat = c.isFlat, .waitTime = 0.25f, .deadRattle = c.deadRattle});
     auto sent = net.Sent<net::HostMsg::SynBag>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].OnlineId, 41);
@@ -96,7 +96,7 @@ TEST(PlantRecords, AGuestWaitsForTheHostAndThenReplaysItsRecords) {
     SyncFixture f;
     f.Guest();
     eng::Ref<PlantBase> p = f.Placed(PlantType::Repeater, 4, 12);
-    p->Dead(false, 0.0f, false, true);
+    p->Dead({.deadRattle = true});
     p->GoSleep(false);
     p->Frozen({0, 0}, false, 5);
     p->Ice(false);

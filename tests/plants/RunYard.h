@@ -3,8 +3,8 @@
 // player's card puts it.
 #include <gtest/gtest.h>
 
+#include "board/Placement.h"
 #include "core/GameConf.h"
-#include "hud/SeedBank.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "support/BattleFixture.h"
@@ -21,19 +21,19 @@ inline MapBase* BackYardBattle(BattleFixture& f) {
     return f.Yard();
 }
 
-// A plant of the kind put on the cell through the seed bank, free of charge: the bank's rules must
+// A plant of the kind put on the cell through the placement rules, free of charge: they must
 // allow it there (a lily pad first for the kinds that need one); null when they do not.
 inline PlantBase* PlaceAsPlayer(PlantType kind, Grid* cell) {
-    SeedBank* bank = SeedBank::Instance();
+    Placement* rules = Placement::Find();
     PlantBase* p = PlantManager::Instance()->GetNewPlant(kind);
-    if (!bank || !p || !cell) return nullptr;
-    if (!bank->CheckPlant(p, cell, -2, "")) {
-        ADD_FAILURE() << "the seed bank refuses a " << PlantTypeName(kind) << " on cell (" << cell->Point.x
-                      << ", " << cell->Point.y << ")";
-        p->Dead(false, 0.0f, true, false);
+    if (!rules || !p || !cell) return nullptr;
+    if (!rules->CheckPlant(p, cell, NeedSunCode::Free, "")) {
+        ADD_FAILURE() << "the placement rules refuse a " << PlantTypeName(kind) << " on cell ("
+                      << cell->Point.x << ", " << cell->Point.y << ")";
+        p->Dead({.synClient = true});
         return nullptr;
     }
-    return bank->PlantConfirm(p, cell, -2, 0, "") ? p : nullptr;
+    return rules->PlantConfirm(p, cell, NeedSunCode::Free, PlaceCode::Ordinary, "") ? p : nullptr;
 }
 
 // A plant of the kind set straight onto an empty land cell as its main plant, outside the bank.

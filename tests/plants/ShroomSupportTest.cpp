@@ -81,7 +81,7 @@ TEST(Plantern, LightsItsBlockWithoutCornersAndTwoPlanternsAddUpAndTakeBackTheirS
     EXPECT_EQ(f.Light(7, 2), 4);
     EXPECT_EQ(f.Light(4, 2), 4);
     EXPECT_EQ(f.FogLight(fog, 5, 2), 2);
-    b->Dead(false, 0.0f, false, true);
+    b->Dead({.deadRattle = true});
     f.h.StepFrames(1);
     for (const LightCase& c : cases) {
         EXPECT_EQ(f.Light(4 + c.dc, 2 + c.dl), c.light) << "after the death: " << c.name;
@@ -243,7 +243,7 @@ TEST(Torchwood, ClearsTheFogOverItsFiveCellsAndGivesItBackWhenItGoes) {
     PlantBase* torch = f.Awake(PlantType::Torchwood, f.Cell(4, 2));
     ASSERT_FALSE(torch->isSleeping);
     for (const LightCase& c : cases) EXPECT_EQ(f.FogLight(fog, 4 + c.dc, 2 + c.dl), c.light) << c.name;
-    torch->Dead(false, 0.0f, false, true);
+    torch->Dead({.deadRattle = true});
     f.h.StepFrames(1);
     for (const LightCase& c : cases)
         EXPECT_EQ(f.FogLight(fog, 4 + c.dc, 2 + c.dl), 0) << "after the death: " << c.name;

@@ -40,7 +40,7 @@ TEST(SpikeRock, TakesOtherBlowsInFullAndGetsItsChargesBackInANewLife) {
     EXPECT_FLOAT_EQ(rock->Hp(), 200);
     rock->isSleeping = false;
     for (int i = 0; i < 3; ++i) rock->Hurt(500, {0, -1}, nullptr, true);
-    rock->Dead(false, 0, false, false);
+    rock->Dead({});
     auto* again = static_cast<SpikeRock*>(f.Place(PlantType::SpikeRock, f.Cell(5, 2)));
     EXPECT_EQ(again->noFlatNum, 9);
     const eng::Sprite* s = again->REnderer->GetTexture("_SpecialTex");

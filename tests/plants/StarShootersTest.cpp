@@ -249,7 +249,7 @@ TEST(Glowstarfruit, SuperShotLaunchesOnDeathAndRechargesTenSecondsAfterItEnds) {
         ASSERT_TRUE(star);
         EXPECT_FLOAT_EQ(star->rigibody->velocity().x, 0.0f) << "it grows on the plant";
         if (dies) {
-            glow->Dead(false, 0.0f, false, true);
+            glow->Dead({.deadRattle = true});
             EXPECT_GT(star->rigibody->velocity().x, 0.0f) << "launched by the death";
             continue;
         }

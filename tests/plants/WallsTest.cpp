@@ -57,7 +57,7 @@ TEST(WornLook, ANewLifeStartsInTheOwnLook) {
     PlantBase* nut = f.Place(PlantType::WallNut, f.Cell(1, 1));
     nut->Hurt(3000, {0, 0}, nullptr, false);
     ASSERT_NE(test::KindsFixture::Look(nut), "");
-    nut->Dead(false, 0, false, false);
+    nut->Dead({});
     PlantBase* again = f.Place(PlantType::WallNut, f.Cell(1, 1));
     ASSERT_EQ(again->gameObject(), nut->gameObject());  // the pooled copy came back
     EXPECT_EQ(test::KindsFixture::Look(again), "");

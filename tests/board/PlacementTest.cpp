@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "../board/YardFixture.h"
 #include "../net/NetCapture.h"
+#include "YardFixture.h"
+#include "board/Placement.h"
 #include "core/GameManager.h"
 #include "core/LV.h"
 #include "core/PlayerManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "hud/HudNetHandlers.h"
-#include "hud/SeedBank.h"
 #include "net/NetService.h"
 #include "net/PvPSelector.h"
 #include "net/SocketServer.h"
@@ -30,15 +30,15 @@ struct KindPlant : PlantBase {
     P plantType() const override { return kind; }
 };
 
-// A front yard with the plant registry, the purses, the lobby and the bank; the local player
+// A front yard with the plant registry, the purses, the lobby and the placement rules; the local player
 // is "me" and owns no store item unless a test gives it.
 struct Bench : test::YardFixture {
-    SeedBank* bank = nullptr;
+    Placement* rules = nullptr;
     FrontYard* yard = nullptr;
 
     Bench() {
         Make<GameManager, LV, PlantManager, PlayerManager, PvPSelector, SocketServer>();
-        bank = h.Make<SeedBank>("SeedBank");
+        rules = &Placement::Install(h.world());
         PlantManager::RegisterClasses(h.world());
         yard = Build();
         h.StepFrames(1);
@@ -58,12 +58,13 @@ struct Bench : test::YardFixture {
     // Places a plant free and quiet, for building a cell's stack.
     PlantBase* Put(P kind, Grid* g, const std::string& who = "me") {
         PlantBase* p = New(kind);
-        EXPECT_TRUE(bank->PlantConfirm(p, g, -2, 3, who)) << PlantTypeName(kind);
+        EXPECT_TRUE(rules->PlantConfirm(p, g, NeedSunCode::Free, PlaceCode::Quiet, who))
+            << PlantTypeName(kind);
         return p;
     }
     bool Check(P kind, Grid* g, int cost = 0, const std::string& who = "me") {
         PlantBase* p = New(kind);
-        bool ok = bank->CheckPlant(p, g, cost, who);
+        bool ok = rules->CheckPlant(p, g, cost, who);
         p->gameObject()->SetActive(false);
         return ok;
     }
@@ -150,22 +151,22 @@ const RuleCase kRules[] = {
      true},
     {"CardTableCostFits", P::PeaShooter, -1,
      [](Bench& b, Grid*) {
-         b.bank->plantCardCost = [](P) { return std::optional<int>(75); };
+         b.rules->plantCardCost = [](P) { return std::optional<int>(75); };
          b.SetSun(75);
      },
      true},
     {"CardTableCostTooHigh", P::PeaShooter, -1,
      [](Bench& b, Grid*) {
-         b.bank->plantCardCost = [](P) { return std::optional<int>(75); };
+         b.rules->plantCardCost = [](P) { return std::optional<int>(75); };
          b.SetSun(74);
      },
      false},
     {"KindWithoutCard", P::PeaShooter, -1,
-     [](Bench& b, Grid*) { b.bank->plantCardCost = [](P) { return std::optional<int>(); }; }, false},
+     [](Bench& b, Grid*) { b.rules->plantCardCost = [](P) { return std::optional<int>(); }; }, false},
     {"ZombieChooserCardOfAPlant", P::MoonTombStone, -1,
      [](Bench& b, Grid*) {
-         b.bank->plantCardCost = [](P) { return std::optional<int>(); };
-         b.bank->zombieChooserPlantCost = [](P) { return std::optional<int>(150); };
+         b.rules->plantCardCost = [](P) { return std::optional<int>(); };
+         b.rules->zombieChooserPlantCost = [](P) { return std::optional<int>(150); };
          b.SetMoon(149);
      },
      false},
@@ -264,7 +265,7 @@ const RuleCase kRules[] = {
     {"PotUnderCobCannon", P::Pot, 0,
      [](Bench& b, Grid* g) {
          PlantBase* cob = b.New(P::CobCannon);
-         b.bank->PlantConfirm(cob, g, -2, 3, "me");
+         b.rules->PlantConfirm(cob, g, -2, 3, "me");
          g->CurrPlantBase(cob);  // the cannon takes its cell itself
      },
      false},
@@ -303,8 +304,8 @@ TEST_P(TeamSides, SplitTheYard) {
     Grid* g = b.Cell(3, 3);
     g->CurrGridType = c.cell;
     EXPECT_EQ(b.Check(P::PeaShooter, g, 0, c.placer), c.plant);
-    EXPECT_EQ(b.bank->CheckZombie(ZombieType::NormalZombie, g, 0, c.placer), c.zombie);
-    EXPECT_EQ(b.bank->CheckZombie(ZombieType::BungiZombie, g, 0, c.placer), c.bungee);
+    EXPECT_EQ(b.rules->CheckZombie(ZombieType::NormalZombie, g, 0, c.placer), c.zombie);
+    EXPECT_EQ(b.rules->CheckZombie(ZombieType::BungiZombie, g, 0, c.placer), c.bungee);
 }
 
 const SideCase kSides[] = {
@@ -338,15 +339,15 @@ TEST(CheckZombie, RefusesKindsTheFactoryCannotMakeAndCostsWithoutACard) {
     for (ZombieType t :
          {ZombieType::Nope, ZombieType::FlagConeZombie, ZombieType::FlagStoolZombie,
           ZombieType::FlagBucketSwampZombie, ZombieType::DiscoZombie, ZombieType::BackupZombie})
-        EXPECT_FALSE(b.bank->CheckZombie(t, g, 0, "me")) << ZombieTypeName(t);
-    EXPECT_FALSE(b.bank->CheckZombie(ZombieType::PvPTarget, nullptr, 0, "me")) << "no cell";
-    EXPECT_TRUE(b.bank->CheckZombie(ZombieType::ConeZombie, g, 0, "me"));
-    EXPECT_FALSE(b.bank->CheckZombie(ZombieType::ConeZombie, g, -1, "me")) << "no card to cost it";
-    b.bank->zombieCardCost = [](ZombieType) { return std::optional<int>(125); };
+        EXPECT_FALSE(b.rules->CheckZombie(t, g, 0, "me")) << ZombieTypeName(t);
+    EXPECT_FALSE(b.rules->CheckZombie(ZombieType::PvPTarget, nullptr, 0, "me")) << "no cell";
+    EXPECT_TRUE(b.rules->CheckZombie(ZombieType::ConeZombie, g, 0, "me"));
+    EXPECT_FALSE(b.rules->CheckZombie(ZombieType::ConeZombie, g, -1, "me")) << "no card to cost it";
+    b.rules->zombieCardCost = [](ZombieType) { return std::optional<int>(125); };
     b.SetMoon(124);
-    EXPECT_FALSE(b.bank->CheckZombie(ZombieType::ConeZombie, g, -1, "me"));
+    EXPECT_FALSE(b.rules->CheckZombie(ZombieType::ConeZombie, g, -1, "me"));
     b.SetMoon(125);
-    EXPECT_TRUE(b.bank->CheckZombie(ZombieType::ConeZombie, g, -1, "me"));
+    EXPECT_TRUE(b.rules->CheckZombie(ZombieType::ConeZombie, g, -1, "me"));
 }
 
 // --- the stack -------------------------------------------------------------------------------
@@ -370,7 +371,7 @@ TEST_P(Stacking, BuildsTheCell) {
     c.setup(b, g);
     b.SetSun(10000);
     PlantBase* n = b.New(c.placed);
-    ASSERT_TRUE(b.bank->PlantConfirm(n, g, c.cost, 0, "me"));
+    ASSERT_TRUE(b.rules->PlantConfirm(n, g, c.cost, 0, "me"));
     b.h.StepFrames(1);
     PlantBase* main = g->CurrPlantBase();
     ASSERT_NE(main, nullptr);
@@ -463,7 +464,7 @@ TEST(Stacking, APumpkinPassesToTheUpgradeAndTheBaseLeaves) {
     PlantBase* pumpkin = b.Put(P::Pumpkin, g);
     eng::Ref<PlantBase> oldRef = repeater;
     PlantBase* gatling = b.New(P::GatlingPea);
-    ASSERT_TRUE(b.bank->PlantConfirm(gatling, g, 250, 0, "me"));
+    ASSERT_TRUE(b.rules->PlantConfirm(gatling, g, 250, 0, "me"));
     b.h.StepFrames(1);
     EXPECT_FALSE(oldRef) << "the base died";
     EXPECT_EQ(g->CurrPlantBase(), gatling);
@@ -478,7 +479,7 @@ TEST(Stacking, ACarrierSlidUnderLiftsThePlantByItsCarryOffset) {
     PlantBase* pea = b.Put(P::PeaShooter, g);
     eng::Vec2 before = pea->gameObject()->transform()->position();
     PlantBase* pot = b.New(P::Pot);
-    ASSERT_TRUE(b.bank->PlantConfirm(pot, g, 0, 0, "me"));
+    ASSERT_TRUE(b.rules->PlantConfirm(pot, g, 0, 0, "me"));
     eng::Vec2 after = pea->gameObject()->transform()->position();
     EXPECT_FLOAT_EQ(after.y - before.y, pot->CarryOffset().y);
     EXPECT_FLOAT_EQ(after.x, before.x);
@@ -505,18 +506,18 @@ TEST_P(RefusedCombination, RegistersSendsAndChargesNothing) {
     PlantBase* carriedBefore = mainBefore->CarryPlant.Get();
     PlantBase* guardBefore = mainBefore->ProtectPlant.Get();
     int registered = b.Registered();
-    int order = b.bank->CurrOrderNum();
+    int order = b.rules->CurrOrderNum();
     int ids = b.server->itemId;
     b.SetSun(1000);
     test::NetCapture net(b.h.world());
     PlantBase* n = b.New(c.placed);
     eng::Ref<PlantBase> ref = n;
-    EXPECT_FALSE(b.bank->PlantConfirm(n, g, 100, 0, "me"));
+    EXPECT_FALSE(b.rules->PlantConfirm(n, g, 100, 0, "me"));
     b.h.StepFrames(1);
     EXPECT_FALSE(ref) << "the refused plant went back to the pool";
     EXPECT_EQ(b.Registered(), registered);
     EXPECT_EQ(b.Sun(), 1000);
-    EXPECT_EQ(b.bank->CurrOrderNum(), order);
+    EXPECT_EQ(b.rules->CurrOrderNum(), order);
     EXPECT_EQ(b.server->itemId, ids);
     EXPECT_TRUE(net.Sent<net::HostMsg::SpawnPlant>().empty());
     EXPECT_EQ(g->CurrPlantBase(), mainBefore);
@@ -549,7 +550,7 @@ TEST(PlantConfirm, DrawOrderRunsFrom14To50ThenWraps) {
     Bench b;
     std::vector<int> orders;
     for (int i = 0; i < 38; ++i) {
-        orders.push_back(b.bank->CurrOrderNum());
+        orders.push_back(b.rules->CurrOrderNum());
         b.Put(P::PeaShooter, b.Cell(i % 9, i / 9));
     }
     EXPECT_EQ(orders[0], 14);
@@ -566,11 +567,11 @@ TEST(PlantConfirm, AnImitatersPlantIsFreeAndGrey) {
     Bench b;
     b.SetSun(0);
     auto* pea = b.h.Make<GreyPlant>("PeaShooter");
-    ASSERT_TRUE(b.bank->PlantConfirm(pea, b.Cell(1, 1), -2, 1, "me"));
+    ASSERT_TRUE(b.rules->PlantConfirm(pea, b.Cell(1, 1), -2, 1, "me"));
     EXPECT_EQ(b.Sun(), 0);
     EXPECT_TRUE(pea->grey);
     auto* plain = b.h.Make<GreyPlant>("PeaShooter");
-    ASSERT_TRUE(b.bank->PlantConfirm(plain, b.Cell(2, 1), 0, 0, "me"));
+    ASSERT_TRUE(b.rules->PlantConfirm(plain, b.Cell(2, 1), 0, 0, "me"));
     EXPECT_FALSE(plain->grey);
 }
 
@@ -583,7 +584,7 @@ TEST(PlantConfirm, AnImitaterCardPlacesAnImitaterWithTheCopiedKindAndId) {
     Grid* g = b.Cell(2, 2);
     PlantBase* pea = b.New(P::PeaShooter);
     eng::Ref<PlantBase> peaRef = pea;
-    ASSERT_TRUE(b.bank->PlantConfirm(pea, g, 100, 2, "me"));
+    ASSERT_TRUE(b.rules->PlantConfirm(pea, g, 100, 2, "me"));
     b.h.StepFrames(1);
     PlantBase* imitater = g->CurrPlantBase();
     ASSERT_NE(imitater, nullptr);
@@ -626,7 +627,7 @@ TEST(PlantConfirm, AGuestBuildsTheStackButLeavesThePursesToTheHost) {
     test::NetCapture net(b.h.world());
     Grid* g = b.Cell(4, 4);
     PlantBase* p = b.New(P::PeaShooter);
-    ASSERT_TRUE(b.bank->PlantConfirm(p, g, 100, 0, "host"));
+    ASSERT_TRUE(b.rules->PlantConfirm(p, g, 100, 0, "host"));
     EXPECT_EQ(g->CurrPlantBase(), p);
     EXPECT_EQ(b.Sun(), 500);
     EXPECT_TRUE(net.Sent<net::HostMsg::SpawnPlant>().empty());
@@ -638,7 +639,7 @@ TEST(ReplacePlant, TheNewKindTakesThePlaceInWhatRemainsFreeAndQuiet) {
     Grid* inPumpkin = b.Cell(1, 3);
     PlantBase* pea = b.Put(P::PeaShooter, inPumpkin, "red2");
     PlantBase* pumpkin = b.Put(P::Pumpkin, inPumpkin);
-    PlantBase* snow = b.bank->ReplacePlant(pea, P::SnowPea);
+    PlantBase* snow = b.rules->ReplacePlant(pea, P::SnowPea);
     ASSERT_NE(snow, nullptr);
     b.h.StepFrames(1);
     EXPECT_EQ(inPumpkin->CurrPlantBase(), snow);
@@ -648,7 +649,7 @@ TEST(ReplacePlant, TheNewKindTakesThePlaceInWhatRemainsFreeAndQuiet) {
     Grid* onPot = b.Cell(2, 3);
     PlantBase* pot = b.Put(P::Pot, onPot);
     PlantBase* pea2 = b.Put(P::PeaShooter, onPot);
-    PlantBase* snow2 = b.bank->ReplacePlant(pea2, P::SnowPea);
+    PlantBase* snow2 = b.rules->ReplacePlant(pea2, P::SnowPea);
     b.h.StepFrames(1);
     EXPECT_EQ(onPot->CurrPlantBase(), pot);
     EXPECT_EQ(pot->CarryPlant.Get(), snow2);
@@ -662,7 +663,7 @@ TEST(PlaceGuestPlant, ThePlacerIsTheConnectionsGuestNeverTheNameInTheRecord) {
     b.PvP();
     b.gm->isOnline = true;
     b.server->isServerOpen = true;
-    b.bank->plantCardCost = [](P) { return std::optional<int>(100); };
+    b.rules->plantCardCost = [](P) { return std::optional<int>(100); };
     b.SetSun(1000, "me");
     b.SetSun(300, "blue1");
     test::NetCapture net(b.h.world());
@@ -671,7 +672,7 @@ TEST(PlaceGuestPlant, ThePlacerIsTheConnectionsGuestNeverTheNameInTheRecord) {
     request.PlacePlayer = "me";  // forged: the host's own name
     request.plantType = static_cast<int>(P::PeaShooter);
     request.GridPos = {-g->Position.x, g->Position.y};  // the blue guest's mirrored view
-    ASSERT_TRUE(b.bank->PlaceGuestPlant(request, "blue1"));
+    ASSERT_TRUE(b.rules->PlaceGuestPlant(request, "blue1"));
     PlantBase* placed = g->CurrPlantBase();
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->PlacePlayer, "blue1");
@@ -689,7 +690,7 @@ TEST(PlaceGuestPlant, ThePlacerIsTheConnectionsGuestNeverTheNameInTheRecord) {
                               {static_cast<int>(P::PeaShooter), 0}}) {
         request.plantType = kind;
         request.SPcode = code;
-        EXPECT_FALSE(b.bank->PlaceGuestPlant(request, "blue1")) << kind << " " << code;
+        EXPECT_FALSE(b.rules->PlaceGuestPlant(request, "blue1")) << kind << " " << code;
     }
     EXPECT_EQ(b.Registered(), registered);
     EXPECT_EQ(b.Sun("blue1"), 200);
