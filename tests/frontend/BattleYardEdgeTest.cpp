@@ -12,8 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "frontend/EdgeCheck.h"
+#include "frontend/WholeGameFixture.h"
 #include "game/GameRoot.h"
-#include "support/Harness.h"
 
 namespace {
 
@@ -26,22 +26,15 @@ const Shape kShapes[] = {{1920, 1080}, {1024, 768}, {2340, 1080}, {2520, 1080}};
 // around it that wider and taller windows see.
 constexpr float kMiddleHalfW = 14.3f, kMiddleHalfH = 6.2f;
 
-class BattleYardEdgeTest : public ::testing::Test {
+class BattleYardEdgeTest : public test::WholeGameFixture {
 protected:
     void SetUp() override {
-        h.world().MakeCurrent();
-        BuildGameScene(h.world());
-        UserSave save;
-        save.playerName = "tester";
-        GameManager* gm = GameManager::Instance();
-        gm->LoadSave(save, gm->SavePath + "/tester");
-        h.StepFrames(1);
+        WholeGameFixture::SetUp();
         const GameConf& conf = GameConf::Get();
         MapManager::Instance()->CreateMap(
             {conf.FrontYard, conf.BackYard, conf.Roof, conf.FrontSwamp, conf.BackSwamp});
         h.StepFrames(5);
     }
-    test::Harness h;
 };
 
 // Each yard where the battle's camera rests (the fight) and where it shows the zombies waiting

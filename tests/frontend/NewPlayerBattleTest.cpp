@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/Adventure.h"
 #include "frontend/LevelSelector.h"
+#include "frontend/WholeGameFixture.h"
 #include "game/GameRoot.h"
 #include "hud/AwardScence.h"
 #include "hud/ConfirmPanel.h"
@@ -33,7 +34,6 @@
 #include "hud/StartButton.h"
 #include "hud/UIManager.h"
 #include "hud/UIPlantCardNC.h"
-#include "support/Harness.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
 
@@ -41,33 +41,11 @@ namespace {
 
 // The whole game as the lawn binary builds it, headless, played as a new player meets it: level
 // 1-1 from the level selector, keys and presses through the input as the window sends them.
-class NewPlayerBattle : public ::testing::Test {
+class NewPlayerBattle : public test::WholeGameFixture {
 protected:
-    void SetUp() override {
-        h.world().MakeCurrent();
-        BuildGameScene(h.world());
-        UserSave save;
-        save.playerName = "tester";
+    NewPlayerBattle() : WholeGameFixture(0.02f) {}
+    void Profile(UserSave& save) override {
         save.UnlockedPlants = {PlantType::SunFlower, PlantType::PeaShooter};
-        GameManager* gm = GameManager::Instance();
-        gm->LoadSave(save, gm->SavePath + "/tester");
-        h.StepFrames(1);
-    }
-
-    template <class Pred>
-    bool StepUntil(Pred done, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.02f) {
-            if (done()) return true;
-            h.StepFrames(1);
-        }
-        return done();
-    }
-
-    bool ChooserWaits() {
-        SeedChooser* c = SeedChooser::Instance();
-        CameraControl* cam = CameraControl::Instance();
-        return c && !c->IsMoving() && c->transform()->localScale().x > 0.0f && cam && !cam->isMoving() &&
-               LVManager::Instance()->CurrLVState() == LVState::Start;
     }
 
     void Fight() {
@@ -131,8 +109,6 @@ protected:
     }
     UIManager* ui() { return UIManager::Instance(); }
     SetPanel* set() { return ui()->SetPanel.Get(); }
-
-    test::Harness h{0.02f};
 };
 
 // Escape while the chooser is shown: the pause panel comes in front of the chooser, its buttons

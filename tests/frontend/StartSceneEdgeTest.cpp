@@ -11,8 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "frontend/EdgeCheck.h"
 #include "frontend/StartSceneAreas.h"
+#include "frontend/WholeGameFixture.h"
 #include "game/GameRoot.h"
-#include "support/Harness.h"
 
 namespace {
 
@@ -32,17 +32,14 @@ struct Shape {
 // 16:9, a phone's 19.5:9, 4:3 and 21:9.
 const Shape kShapes[] = {{1920, 1080}, {1920, 886}, {1024, 768}, {2520, 1080}};
 
-class StartSceneEdgeTest : public ::testing::Test {
+class StartSceneEdgeTest : public test::WholeGameFixture {
 protected:
-    void SetUp() override {
-        h.world().MakeCurrent();
-        BuildGameScene(h.world());
-        UserSave save;
-        save.playerName = "tester";
+    void Profile(UserSave& save) override {
         save.StoreLvl = 1;
         save.AlmanacUnLock = true;
-        GameManager* gm = GameManager::Instance();
-        gm->LoadSave(save, gm->SavePath + "/tester");
+    }
+    void SetUp() override {
+        WholeGameFixture::SetUp();
         h.StepSeconds(1.0f);
     }
     // The camera rests on one area (the scene keeps only the areas in view live).
@@ -50,7 +47,6 @@ protected:
         CameraControl::Instance()->SetPosition(area.camera.x, area.camera.y);
         h.StepFrames(2);
     }
-    test::Harness h;
 };
 
 TEST_F(StartSceneEdgeTest, EveryAreaReachesEveryScreenEdgeWithItsOwnScene) {
