@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
     }
 
     eng::Log::SetEcho(true);
+#ifdef NDEBUG
+    // A release build tells only warnings and errors, unless its debug lines are asked for.
+    eng::Log::SetEchoDebug(std::getenv("LAWN_LOG_DEBUG") != nullptr ||
+                           std::getenv("LAWN_TEST_LOG") != nullptr);
+#endif
     eng::Application app;
     eng::AppConfig config;
     config.title = "草坪保卫战";

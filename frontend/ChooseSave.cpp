@@ -17,9 +17,10 @@ constexpr float kRowStep = 62.0f;
 constexpr float kFirstRowY = 155.0f;  // row centre of the top row inside the list box
 }  // namespace
 
-bool ChooseSave::CheckNameRepeat(const std::string& name) const {
-    return std::any_of(saveOptions.begin(), saveOptions.end(),
-                       [&](const eng::Ref<::SaveOption>& r) { return r && r->userSave.playerName == name; });
+bool ChooseSave::CheckNameRepeat(const std::string& name, const ::SaveOption* except) const {
+    return std::any_of(saveOptions.begin(), saveOptions.end(), [&](const eng::Ref<::SaveOption>& r) {
+        return r && r.Get() != except && ProfileFiles::SameName(r->userSave.playerName, name);
+    });
 }
 
 void ChooseSave::LoadSavegroup() {

@@ -21,7 +21,10 @@ public:
     static constexpr int kVisibleRows = 6;
 
     // Whether a listed row shows exactly this name.
-    bool CheckNameRepeat(const std::string& name) const;
+    // Whether another profile has this name, letters compared without case: on storage that
+    // ignores case (phones' shared storage, some desktops) "Bob" and "bob" would be one folder.
+    // `except` (the row being renamed) does not count.
+    bool CheckNameRepeat(const std::string& name, const ::SaveOption* except = nullptr) const;
     // Rebuilds the rows from the profile folders and settles the selection: the current profile
     // first and selected; no rows: the chooser closes and the new-profile dialog opens with
     // cancelling refused; rows without the current profile: the first one is loaded.

@@ -24,7 +24,7 @@ void EditUser::EditConfirm() {
     SaveOption* row = chooser ? chooser->SelectedSaveOption.Get() : nullptr;
     const std::string newName = inputField ? inputField->text() : std::string();
     if (row && newName != row->userSave.playerName) {
-        if (std::string error = NameError(newName); !error.empty()) {
+        if (std::string error = NameError(newName, row); !error.empty()) {
             ShowError(error);
             return;
         }

@@ -24,7 +24,8 @@ class LevelSelector : public eng::Behaviour {
     ENG_SINGLETON(LevelSelector)
 public:
     static constexpr eng::Color kEasyColor{101.0f / 255.0f, 244.0f / 255.0f, 36.0f / 255.0f, 1.0f};
-    static constexpr eng::Color kHardColor{244.0f / 255.0f, 36.0f / 255.0f, 39.0f / 255.0f, 1.0f};
+    // A light red: the deep red reads poorly on the panel's slate.
+    static constexpr eng::Color kHardColor{255.0f / 255.0f, 118.0f / 255.0f, 96.0f / 255.0f, 1.0f};
 
     eng::Ref<LevelDisPlay> DisPlay1, DisPlay2, DisPlay3, DisPlay4;
     eng::Ref<eng::Text> Title, WeatherContent, PassNumContent, PassTimeContent, Difficulty;

@@ -22,12 +22,12 @@ bool NameDialog::IsOpen() const { return gameObject()->activeInHierarchy(); }
 
 bool NameDialog::ErrorShown() const { return Errortext && Errortext->transform()->localScale().x > 0.0f; }
 
-std::string NameDialog::NameError(const std::string& name) const {
+std::string NameDialog::NameError(const std::string& name, const SaveOption* self) const {
     using Fault = ProfileFiles::NameFault;
     const Fault fault = ProfileFiles::CheckName(name);
     if (fault == Fault::Empty) return Lines.empty;
     ChooseSave* chooser = ChooseSave::Instance();
-    if (chooser && chooser->CheckNameRepeat(name)) return Lines.listed;
+    if (chooser && chooser->CheckNameRepeat(name, self)) return Lines.listed;
     switch (fault) {
         case Fault::None:
             return {};

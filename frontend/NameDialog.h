@@ -12,6 +12,8 @@ class Text;
 }  // namespace eng
 
 // Wordings of the name dialogs' error line.
+class SaveOption;
+
 struct NameLines {
     std::string empty = "请输入名字！";
     std::string listed = "该名字已存在！";
@@ -36,7 +38,8 @@ public:
     bool ErrorShown() const;
     // The error line for a typed name, empty when the name may be used: an empty name, a name
     // the chooser lists, then the rules of folder names.
-    std::string NameError(const std::string& name) const;
+    // `self`: the profile row being renamed, which may keep its own name in other letter case.
+    std::string NameError(const std::string& name, const SaveOption* self = nullptr) const;
 
     // Gives the field the keys when the dialog comes back in front; Return confirms while the
     // field does not have the keys (the player clicked elsewhere in the dialog).

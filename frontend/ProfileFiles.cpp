@@ -53,11 +53,28 @@ ProfileFiles::NameFault ProfileFiles::CheckName(const std::string& name) {
     return NameFault::None;
 }
 
+bool ProfileFiles::SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y && (x >= 0x80 || y >= 0x80 || std::tolower(x) != std::tolower(y))) return false;
+    }
+    return true;
+}
+
 std::string ProfileFiles::NewFolderPath(const std::string& name) {
-    std::string path = SavesFolder() + "/" + name;
+    // A folder whose name differs only in case counts as taken: on storage that ignores case
+    // it is the same folder.
+    std::vector<std::string> taken;
+    if (auto names = eng::File::ListFolders(SavesFolder())) taken = *names;
     std::error_code ec;
-    while (fs::exists(fs::symlink_status(path, ec))) path += "kvd";
-    return path;
+    std::string leaf = name;
+    auto busy = [&](const std::string& n) {
+        if (fs::exists(fs::symlink_status(SavesFolder() + "/" + n, ec))) return true;
+        return std::any_of(taken.begin(), taken.end(), [&](const std::string& t) { return SameName(t, n); });
+    };
+    while (busy(leaf)) leaf += "kvd";
+    return SavesFolder() + "/" + leaf;
 }
 
 std::optional<UserSave> ProfileFiles::ReadProfile(const std::string& folder) {

@@ -34,6 +34,8 @@ public:
     // saves + "/" + name, with "kvd" appended while a file or folder with that path exists.
     // Only for usable names.
     static std::string NewFolderPath(const std::string& name);
+    // Two profile names that storage ignoring case would take for one (ASCII letters folded).
+    static bool SameName(const std::string& a, const std::string& b);
 
     // The profile record of a folder; none when the folder holds no profile file or the file
     // cannot be read, unscrambled or parsed (that is written to the debug log).

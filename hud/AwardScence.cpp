@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LVManager.h"
 #include "core/MyTool.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "hud/UiSound.h"
@@ -32,6 +33,10 @@ void AwardScence::JumpTo(::Booty* booty, std::function<void()> action) {
         eng::GameObject* at = AwardPos.Get();
         booty->transform()->SetPosition(at ? at->transform()->position() : transform()->position());
         booty->transform()->SetLocalScale({1.5f, 1.5f});
+        // A plant won stands on the pedestal as its card, large enough to see the plant on it,
+        // and below the title board.
+        if (eng::SpriteRenderer* card = booty->CardREderer.Get())
+            card->transform()->SetLocalScale({kCardScale, kCardScale});
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgAudio(AudioClipRef{"CalmTune"});
 }

@@ -22,6 +22,11 @@ class AwardScence : public eng::Behaviour {
 public:
     // Where the award screen lies in the world (the camera's position while it is shown).
     static constexpr eng::Vec2 kPosition{0.0f, -75.0f};
+    // The reward's place on the pedestal (from kPosition) and its card's own scale there; the
+    // title's letters stand from about 2.75 units up, which the card stays below.
+    static constexpr eng::Vec2 kAwardPos{0.0f, 0.3f};
+    static constexpr float kCardScale = 1.6f;
+    static constexpr float kTitleY = 3.2f;
 
     void LoadText(const std::string& title, const std::string& itemName, const std::string& cont);
     // Opens the screen with booty (the collected reward, kept until the next win) and the

@@ -155,7 +155,12 @@ eng::Routine ChooserPanel::DoMove(float targetPosX, bool isOut) {
     while (right ? PanelX() < targetPosX : PanelX() > targetPosX) {
         if (dir.x == 0.0f) break;
         float passed = co_await eng::Wait(kStepTime);
-        SetLocalPos(LocalPos() + dir * (kStep * passed / kStepTime));
+        eng::Vec2 next = LocalPos() + dir * (kStep * passed / kStepTime);
+        // A long frame (a hitch, a window resize) would throw the panel past its place by as
+        // much as it covered: it stops on its target, so it lands in the same place every time.
+        const float past = PanelX() + (next.x - LocalPos().x) - targetPosX;
+        if (right ? past > 0.0f : past < 0.0f) next.x -= past;
+        SetLocalPos(next);
     }
     if (isOut) transform()->SetLocalScale({0, 0});
 }

@@ -1,6 +1,7 @@
 #include "hud/LogPanel.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/UIManager.h"
 #include "hud/UiSound.h"
@@ -11,6 +12,8 @@ void LogPanel::DisplayLog(const std::string& logContent, std::function<void()> c
     if (ButtonText) ButtonText->SetText("确定");
     confirmAction_ = std::move(confirmAction);
     ++shown_;
+    // In the middle unless its caller lays it out otherwise (the game-over sign puts it below).
+    if (auto* rt = GetComponent<eng::RectTransform>()) rt->SetAnchoredPosition({0.0f, 0.0f});
     transform()->SetAsLastSibling();  // in front of whichever panel asked
     if (UIManager* ui = UIManager::Instance()) ui->OpenAndFocusUI(gameObject());
 }
@@ -20,7 +23,7 @@ void LogPanel::CancelConfirm() {
 }
 
 void LogPanel::Confirm() {
-    PlayUiClip("ButtonClick", transform()->position());
+    PlayUiClip("GraveButton", transform()->position());
     std::function<void()> action = std::move(confirmAction_);
     confirmAction_ = nullptr;
     UIManager* ui = UIManager::Instance();

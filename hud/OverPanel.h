@@ -8,6 +8,12 @@
 class OverPanel : public eng::Behaviour {
 public:
     static constexpr float kLength = 3.0f;
+    // Once the game-over message shows, the sign stands higher and smaller and the message
+    // below it, so that both read (canvas points from the centre).
+    static constexpr float kSignY = 40.0f;
+    static constexpr float kRaisedSignY = 250.0f;
+    static constexpr float kRaisedScale = 0.72f;
+    static constexpr float kMessageY = -255.0f;
 
     // Activates the panel and plays its timeline from the start.
     void Over();
@@ -27,4 +33,5 @@ private:
     void Pose();
     float elapsed_ = 0.0f;
     bool fired_ = true;
+    bool raised_ = false;  // the message has been laid out below the sign
 };

@@ -272,6 +272,7 @@ void PlantCard::WantPlace(bool v) {
                 p->gameObject()->transform()->SetParent(pm->gameObject()->transform(), true);
                 p->InitForCreate(false, nullptr, isImitater);
                 p->gameObject()->transform()->SetPosition(eng::Input::Instance()->pointerWorldPosition());
+                LiftFigure(p->gameObject());
             }
             plant = p;
         } else if (CardZombieType != ZombieType::Nope) {
@@ -281,6 +282,7 @@ void PlantCard::WantPlace(bool v) {
                 z->gameObject()->transform()->SetParent(zm->gameObject()->transform(), true);
                 z->CreateInit(false, nullptr, Rules() && Rules()->isRatZombie, 0);
                 z->gameObject()->transform()->SetPosition(eng::Input::Instance()->pointerWorldPosition());
+                LiftFigure(z->gameObject());
             }
             zombie = z;
         }
@@ -387,6 +389,7 @@ void PlantCard::planting(Grid* c) {
     }
     if (!PlacingPress()) return;
     WantPlace(false);
+    LowerFigure();
     PlantBase* figure = plant.Get();
     plant = nullptr;
     if (figure && pm) {
@@ -433,6 +436,7 @@ void PlantCard::Zombieing(Grid* c) {
     }
     if (!PlacingPress()) return;
     WantPlace(false);
+    LowerFigure();
     ZombieBase* figure = zombie.Get();
     zombie = nullptr;
     if (figure) {
@@ -466,6 +470,7 @@ void PlantCard::CancelPlace() {
         if (MapManager* maps = MapManager::Instance()) maps->PlantnoFlash(static_cast<int>(p->BasePlant()));
     WantPlace(false);
     CheckState();
+    LowerFigure();
     if (PlantBase* p = plant.Get()) p->Dead({.synClient = true});
     if (ZombieBase* z = zombie.Get()) z->DirectDead(false, 0.0f, true);
     plant = nullptr;
@@ -529,4 +534,19 @@ void PlantCard::RegisterClass(eng::World& world) {
         .Field("grayImg", &PlantCard::grayImg)
         .Field("ImgRenderer", &PlantCard::ImgRenderer)
         .Field("WantSunText", &PlantCard::WantSunText);
+}
+
+void PlantCard::LiftFigure(eng::GameObject* figure) {
+    LowerFigure();
+    if (!figure) return;
+    for (eng::Renderer* r : figure->GetComponentsInChildren<eng::Renderer>(true)) {
+        liftedLayers_.emplace_back(eng::Ref<eng::Renderer>(r), r->sortingLayer());
+        r->SetSortingLayer(eng::kLayerFront);
+    }
+}
+
+void PlantCard::LowerFigure() {
+    for (auto& [ref, layer] : liftedLayers_)
+        if (eng::Renderer* r = ref.Get()) r->SetSortingLayer(layer);
+    liftedLayers_.clear();
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameTypes.h"
 #include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
@@ -134,5 +137,10 @@ private:
     bool wantPlace = false;
     bool pickedThisFrame_ = false;
     float lastPurse_ = -1.0f;
+    // The figure at the pointer draws over the seed bank (it starts on the card picked); its
+    // renderers' own layers come back before it is placed or goes back to its pool.
+    void LiftFigure(eng::GameObject* figure);
+    void LowerFigure();
+    std::vector<std::pair<eng::Ref<eng::Renderer>, int>> liftedLayers_;
     ::CardState cardState = ::CardState::CanPlace;
 };

@@ -110,7 +110,9 @@ void SetPanel::ShowPanel(bool isShow, bool isBattle) {
         ScaleTo(BackMenu.Get(), guest ? 0.0f : 1.0f);
         ScaleTo(Restart.Get(), guest || pvp ? 0.0f : 1.0f);
         ScaleTo(MoreOption.Get(), 0.0f);
-        caption = kBattleCaption;
+        // A lost battle has nothing to go on with: the button only goes back to its message.
+        LVManager* lvm = LVManager::Instance();
+        caption = lvm && lvm->IsLost() ? kLostCaption : kBattleCaption;
     } else {
         ScaleTo(MoreOption.Get(), 1.0f);
         ScaleTo(BackMenu.Get(), 0.0f);
@@ -246,12 +248,10 @@ std::vector<bool> SetPanel::MoreOptionWrite() const {
 void SetPanel::FullScreenButton() {
     isFullScreen = !isFullScreen;
     Tick(FullScreen.Get(), isFullScreen);
-    if (!isFullScreen) {
-        if (is1080P)
-            SetResolution(1920, 1080);
-        else
-            SetResolution(1280, 720);
-    }
+    if (!isFullScreen && !is1080P)
+        SetResolution(1280, 720);
+    else
+        SetResolution(1920, 1080);
     if (eng::Application* app = eng::Application::Instance()) app->SetFullScreen(isFullScreen);
     Click();
 }

@@ -60,6 +60,7 @@ public:
 
     // The caption of the close button in each mode.
     static constexpr const char* kBattleCaption = "继续游戏";
+    static constexpr const char* kLostCaption = "返回";
     static constexpr const char* kMenuCaption = "确定";
 
     eng::Ref<eng::Slider> MusicSlider, SoundSlider;

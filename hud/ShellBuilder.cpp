@@ -72,7 +72,8 @@ void BuildOverPanel(eng::World& world, eng::GameObject* battle, UIManager* ui) {
     dim->rectTransform()->Stretch();
     dim->rectTransform()->SetSizeDelta({1200.0f, 600.0f});
     const Vec2 svg{900, 560};
-    eng::Image* sign = UiKit::MakeImage(world, obj, "Picture", "art/ui/OverPanel.svg", {0, 40}, SvgSize(svg));
+    eng::Image* sign =
+        UiKit::MakeImage(world, obj, "Picture", "art/ui/OverPanel.svg", {0, OverPanel::kSignY}, SvgSize(svg));
     MakeWord(world, sign->gameObject(), "Title", "防线失守！", SvgCentre(svg, {100, 190}, {700, 150}), 120,
              kBannerRed);
     UiKit::MakeText(world, sign->gameObject(), "Sub", "僵尸冲进了你的家门",
@@ -262,12 +263,14 @@ void BuildAwardScreen(eng::World& world) {
         mesh->SetSortingOrder(10);
         return mesh;
     };
-    award->TitleShadow = text("TitleShadow", {0.05f, 3.15f}, 80, kBannerShadow, {14.0f, 1.4f});
-    award->Title = text("Title", {0.0f, 3.2f}, 80, {0.98f, 0.82f, 0.26f, 1.0f}, {14.0f, 1.4f});
+    award->TitleShadow =
+        text("TitleShadow", {0.05f, AwardScence::kTitleY - 0.05f}, 80, kBannerShadow, {14.0f, 1.4f});
+    award->Title =
+        text("Title", {0.0f, AwardScence::kTitleY}, 80, {0.98f, 0.82f, 0.26f, 1.0f}, {14.0f, 1.4f});
     award->ItemName = text("ItemName", {0.0f, -1.15f}, 64, UiKit::kInk, {8.0f, 1.0f});
     award->Content = text("Content", {0.0f, -2.55f}, 44, UiKit::kInk, {9.0f, 1.6f});
     eng::GameObject* pos = world.CreateObject("AwardPos", obj->transform());
-    pos->transform()->SetLocalPosition({0.0f, 1.4f});
+    pos->transform()->SetLocalPosition(AwardScence::kAwardPos);
     award->AwardPos = pos;
     const Vec2 buttonAt{0.0f, -5.25f};
     eng::GameObject* light = world.CreateObject("BtnLight", obj->transform());

@@ -64,6 +64,10 @@ void UIManager::ReadKeys() {
     // Keys typed into a field (a profile name, a LAN address) are that field's own.
     eng::UISystem* ui = world().FindService<eng::UISystem>();
     if (ui && ui->focusedField()) return;
+    // A dialog holds the screen: the chat box would open over it and its Return act on it.
+    eng::GameObject* bg = ModalBackground.Get();
+    const bool modal = bg && bg->activeSelf();
+    if (modal) return;
     if (in->GetKeyDown(SDLK_SLASH) || in->GetKeyDown(SDLK_KP_DIVIDE)) {
         SetIsChatBoxOpen(true);
         slashPending_ = true;
@@ -73,9 +77,6 @@ void UIManager::ReadKeys() {
         SetIsChatBoxOpen(true);
         return;
     }
-    // The battle's own keys stay with the battle while a dialog holds the screen.
-    eng::GameObject* bg = ModalBackground.Get();
-    if (bg && bg->activeSelf()) return;
     if (in->GetDigitDown(1)) {
         if (ShovelKey) ShovelKey();
     } else if (in->GetDigitDown(2)) {
@@ -164,7 +165,12 @@ bool UIManager::IsOpen(const eng::GameObject* panel) {
 }
 
 void UIManager::OpenAndFocusUI(eng::GameObject* panel) {
-    if (panel) panel->SetActive(true);
+    if (panel) {
+        panel->SetActive(true);
+        // The panel being opened is drawn above every panel already shown (a chooser, the
+        // game-over message), so the background put behind it covers them and takes their clicks.
+        if (panel != ModalBackground.Get()) panel->transform()->SetAsLastSibling();
+    }
     TakeKeysOutside(panel);
     if (!panel) {
         blank_ = true;

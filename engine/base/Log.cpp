@@ -31,6 +31,7 @@ void LogBuffer::Clear() {
 namespace {
 std::atomic<LogBuffer*> g_sink{nullptr};
 std::atomic<bool> g_echo{std::getenv("LAWN_LOG_ECHO") != nullptr};
+std::atomic<bool> g_echoDebug{true};
 
 void Write(const char* level, const std::string& line) {
     if (LogBuffer* sink = g_sink.load()) sink->Append(line);
@@ -39,12 +40,16 @@ void Write(const char* level, const std::string& line) {
 }  // namespace
 
 namespace Log {
-void Debug(const std::string& line) { Write("debug", line); }
+void Debug(const std::string& line) {
+    if (LogBuffer* sink = g_sink.load()) sink->Append(line);
+    if (g_echo.load() && g_echoDebug.load()) std::fprintf(stderr, "[debug] %s\n", line.c_str());
+}
 void Warning(const std::string& line) { Write("warn", line); }
 void Error(const std::string& line) { Write("error", line); }
 void SetSink(LogBuffer* sink) { g_sink.store(sink); }
 LogBuffer* Sink() { return g_sink.load(); }
 void SetEcho(bool echo) { g_echo.store(echo); }
+void SetEchoDebug(bool echo) { g_echoDebug.store(echo); }
 }  // namespace Log
 
 }  // namespace eng

@@ -28,6 +28,8 @@ void SetSink(LogBuffer* sink);
 LogBuffer* Sink();
 // stderr echo: on in the game, off in tests unless LAWN_LOG_ECHO is set.
 void SetEcho(bool echo);
+// Whether the echo includes debug lines (warnings and errors are always echoed).
+void SetEchoDebug(bool echo);
 }  // namespace Log
 
 }  // namespace eng

@@ -71,6 +71,16 @@ void Input::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_AC_BACK) {
+                // A phone's back key is its Escape: it pauses, closes a panel, closes the chat.
+                SDL_Event esc = e;
+                esc.key.keysym.sym = SDLK_ESCAPE;
+                esc.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+                pending_.push_back(esc);
+                break;
+            }
+            pending_.push_back(e);
+            break;
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING:
             pending_.push_back(e);

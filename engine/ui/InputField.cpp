@@ -73,9 +73,11 @@ void InputField::ActivateInputField() {
     if (InputField* other = ui.focusedField(); other && other != this) other->DeactivateInputField();
     ui.SetFocusedField(this);
     MoveTextEnd();
+    // Taken again in this frame (a button pressed beside the field hands it back its keys): the
+    // frame's press is the button's, and must not take the focus away once more.
+    focusFrame_ = world().time().frameCount;
     if (!focused_) {
         focused_ = true;
-        focusFrame_ = world().time().frameCount;
         // Tell the IME where the box is so its candidate list opens beside it.
         if (auto* rt = GetComponent<RectTransform>(); rt && rt->canvas()) {
             Vec2 p = rt->ScreenPosition();

@@ -136,36 +136,39 @@ TEST_F(MenuWithProfileTest, AdventureBlocksTheSceneThenStartsTheSelectedLevel) {
     EXPECT_FALSE(LevelSelector::Instance()->IsShown());
 }
 
-}  // namespace
-
-TEST_F(GameSceneTest, APressOnTheOpenDialogNeverReachesTheSignBehindIt) {
-    eng::GameObject* sign = h.Find("Adventure");
-    ASSERT_NE(sign, nullptr);
-    eng::Vec2 centre = eng::Camera::Main()->WorldToScreen(sign->transform()->position());
-    // The sign's centre, and the dialog's title and label rows above its input field.
-    for (eng::Vec2 p : {centre, eng::Vec2{960, 450}, eng::Vec2{960, 420}, eng::Vec2{1000, 470}}) {
-        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-        h.Click(p);
-        h.StepFrames(5);
-        EXPECT_FALSE(sign->GetComponent<Adventure>()->isSparkle);
-    }
-    EXPECT_TRUE(AddUser::Instance()->gameObject()->activeInHierarchy());
-}
-
-TEST_F(GameSceneTest, TypingANameAndReturnCreatesTheProfileWithoutPressingTheSign) {
-    eng::GameObject* sign = h.Find("Adventure");
-    ASSERT_NE(sign, nullptr);
-    eng::InputField* field = AddUser::Instance()->inputField.Get();
+// 确定 pressed with the mouse on a name the dialog refuses: press and release reach the game in
+// one frame, as a quick click does. The field keeps the keys, so T is a letter of the name and
+// the chat box stays shut over the dialog.
+TEST_F(GameSceneTest, AfterARefusedNameTheFieldKeepsTheKeysAndTIsALetter) {
+    AddUser* dialog = AddUser::Instance();
+    eng::InputField* field = dialog->inputField.Get();
     ASSERT_NE(field, nullptr);
-    eng::Vec2 at = field->GetComponent<eng::RectTransform>()->ScreenPosition();
-    h.Click(at);
-    h.Type("Tom");
+    eng::GameObject* ok = dialog->gameObject()->FindChild("ConfirmButton");
+    ASSERT_NE(ok, nullptr);
+    const eng::Vec2 at = ok->GetComponent<eng::RectTransform>()->ScreenPosition();
+    h.PointerMove(at);
+    h.PointerDown(at);
+    h.PointerUp(at);
     h.StepFrames(1);
-    h.KeyDown(SDLK_RETURN);
+    EXPECT_TRUE(dialog->ErrorShown()) << "an empty name is refused";
+    EXPECT_TRUE(field->isFocused());
     h.StepFrames(1);
-    h.KeyUp(SDLK_RETURN);
-    h.StepFrames(30);
-    EXPECT_FALSE(AddUser::Instance()->gameObject()->activeInHierarchy());
-    EXPECT_EQ(GameManager::Instance()->LocalPlayerSave->playerName, "Tom");
-    EXPECT_FALSE(sign->GetComponent<Adventure>()->isSparkle);
+    h.KeyDown(SDLK_t);
+    h.Type("T");
+    h.StepFrames(1);
+    h.KeyUp(SDLK_t);
+    h.StepFrames(1);
+    EXPECT_EQ(field->text(), "T");
+    EXPECT_FALSE(UIManager::Instance()->IsChatBoxOpen());
+
+    // With the field let go (a press beside it), T still leaves the chat box shut over the dialog.
+    h.Click({40, 40});
+    EXPECT_FALSE(field->isFocused());
+    h.KeyDown(SDLK_t);
+    h.StepFrames(1);
+    h.KeyUp(SDLK_t);
+    h.StepFrames(1);
+    EXPECT_FALSE(UIManager::Instance()->IsChatBoxOpen());
 }
+
+}  // namespace

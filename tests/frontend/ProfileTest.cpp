@@ -150,6 +150,40 @@ TEST_F(ProfileFixture, CreatingAndRenamingRefuseTheSameNames) {
     EXPECT_EQ(ProfileFiles::CheckName("a\tb"), ProfileFiles::NameFault::BadCharacter);
 }
 
+// Storage that ignores case (phones' shared storage, some desktops) would take "bob" for the
+// folder of "Bob": such a name is refused with the duplicate line, when creating and renaming;
+// a profile may still change the case of its own name.
+TEST_F(ProfileFixture, ANameEqualButForCaseIsADuplicate) {
+    WriteProfile("Ann", "Ann");
+    WriteProfile("Bob", "Bob");
+    Start();
+    const NameLines lines;
+    OpenChooserBySign();
+    for (const char* name : {"bob", "BOB", "aNN"}) {
+        SCOPED_TRACE(name);
+        ClickUi(chooser->gameObject(), "AddButton");
+        add()->inputField->SetText(name);
+        h.KeyDown(SDLK_RETURN);
+        h.StepFrames(1);
+        EXPECT_TRUE(add()->IsOpen());
+        EXPECT_EQ(add()->ErrortextLabel->text(), lines.listed);
+        ClickUi(add()->gameObject(), "CancelButton");
+    }
+    ClickUi(chooser->gameObject(), "EditButton");  // the selected row: the current profile, Ann
+    edit()->inputField->SetText("bOb");
+    h.KeyDown(SDLK_RETURN);
+    h.StepFrames(1);
+    EXPECT_EQ(edit()->ErrortextLabel->text(), lines.listed);
+    EXPECT_TRUE(edit()->IsOpen());
+    edit()->inputField->SetText("ANN");
+    h.KeyDown(SDLK_RETURN);
+    h.StepFrames(1);
+    EXPECT_FALSE(edit()->IsOpen());
+    EXPECT_EQ(NameInFolder("Ann"), "ANN");
+    EXPECT_EQ(FolderNames(Saves()), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(ProfileFiles::NewFolderPath("ann"), Saves() + "/annkvd");
+}
+
 // The chooser opens with the current profile first and selected, the others in listing order;
 // confirming loads the selected profile again from its file.
 TEST_F(ProfileFixture, ChooserOpensWithTheCurrentProfileFirstAndSelected) {

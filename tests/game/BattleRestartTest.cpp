@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "frontend/LevelSelector.h"
+#include "frontend/WholeGameFixture.h"
 #include "game/GameRoot.h"
 #include "hud/AwardScence.h"
 #include "hud/ConfirmPanel.h"
@@ -26,7 +27,6 @@
 #include "hud/StartButton.h"
 #include "hud/UIManager.h"
 #include "hud/UIPlantCardNC.h"
-#include "support/Harness.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
 
@@ -34,34 +34,11 @@ namespace {
 
 // The whole game as the lawn binary builds it, headless, with a profile that has the first
 // plants: the battle is started, ended and restarted through the screens a player presses.
-class BattleRestart : public ::testing::Test {
+class BattleRestart : public test::WholeGameFixture {
 protected:
-    void SetUp() override {
-        h.world().MakeCurrent();
-        BuildGameScene(h.world());
-        UserSave save;
-        save.playerName = "tester";
+    BattleRestart() : WholeGameFixture(0.02f) {}
+    void Profile(UserSave& save) override {
         save.UnlockedPlants = {PlantType::SunFlower, PlantType::PeaShooter};
-        GameManager* gm = GameManager::Instance();
-        gm->LoadSave(save, gm->SavePath + "/tester");
-        h.StepFrames(1);
-    }
-
-    template <class Pred>
-    bool StepUntil(Pred done, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.02f) {
-            if (done()) return true;
-            h.StepFrames(1);
-        }
-        return done();
-    }
-
-    // The chooser has slid in beside the bank and waits for cards.
-    bool ChooserWaits() {
-        SeedChooser* c = SeedChooser::Instance();
-        CameraControl* cam = CameraControl::Instance();
-        return c && !c->IsMoving() && c->transform()->localScale().x > 0.0f && cam && !cam->isMoving() &&
-               LVManager::Instance()->CurrLVState() == LVState::Start;
     }
 
     // Picks the given plants in the chooser, waits for them to land in the bank, starts the fight.
@@ -132,8 +109,6 @@ protected:
         EXPECT_FALSE(lvm->GameIsStart()) << "the fight began without the start button";
         EXPECT_EQ(Walking(), 0) << "zombies walk while the player chooses";
     }
-
-    test::Harness h{0.02f};
 };
 
 TEST_F(BattleRestart, RestartFromTheGameOverMessageGoesBackToTheChooser) {

@@ -140,6 +140,17 @@ TEST(CardPlacing, APickedCardPreviewsNearACellAndPlacesOnThePress) {
     b.Pick(card);
     ASSERT_TRUE(card->WantPlace());
     EXPECT_FLOAT_EQ(card->ImgRenderer->color().r, 0.75f);
+    // Held, the figure starts on the card picked: it draws over the seed bank, in the bank's layer.
+    auto layers = [](PlantBase* plant) {
+        std::vector<int> out;
+        for (eng::Renderer* r : plant->gameObject()->GetComponentsInChildren<eng::Renderer>(true))
+            out.push_back(r->sortingLayer());
+        return out;
+    };
+    PlantBase* held = card->plant.Get();
+    ASSERT_NE(held, nullptr);
+    for (int layer : layers(held)) EXPECT_EQ(layer, eng::kLayerFront);
+    EXPECT_EQ(card->ImgRenderer->sortingLayer(), eng::kLayerFront);
 
     b.Hover(Off(g, 0.6f, 0.75f));  // 0.96 from the centre
     ASSERT_TRUE(card->plantInGrid) << "within 1.0 of the cell's centre";
@@ -155,6 +166,8 @@ TEST(CardPlacing, APickedCardPreviewsNearACellAndPlacesOnThePress) {
     ASSERT_NE(g->CurrPlantBase(), nullptr);
     EXPECT_EQ(g->CurrPlantBase()->GetPlantType(), P::PeaShooter);
     EXPECT_EQ(g->CurrPlantBase()->PlacePlayer, "me");
+    for (int layer : layers(g->CurrPlantBase()))
+        EXPECT_NE(layer, eng::kLayerFront) << "placed, among the units again";
     EXPECT_FLOAT_EQ(b.Sun(), before - 100.0f);
     EXPECT_FALSE(card->WantPlace());
     EXPECT_FALSE(card->plantInGrid);

@@ -259,9 +259,7 @@ TEST(Chooser, StartSlidesInBesideTheBankThenOutAndHides) {
     EXPECT_EQ(b.plants->startButton->Caption(), "开始战斗");
     b.h.StepSeconds(1.0f);
     EXPECT_FALSE(b.plants->IsMoving());
-    EXPECT_GE(b.plants->PanelX(), ChooserPanel::BankSideX());
-    EXPECT_LT(b.plants->PanelX(), ChooserPanel::BankSideX() + ChooserPanel::kStep + 1.0f)
-        << "overshoots by one step at most";
+    EXPECT_NEAR(b.plants->PanelX(), ChooserPanel::BankSideX(), 0.5f);
 
     b.plants->StartRunLv(false);
     b.h.StepSeconds(1.0f);
@@ -270,3 +268,19 @@ TEST(Chooser, StartSlidesInBesideTheBankThenOutAndHides) {
 }
 
 }  // namespace
+
+// Frames of uneven length (a hitch, a window being resized) never throw the panel past its
+// place: every opening lands it on the same spot beside the bank.
+TEST(Chooser, EveryOpeningLandsOnTheSameSpotWhateverTheFrameLengths) {
+    ChooserBench b;
+    const float frames[][3] = {
+        {0.01f, 0.01f, 0.01f}, {0.1f, 0.013f, 0.07f}, {0.033f, 0.1f, 0.002f}, {0.09f, 0.05f, 0.1f}};
+    for (const auto& lengths : frames) {
+        b.plants->ResetThis();
+        b.plants->StartMove();
+        for (int i = 0; i < 300 && b.plants->IsMoving(); ++i) b.h.world().Step(lengths[i % 3]);
+        ASSERT_FALSE(b.plants->IsMoving());
+        EXPECT_NEAR(b.plants->PanelX(), ChooserPanel::BankSideX(), 0.5f)
+            << "frames of " << lengths[0] << ", " << lengths[1] << ", " << lengths[2] << " s";
+    }
+}

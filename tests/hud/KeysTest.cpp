@@ -86,4 +86,22 @@ TEST_F(KeysTest, SlashOpensTheChatWithASlashAndClosingClearsIt) {
     EXPECT_FALSE(f.ui->IsChatBoxOpen());
 }
 
+// A phone's back key is its Escape: it opens the pause panel in a level and closes it again.
+TEST_F(KeysTest, ThePhonesBackKeyActsAsEscape) {
+    f.AddYard();
+    f.Press(SDLK_AC_BACK);
+    EXPECT_TRUE(f.set->isOpen);
+    f.Press(SDLK_AC_BACK);
+    EXPECT_FALSE(f.set->isOpen);
+}
+
+// While a dialog holds the screen, T and slash leave the chat box shut: it would sit over the
+// dialog and its Return would reach the dialog beneath.
+TEST_F(KeysTest, NoChatBoxOverADialog) {
+    f.ui->ConfirmPanel->InitEvent(nullptr, "确定退出游戏？", "你即将退出游戏。", "", nullptr);
+    f.Press(SDLK_t);
+    f.Press(SDLK_SLASH);
+    EXPECT_FALSE(f.ui->IsChatBoxOpen());
+}
+
 }  // namespace

@@ -31,43 +31,13 @@ GX0, GX1, GY0, GY1 = 762, 1986, 288.5, 1103.5
 # and the street go on instead of the window's black.
 MX, MY = 500, 300
 
-def apron(s, p, rnd):
-    X0, X1, Y0, Y1 = -MX, W + MX, -MY, H + MY
-    def band(x0, x1, top, bottom):
-        if top: s.rect(x0 + MX, 0, x1 - x0, MY + 2, top)
-        if bottom: s.rect(x0 + MX, H + MY - 2, x1 - x0, MY + 2, bottom)
-    # the house wall runs on to the left, its roof above
-    s.rect(0, 0, MX + 2, H + 2 * MY, s.lg(lighter(p['house'], 0.1), p['house'], 0, 0, 1, 0))
-    for y in range(30, H + 2 * MY, 44):
-        s.line(0, y, MX + 540, y, darker(p['siding'], 0.85), 3)
-    band(X0, 560, s.lg(lighter(p['roof'], 0.2), darker(p['roof'], 0.8)), None)
-    for x in range(0, MX + 560, 50):
-        s.line(x, 0, x - 6, MY, darker(p['roof'], 0.65), 3)
-    band(0, 540, None, s.lg(lighter(p['house'], 0.15), darker(p['house'], 0.85), 0, 0, 1, 0))
-    for y in range(H + MY + 30, H + 2 * MY, 44):
-        s.line(MX, y, MX + 520, y, darker(p['siding'], 0.85), 3)
-    # the patio, the sky over the lawn and the flower bed's soil under it
-    band(540, GX0 - 6, None, p['patio'])
-    band(556, GX1 + 84, p['sky1'], s.lgu(darker(p['dirt'], 0.8), darker(p['dirt'], 0.62), 0, H + MY, 0, H + 2 * MY))
-    band(GX1 + 4, GX1 + 84, None, darker(p['verge'], 0.9))
-    # sidewalk, curb and street run on to the top, the bottom and the right
-    band(GX1 + 84, GX1 + 224, p['walk'], p['walk'])
-    band(GX1 + 224, GX1 + 248, p['curb'], p['curb'])
-    # the yard's own shading across the street, then its far shade on to the picture's edge
-    s.rect(GX1 + 248 + MX, 0, W - GX1 - 248 + MX, H + 2 * MY,
-           s.lgu(lighter(p['street'], 0.1), darker(p['street'], 0.9), GX1 + 248 + MX, 0, W + MX, 0))
-    for y in list(range(20 - 150 * 2, 0, 150)) + list(range(20 + 150 * 9, H + MY, 150)):
-        s.rect(2540 + MX, y + MY, 18, 80, p['stripe'], darker(p['stripe'], 0.7), 2, 4)
-    for i in range(40):
-        s.circle(rnd.uniform(GX1 + 260 + MX, W + 2 * MX), rnd.choice((rnd.uniform(0, MY), rnd.uniform(H + MY, H + 2 * MY))),
-                 rnd.uniform(2, 5), darker(p['street'], 0.8))
-
 def yard(look):
     p = palette(look); s = SVG(W + 2 * MX, H + 2 * MY); rnd = random.Random(7)
-    apron(s, p, random.Random(11))
     s.g('translate(%d,%d)' % (MX, MY))
-    # sky and far trees behind everything
-    s.rect(0, 0, W, 300, s.lgu(p['sky1'], p['sky2'], 0, 0, 0, 200))
+    # sky and far trees behind everything; every part below runs on into the margins itself, so
+    # that wider and taller windows see the same scene go on, with no line where it would meet
+    # a margin picture
+    s.rect(0, -MY, W + MX, 300 + MY, s.lgu(p['sky1'], p['sky2'], 0, 0, 0, 200))
     if look == 'night':
         for i in range(40):
             s.circle(rnd.uniform(560, 2200), rnd.uniform(6, 110), rnd.uniform(2, 4.5), '#fff6d0', extra='fill-opacity="0.85"')
@@ -105,8 +75,12 @@ def yard(look):
                 x = GX0 + 136 * c + rnd.uniform(15, 120); y = GY0 + 163 * r + rnd.uniform(25, 150)
                 s.path('M%g,%g l-6,-14 M%g,%g l0,-17 M%g,%g l6,-13' % (x, y, x, y, x, y), None, darker(p['grassB'], 0.72), 3)
     s.rect(GX0, GY0, GX1 - GX0, GY1 - GY0, None, darker(p['grassB'], 0.5), 4)
-    # flower bed along the front edge
-    s.rect(560, GY1 + 10, GX1 - 560 + 20, H - GY1, s.lgu(p['dirt'], darker(p['dirt'], 0.8), 0, GY1, 0, H), darker(p['dirt'], 0.6), 4, 10)
+    # flower bed along the front edge, and in front of it the sidewalk along the street corner
+    s.rect(560, GY1 + 10, GX1 - 560 + 20, H - GY1 + 60, s.lgu(p['dirt'], darker(p['dirt'], 0.8), 0, GY1, 0, H), darker(p['dirt'], 0.6), 4, 10)
+    s.rect(540, H + 60, GX1 + 84 - 540, MY, s.lg(lighter(p['walk'], 0.2), p['walk'], 0, 0, 0, 1), darker(p['walk'], 0.6), 4)
+    for x in range(540, GX1 + 84, 110):
+        s.line(x, H + 60, x, H + MY + 10, darker(p['walk'], 0.7), 3)
+    s.line(540, H + 200, GX1 + 84, H + 200, darker(p['walk'], 0.7), 3)
     for x in range(600, 1990, 60):
         y = GY1 + 55 + rnd.uniform(-12, 22)
         s.ellipse(x, y + 8, 26, 14, p['leaf'], darker(p['leaf'], 0.6), 3)
@@ -116,34 +90,34 @@ def yard(look):
             s.circle(x + 11 * math.cos(ang), y - 6 + 11 * math.sin(ang), 8, fc, darker(fc, 0.6), 2.5)
         s.circle(x, y - 6, 6, '#fff2b0', darker(fc, 0.6), 2)
     # right: verge, sidewalk, curb, street
-    s.rect(GX1 + 4, 280, 80, H, s.lg(p['verge'], darker(p['verge'], 0.9), 0, 0, 1, 0))
-    s.rect(GX1 + 84, 0, 140, H, s.lg(lighter(p['walk'], 0.2), p['walk'], 0, 0, 1, 0), darker(p['walk'], 0.6), 4)
-    for y in range(0, H, 110):
+    s.rect(GX1 + 4, 280, 80, H + 60 - 280, s.lg(p['verge'], darker(p['verge'], 0.9), 0, 0, 1, 0))
+    s.rect(GX1 + 84, -MY - 10, 140, H + 2 * MY + 20, s.lg(lighter(p['walk'], 0.2), p['walk'], 0, 0, 1, 0), darker(p['walk'], 0.6), 4)
+    for y in range(-MY + 20, H + MY, 110):
         s.line(GX1 + 84, y, GX1 + 224, y, darker(p['walk'], 0.7), 3)
-    s.rect(GX1 + 224, 0, 24, H, s.lg(lighter(p['curb'], 0.3), darker(p['curb'], 0.8), 0, 0, 1, 0), darker(p['curb'], 0.55), 3)
-    s.rect(GX1 + 248, 0, W - GX1 - 248, H, s.lg(lighter(p['street'], 0.1), darker(p['street'], 0.9), 0, 0, 1, 0))
-    for y in range(20, H, 150):
+    s.rect(GX1 + 224, -MY - 10, 24, H + 2 * MY + 20, s.lg(lighter(p['curb'], 0.3), darker(p['curb'], 0.8), 0, 0, 1, 0), darker(p['curb'], 0.55), 3)
+    s.rect(GX1 + 248, -MY - 10, W - GX1 - 248 + MX + 10, H + 2 * MY + 20, s.lgu(lighter(p['street'], 0.1), darker(p['street'], 0.9), GX1 + 248, 0, W + MX, 0))
+    for y in range(20 - 150 * 2, H + MY, 150):
         s.rect(2540, y, 18, 80, p['stripe'], darker(p['stripe'], 0.7), 2, 4)
-    for i in range(50):
-        s.circle(rnd.uniform(GX1 + 260, W), rnd.uniform(0, H), rnd.uniform(2, 5), darker(p['street'], 0.8))
+    for i in range(80):
+        s.circle(rnd.uniform(GX1 + 260, W + MX), rnd.uniform(-MY, H + MY), rnd.uniform(2, 5), darker(p['street'], 0.8))
     # top-right verge patch behind the fence end
     # left: patio strip where the mowers wait
-    s.rect(540, 0, GX0 - 540 - 6, H, p['patio'], darker(p['patio'], 0.6), 4)
-    for y in range(0, H, 82):
+    s.rect(540, -MY - 10, GX0 - 540 - 6, H + 2 * MY + 20, p['patio'], darker(p['patio'], 0.6), 4)
+    for y in range(-4 * 82, H + MY, 82):
         off = 0 if (y // 82) % 2 else 55
         s.line(540, y, GX0 - 6, y, darker(p['patio'], 0.72), 3)
         for x in range(540 + off, GX0 - 6, 110):
-            s.line(x, y, x, min(y + 82, H), darker(p['patio'], 0.72), 3)
-    # house side
-    s.rect(0, 0, 540, H, s.lg(lighter(p['house'], 0.15), darker(p['house'], 0.85), 0, 0, 1, 0))
-    for y in range(30, H, 44):
-        s.line(0, y, 520, y, darker(p['siding'], 0.85), 3)
-    s.rect(-10, -10, 550, H + 20, None, darker(p['house'], 0.5), 6)
-    # roof eave along the top and corner trim
-    s.path('M-10,-10 L600,-10 L560,120 L-10,120 Z', s.lg(lighter(p['roof'], 0.2), darker(p['roof'], 0.8)), darker(p['roof'], 0.55), 5)
-    for x in range(0, 560, 50):
-        s.line(x, 0, x - 6, 118, darker(p['roof'], 0.65), 3)
-    s.rect(510, 120, 30, H - 120, p['trim'], darker(p['trim'], 0.6), 3)
+            s.line(x, y, x, y + 82, darker(p['patio'], 0.72), 3)
+    # house side, its siding running on above and below
+    s.rect(-MX, -MY, 540 + MX, H + 2 * MY, s.lgu(lighter(p['house'], 0.15), darker(p['house'], 0.85), 0, 0, 540, 0))
+    for y in range(30 - 44 * 7, H + MY, 44):
+        s.line(-MX, y, 520, y, darker(p['siding'], 0.85), 3)
+    s.line(543, -MY, 543, H + MY, darker(p['house'], 0.5), 6)
+    # roof eave along the top (the roof rising on above it) and corner trim
+    s.path('M%d,%d L600,%d L600,-10 L560,120 L%d,120 Z' % (-MX, -MY, -MY, -MX), s.lgu(lighter(p['roof'], 0.2), darker(p['roof'], 0.8), 0, -MY, 0, 120), darker(p['roof'], 0.55), 5)
+    for x in range(-MX, 560, 50):
+        s.line(x, -MY, x - 6, 118, darker(p['roof'], 0.65), 3)
+    s.rect(510, 120, 30, H + MY, p['trim'], darker(p['trim'], 0.6), 3)
     # two windows and the back door with steps
     for wy in (200, 930):
         s.rect(190, wy, 210, 200, p['trim'], darker(p['trim'], 0.55), 5, 6)
@@ -196,27 +170,21 @@ def pool_palette(p, look):
 def backyard(look):
     p = palette(look); w = pool_palette(p, look)
     s = SVG(W + 2 * MX, H + 2 * MY); rnd = random.Random(17)
-    # beyond the design area: sky above, garden soil below, the house wall left, lawn right
-    s.rect(0, 0, W + 2 * MX, MY + 2, p['sky1'])
-    s.rect(0, H + MY - 2, W + 2 * MX, MY + 2, s.lgu(darker(p['dirt'], 0.8), darker(p['dirt'], 0.6), 0, H + MY, 0, H + 2 * MY))
-    s.rect(0, 0, MX + 2, H + 2 * MY, s.lg(lighter(p['house'], 0.1), p['house'], 0, 0, 1, 0))
-    for y in range(30, H + 2 * MY, 44):
-        s.line(0, y, MX, y, darker(p['siding'], 0.85), 3)
-    s.rect(W + MX - 2, 0, MX + 2, H + 2 * MY, s.lg(p['grassB'], darker(p['grassB'], 0.8), 0, 0, 1, 0))
     s.g('translate(%d,%d)' % (MX, MY))
-    s.rect(0, 0, W, 300, s.lgu(p['sky1'], p['sky2'], 0, 0, 0, 200))
+    # as in the front yard, every part runs on into the margins itself
+    s.rect(0, -MY, W + MX, 300 + MY, s.lgu(p['sky1'], p['sky2'], 0, 0, 0, 200))
     if look == 'night':
         for i in range(40):
             s.circle(rnd.uniform(560, 2800), rnd.uniform(6, 110), rnd.uniform(2, 4.5), '#fff6d0', extra='fill-opacity="0.85"')
         s.circle(2100, 70, 38, '#fff3c4', extra='fill-opacity="0.9"'); s.circle(2118, 60, 34, p['sky1'])
     if look == 'sunset':
         s.circle(1900, 160, 90, '#ffe08a', extra='fill-opacity="0.9"')
-    trees = [(x, 160 + rnd.uniform(-25, 15), rnd.uniform(55, 85)) for x in range(520, 2900, 70)]
+    trees = [(x, 160 + rnd.uniform(-25, 15), rnd.uniform(55, 85)) for x in range(520, W + MX + 70, 70)]
     for x, y, r in trees: s.circle(x, y, r, darker(p['far'], 0.75), darker(p['far'], 0.55), 6)
     for x, y, r in trees: s.circle(x, y, r - 3, s.rg(lighter(p['far'], 0.2), darker(p['far'], 0.85)))
     # wooden fence along the back
-    s.rect(560, 196, W - 560, 84, s.lg(lighter(p['door'], 0.45), lighter(p['door'], 0.2)), darker(p['door'], 0.6), 3)
-    for x in range(560, W, 46):
+    s.rect(560, 196, W + MX + 10 - 560, 84, s.lg(lighter(p['door'], 0.45), lighter(p['door'], 0.2)), darker(p['door'], 0.6), 3)
+    for x in range(560, W + MX, 46):
         s.rect(x, 186, 40, 96, s.lg(lighter(p['door'], 0.5), lighter(p['door'], 0.15), 0, 0, 1, 0), darker(p['door'], 0.55), 3, 3)
         s.line(x + 12, 196, x + 14, 276, darker(p['door'], 0.7), 2, 'stroke-opacity="0.5"')
     # ground and grass lanes
@@ -252,7 +220,7 @@ def backyard(look):
         s.line(lx, 590, lx, 660, '#c9d1d8', 6); s.line(lx, 590, lx, 660, '#6f7a84', 2)
     s.rect(px0 - 10, 583, 140, 18, s.lg('#ffffff', '#c7d3da'), '#7f8f99', 3, 6)
     # flower bed along the front edge and shrubs on the right
-    s.rect(560, B_ROWS[5][1] + 12, BX1 - 560 + 20, H - B_ROWS[5][1], s.lgu(p['dirt'], darker(p['dirt'], 0.8), 0, 1140, 0, H), darker(p['dirt'], 0.6), 4, 10)
+    s.rect(560, B_ROWS[5][1] + 12, BX1 - 560 + 20, H - B_ROWS[5][1] + 40, s.lgu(p['dirt'], darker(p['dirt'], 0.8), 0, 1140, 0, H), darker(p['dirt'], 0.6), 4, 10)
     for x in range(600, 1990, 70):
         y = B_ROWS[5][1] + 50 + rnd.uniform(-8, 20)
         s.ellipse(x, y + 8, 26, 14, p['leaf'], darker(p['leaf'], 0.6), 3)
@@ -262,9 +230,14 @@ def backyard(look):
             s.circle(x + 10 * math.cos(ang), y - 6 + 10 * math.sin(ang), 7.5, fc, darker(fc, 0.6), 2.5)
         s.circle(x, y - 6, 5.5, '#fff2b0', darker(fc, 0.6), 2)
     # right: a grass strip, the garden path the zombies walk in on and a side gate
-    s.rect(BX1 + 4, 280, W - BX1, H - 280, s.lg(p['verge'], darker(p['grassB'], 0.85), 0, 0, 1, 0))
-    for i in range(120):
-        tx = rnd.uniform(BX1 + 20, W); ty = rnd.uniform(300, H)
+    # and the lawn in front of the bed, on round the corner to the garden's side
+    s.rect(540, H + 52, BX1 + 4 - 540, MY, s.lgu(p['verge'], darker(p['grassB'], 0.85), 0, H + 52, 0, H + MY))
+    s.rect(BX1 + 4, 280, W - BX1 + MX, H - 280 + MY + 10, s.lgu(p['verge'], darker(p['grassB'], 0.85), BX1, 0, W + MX, 0))
+    for i in range(50):
+        tx = rnd.uniform(560, BX1); ty = rnd.uniform(H + 70, H + MY)
+        s.path('M%g,%g l-5,-12 M%g,%g l0,-15 M%g,%g l5,-11' % (tx, ty, tx, ty, tx, ty), None, darker(p['grassB'], 0.72), 3)
+    for i in range(170):
+        tx = rnd.uniform(BX1 + 20, W + MX); ty = rnd.uniform(300, H + MY)
         s.path('M%g,%g l-5,-12 M%g,%g l0,-15 M%g,%g l5,-11' % (tx, ty, tx, ty, tx, ty), None, darker(p['grassB'], 0.72), 3)
     for i, y in enumerate(range(340, H, 120)):
         sx = 2330 + (i % 2) * 60
@@ -277,13 +250,13 @@ def backyard(look):
         for dx, dy, r in ((-30, 0, 55), (28, -12, 50), (0, 26, 52)):
             s.circle(cx + dx, cy + dy, r - 3, s.rg(p['hedgeL'], p['hedge']))
     # left: the deck where the cleaners wait, and the house's back wall with the door
-    s.rect(540, 0, BX0 - 540 - 26, H, s.lg(lighter(p['door'], 0.4), lighter(p['door'], 0.2), 0, 0, 1, 0), darker(p['door'], 0.55), 4)
-    for y in range(0, H, 40):
+    s.rect(540, -MY - 10, BX0 - 540 - 26, H + 2 * MY + 20, s.lg(lighter(p['door'], 0.4), lighter(p['door'], 0.2), 0, 0, 1, 0), darker(p['door'], 0.55), 4)
+    for y in range(-MY, H + MY, 40):
         s.line(540, y, BX0 - 26, y, darker(p['door'], 0.7), 2.5)
-    s.rect(0, 0, 540, H, s.lg(lighter(p['house'], 0.15), darker(p['house'], 0.85), 0, 0, 1, 0))
-    for y in range(30, H, 44):
-        s.line(0, y, 520, y, darker(p['siding'], 0.85), 3)
-    s.rect(510, 0, 30, H, p['trim'], darker(p['trim'], 0.6), 3)
+    s.rect(-MX, -MY, 540 + MX, H + 2 * MY, s.lgu(lighter(p['house'], 0.15), darker(p['house'], 0.85), 0, 0, 540, 0))
+    for y in range(30 - 44 * 7, H + MY, 44):
+        s.line(-MX, y, 520, y, darker(p['siding'], 0.85), 3)
+    s.rect(510, -MY - 10, 30, H + 2 * MY + 20, p['trim'], darker(p['trim'], 0.6), 3)
     for wy in (120, 880):
         s.rect(190, wy, 210, 200, p['trim'], darker(p['trim'], 0.55), 5, 6)
         s.rect(206, wy + 16, 178, 168, s.lg(lighter(p['win'], 0.45), p['win'], 0, 0, 0.6, 1), darker(p['win'], 0.5), 3)
