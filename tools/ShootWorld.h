@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/render/Screenshot.h"
@@ -15,4 +16,13 @@ inline bool ShootWorld(eng::World& world, int w, int h, const std::string& path)
     if (shot) SDL_FreeSurface(shot);
     std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "failed to write", path.c_str(), w, h);
     return ok;
+}
+
+// Points the game's data folder at a new scratch folder, never the player's own saves; returns
+// the folder (empty when none could be made).
+inline std::string UseScratchDataFolder() {
+    char dir[] = "/tmp/lawn-shot-XXXXXX";
+    if (!mkdtemp(dir)) return {};
+    setenv("XDG_DATA_HOME", dir, 1);
+    return dir;
 }

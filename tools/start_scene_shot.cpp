@@ -34,10 +34,8 @@ int main(int argc, char** argv) {
                      "usage: start_scene_shot [out.png] [camera x] [camera y] [seconds] [width] [height]\n");
         return 2;
     }
-    // Never the player's own saves.
-    char dir[] = "/tmp/lawn-shot-XXXXXX";
-    if (!mkdtemp(dir)) return 1;
-    setenv("XDG_DATA_HOME", dir, 1);
+    const std::string dir = UseScratchDataFolder();
+    if (dir.empty()) return 1;
 
     int rc = 1;
     {

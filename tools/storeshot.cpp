@@ -31,9 +31,8 @@ int main(int argc, char** argv) {
     int w = argc > 4 ? std::atoi(argv[4]) : 1920;
     int h = argc > 5 ? std::atoi(argv[5]) : 1080;
     int slot = argc > 6 ? std::atoi(argv[6]) : 0;
-    char dir[] = "/tmp/lawn-shot-XXXXXX";
-    if (!mkdtemp(dir)) return 1;
-    setenv("XDG_DATA_HOME", dir, 1);
+    const std::string dir = UseScratchDataFolder();
+    if (dir.empty()) return 1;
     int rc = 1;
     {
         eng::World world;
