@@ -178,12 +178,13 @@ void Fog::Blow() {
     MoveCoroutine = starcccc(SlideOut(kBlowSpeed));
 }
 
-void Fog::LightFog(Vec2Int pos, int x, int y, bool isLight, bool noCorner) {
+void Fog::LightFog(Vec2Int pos, const LightHow& how) {
+    const int x = how.x, y = how.y;
     for (int cx = pos.x - x; cx <= pos.x + x; ++cx)
         for (int cy = pos.y - y; cy <= pos.y + y; ++cy) {
             bool corner = (cx == pos.x - x || cx == pos.x + x) && (cy == pos.y - y || cy == pos.y + y);
-            if (noCorner && corner && (x != 0 || y != 0)) continue;  // as MapManager::LightGrid
-            if (SubFrog* tile = TileAt({cx, cy})) tile->LightNum(tile->LightNum() + (isLight ? 1 : -1));
+            if (how.noCorner && corner && (x != 0 || y != 0)) continue;  // as MapManager::LightGrid
+            if (SubFrog* tile = TileAt({cx, cy})) tile->LightNum(tile->LightNum() + (how.isLight ? 1 : -1));
         }
 }
 

@@ -83,7 +83,13 @@ public:
     void Blow();
     // Raises (isLight) or lowers the light count of every tile over the block of cells
     // pos.x - x .. pos.x + x, pos.y - y .. pos.y + y (without its corners when noCorner).
-    void LightFog(Vec2Int pos, int x, int y, bool isLight, bool noCorner);
+    struct LightHow {
+        int x = 0;
+        int y = 0;
+        bool isLight = true;
+        bool noCorner = false;
+    };
+    void LightFog(Vec2Int pos, const LightHow& how);
     // Destroys every tile.
     void ClearFog();
     // A timed routine on the fog object, and its stop (the handle is cleared).

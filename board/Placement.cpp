@@ -461,7 +461,7 @@ bool Placement::ZombieConfirm(ZombieBase* zombie, Grid* grid, ZombieType type, i
     if (!zombie) return false;
     if (!grid || !zm || !ZombieKindExists(type)) {
         eng::Log::Debug("zombie placement refused: no cell or no such kind");
-        zombie->DirectDead(false, 0.0f, true);
+        zombie->DirectDead({.synClient = true});
         return false;
     }
     // 1.

@@ -129,9 +129,9 @@ void Grid::ClearLadder() {
     HaveRightLadder(false);
 }
 
-void Grid::SetLadder(bool isLeft, bool isHave, bool synClient) {
-    if (Role::IsClient() && !synClient) return;
-    SetLadderSide(isLeft, isHave);
+void Grid::SetLadder(const LadderHow& how) {
+    if (Role::IsClient() && !how.synClient) return;
+    SetLadderSide(how.isLeft, how.isHave);
 }
 
 void Grid::ClientSynGrave(int type, bool isHave) {

@@ -87,7 +87,14 @@ struct Grid : eng::Object {
     void CheckLadder();
     // Removes both ladders (host or offline).
     void ClearLadder();
-    void SetLadder(bool isLeft, bool isHave, bool synClient);
+    // A ladder put up (isHave) or taken down on the left or right side; synClient: the host's
+    // record on a guest.
+    struct LadderHow {
+        bool isLeft = false;
+        bool isHave = false;
+        bool synClient = false;
+    };
+    void SetLadder(const LadderHow& how);
     // Guest side of the host's gravestone and cell-state records.
     void ClientSynGrave(int type, bool isHave);
     void ClientSynState(const SynGrid& syn);

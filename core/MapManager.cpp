@@ -181,9 +181,9 @@ void MapManager::ForBlock(eng::Vec2 pos, Vec2Int c, int x, int y, bool noCorner,
     }
 }
 
-void MapManager::LightGrid(eng::Vec2 pos, Vec2Int Gridpos, int x, int y, bool isLight, bool noCorner,
-                           int lvl) {
-    ForBlock(pos, Gridpos, x, y, noCorner, [&](Grid* g) { g->LightNum += isLight ? lvl : -lvl; });
+void MapManager::LightGrid(eng::Vec2 pos, Vec2Int Gridpos, const LightHow& how) {
+    const int step = how.isLight ? how.lvl : -how.lvl;
+    ForBlock(pos, Gridpos, how.x, how.y, how.noCorner, [&](Grid* g) { g->LightNum += step; });
 }
 
 void MapManager::WarmGrid(eng::Vec2 pos, Vec2Int Gridpos, int x, int y, bool isAdd) {

@@ -48,7 +48,16 @@ public:
     void PlantFlash(int plantType);
     void PlantnoFlash(int plantType);
     eng::Routine MoveUp(eng::Ref<eng::GameObject> obj, float Y);
-    void LightGrid(eng::Vec2 pos, Vec2Int Gridpos, int x, int y, bool isLight, bool noCorner, int lvl);
+    // A light change over the block of cells Gridpos.x - x .. Gridpos.x + x by the same in y
+    // (without its corners when noCorner): each cell's light count up (isLight) or down by lvl.
+    struct LightHow {
+        int x = 0;
+        int y = 0;
+        bool isLight = true;
+        bool noCorner = false;
+        int lvl = 1;
+    };
+    void LightGrid(eng::Vec2 pos, Vec2Int Gridpos, const LightHow& how);
     void WarmGrid(eng::Vec2 pos, Vec2Int Gridpos, int x, int y, bool isAdd);
 
     // --- queries -------------------------------------------------------------------------

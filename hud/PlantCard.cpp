@@ -446,7 +446,7 @@ void PlantCard::Zombieing(Grid* c) {
             request.GridPos = c->Position;
             request.CardId = CardId;
             if (SocketClient* client = SocketClient::Instance()) client->ApplyPlaceZombie(request);
-            figure->DirectDead(false, 0.0f, true);
+            figure->DirectDead({.synClient = true});
         } else {
             if (Role::IsServer())
                 if (SocketServer* server = SocketServer::Instance()) server->SendHostCD(CardId, false);
@@ -472,7 +472,7 @@ void PlantCard::CancelPlace() {
     CheckState();
     LowerFigure();
     if (PlantBase* p = plant.Get()) p->Dead({.synClient = true});
-    if (ZombieBase* z = zombie.Get()) z->DirectDead(false, 0.0f, true);
+    if (ZombieBase* z = zombie.Get()) z->DirectDead({.synClient = true});
     plant = nullptr;
     zombie = nullptr;
     ClearInGrid();
@@ -485,7 +485,7 @@ void PlantCard::ClearInGrid() {
         had = true;
     }
     if (ZombieBase* z = zombieInGrid.Get()) {
-        z->DirectDead(false, 0.0f, true);
+        z->DirectDead({.synClient = true});
         had = true;
     }
     plantInGrid = nullptr;

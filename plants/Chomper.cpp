@@ -78,7 +78,7 @@ bool Chomper::Attack() {
             if (z->CanEatByChomper()) {
                 CancelInvoke("ChewEnd");
                 Invoke("ChewEnd", ZombieChewTime(z->Hp()), [this] { ChewEnd(); });
-                z->DirectDead(true, 0.0f, false);
+                z->DirectDead({.canDropItem = true});
                 isHit = true;
                 eatPlant = false;
             } else {

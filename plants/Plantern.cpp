@@ -69,7 +69,8 @@ void Plantern::LightCalls(bool lit) {
     if (!grid || !maps) return;
     const eng::Vec2 pos = grid->Position;
     if (MapBase* yard = maps->GetCurrMap(pos))
-        if (Fog* fog = yard->fog.Get()) fog->LightFog(grid->Point, X, Y, lit, true);
-    maps->LightGrid(pos, grid->Point, X, Y, lit, true, 1);
-    maps->LightGrid(pos, grid->Point, 1, 1, lit, false, 2);
+        if (Fog* fog = yard->fog.Get())
+            fog->LightFog(grid->Point, {.x = X, .y = Y, .isLight = lit, .noCorner = true});
+    maps->LightGrid(pos, grid->Point, {.x = X, .y = Y, .isLight = lit, .noCorner = true});
+    maps->LightGrid(pos, grid->Point, {.x = 1, .y = 1, .isLight = lit, .lvl = 2});
 }

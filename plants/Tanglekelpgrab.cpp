@@ -47,7 +47,7 @@ eng::Routine Tanglekelpgrab::Grab() {
 void Tanglekelpgrab::Over() {
     if (ZombieBase* z = zombie.Get(); z && z->gameObject()->activeInHierarchy()) {
         if (isGrabZombie)
-            z->DirectDead(true, 0.0f, false);
+            z->DirectDead({.canDropItem = true});
         else
             z->Hurt(kSurvivorHurt, {0.0f, 0.0f}, false, true);
     }

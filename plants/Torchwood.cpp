@@ -54,10 +54,11 @@ void Torchwood::ChangeBoard(int amount) {
     const bool add = amount > 0;
     maps->WarmGrid(litPos_, litCell_, 1, 1, add);
     maps->WarmGrid(litPos_, litCell_, 2, 2, add);
-    maps->LightGrid(litPos_, litCell_, 1, 1, add, true, 1);
+    maps->LightGrid(litPos_, litCell_, {.x = 1, .y = 1, .isLight = add, .noCorner = true});
     // The fog over the same five cells clears with the light and comes back with it.
     if (MapBase* yard = maps->GetCurrMap(litPos_))
-        if (Fog* fog = yard->fog.Get()) fog->LightFog(litCell_, kFogHalfX, kFogHalfY, add, true);
+        if (Fog* fog = yard->fog.Get())
+            fog->LightFog(litCell_, {.x = kFogHalfX, .y = kFogHalfY, .isLight = add, .noCorner = true});
 }
 
 void Torchwood::OnInitForAll() {

@@ -33,8 +33,8 @@ bool FogShot(const std::string& path, int w, int h) {
     fog->MoveIn();
     // A plantern's clearing: the light of the cells and the fog over them.
     Grid* lamp = scene.Cell(0, 6, 1);
-    scene.maps->LightGrid(lamp->Position, lamp->Point, 1, 1, true, true, 1);
-    fog->LightFog(lamp->Point, 1, 1, true, true);
+    scene.maps->LightGrid(lamp->Position, lamp->Point, {.x = 1, .y = 1, .noCorner = true});
+    fog->LightFog(lamp->Point, {.x = 1, .y = 1, .noCorner = true});
     scene.Plant(PlantType::Plantern, lamp);
     scene.Plant(PlantType::PeaShooter, scene.Cell(0, 1, 0));
     scene.Plant(PlantType::PeaShooter, scene.Cell(0, 1, 4));

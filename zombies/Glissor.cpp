@@ -146,7 +146,7 @@ void Glissor::GoDead() {
     PlayWreck(conf.CarParticle, Position(), SortOrder() + 2);
     PlayWreck(conf.CloudParticle, Position(), SortOrder() + 3);
     PlayAudio(AudioConf::Get().explosion);
-    DirectDead(true, 0.1f, false);
+    DirectDead({.canDropItem = true, .delay = 0.1f});
 }
 
 void Glissor::SpriteChangeEvent(const eng::Sprite& sprite) {

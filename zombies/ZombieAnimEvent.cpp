@@ -65,7 +65,7 @@ void ZombieAnimEvent::FlatAttack() {
 }
 
 void ZombieAnimEvent::Dead() {
-    if (ZombieBase* z = zombie.Get()) z->DirectDead(true, 1.0f, true);
+    if (ZombieBase* z = zombie.Get()) z->DirectDead({.canDropItem = true, .delay = 1.0f, .synClient = true});
 }
 
 void ZombieAnimEvent::DropHead() {

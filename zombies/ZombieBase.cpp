@@ -443,10 +443,10 @@ void ZombieBase::Update() {
             Move();
             if (state == ZombieState::Dead || !gameObject()->activeInHierarchy()) break;
             if (Position().x > 8.6f) {
-                DirectDead(false, 0.0f, false);
+                DirectDead({});
             } else if (LV* lv = LV::Instance(); lv && lv->CurrLVType == LVType::PvP) {
                 MapManager* mm = MapManager::Instance();
-                if (!mm || !mm->GetCurrMap(Position())) DirectDead(false, 0.0f, false);
+                if (!mm || !mm->GetCurrMap(Position())) DirectDead({});
             }
             break;
         }

@@ -363,7 +363,14 @@ public:
     int DoorHp() const { return doorHp; }
     void DoorHp(int value);
     void BoomHurt(int attackValue, bool HitSound);
-    void DirectDead(bool canDropItem, float delay, bool synClient);
+    // How a zombie dies at once: with a coin roll (canDropItem), going after delay seconds of game
+    // time, on a guest too (synClient: the host's death record, which carries the first two).
+    struct DeadHow {
+        bool canDropItem = false;
+        float delay = 0.0f;
+        bool synClient = false;
+    };
+    void DirectDead(const DeadHow& how);
     void Dead(bool canDropItem, float delay);
     void CleanerDead(bool synClient);
     void GameOverFakeDeath();

@@ -225,7 +225,7 @@ void ZombieBase::PlaceCorpse(int kind, eng::Vec2 offset) {
     if (eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().CharredZombie))
         if (auto* corpse = obj->GetComponent<CharredZombie>())
             corpse->InitCharred(kind, Position(), offset, SortOrder(), isFacingLeft);
-    DirectDead(true, 0.0f, true);
+    DirectDead({.canDropItem = true, .synClient = true});
 }
 
 // --- falling parts ------------------------------------------------------------------------------
@@ -295,10 +295,10 @@ void ZombieBase::PlaceCharred() {
     SetAllColor({0.0f, 0.0f, 0.0f, 1.0f});
 }
 
-void ZombieBase::DirectDead(bool canDropItem, float delay, bool synClient) {
-    if (IsClient() && !synClient) return;
-    if (!synClient) SendSyn(1, 2, canDropItem ? 1 : 0, {delay, 0.0f});
-    Dead(canDropItem, delay);
+void ZombieBase::DirectDead(const DeadHow& how) {
+    if (IsClient() && !how.synClient) return;
+    if (!how.synClient) SendSyn(1, 2, how.canDropItem ? 1 : 0, {how.delay, 0.0f});
+    Dead(how.canDropItem, how.delay);
 }
 
 void ZombieBase::Dead(bool canDropItem, float delay) {

@@ -311,7 +311,7 @@ void ZombieManager::ClearAllZombie() {
     for (ZombieList* list : {&zombies, &hypnoZombies}) {
         while (!list->empty()) {
             eng::Ref<ZombieBase> first = list->front();
-            if (ZombieBase* z = first.Get()) z->DirectDead(false, 0.0f, true);
+            if (ZombieBase* z = first.Get()) z->DirectDead({.synClient = true});
             if (!list->empty() && list->front() == first) list->erase(list->begin());
         }
     }

@@ -75,7 +75,7 @@ void ZombieBase::OnlineSynZombie(const SynItem& syn) {
                         PlaceCharred();
                     break;
                 case 2:
-                    DirectDead(code[2] == 1, syn.Twofloat.x, true);
+                    DirectDead({.canDropItem = code[2] == 1, .delay = syn.Twofloat.x, .synClient = true});
                     break;
                 case 3:
                     CleanerDead(true);

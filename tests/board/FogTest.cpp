@@ -88,8 +88,8 @@ TEST(Fog, LightCountsFadeRestingTilesAndSwitchSlidingOnesAtOnce) {
     FogFixture f;
     f.fog->CreateFog(5);
     // A plantern placed while the fog is still off the yard: its tiles go off without a fade.
-    f.fog->LightFog({6, 2}, 1, 1, true, true);
-    f.maps->LightGrid(f.Cell(6, 2)->Position, {6, 2}, 1, 1, true, true, 1);
+    f.fog->LightFog({6, 2}, {.x = 1, .y = 1, .noCorner = true});
+    f.maps->LightGrid(f.Cell(6, 2)->Position, {6, 2}, {.x = 1, .y = 1, .noCorner = true});
     for (Vec2Int p : {Vec2Int{6, 2}, Vec2Int{5, 2}, Vec2Int{7, 2}, Vec2Int{6, 1}, Vec2Int{6, 3}}) {
         EXPECT_FALSE(f.Tile(p.x, p.y)->render->enabled()) << p.x << "," << p.y;
         EXPECT_FLOAT_EQ(f.Tile(p.x, p.y)->render->color().a, 0.9f) << "no fade off the yard";
@@ -99,13 +99,13 @@ TEST(Fog, LightCountsFadeRestingTilesAndSwitchSlidingOnesAtOnce) {
     EXPECT_FALSE(f.Visible(f.Tile(6, 2))) << "the cell's light keeps it clear once at rest";
 
     // At rest: a second source over one tile; the tile comes back only when both are gone.
-    f.fog->LightFog({8, 2}, 1, 1, true, true);  // (7, 2) now has two
-    f.fog->LightFog({6, 2}, 1, 1, false, true);
+    f.fog->LightFog({8, 2}, {.x = 1, .y = 1, .noCorner = true});  // (7, 2) now has two
+    f.fog->LightFog({6, 2}, {.x = 1, .y = 1, .isLight = false, .noCorner = true});
     f.h.StepSeconds(1.0f);
     EXPECT_EQ(f.Tile(7, 2)->LightNum(), 1);
     EXPECT_FALSE(f.Visible(f.Tile(7, 2)));
     EXPECT_TRUE(f.Visible(f.Tile(6, 2)));
-    f.fog->LightFog({8, 2}, 1, 1, false, true);
+    f.fog->LightFog({8, 2}, {.x = 1, .y = 1, .isLight = false, .noCorner = true});
     f.h.StepSeconds(0.2f);
     const float halfway = f.Tile(7, 2)->render->color().a;
     EXPECT_GT(halfway, 0.2f);
@@ -113,7 +113,7 @@ TEST(Fog, LightCountsFadeRestingTilesAndSwitchSlidingOnesAtOnce) {
     f.h.StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(f.Tile(7, 2)->render->color().a, 0.9f);
 
-    f.fog->LightFog({7, 2}, 0, 0, false, true);
+    f.fog->LightFog({7, 2}, {.isLight = false, .noCorner = true});
     EXPECT_EQ(f.Tile(7, 2)->LightNum(), 0) << "never below 0";
 }
 
@@ -123,7 +123,7 @@ TEST(Fog, ABlownFogComesBackTwentyFiveSecondsAfterItIsOut) {
     f.Rest();
     // A light on one cell, as a plantern's: its cell and the fog over it.
     f.Cell(7, 1)->LightNum = 1;
-    f.fog->LightFog({7, 1}, 0, 0, true, false);
+    f.fog->LightFog({7, 1}, {.isLight = true, .noCorner = false});
     f.h.StepSeconds(1.0f);
     EXPECT_FALSE(f.Visible(f.Tile(7, 1)));
     f.fog->Blow();

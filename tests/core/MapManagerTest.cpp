@@ -117,15 +117,15 @@ TEST(MapManager, LightAndHeatBlocksAddAndRemove) {
     FrontYard* yard = f.Build();
     const auto& g = yard->gridList;
     eng::Vec2 p = g[22]->Position;
-    f.maps->LightGrid(p, {4, 2}, 1, 1, true, true, 3);
+    f.maps->LightGrid(p, {4, 2}, {.x = 1, .y = 1, .noCorner = true, .lvl = 3});
     int lit = 0;
     for (Grid* c : g) lit += c->LightNum == 3;
     EXPECT_EQ(lit, 5) << "a plus sign without corners";
-    f.maps->LightGrid(p, {4, 2}, 1, 1, true, false, 2);
+    f.maps->LightGrid(p, {4, 2}, {.x = 1, .y = 1, .lvl = 2});
     EXPECT_EQ(g[12]->LightNum, 2);
     EXPECT_EQ(g[13]->LightNum, 5);
-    f.maps->LightGrid(p, {4, 2}, 1, 1, false, true, 3);
-    f.maps->LightGrid(p, {4, 2}, 1, 1, false, false, 2);
+    f.maps->LightGrid(p, {4, 2}, {.x = 1, .y = 1, .isLight = false, .noCorner = true, .lvl = 3});
+    f.maps->LightGrid(p, {4, 2}, {.x = 1, .y = 1, .isLight = false, .lvl = 2});
     f.maps->WarmGrid(p, {0, 0}, 1, 1, true);
     int warm = 0;
     for (Grid* c : g) {

@@ -65,7 +65,7 @@ TEST(Chomper, AZombieInFrontOutOfReachBlocksAPlantInReach) {
     EXPECT_EQ(c->clipController->sequenceName(), "bite") << "the plant in reach starts a bite";
     EXPECT_FALSE(c->Attack()) << "but at frame 80 the zombie candidate wins";
     EXPECT_TRUE(enemyRef);
-    z->DirectDead(false, 0.0f, true);
+    z->DirectDead({.synClient = true});
     f.h.StepFrames(2);
     EXPECT_TRUE(c->Attack()) << "with no zombie in front the plant is caught";
     EXPECT_FALSE(enemyRef);

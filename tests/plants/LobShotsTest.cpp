@@ -87,7 +87,7 @@ TEST(LobLostTarget, LandsWhereTheTargetWasAndHurtsNoOneElse) {
     f.h.StepSeconds(0.4f);
     const eng::Vec2 lastSeen = target->transform()->position();
     // The target dies and goes back to the pool; the next zombie may be the same object.
-    target->DirectDead(false, 0.0f, true);
+    target->DirectDead({.synClient = true});
     f.h.StepFrames(3);
     ZombieBase* next = f.Zombie(2, 6.0f);
     for (int i = 0; i < 300 && LobFixture::Flying(lob); ++i) f.h.StepFrames(1);

@@ -26,7 +26,7 @@ struct NightFixture : test::PeaFixture {
         const int full = z->Hp();
         z->Hurt(20, {0, 0}, true, false);
         const int d = full - z->Hp();
-        z->DirectDead(false, 0.0f, true);
+        z->DirectDead({.synClient = true});
         return d;
     }
 };

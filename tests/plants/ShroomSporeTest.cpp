@@ -139,7 +139,7 @@ TEST(ScaredyShroom, ShootsAnywhereAheadHidesFromANearZombieAndGrowsBackOnceItIsG
     EXPECT_EQ(body->sequenceName(), "scaredidel") << "it stays hidden while the zombie is near";
     EXPECT_EQ(f.Launched(), shots);
 
-    near->DirectDead(false, 0.0f, true);
+    near->DirectDead({.synClient = true});
     f.h.StepFrames(2);
     std::vector<std::string> after;
     for (int i = 0; i < 700; ++i) {

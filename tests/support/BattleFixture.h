@@ -111,7 +111,7 @@ struct BattleFixture : WorldFixture {
     void KillAll() {
         std::vector<eng::Ref<ZombieBase>> live = zm->zombies;
         for (auto& ref : live)
-            if (ZombieBase* z = ref.Get()) z->DirectDead(true, 0.0f, true);
+            if (ZombieBase* z = ref.Get()) z->DirectDead({.canDropItem = true, .synClient = true});
         h.StepFrames(2);
     }
 };

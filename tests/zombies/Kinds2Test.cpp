@@ -141,7 +141,7 @@ TEST(Kinds2, EachKindFromItsTemplate) {
         EXPECT_FLOAT_EQ(z->Speed(), c.speed);
         EXPECT_EQ(z->attackValue(), c.bite);
         EXPECT_EQ(z->AnToSpeed(), c.anToSpeed);
-        z->DirectDead(false, 0.0f, false);
+        z->DirectDead({});
         // the copy went back to its own template's pool
         EXPECT_EQ(PoolManager::Instance().ParkedCount(z->Template().Resolve()), 1u);
     }
@@ -181,7 +181,7 @@ TEST(Kinds2, NewspaperRage) {
     EXPECT_EQ(z->HeadRenderer.Picture().path, z->redEye.path);
     EXPECT_FALSE(z->pupils.Shown());
     // a newly set-up copy is calm again
-    z->DirectDead(false, 0.0f, false);
+    z->DirectDead({});
     auto* again = f.Spawn<PaperZombie>(ZombieType::PaperZombie, f.Cell(6, 1));
     ASSERT_EQ(again, z);
     EXPECT_FALSE(again->Enraged());
@@ -337,7 +337,7 @@ TEST(Kinds2, YetiDiamonds) {
     EXPECT_EQ(y->ArmTex().Picture().path, y->lostArm.path);
     EXPECT_EQ(f.Active("ArmDropEF"), 0);
     y->Hurt(500, kFront, false, false);
-    y->DirectDead(true, 0.0f, false);
+    y->DirectDead({.canDropItem = true});
     EXPECT_EQ(f.Active("Diamond"), 3);
 
     auto* blasted = f.Spawn<Yeti>(ZombieType::Yeti, f.Cell(6, 3));
@@ -345,7 +345,7 @@ TEST(Kinds2, YetiDiamonds) {
     EXPECT_EQ(f.Active("Diamond"), 6);
 
     auto* leaving = f.Spawn<Yeti>(ZombieType::Yeti, f.Cell(6, 4));
-    leaving->DirectDead(false, 0.0f, false);
+    leaving->DirectDead({});
     EXPECT_EQ(f.Active("Diamond"), 6);
 }
 
@@ -502,7 +502,7 @@ TEST(Kinds2, BobsledFollowersOutliveTheirLeader) {
         EXPECT_FALSE(m->Riding());
         EXPECT_TRUE(m->capsuleCollider2D->enabled());
         EXPECT_EQ(m->State(), ZombieState::Walk);
-        m->DirectDead(false, 0.0f, false);
+        m->DirectDead({});
     }
     EXPECT_TRUE(f.zm->zombies.empty());
 }

@@ -26,7 +26,7 @@ public:
     const TemplateRef& Template() const override { return *GameConf::Get().Find(tmpl); }
     void Hurt(int attackValue, eng::Vec2 dirction, bool isHard, bool HitSound) override {
         ZombieBase::Hurt(attackValue, dirction, isHard, HitSound);
-        if (dieAtOnce && hp <= 0) DirectDead(false, 0.0f, true);
+        if (dieAtOnce && hp <= 0) DirectDead({.synClient = true});
     }
     float AnToSpeed() const override { return 4.7f; }
     float DefSpeed() const override { return 4.7f; }

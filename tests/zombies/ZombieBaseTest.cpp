@@ -269,7 +269,7 @@ TEST(ZombieBase, DirectDeathEmptiesRefsAndReturnsToThePool) {
         ZombieFixture f;
         TestZombie* z = f.SpawnAt(f.Cell(5, 2));
         eng::Ref<ZombieBase> ref = z;
-        z->DirectDead(c.coins, c.delay, false);
+        z->DirectDead({.canDropItem = c.coins, .delay = c.delay});
         EXPECT_EQ(z->deaths, 1);
         EXPECT_EQ(f.coins.size(), c.coins ? 1u : 0u);
         EXPECT_EQ(f.removed.size(), 1u);
@@ -284,7 +284,7 @@ TEST(ZombieBase, DirectDeathEmptiesRefsAndReturnsToThePool) {
         EXPECT_FALSE(ref);
         EXPECT_EQ(PoolManager::Instance().ParkedCount(TestZombie::kTemplate.Resolve()), 1u);
         // A second death of the same life changes nothing.
-        z->DirectDead(true, 0.0f, false);
+        z->DirectDead({.canDropItem = true});
         EXPECT_EQ(z->deaths, 1);
         EXPECT_EQ(PoolManager::Instance().ParkedCount(TestZombie::kTemplate.Resolve()), 1u);
     }
@@ -303,7 +303,7 @@ TEST(ZombieBase, NothingOfADeadZombieFiresOnItsReusedCopy) {
     z->ChangeLine();
     z->Hurt(10, {1, 0}, false, false);  // a flash under way
     z->Hypno(false);
-    z->DirectDead(true, 0.0f, false);
+    z->DirectDead({.canDropItem = true});
 
     TestZombie* again = f.SpawnAt(f.Cell(6, 1));
     ASSERT_EQ(again, z) << "the pool hands back the same copy";
@@ -345,7 +345,7 @@ TEST(ZombieBase, EatingAZombieThatWentBackToThePoolEnds) {
     TestZombie* z = f.SpawnAt(f.Cell(4, 2), 0.1f, 2);
     z->EatStateCheck();
     ASSERT_EQ(z->State(), ZombieState::Attack);
-    prey->DirectDead(false, 0.0f, false);
+    prey->DirectDead({});
     f.h.StepFrames(1);
     EXPECT_EQ(z->State(), ZombieState::Walk);
 }

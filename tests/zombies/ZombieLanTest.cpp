@@ -64,13 +64,14 @@ TEST(ZombieLan, HostSendsEachChangeItDecides) {
 TEST(ZombieLan, HostSendsRemovalsWithTheirFlags) {
     Lan lan(true);
     TestZombie* a = lan.f.SpawnAt(lan.f.Cell(6, 1));
-    a->DirectDead(true, 0.5f, false);
+    a->DirectDead({.canDropItem = true, .delay = 0.5f});
     TestZombie* b = lan.f.SpawnAt(lan.f.Cell(6, 2), 0.0f, 2);
     b->CleanerDead(false);
     TestZombie* c = lan.f.SpawnAt(lan.f.Cell(6, 3), 0.0f, 3);
     c->BoomHurt(1800, false);
     TestZombie* d = lan.f.SpawnAt(lan.f.Cell(6, 0), 0.0f, 4);
-    d->DirectDead(true, 1.0f, true);  // the death clip's event: every peer runs it, nothing is sent
+    // The death clip's event: every peer runs it, nothing is sent.
+    d->DirectDead({.canDropItem = true, .delay = 1.0f, .synClient = true});
     auto sent = lan.net.Sent<net::HostMsg::SynBag>();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].SynCode, (std::array<int, 4>{1, 2, 1, 0}));
@@ -98,7 +99,7 @@ TEST(ZombieLan, GuestDecidesNothingByItself) {
     z->Hurt(500, {-1, 0}, false, false);
     EXPECT_EQ(z->State(), ZombieState::Walk) << "a guest's zombie dies by the host's record";
     z->BoomHurt(1800, false);
-    z->DirectDead(true, 0.0f, false);
+    z->DirectDead({.canDropItem = true});
     z->CleanerDead(false);
     EXPECT_TRUE(ref);
     z->transform()->SetPosition({-7.7f, z->Position().y});
@@ -110,7 +111,7 @@ TEST(ZombieLan, GuestDecidesNothingByItself) {
     z->Butter(true);
     z->Dizzy(1, true);
     EXPECT_TRUE(z->isButter && z->isDizzy);
-    z->DirectDead(true, 0.0f, true);
+    z->DirectDead({.canDropItem = true, .synClient = true});
     EXPECT_FALSE(ref);
 }
 

@@ -150,13 +150,13 @@ TEST(ZombieRegistry, AllDeadFiresOnceAfterTheLastAndDropsTheReward) {
     f.zm->AddAllZombieDeadAction(f.zm, [&] { ++fired; });
     f.lvm->LvSpawnisOver = true;
 
-    z[0]->DirectDead(false, 0.0f, false);
-    z[1]->DirectDead(false, 0.0f, false);
+    z[0]->DirectDead({});
+    z[1]->DirectDead({});
     EXPECT_EQ(fired, 0);
     f.zm->RemoveZombie(z[1]);  // a second removal changes nothing
     EXPECT_EQ(fired, 0);
     const eng::Vec2 last = z[2]->Position();
-    z[2]->DirectDead(false, 0.0f, false);
+    z[2]->DirectDead({});
     EXPECT_EQ(fired, 1);
     ASSERT_TRUE(f.lvm->bootyPos.has_value());
     EXPECT_EQ(*f.lvm->bootyPos, last);
