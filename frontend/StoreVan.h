@@ -13,4 +13,7 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    bool settled_ = false;
 };
