@@ -134,10 +134,7 @@ bool Placement::CanUseFirstAidNut(PlantType type) {
            type == PlantType::Garlic;
 }
 
-bool Placement::ZombieKindExists(ZombieType type) {
-    int v = static_cast<int>(type);
-    return (v >= 1 && v <= 34) || v == 36 || v == 37 || (v >= 40 && v <= 46);
-}
+bool Placement::ZombieKindExists(ZombieType type) { return ZombieManager::FindKind(type) != nullptr; }
 
 bool Placement::CheckPlant(PlantBase* plant, Grid* grid, int NeedSun, const std::string& PlacePlayer) const {
     if (!plant || !grid) return false;

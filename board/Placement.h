@@ -81,7 +81,7 @@ public:
     static bool CanUseFirstAidNut(PlantType type);
     // May a zombie of kind type2 go on `grid`? Kinds the zombie factory cannot make are refused.
     bool CheckZombie(ZombieType type2, Grid* grid, int NeedMoon, const std::string& PlacePlayer) const;
-    // The kinds the zombie factory makes (1..34, 36, 37, 40..46).
+    // The kinds the zombie factory makes: those whose row of the zombie table says so.
     static bool ZombieKindExists(ZombieType type);
 
     // --- placing -----------------------------------------------------------------------------

@@ -56,16 +56,9 @@
 #include "plants/PlantNetHandlers.h"
 #include "plants/Sun.h"
 #include "zombies/ArmDropEF.h"
-#include "zombies/BobsledZombie.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/EquipDropEF.h"
-#include "zombies/FootballZombie.h"
-#include "zombies/Glissor.h"
 #include "zombies/HeadDropEF.h"
-#include "zombies/PaperZombie.h"
-#include "zombies/Polevaulter.h"
-#include "zombies/Yeti.h"
-#include "zombies/Zombie.h"
 #include "zombies/ZombieAnimEvent.h"
 #include "zombies/ZombieManager.h"
 #include "zombies/ZombieOutGround.h"
@@ -212,14 +205,8 @@ void RegisterGame(eng::World& world) {
     HeadDropEF::RegisterClass(world);
     CharredZombie::RegisterClass(world);
     ZombieOutGround::RegisterClass(world);
-    Zombie::RegisterClass(world);
+    ZombieManager::RegisterClasses(world);  // every zombie kind's class, checked against its row
     PlantCard::RegisterClass(world);
-    PaperZombie::RegisterClass(world);
-    Polevaulter::RegisterClass(world);
-    FootballZombie::RegisterClass(world);
-    Yeti::RegisterClass(world);
-    Glissor::RegisterClass(world);
-    BobsledZombie::RegisterClass(world);
     Iceroad::RegisterClass(world);
     Sled::RegisterClass(world);
     Fog::RegisterClass(world);

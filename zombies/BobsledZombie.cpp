@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/scene/WorldService.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieRegistry.h"
 
 namespace {
 // The sub-kind the next set-up takes instead of the template's: a leader writes it for each
@@ -25,10 +26,8 @@ struct PendingBobsledType : eng::WorldService {
 constexpr int kPush = 41;  // animator code of the push while riding
 }  // namespace
 
-const TemplateRef& BobsledZombie::Template() const { return GameConf::Get().BobsledZombie; }
-
 int BobsledZombie::MaxHPOf(BobsledType type) {
-    return type == BobsledType::Helmet || type == BobsledType::HelmetAndSled ? 1370 : 270;
+    return ZombieStatTable::Get().RowOf("BobsledZombie", static_cast<int>(type)).MaxHp;
 }
 
 ZombiePart BobsledZombie::ArmTex() const { return BodySlot("_ArmTex"); }
@@ -52,7 +51,7 @@ void BobsledZombie::InitZombieHpState() {
     onlineIdNum = 1;
     riding_ = false;
     wearStarted_ = false;
-    phaseSpeed_ = kWalkSpeed;
+    phaseSpeed_ = Stats().speed;
     bobsleds.clear();
     sled = nullptr;
     SledRoutine = {};
@@ -60,12 +59,7 @@ void BobsledZombie::InitZombieHpState() {
     if (eng::Transform* t = anim.Get()) animLocalPos = t->localPosition();
     ArmTex().SetPicture(arm);
     ClearStages();
-    if (Type == BobsledType::Helmet || Type == BobsledType::HelmetAndSled) {
-        HpState = {1370, 1000, 640, 270};
-        E1HpStateSprite = {bucket1, bucket2, bucket3, eng::Sprite{}};
-    } else {
-        EquipRenderer.Show(false);
-    }
+    FillStages(EquipRenderer, {bucket1, bucket2, bucket3});
     if (IsLeader()) {
         onlineIdNum = 4;
         if (GameIsStart()) FormTeam();
@@ -83,7 +77,7 @@ void BobsledZombie::FormTeam() {
         }
     }
     riding_ = true;
-    phaseSpeed_ = kRideSpeed;
+    phaseSpeed_ = Stats().Own("rideSpeed");
     ZombieManager* zm = ZombieManager::Instance();
     const BobsledType followerType =
         Type == BobsledType::HelmetAndSled ? BobsledType::Helmet : BobsledType::Normal;
@@ -97,9 +91,9 @@ void BobsledZombie::FormTeam() {
         if (!f) continue;
         f->transform()->SetParent(transform(), true);
         f->riding_ = true;
-        f->phaseSpeed_ = kRideSpeed;
+        f->phaseSpeed_ = f->Stats().Own("rideSpeed");
         f->anCanMove = false;
-        f->Speed(kRideSpeed);
+        f->Speed(f->phaseSpeed_);
         if (f->capsuleCollider2D) f->capsuleCollider2D->SetEnabled(false);
         f->OnlineId = OnlineId - i;
         f->CheckState();
@@ -131,8 +125,8 @@ void BobsledZombie::CurrGridChangeEvent(Grid* /*lastGrid*/) {
     Grid* g = CurrGrid();
     if (!sled || wearStarted_ || !g || g->IceRoadNum() != 0) return;
     wearStarted_ = true;
-    phaseSpeed_ = kWearSpeed;
-    Speed(kWearSpeed);
+    phaseSpeed_ = Stats().Own("wearSpeed");
+    Speed(phaseSpeed_);
     SledRoutine = StartRoutine(SledAbrasion());
 }
 
@@ -165,9 +159,9 @@ void BobsledZombie::Hurt(int attackValue, eng::Vec2 dirction, bool isHard, bool 
 
 void BobsledZombie::Dismount(BobsledZombie& member) {
     member.riding_ = false;
-    member.phaseSpeed_ = kWalkSpeed;
+    member.phaseSpeed_ = member.Stats().speed;
     member.anCanMove = true;
-    member.Speed(kWalkSpeed);
+    member.Speed(member.phaseSpeed_);
     if (member.capsuleCollider2D && member.state != ZombieState::Dead)
         member.capsuleCollider2D->SetEnabled(true);
     if (member.animator && member.state != ZombieState::Dead) {
@@ -212,13 +206,14 @@ void BobsledZombie::ZombieOnDead(bool /*dropItem*/) {
 }
 
 void BobsledZombie::HpReduceEvent(bool /*isHard*/, bool HitSound) {
-    if (hp < 180) ArmTex().SetPicture(lostArm);
+    if (hp < Stats().armBelow) ArmTex().SetPicture(lostArm);
     if (HitSound) PlaySplat();
 }
 
-void BobsledZombie::RegisterClass(eng::World& world) {
-    ZombieBase::BaseFields(world.templates().RegisterBehaviour<BobsledZombie>("BobsledZombie"))
-        .Field("Type", &BobsledZombie::templateType)
+LAWN_REGISTER_ZOMBIE(BobsledZombie)
+
+void BobsledZombie::BindFields(eng::BehaviourBinder<BobsledZombie>& b) {
+    b.Field("Type", &BobsledZombie::templateType)
         .Field("arm", &BobsledZombie::arm)
         .Field("lostArm", &BobsledZombie::lostArm)
         .Field("bucket1", &BobsledZombie::bucket1)

@@ -30,16 +30,13 @@ public:
     // unless a leader makes it one of its followers.
     int templateType = static_cast<int>(BobsledType::HelmetAndSled);
 
-    static constexpr float kRideSpeed = 4.0f, kWearSpeed = 2.5f, kWalkSpeed = 5.0f;
+    // Every sub-kind has a row of its own (no zombie type makes one): hit points, helmet stages,
+    // the walking speed after the ride, walk rate and bite, and its own rideSpeed and wearSpeed.
     static constexpr int kTeam = 3;  // followers behind a leader
     static constexpr int kWearPerSecond = 100;
 
     int OnlineIdNum() const override { return onlineIdNum; }
-    const TemplateRef& Template() const override;
-    float AnToSpeed() const override { return 6.0f; }
     float DefSpeed() const override { return phaseSpeed_; }
-    float attackValue() const override { return 50.0f; }
-    int MaxHP() const override { return MaxHPOf(Type); }
     static int MaxHPOf(BobsledType type);
     void InitZombieHpState() override;
     void Hurt(int attackValue, eng::Vec2 dirction, bool isHard, bool HitSound) override;
@@ -55,6 +52,7 @@ public:
     ZombiePart ArmTex() const;
 
     static void RegisterClass(eng::World& world);
+    static void BindFields(eng::BehaviourBinder<BobsledZombie>& b);
 
 private:
     void BindParts();
@@ -65,5 +63,5 @@ private:
     void Dismount(BobsledZombie& member);
     bool riding_ = false;       // pushes or rides the sled: the zombie's own walk and eating wait
     bool wearStarted_ = false;  // the sled-wear routine started in this life
-    float phaseSpeed_ = kWalkSpeed;
+    float phaseSpeed_ = 5.0f;
 };

@@ -10,15 +10,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieRegistry.h"
 
 int FootballZombie::MaxHPOf(FootballZombieType type) {
-    switch (type) {
-        case FootballZombieType::Normal:
-            return 1670;
-        case FootballZombieType::Black:
-            return 3070;
-    }
-    return kBareHp;
+    return ZombieStatTable::Get().RowOf("FootballZombie", static_cast<int>(type)).MaxHp;
 }
 
 void FootballZombie::BindParts() {
@@ -29,24 +24,10 @@ void FootballZombie::BindParts() {
 
 void FootballZombie::InitZombieHpState() {
     BindParts();
-    if (ownTemplate.name().empty()) ownTemplate = TemplateRef(gameObject()->templateName().c_str());
     needDropHat = true;
     ShowWholeArm(arm);
     ClearStages();
-    switch (Type) {
-        case FootballZombieType::Normal:
-            ownTemplate = GameConf::Get().Zombie_Football;
-            HpState = {1670, 1200, 740, kBareHp};
-            break;
-        case FootballZombieType::Black:
-            ownTemplate = GameConf::Get().Zombie_BlackFootball;
-            HpState = {3070, 1660, 1200, kBareHp};
-            break;
-    }
-    if (HpState.empty())
-        EquipRenderer.Show(false);
-    else
-        E1HpStateSprite = {helmet1, helmet2, helmet3, eng::Sprite{}};
+    FillStages(EquipRenderer, {helmet1, helmet2, helmet3});
 }
 
 void FootballZombie::CheckState() {
@@ -65,32 +46,27 @@ void FootballZombie::SpriteChangeEvent(const eng::Sprite& sprite) {
 }
 
 void FootballZombie::HpReduceEvent(bool /*isHard*/, bool HitSound) {
-    StandardHitReaction(kArmThreshold, lostArm, HitSound);
+    StandardHitReaction(Stats().armBelow, lostArm, HitSound);
 }
 
 ZombiePart FootballZombie::GetEquipSprite(bool needClearEquip) {
-    if (Type != FootballZombieType::Normal || hp <= kBareHp) return {};
+    if (Type != FootballZombieType::Normal || hp <= Stats().BareHp()) return {};
     ZombiePart helmet = EquipRenderer;
     if (needClearEquip) {
         needDropHat = false;
-        Hp(kBareHp);
+        Hp(Stats().BareHp());
     }
     return helmet;
 }
 
-void FootballZombie::RegisterClass(eng::World& world) {
-    ZombieBase::BaseFields(world.templates().RegisterBehaviour<FootballZombie>("FootballZombie"))
-        .Field("helmet1", &FootballZombie::helmet1)
+LAWN_REGISTER_ZOMBIE(FootballZombie)
+
+void FootballZombie::BindFields(eng::BehaviourBinder<FootballZombie>& b) {
+    b.Field("helmet1", &FootballZombie::helmet1)
         .Field("helmet2", &FootballZombie::helmet2)
         .Field("helmet3", &FootballZombie::helmet3)
         .Field("arm", &FootballZombie::arm)
         .Field("lostArm", &FootballZombie::lostArm)
         .Field("normalHead", &FootballZombie::normalHead)
         .Field("yuckHead", &FootballZombie::yuckHead);
-    ZombieManager::RegisterKind<FootballZombie>(
-        world, ZombieType::FootballZombie,
-        [](FootballZombie& z, Grid*) { z.Type = FootballZombieType::Normal; });
-    ZombieManager::RegisterKind<FootballZombie>(
-        world, ZombieType::BlackFootball,
-        [](FootballZombie& z, Grid*) { z.Type = FootballZombieType::Black; });
 }

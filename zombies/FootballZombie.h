@@ -17,17 +17,10 @@ public:
     eng::Sprite helmet1, helmet2, helmet3;
     eng::Sprite arm, lostArm;
     bool needDropHat = false;
-    TemplateRef ownTemplate;
 
-    static constexpr int kBareHp = 270;
-    static constexpr int kArmThreshold = 180;
+    // Template (its own for each sub-kind, so a copy returns to the pool it came from), hit
+    // points, helmet stages, speed and bite are the sub-kind's row.
     static int MaxHPOf(FootballZombieType type);
-
-    const TemplateRef& Template() const override { return ownTemplate; }
-    float AnToSpeed() const override { return 5.0f; }
-    float DefSpeed() const override { return 2.5f; }
-    float attackValue() const override { return 50.0f; }
-    int MaxHP() const override { return MaxHPOf(Type); }
     void InitZombieHpState() override;
     void CheckState() override;
     ZombiePart GetEquipSprite(bool needClearEquip) override;
@@ -36,6 +29,7 @@ public:
     void HpReduceEvent(bool isHard, bool HitSound) override;
 
     static void RegisterClass(eng::World& world);
+    static void BindFields(eng::BehaviourBinder<FootballZombie>& b);
 
 private:
     void BindParts();

@@ -17,6 +17,7 @@
 #include "plants/PlantBase.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieRegistry.h"
 
 namespace {
 constexpr eng::Vec2 kCharredOffset{0.34f, 1.77f};
@@ -28,8 +29,6 @@ void PlayWreck(const TemplateRef& tmpl, eng::Vec2 at, int order) {
     if (auto* fx = obj->GetComponent<WreckEF>()) fx->Play(at, order);
 }
 }  // namespace
-
-const TemplateRef& Glissor::Template() const { return GameConf::Get().GlissorZombie; }
 
 void Glissor::BindParts() {
     eng::ClipPlayer* clip = BindBodyParts();
@@ -46,7 +45,7 @@ void Glissor::InitZombieHpState() {
     BindParts();
     iceroad = nullptr;
     wrecked_ = false;
-    speedValue_ = kStartSpeed;
+    speedValue_ = Stats().speed;
     if (eng::ParticleSystem* ps = SmokePs.Get()) {
         ps->Stop(true);
         ps->SetSortingOrder(SortOrder() + 1);
@@ -56,8 +55,7 @@ void Glissor::InitZombieHpState() {
     canButter = false;
     wheelRenderer.SetPicture(wheel);
     ClearStages();
-    HpState = {1350, 900, 450};
-    E1HpStateSprite = {cover1, cover2, cover3};
+    FillStages(EquipRenderer, {cover1, cover2, cover3});
     if (GameIsStart() && !IsOVer) {
         PlayAudio(AudioConf::Get().glissor);
         DoFuncWait([this] { StartIceroad(); }, 0.2f);
@@ -100,19 +98,19 @@ void Glissor::HurtPlant(Grid* grid) {
     if (kind == PlantType::Spike || kind == PlantType::SpikeRock) {
         PlayAudio(AudioConf::Get().balloon_pop);
         if (kind == PlantType::Spike)
-            plant->Hurt(kCrush, AttackDir(), this, false);
+            plant->Hurt(attackValue(), AttackDir(), this, false);
         else
-            plant->Hurt(kCrush, {0.0f, 0.0f}, this, true);
+            plant->Hurt(attackValue(), {0.0f, 0.0f}, this, true);
         wheelRenderer.SetPicture(flatWheel);
         State(ZombieState::Dead);
         return;
     }
-    if (plant->isHypno == isHypno) plant->Hurt(kCrush, AttackDir(), this, true);
+    if (plant->isHypno == isHypno) plant->Hurt(attackValue(), AttackDir(), this, true);
 }
 
 void Glissor::CurrGridChangeEvent(Grid* /*lastGrid*/) {
-    if (speedValue_ > 4.0f) {
-        speedValue_ -= 0.2f;
+    if (speedValue_ > Stats().Own("slowsAbove")) {
+        speedValue_ -= Stats().Own("speedStep");
         Speed(speedValue_);
     }
     Grid* g = CurrGrid();
@@ -175,18 +173,19 @@ void Glissor::SpecialAnimEvent2() {
     target->Frozen(AttackDir(), false, 1);
 }
 
-void Glissor::RegisterClass(eng::World& world) {
-    ZombieBase::BaseFields(world.templates().RegisterBehaviour<Glissor>("Glissor"))
-        .Field("cover1", &Glissor::cover1)
+LAWN_REGISTER_ZOMBIE(Glissor)
+
+void Glissor::BindFields(eng::BehaviourBinder<Glissor>& b) {
+    b.Field("cover1", &Glissor::cover1)
         .Field("cover2", &Glissor::cover2)
         .Field("cover3", &Glissor::cover3)
         .Field("wheel", &Glissor::wheel)
         .Field("flatWheel", &Glissor::flatWheel)
         .Field("SmokePs", &Glissor::SmokePs)
         .Field("normalHead", &Glissor::normalHead);
-    ZombieManager::RegisterKind<Glissor>(world, ZombieType::Glissombie);
-    WreckEF::RegisterClass(world);
 }
+
+void Glissor::RegisterOwn(eng::World& world) { WreckEF::RegisterClass(world); }
 
 // --- wreck effects -------------------------------------------------------------------------------
 

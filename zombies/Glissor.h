@@ -19,17 +19,13 @@ public:
     eng::Ref<eng::ParticleSystem> SmokePs;
     eng::Ref<Iceroad> iceroad;
 
-    static constexpr int kMaxHp = 1350;
-    static constexpr float kCrush = 500.0f;
-    static constexpr float kStartSpeed = 6.0f;
     static constexpr float kNextReach = 0.9f, kOwnReach = 0.7f;
 
+    // Template, hit points, cover stages and walk rate are the row's; its crush is the row's
+    // bite, its starting speed the row's speed, which drops by its own speedStep at each cell
+    // while above its own slowsAbove.
     bool CanUseLadder() const override { return false; }
-    const TemplateRef& Template() const override;
-    float AnToSpeed() const override { return 5.0f; }
     float DefSpeed() const override { return speedValue_; }
-    float attackValue() const override { return kCrush; }
-    int MaxHP() const override { return kMaxHp; }
     void InitZombieHpState() override;
     void ZombieOnDead(bool dropItem) override;
     void CheckState() override;
@@ -45,6 +41,8 @@ public:
     bool RollerBurst() const;
 
     static void RegisterClass(eng::World& world);
+    static void BindFields(eng::BehaviourBinder<Glissor>& b);
+    static void RegisterOwn(eng::World& world);  // the wreck's burst
 
 private:
     void BindParts();
@@ -53,7 +51,7 @@ private:
     void HurtPlant(Grid* grid);
     void GoDead();
     bool wrecked_ = false;
-    float speedValue_ = kStartSpeed;
+    float speedValue_ = 6.0f;
 };
 
 // A pooled burst of particles (the resurfacer's wreck, its dust cloud): plays every particle

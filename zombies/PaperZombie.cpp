@@ -12,12 +12,11 @@
 #include "engine/scene/World.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieRegistry.h"
 
 namespace {
 constexpr eng::Vec2 kCharredOffset{-0.74f, 1.45f};
 }
-
-const TemplateRef& PaperZombie::Template() const { return GameConf::Get().PaperZombie; }
 
 void PaperZombie::BindParts() {
     eng::ClipPlayer* clip = BindBodyParts("_PupilsTex");
@@ -31,8 +30,9 @@ void PaperZombie::BindParts() {
 void PaperZombie::InitZombieHpState() {
     BindParts();
     inTantrum_ = false;
-    AnTospeed = kCalmAnToSpeed;
-    defSpeed = kCalmSpeed;
+    enraged_ = false;
+    AnTospeed = Stats().AnToSpeed;
+    defSpeed = Stats().speed;
     HeadRenderer.SetPicture(whiteEye);
     normalHead = whiteEye;
     pupils.Show(true);
@@ -43,9 +43,7 @@ void PaperZombie::InitZombieHpState() {
     UpArmRenderer.SetPicture(normalArm);
     ClearStages();
     EquipRenderer = {};
-    DoorHpState = {150, 100, 50, 0};
-    DoorHpStateSprite = {paper1, paper2, paper3, eng::Sprite{}};
-    MaxDoorHp = kMaxPaper;
+    FillDoorStages({paper1, paper2, paper3});
 }
 
 void PaperZombie::CheckState() {
@@ -82,7 +80,7 @@ void PaperZombie::SpriteChangeEvent(const eng::Sprite& sprite) {
     hands.Show(false);
     hands2.Show(true);
     LowArmRenderer.Show(true);
-    if (hp < kArmThreshold) LoseArm();
+    if (hp < Stats().armBelow) LoseArm();
 }
 
 void PaperZombie::LoseArm() {
@@ -90,16 +88,17 @@ void PaperZombie::LoseArm() {
 }
 
 void PaperZombie::HpReduceEvent(bool /*isHard*/, bool HitSound) {
-    if (hp < kArmThreshold && doorHp <= 0) LoseArm();
+    if (hp < Stats().armBelow && doorHp <= 0) LoseArm();
     if (HitSound) PlaySplat();
 }
 
 void PaperZombie::SpecialAnimEvent1() {
     if (state == ZombieState::Dead) return;
     inTantrum_ = false;
-    AnTospeed = kRageAnToSpeed;
-    defSpeed = kRageSpeed;
-    Speed(kRageSpeed);
+    enraged_ = true;
+    AnTospeed = Stats().Own("rageAnToSpeed");
+    defSpeed = Stats().Own("rageSpeed");
+    Speed(defSpeed);
     anCanMove = true;
     State(ZombieState::Walk);
     SetAnimatorChange(ZombieChange::SecondWalk);
@@ -112,9 +111,10 @@ void PaperZombie::SpecialAnimEvent1() {
 
 void PaperZombie::PlaceCharred() { PlaceCorpse(CharredZombie::kNormal, kCharredOffset); }
 
-void PaperZombie::RegisterClass(eng::World& world) {
-    ZombieBase::BaseFields(world.templates().RegisterBehaviour<PaperZombie>("PaperZombie"))
-        .Field("paper1", &PaperZombie::paper1)
+LAWN_REGISTER_ZOMBIE(PaperZombie)
+
+void PaperZombie::BindFields(eng::BehaviourBinder<PaperZombie>& b) {
+    b.Field("paper1", &PaperZombie::paper1)
         .Field("paper2", &PaperZombie::paper2)
         .Field("paper3", &PaperZombie::paper3)
         .Field("normalArm", &PaperZombie::normalArm)
@@ -122,5 +122,4 @@ void PaperZombie::RegisterClass(eng::World& world) {
         .Field("whiteEye", &PaperZombie::whiteEye)
         .Field("redEye", &PaperZombie::redEye)
         .Field("yuckHead", &PaperZombie::yuckHead);
-    ZombieManager::RegisterKind<PaperZombie>(world, ZombieType::PaperZombie);
 }

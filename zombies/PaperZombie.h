@@ -19,17 +19,10 @@ public:
     float AnTospeed = 4.0f;
     float defSpeed = 5.0f;
 
-    static constexpr int kMaxHp = 400;
-    static constexpr int kMaxPaper = 150;
-    static constexpr int kArmThreshold = 180;
-    static constexpr float kCalmSpeed = 5.0f, kRageSpeed = 1.8f;
-    static constexpr float kCalmAnToSpeed = 4.0f, kRageAnToSpeed = 3.0f;
-
-    const TemplateRef& Template() const override;
+    // Template, hit points, paper stages and bite are the row's; the calm speeds are its speed
+    // and AnToSpeed, the enraged ones its own rageSpeed and rageAnToSpeed.
     float AnToSpeed() const override { return AnTospeed; }
     float DefSpeed() const override { return defSpeed; }
-    float attackValue() const override { return 150.0f; }
-    int MaxHP() const override { return kMaxHp; }
     void InitZombieHpState() override;
     void CheckState() override;
     void PlaceCharred() override;
@@ -40,12 +33,14 @@ public:
 
     // Standing in the tantrum between the paper's loss and the roar.
     bool InTantrum() const { return inTantrum_; }
-    bool Enraged() const { return defSpeed == kRageSpeed; }
+    bool Enraged() const { return enraged_; }
 
     static void RegisterClass(eng::World& world);
+    static void BindFields(eng::BehaviourBinder<PaperZombie>& b);
 
 private:
     void BindParts();
     void LoseArm();
     bool inTantrum_ = false;
+    bool enraged_ = false;
 };

@@ -19,6 +19,7 @@
 #include "plants/PlantBase.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieRegistry.h"
 
 namespace {
 constexpr eng::Vec2 kCharredOffset{-0.72f, 1.43f};
@@ -31,14 +32,12 @@ bool HoldsTallnut(const Grid* g) {
 }
 }  // namespace
 
-const TemplateRef& Polevaulter::Template() const { return GameConf::Get().Polevaulter; }
-
 void Polevaulter::BindParts() { BindBodyParts(); }
 
 void Polevaulter::InitZombieHpState() {
     BindParts();
     StopRoutine(moveDown_);
-    aniSpeed = kRunSpeed;
+    aniSpeed = Stats().AnToSpeed;
     canButter = true;
     canIce = true;
     isJump = false;
@@ -58,7 +57,7 @@ void Polevaulter::FixedUpdate() {
     // Measured along the way the zombie faces: a plant behind it is never vaulted.
     float ahead = (plant->transform()->position().x - Position().x) * Ahead();
     if (ahead >= 0.0f && ahead < kVaultReach) {
-        aniSpeed = kWalkSpeed;
+        aniSpeed = Stats().Own("walkAnToSpeed");
         State(ZombieState::Attack);
     }
 }
@@ -67,7 +66,7 @@ void Polevaulter::CheckState() {
     switch (state) {
         case ZombieState::Idel:
             if (animator) animator->Play("idel1", world().random().Range(0.0f, 1.0f));
-            Speed(kWalkSpeed);
+            Speed(WalkSpeed());
             break;
         case ZombieState::Walk:
             SetAnimatorChange(ZombieChange::Walk);
@@ -104,7 +103,7 @@ void Polevaulter::CheckHigh() {
     State(ZombieState::Walk);
     if (animator) animator->Play("walk1", 0.0f);
     if (Shadow && !inWater) Shadow->SetEnabled(true);
-    Speed(kWalkSpeed);
+    Speed(WalkSpeed());
 }
 
 void Polevaulter::SpecialAnimEvent1() {
@@ -140,7 +139,7 @@ void Polevaulter::SpecialAnimEvent5() {
     if (isJump || state == ZombieState::Dead) return;
     isJump = true;
     State(ZombieState::Walk);
-    Speed(kWalkSpeed);
+    Speed(WalkSpeed());
     canButter = true;
     canIce = true;
     if (capsuleCollider2D) capsuleCollider2D->SetEnabled(true);
@@ -184,16 +183,16 @@ void Polevaulter::AnimFailSound() {
 }
 
 void Polevaulter::HpReduceEvent(bool /*isHard*/, bool HitSound) {
-    StandardHitReaction(180, lostArm, HitSound);
+    StandardHitReaction(Stats().armBelow, lostArm, HitSound);
 }
 
 void Polevaulter::PlaceCharred() { PlaceCorpse(CharredZombie::kNormal, kCharredOffset); }
 
-void Polevaulter::RegisterClass(eng::World& world) {
-    ZombieBase::BaseFields(world.templates().RegisterBehaviour<Polevaulter>("Polevaulter"))
-        .Field("normalArm", &Polevaulter::normalArm)
+LAWN_REGISTER_ZOMBIE(Polevaulter)
+
+void Polevaulter::BindFields(eng::BehaviourBinder<Polevaulter>& b) {
+    b.Field("normalArm", &Polevaulter::normalArm)
         .Field("lostArm", &Polevaulter::lostArm)
         .Field("normalHead", &Polevaulter::normalHead)
         .Field("yuckHead", &Polevaulter::yuckHead);
-    ZombieManager::RegisterKind<Polevaulter>(world, ZombieType::Polevaulter);
 }

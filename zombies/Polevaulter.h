@@ -14,17 +14,14 @@ public:
     float aniSpeed = 2.5f;
     eng::Sprite normalArm, lostArm;
 
-    static constexpr int kMaxHp = 500;
-    static constexpr float kRunSpeed = 2.5f, kWalkSpeed = 5.0f;
     static constexpr float kVaultReach = 1.3f;  // how near the plant ahead the vault starts
     static constexpr float kVaultLength = 2.4f;
     static constexpr float kSettleSpeed = 3.0f;
 
-    const TemplateRef& Template() const override;
+    // Template, hit points and bite are the row's; the run is its speed and AnToSpeed, the walk
+    // after the vault its own walkSpeed and walkAnToSpeed.
     float AnToSpeed() const override { return aniSpeed; }
-    float DefSpeed() const override { return isJump ? kWalkSpeed : kRunSpeed; }
-    float attackValue() const override { return 50.0f; }
-    int MaxHP() const override { return kMaxHp; }
+    float DefSpeed() const override { return isJump ? WalkSpeed() : Stats().speed; }
     void InitZombieHpState() override;
     void CheckState() override;
     void EatCheck() override;
@@ -40,9 +37,11 @@ public:
     void FixedUpdate() override;
 
     static void RegisterClass(eng::World& world);
+    static void BindFields(eng::BehaviourBinder<Polevaulter>& b);
 
 private:
     void BindParts();
+    float WalkSpeed() const { return Stats().Own("walkSpeed"); }
     // The vault fails on a tall-nut: on the take-off cell or the next, as main or carried plant.
     void CheckHigh();
     eng::Routine MoveDown(float y);

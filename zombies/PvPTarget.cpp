@@ -13,6 +13,7 @@
 #include "engine/scene/WorldService.h"
 #include "net/PvPSelector.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieRegistry.h"
 
 namespace {
 struct TargetTally : eng::WorldService {
@@ -26,8 +27,6 @@ bool Holds(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 }  // namespace
-
-const TemplateRef& PvPTarget::Template() const { return GameConf::Get().PvPTarget; }
 
 void PvPTarget::InitZombieHpState() {
     ClearStages();
@@ -75,10 +74,10 @@ void PvPTarget::ResetTally(eng::World& world) {
     t.red = t.blue = 0;
 }
 
-void PvPTarget::RegisterClass(eng::World& world) {
-    ZombieBase::BaseFields(world.templates().RegisterBehaviour<PvPTarget>("PvPTarget"))
-        .Field("redLook", &PvPTarget::redLook)
+LAWN_REGISTER_ZOMBIE(PvPTarget)
+
+void PvPTarget::BindFields(eng::BehaviourBinder<PvPTarget>& b) {
+    b.Field("redLook", &PvPTarget::redLook)
         .Field("blueLook", &PvPTarget::blueLook)
         .Field("body", &PvPTarget::body);
-    ZombieManager::RegisterKind<PvPTarget>(world, ZombieType::PvPTarget);
 }

@@ -18,14 +18,9 @@ public:
     eng::Sprite redLook, blueLook;
     eng::Ref<eng::SpriteRenderer> body;
 
-    static constexpr int kMaxHp = 1500;
     static constexpr int kTargetsToLose = 3;
 
-    const TemplateRef& Template() const override;
-    float AnToSpeed() const override { return 1.0f; }
-    float DefSpeed() const override { return 0.0f; }
-    float attackValue() const override { return 0.0f; }
-    int MaxHP() const override { return kMaxHp; }
+    // Template, hit points (its standing speed 0, no bite): the row's.
     bool CanEatByChomper() const override { return false; }
     void InitZombieHpState() override;
     void EatStateCheck() override {}
@@ -42,6 +37,7 @@ public:
     static void ResetTally(eng::World& world);
 
     static void RegisterClass(eng::World& world);
+    static void BindFields(eng::BehaviourBinder<PvPTarget>& b);
 
 private:
     std::string shownFor_ = "\x01";  // the owner the look was chosen for

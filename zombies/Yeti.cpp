@@ -12,8 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "zombies/ZombieManager.h"
-
-const TemplateRef& Yeti::Template() const { return GameConf::Get().Yeti; }
+#include "zombies/ZombieRegistry.h"
 
 ZombiePart Yeti::ArmTex() const { return BodySlot("_ArmTex"); }
 
@@ -25,7 +24,7 @@ void Yeti::InitZombieHpState() {
 }
 
 void Yeti::HpReduceEvent(bool /*isHard*/, bool HitSound) {
-    if (hp < 180) ArmTex().SetPicture(lostArm);  // the texture changes; nothing falls
+    if (hp < Stats().armBelow) ArmTex().SetPicture(lostArm);  // the texture changes; nothing falls
     if (HitSound) PlaySplat();
 }
 
@@ -40,11 +39,11 @@ void Yeti::ZombieOnDead(bool dropItem) {
     }
 }
 
-void Yeti::RegisterClass(eng::World& world) {
-    ZombieBase::BaseFields(world.templates().RegisterBehaviour<Yeti>("Yeti"))
-        .Field("arm", &Yeti::arm)
+LAWN_REGISTER_ZOMBIE(Yeti)
+
+void Yeti::BindFields(eng::BehaviourBinder<Yeti>& b) {
+    b.Field("arm", &Yeti::arm)
         .Field("lostArm", &Yeti::lostArm)
         .Field("normalHead", &Yeti::normalHead)
         .Field("yuckHead", &Yeti::yuckHead);
-    ZombieManager::RegisterKind<Yeti>(world, ZombieType::Yeti);
 }

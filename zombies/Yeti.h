@@ -11,14 +11,9 @@ class Yeti : public ZombieBase {
 public:
     eng::Sprite arm, lostArm;  // the arm texture of the body ("_ArmTex") with and without forearm
 
-    static constexpr int kMaxHp = 1350;
     static constexpr int kDiamonds = 3;
 
-    const TemplateRef& Template() const override;
-    float AnToSpeed() const override { return 2.0f; }
-    float DefSpeed() const override { return 4.0f; }
-    float attackValue() const override { return 50.0f; }
-    int MaxHP() const override { return kMaxHp; }
+    // Template, hit points, speed, walk rate, bite and arm threshold: the row's.
     void InitZombieHpState() override;
     void ZombieOnDead(bool dropItem) override;
     void HpReduceEvent(bool isHard, bool HitSound) override;
@@ -27,4 +22,5 @@ public:
     ZombiePart ArmTex() const;
 
     static void RegisterClass(eng::World& world);
+    static void BindFields(eng::BehaviourBinder<Yeti>& b);
 };

@@ -18,6 +18,8 @@
 #include "net/NetRecords.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/ZombieManager.h"
+#include "zombies/ZombieRegistry.h"
+#include "zombies/ZombieStats.h"
 
 namespace {
 constexpr eng::Vec2 kCharredOffset{-0.66f, 1.426f};
@@ -27,35 +29,16 @@ void Show(const std::vector<ZombiePart>& list, bool on) {
 }
 }  // namespace
 
-const TemplateRef& Zombie::Template() const { return GameConf::Get().Zombie; }
+LAWN_REGISTER_ZOMBIE(Zombie)
 
 int Zombie::MaxHPOf(NormalZombieType type) {
-    switch (type) {
-        case NormalZombieType::Cone:
-        case NormalZombieType::DoorAndCone:
-        case NormalZombieType::FlagCone:
-            return 640;
-        case NormalZombieType::Bucket:
-        case NormalZombieType::DoorAndBucket:
-        case NormalZombieType::FlagBucket:
-            return 1370;
-        default:
-            return kBareHp;
-    }
+    return ZombieStatTable::Get().RowOf("Zombie", static_cast<int>(type)).MaxHp;
 }
 
-bool Zombie::IsConeKind() const {
-    return Type == NormalZombieType::Cone || Type == NormalZombieType::DoorAndCone ||
-           Type == NormalZombieType::FlagCone;
-}
-bool Zombie::IsBucketKind() const {
-    return Type == NormalZombieType::Bucket || Type == NormalZombieType::DoorAndBucket ||
-           Type == NormalZombieType::FlagBucket;
-}
-bool Zombie::IsDoorKind() const {
-    return Type == NormalZombieType::Door || Type == NormalZombieType::DoorAndCone ||
-           Type == NormalZombieType::DoorAndBucket;
-}
+// What a sub-kind wears is its row's.
+bool Zombie::IsConeKind() const { return Stats().equip == "cone"; }
+bool Zombie::IsBucketKind() const { return Stats().equip == "bucket"; }
+bool Zombie::IsDoorKind() const { return Stats().door == "door"; }
 bool Zombie::IsFlagKind() const {
     return Type == NormalZombieType::Flag || Type == NormalZombieType::FlagCone ||
            Type == NormalZombieType::FlagBucket;
@@ -96,23 +79,13 @@ void Zombie::InitZombieHpState() {
     Show(Seaweeds, false);
     EquipRenderer = {};
 
-    if (IsConeKind()) {
-        EquipRenderer = ConeRenderer;
-        HpState = {640, 520, 400, kBareHp};
-        E1HpStateSprite = {cone1, cone2, cone3, eng::Sprite{}};
-    } else if (IsBucketKind()) {
-        EquipRenderer = BucketRenderer;
-        HpState = {1370, 1000, 640, kBareHp};
-        E1HpStateSprite = {bucket1, bucket2, bucket3, eng::Sprite{}};
-    }
-    if (IsDoorKind()) {
-        DoorHpState = {1100, 760, 360, 0};
-        DoorHpStateSprite = {door1, door2, door3, eng::Sprite{}};
-        MaxDoorHp = 1100;
-    }
-    if (Type == NormalZombieType::Flag) RandomSpeed = 2.4f;
-    if (Type == NormalZombieType::FlagCone) RandomSpeed = 2.3f;
-    if (Type == NormalZombieType::FlagBucket) RandomSpeed = 2.2f;
+    // Stages, door and a fixed speed (the flag bearers') are the row's.
+    if (IsConeKind())
+        FillStages(ConeRenderer, {cone1, cone2, cone3});
+    else if (IsBucketKind())
+        FillStages(BucketRenderer, {bucket1, bucket2, bucket3});
+    if (IsDoorKind()) FillDoorStages({door1, door2, door3});
+    if (!Stats().rollsSpeed) RandomSpeed = Stats().speed;
 
     IsDoorArm(IsDoorKind());
     if (IsFlagKind()) {
@@ -122,7 +95,12 @@ void Zombie::InitZombieHpState() {
     }
 }
 
-void Zombie::NeedSynInit() { RandomSpeed = world().random().Range(kSpeedMin, kSpeedMax); }
+void Zombie::NeedSynInit() {
+    // Every sub-kind rolls the family's range (the plain zombie's row); one whose row fixes its
+    // speed takes that at its set-up.
+    const ZombieStats& roll = Stats().rollsSpeed ? Stats() : ZombieStatTable::In(world()).RowOf("Zombie", 0);
+    RandomSpeed = world().random().Range(roll.speedMin, roll.speedMax);
+}
 
 void Zombie::ServerInitInfo() { SendSyn(2, 0, 0, {RandomSpeed, 0.0f}); }
 
@@ -205,7 +183,7 @@ void Zombie::SpriteChangeEvent(const eng::Sprite& nextSprite) {
     if (doorHp <= 0 && ShowsOneOf(DoorRenderer, door1, door2, door3)) {
         if (needDropDoor) DropEquip(DoorRenderer);
         IsDoorArm(false);
-        if (hp < kArmThreshold && LowArmRenderer.Shown()) LoseArm();
+        if (hp < Stats().armBelow && LowArmRenderer.Shown()) LoseArm();
         return;
     }
     if (needDropHat && (ShowsOneOf(EquipRenderer, cone1, cone2, cone3) ||
@@ -222,10 +200,10 @@ void Zombie::HpReduceEvent(bool isHard, bool HitSound) {
         Show(flagArmSprites, false);
         IsDoorArm(false);
     }
-    if (hp < kArmThreshold && LowArmRenderer.Shown() && doorHp <= 0) LoseArm();
+    if (hp < Stats().armBelow && LowArmRenderer.Shown() && doorHp <= 0) LoseArm();
     if (!HitSound) return;
     const AudioConf& a = AudioConf::Get();
-    if (isHard && hp > kBareHp) {
+    if (isHard && hp > Stats().BareHp()) {
         if (IsConeKind())
             PlayOneOf(a.PlasticHit1, a.PlasticHit2);
         else if (IsBucketKind())
@@ -249,11 +227,11 @@ ZombiePart Zombie::GetEquipSprite(bool needClearEquip) {
         }
         return door;
     }
-    if (hp > kBareHp && ShowsOneOf(EquipRenderer, bucket1, bucket2, bucket3)) {
+    if (hp > Stats().BareHp() && ShowsOneOf(EquipRenderer, bucket1, bucket2, bucket3)) {
         ZombiePart bucket = EquipRenderer;
         if (needClearEquip) {
             needDropHat = false;
-            Hp(kBareHp);
+            Hp(Stats().BareHp());
         }
         return bucket;
     }
@@ -265,40 +243,14 @@ void Zombie::PlaceCharred() { PlaceCorpse(CharredZombie::kNormal, kCharredOffset
 // --- registration -------------------------------------------------------------------------------
 
 bool Zombie::SubKindOf(ZombieType kind, NormalZombieType& out) {
-    using T = NormalZombieType;
-    switch (kind) {
-        case ZombieType::NormalZombie:
-            out = T::Normal;
-            return true;
-        case ZombieType::ConeZombie:
-            out = T::Cone;
-            return true;
-        case ZombieType::BucketZombie:
-            out = T::Bucket;
-            return true;
-        case ZombieType::DoorZombie:
-            out = T::Door;
-            return true;
-        case ZombieType::DoorAndCone:
-            out = T::DoorAndCone;
-            return true;
-        case ZombieType::DoorAndBucket:
-            out = T::DoorAndBucket;
-            return true;
-        case ZombieType::FlagZombie:
-            out = T::Flag;
-            return true;
-        case ZombieType::FlagBucketZombie:
-            out = T::FlagBucket;
-            return true;
-        default:
-            return false;
-    }
+    const ZombieStats* row = ZombieManager::FindKind(kind);
+    if (!row || row->className != "Zombie") return false;
+    out = static_cast<NormalZombieType>(row->sub);
+    return true;
 }
 
-void Zombie::RegisterClass(eng::World& world) {
-    ZombieBase::BaseFields(world.templates().RegisterBehaviour<Zombie>("Zombie"))
-        .Field("cone1", &Zombie::cone1)
+void Zombie::BindFields(eng::BehaviourBinder<Zombie>& b) {
+    b.Field("cone1", &Zombie::cone1)
         .Field("cone2", &Zombie::cone2)
         .Field("cone3", &Zombie::cone3)
         .Field("bucket1", &Zombie::bucket1)
@@ -311,11 +263,4 @@ void Zombie::RegisterClass(eng::World& world) {
         .Field("lostArm", &Zombie::lostArm)
         .Field("normalHead", &Zombie::normalHead)
         .Field("yuckHead", &Zombie::yuckHead);
-    for (ZombieType kind : {ZombieType::NormalZombie, ZombieType::ConeZombie, ZombieType::BucketZombie,
-                            ZombieType::DoorZombie, ZombieType::DoorAndCone, ZombieType::DoorAndBucket,
-                            ZombieType::FlagZombie, ZombieType::FlagBucketZombie}) {
-        NormalZombieType sub = NormalZombieType::Normal;
-        SubKindOf(kind, sub);
-        ZombieManager::RegisterKind<Zombie>(world, kind, [sub](Zombie& z, Grid*) { z.Type = sub; });
-    }
 }

@@ -48,18 +48,10 @@ public:
     float RandomSpeed = 4.0f;
     bool needDropHat = false, needDropDoor = false;
 
-    static constexpr int kArmThreshold = 180;
-    static constexpr int kBareHp = 270;
-    static constexpr float kAttack = 50.0f;
-    static constexpr float kAnToSpeed = 5.0f;
-    static constexpr float kSpeedMin = 3.2f, kSpeedMax = 5.5f;
-
-    // --- stats -------------------------------------------------------------------------------
-    const TemplateRef& Template() const override;
-    float AnToSpeed() const override { return kAnToSpeed; }
+    // --- stats: the sub-kind's row of the zombie table (template, bite, walk rate, hit points,
+    // headgear and door stages, arm threshold, speed) ----------------------------------------
     float DefSpeed() const override { return RandomSpeed; }
-    float attackValue() const override { return kAttack; }
-    int MaxHP() const override { return MaxHPOf(Type); }
+    // Full hit points of a sub-kind (the plain zombie's for a value without a row).
     static int MaxHPOf(NormalZombieType type);
 
     // --- hooks ---------------------------------------------------------------------------------
@@ -86,12 +78,14 @@ public:
     // copy; the set-up calls it).
     void BindParts();
 
-    // The sub-kind the factory writes for a zombie kind this class makes; false for any other
-    // kind (FlagCone has no zombie kind of its own).
+    // The sub-kind the factory writes for a zombie kind this class makes (its row's); false for
+    // any other kind (FlagCone has no zombie kind the factory makes).
     static bool SubKindOf(ZombieType kind, NormalZombieType& out);
 
-    // Binds the template fields and registers the kinds this class makes with the factory.
+    // Binds the class and its template fields (LAWN_REGISTER_ZOMBIE); the factory makes every
+    // kind whose row names the class.
     static void RegisterClass(eng::World& world);
+    static void BindFields(eng::BehaviourBinder<Zombie>& b);
 
 private:
     // Shows the arms that hold the door and hides the two ordinary arms, or the reverse. A

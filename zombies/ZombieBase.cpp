@@ -25,6 +25,8 @@
 #include "net/NetRecords.h"
 #include "net/SocketServer.h"
 #include "zombies/ZombieAnimEvent.h"
+#include "zombies/ZombieRegistry.h"
+#include "zombies/ZombieStats.h"
 
 // --- hooks ----------------------------------------------------------------------------------
 
@@ -41,6 +43,55 @@ ZombieBase::ZombieBase() = default;
 ZombieBase::~ZombieBase() = default;
 
 void ZombieBase::Awake() {}
+
+// --- the kind's row -----------------------------------------------------------------------------
+
+const ZombieStats& ZombieBase::Stats() const {
+    if (!statsEntryFound_) {
+        statsEntry_ = zombiereg::Find(std::type_index(typeid(*this)));
+        statsEntryFound_ = true;
+    }
+    const auto* entry = static_cast<const zombiereg::Entry*>(statsEntry_);
+    const int sub = entry && entry->subKind ? entry->subKind(*this) : 0;
+    const uint32_t gen = ZombieStatTable::Generation();
+    if (!statsRow_ || sub != statsSub_ || gen != statsGen_) {
+        const ZombieStatTable& table = ZombieStatTable::In(world());
+        statsRow_ = entry ? &table.RowOf(entry->className, sub) : &table.Defaults();
+        statsSub_ = sub;
+        statsGen_ = gen;
+    }
+    return *statsRow_;
+}
+
+const TemplateRef& ZombieBase::Template() const { return Stats().tmpl; }
+float ZombieBase::AnToSpeed() const { return Stats().AnToSpeed; }
+float ZombieBase::DefSpeed() const { return Stats().speed; }
+float ZombieBase::attackValue() const { return Stats().attackValue; }
+int ZombieBase::MaxHP() const { return Stats().MaxHp; }
+
+namespace {
+std::vector<eng::Sprite> StageLooks(size_t count, const std::vector<eng::Sprite>& looks) {
+    std::vector<eng::Sprite> out;
+    for (size_t i = 0; i < count; ++i) out.push_back(i < looks.size() ? looks[i] : eng::Sprite{});
+    return out;
+}
+}  // namespace
+
+void ZombieBase::FillStages(const ZombiePart& renderer, const std::vector<eng::Sprite>& looks) {
+    const ZombieStats& row = Stats();
+    HpState = row.stages;
+    E1HpStateSprite = StageLooks(row.stages.size(), looks);
+    const ZombiePart piece = renderer;  // may be EquipRenderer itself
+    EquipRenderer = piece;
+    if (row.stages.empty()) piece.Show(false);
+}
+
+void ZombieBase::FillDoorStages(const std::vector<eng::Sprite>& looks) {
+    const ZombieStats& row = Stats();
+    DoorHpState = row.doorStages;
+    DoorHpStateSprite = StageLooks(row.doorStages.size(), looks);
+    MaxDoorHp = row.MaxDoorHp();
+}
 
 void ZombieBase::FindParts() {
     if (partsFound_) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/scene/WorldService.h"
 #include "engine/time/Routine.h"
 #include "zombies/ZombiePart.h"
+#include "zombies/ZombieStats.h"
 
 namespace eng {
 template <class T>
@@ -214,16 +216,16 @@ public:
     virtual bool CanEatByChomper() const { return canEatByChomper_; }
     // The zombie climbs ladders. Default true.
     virtual bool CanUseLadder() const { return canUseLadder_; }
-    // The pool template the zombie is taken from and returned to.
-    virtual const TemplateRef& Template() const = 0;
-    // Walking speed value at which the walk animation plays at rate 1.
-    virtual float AnToSpeed() const = 0;
-    // Walking speed value given at set-up.
-    virtual float DefSpeed() const = 0;
-    // Damage of one bite.
-    virtual float attackValue() const = 0;
-    // Full hit points.
-    virtual int MaxHP() const = 0;
+    // The pool template the zombie is taken from and returned to. Default: its row's.
+    virtual const TemplateRef& Template() const;
+    // Walking speed value at which the walk animation plays at rate 1. Default: its row's.
+    virtual float AnToSpeed() const;
+    // Walking speed value given at set-up. Default: its row's (the low end of a rolled range).
+    virtual float DefSpeed() const;
+    // Damage of one bite. Default: its row's.
+    virtual float attackValue() const;
+    // Full hit points. Default: its row's.
+    virtual int MaxHP() const;
     // At every set-up, before Hp and DoorHp are filled: fill HpState/E1HpStateSprite (and set
     // EquipRenderer), DoorHpState/DoorHpStateSprite and MaxDoorHp; reset the kind's own state.
     virtual void InitZombieHpState() = 0;
@@ -298,6 +300,17 @@ public:
     virtual void SpecialAnimEvent6() {}
     // Not part of any kind's play: empty in every class.
     virtual void SummonInit() {}
+
+    // --- the kind's row of the zombie table ---------------------------------------------------
+    // The row of this zombie's class and sub-kind (assets/config/zombies.json; the table's
+    // defaults for a class the program does not list). Looked up again when the sub-kind changes.
+    const ZombieStats& Stats() const;
+    // The row's headgear stages into HpState, each drawn with looks[i] (none past the end of
+    // looks), on `renderer`, which becomes EquipRenderer. With no stages in the row nothing is
+    // worn: the stage lists stay empty and the renderer is hidden.
+    void FillStages(const ZombiePart& renderer, const std::vector<eng::Sprite>& looks);
+    // The row's door stages into DoorHpState (looks as above) and MaxDoorHp.
+    void FillDoorStages(const std::vector<eng::Sprite>& looks);
 
     // --- set-up and display -------------------------------------------------------------------
     void Init(int lineNum, int orderNum, eng::Vec2 pos, bool IsFirst);
@@ -503,6 +516,12 @@ private:
     eng::Routine DeadDelay(float delay);
 
     bool partsFound_ = false;
+    // The cached row: which class entry, sub-kind and table load it was found for.
+    mutable const ZombieStats* statsRow_ = nullptr;
+    mutable const void* statsEntry_ = nullptr;
+    mutable bool statsEntryFound_ = false;
+    mutable int statsSub_ = 0;
+    mutable uint32_t statsGen_ = 0;
     eng::Ref<eng::GameObject> animationObj_;
     eng::Ref<ZombieAnimEvent> animEvent_;
     eng::RoutineHandle deadRoutine_;

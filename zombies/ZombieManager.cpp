@@ -17,63 +17,16 @@
 #include "engine/scene/Transform.h"
 #include "plants/PlantBase.h"
 #include "zombies/ZombieBase.h"
+#include "zombies/ZombieRegistry.h"
 
 namespace {
 using LaneRule = ZombieManager::LaneRule;
-using Row = ZombieManager::KindRow;
 
-// The factory table: kind, template, lane rule under spawn limits. Every kind not listed makes
-// no zombie. The flag kinds share the plain and swamp zombies' templates; the plain giant has no
-// lane rule while its variants do.
-const Row kKinds[] = {
-    {ZombieType::NormalZombie, &GameConf::Zombie, LaneRule::None},
-    {ZombieType::ConeZombie, &GameConf::Zombie, LaneRule::None},
-    {ZombieType::BucketZombie, &GameConf::Zombie, LaneRule::None},
-    {ZombieType::DoorZombie, &GameConf::Zombie, LaneRule::None},
-    {ZombieType::DoorAndCone, &GameConf::Zombie, LaneRule::None},
-    {ZombieType::DoorAndBucket, &GameConf::Zombie, LaneRule::None},
-    {ZombieType::Polevaulter, &GameConf::Polevaulter, LaneRule::None},
-    {ZombieType::PaperZombie, &GameConf::PaperZombie, LaneRule::None},
-    {ZombieType::FootballZombie, &GameConf::Zombie_Football, LaneRule::None},
-    {ZombieType::BlackFootball, &GameConf::Zombie_BlackFootball, LaneRule::None},
-    {ZombieType::Glissombie, &GameConf::GlissorZombie, LaneRule::DryLane},
-    {ZombieType::JackboxZombie, &GameConf::JackboxZombie, LaneRule::None},
-    {ZombieType::BalloonZombie, &GameConf::BalloonZombie, LaneRule::DryLane},
-    {ZombieType::DiggerZombie, &GameConf::DiggerZombie, LaneRule::DryLaneIceIsWater},
-    {ZombieType::PogoZombie, &GameConf::PogoZombie, LaneRule::None},
-    {ZombieType::BungiZombie, &GameConf::BungiZombie, LaneRule::TargetCell},
-    {ZombieType::CatapultZombie, &GameConf::CatapultZombie, LaneRule::DryLane},
-    {ZombieType::Gargantuar, &GameConf::Gargantuar, LaneRule::None},
-    {ZombieType::GargantuarHelmet, &GameConf::Gargantuar, LaneRule::DryLane},
-    {ZombieType::GargantuarRedeye, &GameConf::Gargantuar, LaneRule::DryLane},
-    {ZombieType::GargantuarHelmetRedeye, &GameConf::Gargantuar, LaneRule::DryLane},
-    {ZombieType::GargantuarInjured, &GameConf::Gargantuar, LaneRule::DryLane},
-    {ZombieType::ImpZpmbie, &GameConf::ImpZombie, LaneRule::None},
-    {ZombieType::LadderZombie, &GameConf::LadderZombie, LaneRule::None},
-    {ZombieType::Yeti, &GameConf::Yeti, LaneRule::None},
-    {ZombieType::SwampNormal, &GameConf::SwampZombie, LaneRule::None},
-    {ZombieType::StoolZombie, &GameConf::SwampZombie, LaneRule::None},
-    {ZombieType::SwampBucket, &GameConf::SwampZombie, LaneRule::None},
-    {ZombieType::SwampDoor, &GameConf::SwampZombie, LaneRule::None},
-    {ZombieType::SwampDoorAndStool, &GameConf::SwampZombie, LaneRule::None},
-    {ZombieType::SwampDoorAndBucket, &GameConf::SwampZombie, LaneRule::None},
-    {ZombieType::Ghost, &GameConf::GhostZombie, LaneRule::None},
-    {ZombieType::PvPTarget, &GameConf::PvPTarget, LaneRule::None},
-    {ZombieType::FlagZombie, &GameConf::Zombie, LaneRule::None},
-    {ZombieType::FlagBucketZombie, &GameConf::Zombie, LaneRule::None},
-    {ZombieType::FlagSwampZombie, &GameConf::SwampZombie, LaneRule::None},
-    {ZombieType::Crocodile, &GameConf::Crocodile, LaneRule::None},
-    {ZombieType::SwampGargantuar, &GameConf::SwampGargantuar, LaneRule::None},
-    {ZombieType::SwampGargantuarNoCro, &GameConf::SwampGargantuar, LaneRule::None},
-    {ZombieType::SwampGargantuarBlueEye, &GameConf::SwampGargantuar, LaneRule::None},
-    {ZombieType::SwampGargantuarBlueEyeNoCro, &GameConf::SwampGargantuar, LaneRule::None},
-    {ZombieType::VortelZombie, &GameConf::VortelZombie, LaneRule::None},
-    {ZombieType::DancerZombie, &GameConf::DancerZombie, LaneRule::None},
-};
-
-// The set-ups the zombie classes registered in one World, by kind.
+// The set-ups registered in one World: by kind (a class of a caller's choosing, such as a test's
+// stand-in) and by class name (the game's classes, for every kind whose row names them).
 struct KindSetups : eng::WorldService {
     std::unordered_map<int, ZombieManager::KindSetup> byKind;
+    std::unordered_map<std::string, ZombieManager::ClassSetup> byClass;
 };
 
 KindSetups* SetupsOfCurrent() {
@@ -155,25 +108,64 @@ std::vector<ZombieBase*> Live(const ZombieManager::ZombieList& list) {
 
 // --- kinds ------------------------------------------------------------------------------------
 
-const ZombieManager::KindRow* ZombieManager::FindKind(ZombieType type) {
-    for (const Row& row : kKinds)
-        if (row.type == type) return &row;
-    return nullptr;
+const ZombieStats* ZombieManager::FindKind(ZombieType type) {
+    const ZombieStats& row = ZombieStatTable::Of(type);
+    return row.present && row.factory ? &row : nullptr;
 }
 
 void ZombieManager::RegisterKindSetup(eng::World& world, ZombieType type, KindSetup setup) {
-    if (!FindKind(type)) {
+    const ZombieStats& row = ZombieStatTable::In(world).Row(type);
+    if (!row.present || !row.factory) {
         eng::Log::Warning("zombie kind " + KindName(type) + " is not made by the factory; not registered");
         return;
     }
     world.Service<KindSetups>().byKind[static_cast<int>(type)] = std::move(setup);
 }
 
+void ZombieManager::RegisterClassSetup(eng::World& world, const std::string& className, ClassSetup setup) {
+    world.Service<KindSetups>().byClass[className] = std::move(setup);
+}
+
 void ZombieManager::LogNoKind(ZombieType type) { eng::Log::Debug("无该类型僵尸:" + KindName(type)); }
 
+namespace {
+// The set-up that makes a kind in the current World: a kind's own first, then its row's class
+// (unless the row marks the class as not built yet). Null when there is none.
+const std::function<bool(ZombieBase&, Grid*)>* KindSetupOf(KindSetups* setups, const ZombieStats& row,
+                                                           std::function<bool(ZombieBase&, Grid*)>& scratch) {
+    if (!setups) return nullptr;
+    if (auto it = setups->byKind.find(static_cast<int>(row.type)); it != setups->byKind.end())
+        return &it->second;
+    if (!row.hasClass) return nullptr;
+    auto it = setups->byClass.find(row.className);
+    if (it == setups->byClass.end()) return nullptr;
+    const ZombieManager::ClassSetup* cls = &it->second;
+    const ZombieStats* r = &row;
+    scratch = [cls, r](ZombieBase& z, Grid* cell) { return (*cls)(z, *r, cell); };
+    return &scratch;
+}
+}  // namespace
+
 bool ZombieManager::HasKindClass(ZombieType type) {
-    KindSetups* s = SetupsOfCurrent();
-    return s && FindKind(type) && s->byKind.count(static_cast<int>(type)) != 0;
+    const ZombieStats* row = FindKind(type);
+    std::function<bool(ZombieBase&, Grid*)> scratch;
+    return row && KindSetupOf(SetupsOfCurrent(), *row, scratch) != nullptr;
+}
+
+std::vector<std::string> ZombieManager::RegisterClasses(eng::World& world) {
+    for (const zombiereg::Entry& e : zombiereg::All()) e.bind(world);
+    std::vector<std::string> faults;
+    for (const ZombieStats* row : ZombieStatTable::In(world).Rows()) {
+        const bool listed = !row->className.empty() && zombiereg::Find(row->className);
+        if (row->hasClass && !listed)
+            faults.push_back("zombie table: " + row->name + " names the class " + row->className +
+                             ", which the program does not have; the factory makes none of it");
+        else if (!row->hasClass && listed)
+            faults.push_back("zombie table: " + row->name + " is marked noClass, but the program has " +
+                             row->className + "; the factory makes none of it until the mark goes");
+    }
+    for (const std::string& f : faults) eng::Log::Error(f);
+    return faults;
 }
 
 // --- factory ----------------------------------------------------------------------------------
@@ -181,11 +173,11 @@ bool ZombieManager::HasKindClass(ZombieType type) {
 ZombieBase* ZombieManager::GetSummonZombie(ZombieType Type, eng::Vec2 mapPos, bool needSpawnLimit,
                                            int& updateLine) {
     updateLine = -1;
-    const Row* row = FindKind(Type);
-    KindSetups* setups = SetupsOfCurrent();
-    auto it =
-        setups && row ? setups->byKind.find(static_cast<int>(Type)) : decltype(setups->byKind)::iterator{};
-    if (!row || !setups || it == setups->byKind.end()) {
+    const ZombieStats* row = FindKind(Type);
+    std::function<bool(ZombieBase&, Grid*)> scratch;
+    const std::function<bool(ZombieBase&, Grid*)>* setup =
+        row ? KindSetupOf(SetupsOfCurrent(), *row, scratch) : nullptr;
+    if (!setup) {
         ZombieManager::LogNoKind(Type);
         return nullptr;
     }
@@ -218,14 +210,14 @@ ZombieBase* ZombieManager::GetSummonZombie(ZombieType Type, eng::Vec2 mapPos, bo
             break;
     }
 
-    const TemplateRef& tmpl = GameConf::Get().*(row->tmpl);
+    const TemplateRef& tmpl = row->tmpl;
     eng::GameObject* obj = PoolManager::Instance().GetObj(tmpl);
     if (!obj) {
         ZombieManager::LogNoKind(Type);
         return nullptr;
     }
     ZombieBase* zombie = obj->GetComponent<ZombieBase>();
-    if (!zombie || !it->second(*zombie, target)) {
+    if (!zombie || !(*setup)(*zombie, target)) {
         // The template does not carry the class the kind was registered with.
         eng::Log::Error("zombie template " + tmpl.name() + " does not carry the class of " + KindName(Type));
         PoolManager::Instance().PushObj(tmpl, obj);

@@ -13,12 +13,12 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldService.h"
+#include "zombies/ZombieStats.h"
 
 struct Grid;
 class MapBase;
 class ZombieBase;
 struct ZombieSpawn;
-struct GameConf;
 
 // The zombie registry of a battle: the factory that makes a zombie of a kind, the live list
 // (every zombie that fights for the zombies' side, the preview zombies too while they stand) and
@@ -45,24 +45,22 @@ public:
     void CurrOrderNum(int value) { currOrderNum = value <= kMaxOrderNum ? value : 1; }
 
     // --- zombie kinds ------------------------------------------------------------------------
-    // How a kind's spawn lane is chosen when the caller asks for spawn limits.
-    enum class LaneRule { None, DryLane, DryLaneIceIsWater, TargetCell };
-    // One row of the factory table.
-    struct KindRow {
-        ZombieType type;
-        TemplateRef GameConf::*tmpl;
-        LaneRule lane;
-    };
-    // The factory's row of a kind, or null for a kind that makes no zombie.
-    static const KindRow* FindKind(ZombieType type);
+    // A kind's data is its row of the zombie table (zombies/ZombieStats.h): template, lane rule,
+    // weight, whether the factory makes it and the class that plays it.
+    using LaneRule = ZombieLaneRule;
+    // The row of a kind the factory makes, or null for a kind that makes no zombie (no row, or
+    // a row that says the factory does not make it).
+    static const ZombieStats* FindKind(ZombieType type);
 
     // The set-up a zombie class registers for each kind it makes: it writes the sub-kind into
     // its Type field (and the bungee zombie takes its target cell). False when the zombie taken
     // from the template is not of the class.
     using KindSetup = std::function<bool(ZombieBase& zombie, Grid* targetCell)>;
-    // One line per kind, in the class's RegisterClass:
+    // A kind played by a class of its own choosing (a test's stand-in class):
     //   ZombieManager::RegisterKind<Zombie>(world, ZombieType::ConeZombie,
     //                                       [](Zombie& z, Grid*) { z.Type = NormalZombieType::Cone; });
+    // It takes the place of the class the kind's row names. The game's classes register through
+    // LAWN_REGISTER_ZOMBIE instead (zombies/ZombieRegistry.h).
     template <class K>
     static void RegisterKind(eng::World& world, ZombieType type, std::function<void(K&, Grid*)> setup = {}) {
         RegisterKindSetup(world, type, [setup = std::move(setup)](ZombieBase& z, Grid* cell) {
@@ -73,6 +71,9 @@ public:
         });
     }
     static void RegisterKindSetup(eng::World& world, ZombieType type, KindSetup setup);
+    // The set-up of a class by its name, for every kind whose row names the class.
+    using ClassSetup = std::function<bool(ZombieBase& zombie, const ZombieStats& row, Grid* targetCell)>;
+    static void RegisterClassSetup(eng::World& world, const std::string& className, ClassSetup setup);
     // A class registered for the kind in this World.
     static bool HasKindClass(ZombieType type);
     // "无该类型僵尸:" and the kind's name (its number outside the enumeration) in the debug log.
@@ -159,6 +160,10 @@ public:
 
     // Makes the kind table of the World.
     static void RegisterClass(eng::World& world);
+    // Binds every zombie class the program lists (LAWN_REGISTER_ZOMBIE) and checks the zombie
+    // table against them: a row naming a class the program lacks, or marked noClass while its
+    // class is there, is logged as an error. Returns the faults.
+    static std::vector<std::string> RegisterClasses(eng::World& world);
     // The zombie spawn record and the zombie sync records (ZombieSync.cpp).
     static void RegisterNetHandlers(eng::World& world);
 

@@ -314,61 +314,9 @@ bool ZombieManager::UpdateZombie(const ZombieSpawn& spawnInfo) {
 // --- weights --------------------------------------------------------------------------------------
 
 int ZombieManager::GetZombieWeight(ZombieType type) {
-    switch (type) {
-        case ZombieType::NormalZombie:
-        case ZombieType::ImpZpmbie:
-        case ZombieType::SwampNormal:
-        case ZombieType::DancerZombie:
-            return 1;
-        case ZombieType::ConeZombie:
-        case ZombieType::Polevaulter:
-        case ZombieType::PaperZombie:
-        case ZombieType::StoolZombie:
-            return 2;
-        case ZombieType::BalloonZombie:
-        case ZombieType::DiggerZombie:
-        case ZombieType::SwampDoor:
-        case ZombieType::Ghost:
-            return 3;
-        case ZombieType::BucketZombie:
-        case ZombieType::DoorZombie:
-        case ZombieType::JackboxZombie:
-        case ZombieType::PogoZombie:
-        case ZombieType::BungiZombie:
-        case ZombieType::LadderZombie:
-        case ZombieType::SwampBucket:
-        case ZombieType::SwampDoorAndStool:
-        case ZombieType::Crocodile:
-            return 4;
-        case ZombieType::DoorAndCone:
-        case ZombieType::FootballZombie:
-        case ZombieType::Glissombie:
-        case ZombieType::GargantuarInjured:
-        case ZombieType::SwampDoorAndBucket:
-        case ZombieType::VortelZombie:
-            return 5;
-        case ZombieType::DoorAndBucket:
-        case ZombieType::BlackFootball:
-        case ZombieType::CatapultZombie:
-            return 6;
-        case ZombieType::SwampGargantuarNoCro:
-            return 7;
-        case ZombieType::Gargantuar:
-            return 9;
-        case ZombieType::SwampGargantuar:
-            return 10;
-        case ZombieType::GargantuarRedeye:
-        case ZombieType::SwampGargantuarBlueEyeNoCro:
-            return 12;
-        case ZombieType::GargantuarHelmet:
-            return 14;
-        case ZombieType::SwampGargantuarBlueEye:
-            return 15;
-        case ZombieType::GargantuarHelmetRedeye:
-            return 19;
-        default:
-            return -1;
-    }
+    // The kind's row of the zombie table; kinds without a row carry none.
+    const ZombieStats& row = ZombieStatTable::Of(type);
+    return row.present ? row.weight : -1;
 }
 
 // --- preview zombies ------------------------------------------------------------------------------
