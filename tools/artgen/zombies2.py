@@ -890,7 +890,7 @@ def pogo():
 
 # -- the balloon zombie ----------------------------------------------------------------------------
 BALLOON_ORIGIN = (0.42, -0.84)   # the template's "Animation" stands at (-0.42, 1); 0.84 is the ground
-FLOAT = 1.0
+FLOAT = 0.6
 HAND = (-60, -96)
 
 
@@ -898,10 +898,10 @@ def balloon_pic():
     """the balloon on its string, drawn upright from the hand that holds it."""
     p = Part('balloon', HAND)
     hx, hy = HAND
-    p.path('M%d,%d Q%d,%d %d,%d' % (hx, hy, hx + 10, hy - 40, hx + 2, hy - 82), None, '#f4f0e8', 2)
-    p.s.path('M%d,%d Q%d,%d %d,%d' % (hx, hy, hx + 10, hy - 40, hx + 2, hy - 82), None, '#8a8078', 0.8)
+    p.path('M%d,%d Q%d,%d %d,%d' % (hx, hy, hx + 8, hy - 26, hx + 2, hy - 52), None, '#f4f0e8', 2)
+    p.s.path('M%d,%d Q%d,%d %d,%d' % (hx, hy, hx + 8, hy - 26, hx + 2, hy - 52), None, '#8a8078', 0.8)
     c = '#d8322a'
-    cx, cy = hx + 2, hy - 128
+    cx, cy = hx + 2, hy - 98
     p.path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (
         cx, cy + 44, cx - 42, cy + 30, cx - 38, cy - 8, cx - 30, cy - 46, cx, cy - 46, cx + 30, cy - 46, cx + 38, cy - 8,
         cx + 42, cy + 30, cx, cy + 44), p.s.rg(lighter(c, 0.5), darker(c, 0.8), 0.35, 0.3, 0.8), darker(c, 0.55), 3)
@@ -912,8 +912,8 @@ def balloon_pic():
 
 
 def shreds_pic():
-    p = Part('shreds', (HAND[0] + 2, HAND[1] - 128))
-    cx, cy = HAND[0] + 2, HAND[1] - 128
+    p = Part('shreds', (HAND[0] + 2, HAND[1] - 98))
+    cx, cy = HAND[0] + 2, HAND[1] - 98
     c = '#d8322a'
     for dx, dy, a in ((-30, -20, 20), (26, -26, -30), (-20, 24, 60), (30, 18, -70), (2, -40, 10)):
         x, y = cx + dx, cy + dy
@@ -1394,8 +1394,13 @@ def stool(stage):
         p.s.path('M%d,%d L%.1f,%.1f' % (x0, y0, x1, y1), None, p.s.lgu(lighter(wood, 0.35), darker(wood, 0.8), x0 - 4, 0, x0 + 4, 0), 6)
         if (stage >= 1 and i == 2) or (stage >= 2 and i == 0):
             p.s.path('M%.1f,%.1f l-3,-5 l4,-2 l-1,-5' % (x1, y1), None, darker(wood, 0.45), 2)
-    p.ellipse(-14, -164, 34, 9, p.s.lg(lighter(wood, 0.3), darker(wood, 0.7)), darker(wood, 0.55), 3)
-    volume.grain(p.s, -42, -168, 14, -160, darker(wood, 0.6), n=2, seed=5, op=0.5, sw=1.2, wave=1.5)
+    # a rung between the legs, then the thick round seat sitting on the head
+    for (ax, ay), (bx, by) in (((-46, -196), (-13, -204)), ((-13, -204), (20, -196))):
+        p.path('M%d,%d L%d,%d' % (ax, ay, bx, by), None, darker(wood, 0.55), 7)
+        p.s.path('M%d,%d L%d,%d' % (ax, ay, bx, by), None, wood, 4)
+    p.path('M-50,-164 L-50,-172 Q-14,-186 22,-172 L22,-164 Q-14,-152 -50,-164 Z', p.s.lg(darker(wood, 0.85), darker(wood, 0.6)), darker(wood, 0.55), 3)
+    p.ellipse(-14, -172, 36, 10, p.s.lg(lighter(wood, 0.3), darker(wood, 0.7)), darker(wood, 0.55), 3)
+    volume.grain(p.s, -44, -176, 16, -168, darker(wood, 0.6), n=2, seed=5, op=0.5, sw=1.2, wave=1.5)
     if stage >= 2:
         p.s.path('M-20,-172 l6,6 l-4,6', None, '#2a1a0a', 2.5)
     return p
