@@ -2,6 +2,7 @@
 // art is drawn: each row is CLIP:SEQUENCE:COUNT[:SLOT=PICTURE...] and shows COUNT frames spread
 // evenly over the sequence, first and last included, each with its frame number.
 //   clipframes out.png pixels-per-unit [tile=W,H] ROW [ROW...]   (tiles 2.6 x 3.4 units unless given)
+// A row "pictures:PATH,PATH,..." shows pictures (art paths) in its tiles instead.
 //   clipframes /tmp/walk.png 60 Zombie:walk1:8 Zombie:eat:6:_ConeTex=art/zombies/shared/None.svg
 #include <SDL.h>
 
@@ -39,6 +40,12 @@ eng::Vec2 FeetOffset(const std::string& clip) {
 }
 
 bool ParseRow(const std::string& text, Row& row) {
+    if (text.rfind("pictures:", 0) == 0) {
+        std::stringstream in(text.substr(9));
+        for (std::string s; std::getline(in, s, ',');) row.slots.emplace_back("", s);
+        row.count = static_cast<int>(row.slots.size());
+        return row.count > 0;
+    }
     std::vector<std::string> f;
     std::stringstream in(text);
     for (std::string s; std::getline(in, s, ':');) f.push_back(s);
@@ -92,6 +99,11 @@ int main(int argc, char** argv) {
         const float y = height / 2 - kTileH * static_cast<float>(ri + 1) + 0.55f;
         for (int c = 0; c < r.count; ++c) {
             const float x = -width / 2 + kTileW * (static_cast<float>(c) + 0.5f);
+            if (r.clip.empty()) {
+                sheet::Sprite(world, r.slots[static_cast<size_t>(c)].second, {x, y + kTileH / 2 - 0.6f},
+                              {0.5f, 0.5f}, 10);
+                continue;
+            }
             eng::GameObject* o = world.CreateObject(r.clip);
             o->transform()->SetPosition(eng::Vec2{x + 0.3f, y} - FeetOffset(r.clip));
             auto* p = o->AddComponent<eng::ClipPlayer>();

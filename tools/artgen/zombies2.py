@@ -1573,8 +1573,9 @@ def ghost():
     jaw = Part('jaw', (-2, -124))
     jaw.path('M-2,-126 Q-8,-110 -26,-110 Q-40,-111 -40,-122 Q-30,-121 -14,-126 Z', shade(jaw), line, 2.5)
     jaw.s.ellipse(-24, -118, 6, 4, '#1a2a44', extra='fill-opacity="0.7"')
-    for part_, parent in ((glow, None), (armR, 'body'), (tail, None), (body, None), (head, 'body'), (jaw, 'head'), (arm, 'body')):
-        r.add(part_, parent)
+    for part_, parent, slot in ((glow, None, None), (armR, 'body', '_ArmR1Tex'), (tail, None, None), (body, None, None),
+                                (head, 'body', '_HeadTex'), (jaw, 'head', '_JawTex'), (arm, 'body', '_Arm1Tex')):
+        r.add(part_, parent, slot)
     r.picture('shadow', shadow(w=90, h=22))
     HOVER = 0.22
 
