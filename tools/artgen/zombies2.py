@@ -405,22 +405,22 @@ def strut(name, f, n):
 
 
 def arm_raise(name, f, n):
-    """one beat: the near arm shoots up to point at the sky, the hip thrown out, and back."""
+    """one beat: the near arm shoots up to point at the sky ahead, the other hand on the hip, the
+    hip thrown out, and back."""
     u = ease(f / 10) if f <= 10 else (1.0 if f <= 17 else 1 - 0.5 * ease((f - 17) / (n - 1 - 17)))
-    u = 0.5 + 0.5 * u if f <= 10 else u
-    k = u
-    if name == 'arm1':
-        return (0, 0, -10 - 55 * k, 1, 1, 1)
+    k = 0.5 + 0.5 * u if f <= 10 else u
+    if name == 'arm1':      # up and forward, past the chin, clear of the eyes
+        return (0, 0, -52 * k, 1, 1, 1)
     if name == 'arm2':
-        return (0, 0, 18 * k, 1, 1, 1)
+        return (0, 0, -6 * k, 1, 1, 1)
     if name == 'armR1':     # the other hand on the hip
-        return (0, 0, 60 * k, 1, 1, 1)
+        return (0, 0, 50 * k, 1, 1, 1)
     if name == 'armR2':
-        return (0, 0, -80 * k, 1, 1, 1)
+        return (0, 0, -70 * k, 1, 1, 1)
     if name == 'body':
         return (0.02 * k, -0.01 * k, -8 * k, 1 + 0.02 * k, 1 - 0.02 * k, 1)
     if name == 'head':
-        return (0, 0, 12 * k, 1, 1, 1)
+        return (0, 0, -10 * k, 1, 1, 1)
     if name == 'legL1':
         return (0, 0, 18 * k, 1, 1, 1)
     if name == 'legL2':
@@ -446,14 +446,14 @@ def point(name, f, n):
     else:
         up, down = 0.0, 1 - ease((f - 40) / 7)
     shake = 3 * math.sin(f * 1.7) if SUMMON <= f < 40 else 0
-    if name == 'arm1':
-        return (0, 0, -65 * up + 30 * down + shake, 1, 1, 1)
+    if name == 'arm1':      # flung up at the sky, then brought down to point at the ground ahead
+        return (0, 0, -52 * up + 30 * down + shake, 1, 1, 1)
     if name == 'arm2':
-        return (0, 0, 18 * up - 10 * down, 1, 1, 1)
+        return (0, 0, -6 * up - 10 * down, 1, 1, 1)
     if name == 'armR1':
-        return (0, 0, 60 * (up + down), 1, 1, 1)
+        return (0, 0, 50 * (up + down), 1, 1, 1)
     if name == 'armR2':
-        return (0, 0, -80 * (up + down), 1, 1, 1)
+        return (0, 0, -70 * (up + down), 1, 1, 1)
     if name == 'body':
         return (0, 0, -6 * up + 8 * down, 1, 1, 1)
     if name == 'head':

@@ -343,9 +343,14 @@ def g_crocodile(L):
     return croc, rope
 
 
+DRAG = 150     # the weapon at rest: dragged along the ground ahead, clear of the face
+
+
 def g_stand(name, f, n):
     """the giant's breathing: a slow heave of the chest, the head rolling."""
     s = wave(f, n)
+    if name == 'weapon':
+        return (0, 0, DRAG + 2 * s, 1, 1, 1)
     if name == 'body':
         return (0, 0, 1.5 * wave(f, n, 1, 1.1), 1 + 0.02 * s, 1 - 0.025 * s, 1)
     if name == 'head':
@@ -365,6 +370,8 @@ def g_walk(name, f, n):
     """slow heavy stomps: each foot lands with the whole body sinking on it."""
     t = 2 * math.pi * f / n
     land = abs(math.sin(t))
+    if name == 'weapon':
+        return (0, 0, DRAG - 4 * math.sin(t), 1, 1, 1)
     if name == 'body':
         return (0, -0.04 * (1 - land), 3 * math.sin(t), 1 + 0.02 * (1 - land), 1 - 0.025 * (1 - land), 1)
     if name == 'head':
@@ -404,7 +411,7 @@ def g_smash(name, f, n):
     if name == 'arm1':
         return (0, 0, -180 * up - 25 * down, 1, 1, 1)
     if name == 'weapon':
-        return (0, 0, 115 * up + 185 * down, 1, 1, 1)
+        return (0, 0, DRAG * (1 - up - down) + 115 * up + 185 * down, 1, 1, 1)
     if name == 'armR1':
         return (0, 0, -90 * up + 30 * down, 1, 1, 1)
     if name == 'armR2':
@@ -435,6 +442,8 @@ def g_throw(name, f, n):
         back, fwd = 1 - ease((f - GRAB) / (RELEASE - GRAB)), ease((f - GRAB) / (RELEASE - GRAB))
     else:
         back, fwd = 0.0, 1 - 0.7 * ease((f - RELEASE) / (n - 1 - RELEASE))
+    if name == 'weapon':
+        return (0, 0, DRAG, 1, 1, 1)
     if name == 'armR1':
         return (0, 0, -150 * back - 60 * fwd, 1, 1, 1)
     if name == 'armR2':
@@ -460,6 +469,8 @@ def g_throw(name, f, n):
 def g_dead(name, f, n):
     u = ease((f - 8) / 20)
     sag = ease(f / 10) * (1 - u)
+    if name == 'weapon':
+        return (0, 0, DRAG - 100 * u, 1, 1, 1)
     if name in ('legL2', 'legR2'):
         return (0, 0, 20 * sag, 1, 1, 1)
     if name in ('legL1', 'legR1'):
