@@ -162,7 +162,7 @@ def bungee_body(r):
 
 def cord_pic():
     """the elastic cord: a red and cream braid from the harness ring up past the top of the view;
-    its foot hangs a little below the ring, behind the body, so a bob never opens a gap."""
+    its snap hook sits on the ring, drawn behind the body; the hanging sway turns about the ring."""
     p = Part('cord', (0, 0))
     top, bot, w = -1400, 0, 5
     p.rect(-w, top, 2 * w, bot - top, p.s.lgu('#f4e8d0', '#b8a888', -w, 0, w, 0), '#6a4a3a', 2)
@@ -201,7 +201,7 @@ def bungee():
     palette(**old)
     cord = cord_pic()
     save_pic(cord, r.dir + 'cord.svg', 'the bungee cord (0.1 x 14): braid up from the harness ring, snap hook at the foot',
-             'bottom centre: 0.1 below the ring', 'BungiZombie child "BungeeCord"')
+             'bottom centre: the snap hook on the harness ring', 'BungiZombie child "BungeeCord"')
     save_pic(target_pic(), r.dir + 'target.svg', 'target rings that fall on the cell the bungee zombie robs', 'centre',
              'BungeeTarget')
     ring = RING
@@ -659,7 +659,6 @@ def digger():
         r.picture('hat%d' % (i + 1), hats[i])
     palette(**old)
     UNDER = ('mound', 'clods')
-    ABOVE = hidden  # alias for reading
 
     def above(pose):  # every sequence but the tunnel hides the mound
         return hidden(pose, UNDER)
@@ -1247,7 +1246,6 @@ def ladder_zombie():
     near_arm_set(r, a1, a2, a3)
     for i in (1, 2):
         r.picture('ladder%d' % (i + 1), ladders[i])
-    r.pictures[[f for f, _ in r.pictures].index('arm1_lost')] = ('arm1_lost', r.pictures[[f for f, _ in r.pictures].index('arm1_lost')][1])
     palette(**old)
     save_pic(cell_ladder_pic(), r.dir + 'CellLadder.svg', 'the ladder left leaning on a plant (the right-hand one; the code mirrors it for the left)',
              'feet: between the rails\' feet', 'Ladder (board object on a cell)')
@@ -1303,8 +1301,7 @@ def imp():
     r = Rig('ImpZombie', 'imp: the small zombie the giant throws; torn vest, big head, pointed ears')
     r.scale = 0.66
     h = Z.head_pic('head')
-    for side in (1,):
-        h.path('M6,-150 Q26,-166 24,-140 Q14,-136 8,-138 Z', h.s.lg(lighter(Z.SKIN, 0.3), Z.SKIN_D), darker(Z.SKIN, 0.55), 2.5)
+    h.path('M6,-150 Q26,-166 24,-140 Q14,-136 8,-138 Z', h.s.lg(lighter(Z.SKIN, 0.3), Z.SKIN_D), darker(Z.SKIN, 0.55), 2.5)   # a pointed ear
     h.s.path('M-36,-166 q4,-10 10,-4 M-20,-170 q6,-10 10,-2', None, Z.HAIR, 3)
     a1, a2, a3 = body_set(r, r.dir, h)
     r.add(Z.eyes_pic('open'), 'head', '_EyeTex')
