@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameConf.h"
 #include "core/Grid.h"
@@ -200,5 +203,12 @@ TEST(ZombieDropEffects, CharredCorpseMirrorsFallsBackAndCrumbles) {
     corpse->InitCharred(4, {0, 0}, {-0.8f, 1.65f}, 0, true);
     EXPECT_TRUE(clip->newSprite().empty()) << "the giant's own picture again";
     EXPECT_EQ(clip->onFrameChanged.Count(), 1u);
-    for (int kind : {2, 3, 5, 6, 0, 99}) EXPECT_EQ(corpse->ClipFor(kind), "CharredZombie") << kind;
+    // the kinds with a corpse of their own play it; the others (and unknown kinds) the basic one
+    for (const auto& [kind, name] : std::vector<std::pair<int, std::string>>{{2, "CharredCatapult"},
+                                                                             {3, "CharredDigger"},
+                                                                             {5, "CharredImp"},
+                                                                             {6, "CharredZombie"},
+                                                                             {0, "CharredZombie"},
+                                                                             {99, "CharredZombie"}})
+        EXPECT_EQ(corpse->ClipFor(kind), name) << kind;
 }

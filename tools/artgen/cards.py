@@ -22,6 +22,21 @@ ZOMBIES = {
     "FootballZombie": ("FootballZombie", set()),
     "BlackFootball": ("BlackFootball", set()),
     "Yeti": ("Yeti", set()),
+    "JackboxZombie": ("JackboxZombie", {"lid", "jack"}),
+    "BalloonZombie": ("BalloonZombie", {"shreds"}),
+    "DiggerZombie": ("DiggerZombie", {"mound", "clods"}),
+    "PogoZombie": ("PogoZombie", set()),
+    "BungiZombie": ("BungiZombie", set()),
+    "CatapultZombie": ("CatapultZombie", {"bucket"}),
+    "Gargantuar": ("Gargantuar", set()),
+    "ImpZpmbie": ("ImpZombie", set()),
+    "LadderZombie": ("LadderZombie", set()),
+    "SwampNormal": ("SwampZombie", {"bucket", "flag", "flagArm", "door", "doorArm", "doorArmR"}),
+    "Ghost": ("GhostZombie", {"glow"}),
+    "Crocodile": ("Crocodile", set()),
+    "SwampGargantuar": ("SwampGargantuar", set()),
+    "VortelZombie": ("VortelZombie", set()),
+    "DancerZombie": ("DancerZombie", set()),
 }
 
 

@@ -609,10 +609,11 @@ def overlays():
 
 
 def run():
-    import zombies_more
-    more = zombies_more.kinds()
+    import zombies_more, zombies2
+    more = zombies_more.kinds() + zombies2.kinds()
     rigs = [zombie(), charred(), out_ground(), overlays()] + more
-    write(rigs, with_animator={'Zombie', 'ZombieHand'} | set(r.name for r in more))
+    # the pool riders are drawn by named sequences alone, with no animator
+    write(rigs, with_animator={'Zombie', 'ZombieHand'} | set(r.name for r in more if getattr(r, 'animated', True)))
     # the hand's animator plays once
     import json
     from plants_rig import ASSETS

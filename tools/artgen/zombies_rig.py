@@ -25,6 +25,7 @@ class Rig:
         self.default = None
         self.roots = {}             # sequence -> whole-figure pose fn
         self.scale = 1.0            # the whole figure drawn larger (big kinds on the shared body)
+        self.own_alpha = set()      # parts that follow their parent's place but not its alpha
 
     def add(self, part, parent=None, slot=None):
         self.parts.append((part, parent))
@@ -83,6 +84,8 @@ def build(rig):
                     rx, ry = rest(pname)
                     local = (rx + d[0], ry + d[1], d[2], d[3], d[4], d[5])
                     world[pname] = compose(resolve(parent), local) if parent else compose(base, local)
+                    if pname in rig.own_alpha:
+                        world[pname] = world[pname][:5] + (d[5],)
                 return world[pname]
             for part, _ in rig.parts:
                 resolve(part.name)
