@@ -58,13 +58,8 @@ void WayStone::OnPointerDown() {
     // The picker's own stone chooses the world, so the board, its lock and the loaded progress
     // stay what that stone would have made them.
     stone->SelectThis();
-    if (!map->BoardOpen()) {
-        eng::Log::Debug("way stone " + std::to_string(SeriesId()) + ": world closed");
-        PlayAt(this, AudioConf::Get().Buzzer);
-        return;
-    }
-    eng::Log::Debug("way stone " + std::to_string(SeriesId()) + ": world open");
-    if (LevelSelector* selector = LevelSelector::Instance()) selector->OpenAndInit();
+    eng::Log::Debug("way stone " + std::to_string(SeriesId()) +
+                    (map->BoardOpen() ? ": world open" : ": world closed"));
 }
 
 // --- the scene ----------------------------------------------------------------------------

@@ -273,8 +273,8 @@ TEST_F(PickerTest, WayStonesLightOnHoverOnlyOffTheInterfaceAndOffline) {
     EXPECT_EQ(yard->REnderer->sprite(), yard->LightSprite);
 }
 
-// The yard stone leads into the first world's levels from wherever the picker stands.
-TEST_F(PickerTest, YardStoneOpensTheFirstWorldOnTheLevelToContinue) {
+// The yard stone chooses the first world from wherever the picker stands.
+TEST_F(PickerTest, YardStoneChoosesTheFirstWorld) {
     Load(10006, true);
     map()->Stones[1]->SelectThis();
     ASSERT_EQ(map()->CurrLvSeriesId(), 2);
@@ -282,15 +282,11 @@ TEST_F(PickerTest, YardStoneOpensTheFirstWorldOnTheLevelToContinue) {
     EXPECT_EQ(map()->CurrLvSeriesId(), 1);
     EXPECT_EQ(map()->Stones[0]->REnderer->sprite(), map()->Stones[0]->LightSprite);
     EXPECT_EQ(Level(1).LvId, 10001);
-    ASSERT_TRUE(sel()->IsShown());
-    EXPECT_EQ(sel()->CurrIndex, 5);
-    EXPECT_EQ(sel()->SelectedLvSave->LvId, 10006);
-    EXPECT_EQ(Playing("Buzzer"), 0);
 }
 
 // The swamp stone wears its padlock until the profile opens the swamp (the reward of level
-// 1-34 sets the flag); shut, a press shows the picker's locked board and buzzes, open, it
-// loads the swamp world and opens its levels.
+// 1-34 sets the flag); shut, a press shows the picker's locked board, open, it loads the swamp
+// world.
 TEST_F(PickerTest, SwampStoneIsShutUntilTheProfileOpensTheSwamp) {
     Load(10012);
     auto* swamp = Stone<SwampStone>("SwampStone");
@@ -302,7 +298,6 @@ TEST_F(PickerTest, SwampStoneIsShutUntilTheProfileOpensTheSwamp) {
     EXPECT_EQ(map()->Lock->transform()->localScale(), eng::Vec2(1.5f, 1.5f));
     EXPECT_FALSE(map()->BoardOpen());
     EXPECT_FALSE(sel()->IsShown());
-    EXPECT_EQ(Playing("Buzzer"), 1);
     EXPECT_EQ(Level(1).LvId, 10001) << "the first world's progress stays loaded";
 
     // The flag as the level reward leaves it in the profile; the padlock follows at once.
@@ -314,15 +309,10 @@ TEST_F(PickerTest, SwampStoneIsShutUntilTheProfileOpensTheSwamp) {
     EXPECT_EQ(map()->CurrLvSeriesId(), 2);
     EXPECT_TRUE(map()->BoardOpen());
     EXPECT_EQ(Level(1).LvId, 20001);
-    ASSERT_TRUE(sel()->IsShown());
-    EXPECT_EQ(sel()->SelectedLvSave->LvId, 20001);
-    EXPECT_EQ(TileName(1), "关卡2-1");
-    EXPECT_EQ(Playing("Buzzer"), 1);
 
     // Another profile without the swamp puts the padlock back.
     UserSave other;
     other.playerName = "other";
-    sel()->CloseSelector();
     GameManager::Instance()->LoadSave(other, GameManager::Instance()->SavePath + "/other");
     h.StepFrames(1);
     EXPECT_EQ(swamp->Lock->transform()->localScale(), eng::Vec2(1.0f, 1.0f));
