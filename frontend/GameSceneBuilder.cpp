@@ -40,6 +40,7 @@
 #include "frontend/StartSceneManager.h"
 #include "frontend/Store.h"
 #include "frontend/StoreAlmanacBuilder.h"
+#include "frontend/WayStone.h"
 
 namespace {
 
@@ -217,8 +218,9 @@ eng::Transform* BuildMenuArea(eng::World& world, eng::Transform* root, StartScen
     eng::TextMesh* levelLabel =
         AddLabel(world, adventure->gameObject(), "1-1", {0.0f, 0.62f}, {1.6f, 0.62f}, 60, kStoneText);
     if (LevelSelector* selector = LevelSelector::Instance()) selector->AdventureText = levelLabel;
-    // The map picker beside the sign.
+    // The map picker beside the sign, and the waystones beside the path into the worlds.
     BuildSelectMap(world, area, {c.x - 4.6f, c.y + 0.2f});
+    BuildWayStones(world, area, c);
 
     eng::GameObject* handObj = Object(world, "AdventureHand", t, {c.x + 0.1f, c.y - 1.35f});
     handObj->transform()->SetLocalScale({0.0f, 0.0f});

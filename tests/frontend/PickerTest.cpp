@@ -6,15 +6,20 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/LevelDisPlay.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/MapInfoIcon.h"
 #include "frontend/SelectMap.h"
+#include "frontend/SwampStone.h"
+#include "frontend/YardStone.h"
 #include "game/GameRoot.h"
 #include "hud/UIManager.h"
 #include "support/Harness.h"
@@ -48,6 +53,13 @@ protected:
         auto it = counts.find(clip);
         return it == counts.end() ? 0 : it->second;
     }
+    template <class T>
+    T* Stone(const char* name) {
+        eng::GameObject* obj = h.Find(name);
+        return obj ? obj->GetComponent<T>() : nullptr;
+    }
+    // A press through the window, on the middle of the stone's face.
+    void Press(WayStone* stone) { h.ClickWorld(stone->transform()->position() + eng::Vec2{0.0f, 0.6f}); }
     test::Harness h;
 };
 
@@ -210,6 +222,100 @@ TEST_F(PickerTest, EveryYardNamesItsOwnSwitchPicture) {
         EXPECT_GT(test::ReadPicture(sprite.path).ink, 0.5) << yard;
     }
     EXPECT_TRUE(MapBase::GotoSpriteOf(h.world(), "NoSuchYard").path.empty());
+}
+
+// The waystones beside the path light while hovered and put back the look they had at their
+// first frame; over the interface or while online they neither light nor sound.
+TEST_F(PickerTest, WayStonesLightOnHoverOnlyOffTheInterfaceAndOffline) {
+    Load(10001);
+    WayStone* stones[] = {Stone<YardStone>("YardStone"), Stone<SwampStone>("SwampStone")};
+    for (WayStone* stone : stones) {
+        ASSERT_NE(stone, nullptr);
+        SCOPED_TRACE(stone->gameObject()->name());
+        const eng::Sprite first = stone->REnderer->sprite();
+        EXPECT_EQ(stone->sprite, first);
+        EXPECT_FALSE(stone->LightSprite == first);
+        EXPECT_GT(test::ReadPicture(first.path).ink, 0.3);
+        EXPECT_GT(test::ReadPicture(stone->LightSprite.path).ink, 0.3);
+        const int bleeps = Playing("Bleep");
+        stone->OnPointerEnter();
+        EXPECT_EQ(stone->REnderer->sprite(), stone->LightSprite);
+        EXPECT_EQ(Playing("Bleep"), bleeps + 1);
+        stone->OnPointerExit();
+        EXPECT_EQ(stone->REnderer->sprite(), first);
+
+        GameManager::Instance()->isOnline = true;
+        stone->OnPointerEnter();
+        EXPECT_EQ(stone->REnderer->sprite(), first);
+        stone->OnPointerDown();
+        EXPECT_FALSE(sel()->IsShown());
+        GameManager::Instance()->isOnline = false;
+        EXPECT_EQ(Playing("Bleep") + Playing("Buzzer"), bleeps + 1);
+    }
+
+    // Through the window: a panel over the stone hides it from the pointer; without the panel
+    // the same pointer lights it.
+    eng::GameObject* canvas = h.world().CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    auto* cover = h.world().CreateObject("Cover", canvas->transform())->AddComponent<eng::Image>();
+    cover->rectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    WayStone* yard = stones[0];
+    const eng::Vec2 onYard =
+        eng::Camera::Main()->WorldToScreen(yard->transform()->position() + eng::Vec2{0.0f, 0.6f});
+    h.PointerMove(onYard);
+    h.StepFrames(1);
+    EXPECT_EQ(yard->REnderer->sprite(), yard->sprite);
+    Press(yard);
+    EXPECT_FALSE(sel()->IsShown());
+    cover->gameObject()->SetActive(false);
+    h.PointerMove(onYard + eng::Vec2{2, 0});
+    h.StepFrames(1);
+    EXPECT_EQ(yard->REnderer->sprite(), yard->LightSprite);
+}
+
+// The yard stone chooses the first world from wherever the picker stands.
+TEST_F(PickerTest, YardStoneChoosesTheFirstWorld) {
+    Load(10006, true);
+    map()->Stones[1]->SelectThis();
+    ASSERT_EQ(map()->CurrLvSeriesId(), 2);
+    Press(Stone<YardStone>("YardStone"));
+    EXPECT_EQ(map()->CurrLvSeriesId(), 1);
+    EXPECT_EQ(map()->Stones[0]->REnderer->sprite(), map()->Stones[0]->LightSprite);
+    EXPECT_EQ(Level(1).LvId, 10001);
+}
+
+// The swamp stone wears its padlock until the profile opens the swamp (the reward of level
+// 1-34 sets the flag); shut, a press shows the picker's locked board, open, it loads the swamp
+// world.
+TEST_F(PickerTest, SwampStoneIsShutUntilTheProfileOpensTheSwamp) {
+    Load(10012);
+    auto* swamp = Stone<SwampStone>("SwampStone");
+    ASSERT_NE(swamp, nullptr);
+    EXPECT_EQ(swamp->Lock->transform()->localScale(), eng::Vec2(1.0f, 1.0f));
+
+    Press(swamp);
+    EXPECT_EQ(map()->CurrLvSeriesId(), 2);
+    EXPECT_EQ(map()->Lock->transform()->localScale(), eng::Vec2(1.5f, 1.5f));
+    EXPECT_FALSE(map()->BoardOpen());
+    EXPECT_FALSE(sel()->IsShown());
+    EXPECT_EQ(Level(1).LvId, 10001) << "the first world's progress stays loaded";
+
+    // The flag as the level reward leaves it in the profile; the padlock follows at once.
+    GameManager::Instance()->LocalPlayerSave->SwampOpen = true;
+    h.StepFrames(1);
+    EXPECT_EQ(swamp->Lock->transform()->localScale(), eng::Vec2(0.0f, 0.0f));
+    map()->Stones[0]->SelectThis();
+    Press(swamp);
+    EXPECT_EQ(map()->CurrLvSeriesId(), 2);
+    EXPECT_TRUE(map()->BoardOpen());
+    EXPECT_EQ(Level(1).LvId, 20001);
+
+    // Another profile without the swamp puts the padlock back.
+    UserSave other;
+    other.playerName = "other";
+    GameManager::Instance()->LoadSave(other, GameManager::Instance()->SavePath + "/other");
+    h.StepFrames(1);
+    EXPECT_EQ(swamp->Lock->transform()->localScale(), eng::Vec2(1.0f, 1.0f));
 }
 
 TEST(PickerTexts, PassTimeAndWeather) {

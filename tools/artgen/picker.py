@@ -115,6 +115,79 @@ def world_map(kind):
 save(world_map('Yard'), S + 'MapYard.svg', 'map of the first world: house, striped lawn, hedge, sun', 'centre', 'MapStoneBase.MapSprite (world 1)')
 save(world_map('Swamp'), S + 'MapSwamp.svg', 'map of the swamp world: murky pond with pads, reeds, mist', 'centre', 'MapStoneBase.MapSprite (world 2)')
 
+# --- the two waystones beside the garden path: upright milestones that lead into a world's
+# levels; 110 x 135 (1.1 x 1.35 units), feet at the bottom centre
+
+def waystone(kind, lit):
+    s = SVG(110, 135)
+    swamp = kind == 'Swamp'
+    base = '#8e9a8c' if swamp else STONE
+    face = lighter(base, 0.28) if lit else base
+    outline = '#3e4a40' if swamp else STONEO
+    # a lumpy boulder standing on end, broad at the foot, one shoulder higher than the other;
+    # the swamp stone leans to the right
+    lean = 6 if swamp else 0
+    body = ('M12,126 C6,104 %g,72 %g,54 C%g,38 %g,26 %g,22 C%g,13 %g,12 %g,19 C%g,22 %g,36 %g,58 '
+            'C%g,84 100,108 98,126 Z'
+            % (8 + lean * 0.3, 14 + lean * 0.6, 20 + lean, 28 + lean, 42 + lean, 52 + lean, 68 + lean,
+               78 + lean, 92 + lean, 100 + lean, 100 + lean * 0.6, 102 + lean * 0.3))
+    # soft ground shadow (a puddle at the swamp stone's foot)
+    if swamp:
+        s.ellipse(58, 128, 52, 7, s.lg('#4a6a6a', '#2a4448'), '#1a3030', 2)
+        s.ellipse(62, 127, 40, 3, '#bfe0e0', extra='fill-opacity="0.25"')
+        s.ellipse(92, 128, 10, 3.5, '#6a9a5a', '#2a4a2a', 1.5)
+    else:
+        s.ellipse(56, 129, 50, 6, '#000000', extra='fill-opacity="0.28"')
+    s.path(body, s.lgu(lighter(face, 0.25), darker(face, 0.72), 20, 10, 90, 130), outline, 3.5)
+    # core shadow down the far side, a highlight on the near one
+    s.path('M%g,124 C%g,100 %g,80 %g,58 C%g,40 %g,26 %g,21 C%g,40 %g,80 %g,124 Z'
+           % (97, 99 + lean * 0.3, 99 + lean * 0.6, 99 + lean, 92 + lean, 84 + lean, 78 + lean,
+              88 + lean * 0.8, 90 + lean * 0.4, 84), darker(face, 0.55), extra='fill-opacity="0.45"')
+    s.path('M16,120 C12,100 14,72 20,56 C26,40 34,28 46,22', None, '#ffffff', 4,
+           'stroke-opacity="%g"' % (0.55 if lit else 0.32))
+    stone_specks(s, 20, 18, 70, 100, 34, 21 if swamp else 23)
+    # a crack with a lit lower lip
+    s.path('M%g,20 L%g,32 L%g,38 L%g,50' % (70 + lean, 66 + lean, 72 + lean, 68 + lean), None, darker(base, 0.5), 2.2)
+    s.path('M%g,21 L%g,33 L%g,39 L%g,51' % (71.5 + lean, 67.5 + lean, 73.5 + lean, 69.5 + lean), None, lighter(base, 0.5), 1.2, 'stroke-opacity="0.8"')
+    # the recessed plate of the emblem (upper) and the face where the engine carves the name
+    cx = 55 + lean * 0.5
+    s.rect(cx - 24, 30, 48, 40, darker(face, 0.82), darker(base, 0.55), 2.2, 10)
+    s.rect(cx - 22, 32, 44, 6, '#000000', rx=3, extra='fill-opacity="0.22"')
+    s.path('M%g,69 L%g,69' % (cx - 20, cx + 20), None, lighter(face, 0.5), 1.6, 'stroke-opacity="0.7"')
+    groove = '#ffe070' if lit else darker(base, 0.42)
+    glow = 'stroke-opacity="1"' if lit else 'stroke-opacity="0.95"'
+    if swamp:
+        # reeds with cattail heads over two ripples
+        for dx, h in ((-11, 26), (-3, 32), (6, 24), (13, 29)):
+            s.path('M%g,64 C%g,%g %g,%g %g,%g' % (cx + dx, cx + dx - 2, 64 - h / 2, cx + dx + 2, 64 - h, cx + dx + 3, 64 - h), None, groove, 2.6, glow)
+        for dx, h in ((-3, 32), (13, 29)):
+            s.ellipse(cx + dx + 3, 64 - h + 5, 2.6, 5.5, groove, extra=glow.replace('stroke', 'fill'))
+        s.path('M%g,62 C%g,59 %g,65 %g,62 C%g,59 %g,65 %g,62' % (cx - 18, cx - 12, cx - 6, cx, cx + 6, cx + 12, cx + 18), None, groove, 2.2, glow)
+        # moss over the top and algae streaks running down
+        s.add('<path d="%s" fill="%s" stroke="#2f4a22" stroke-width="2"/>' % (blob(50 + lean, 18, 18, 6, 8, 0.3, 4), '#5f8a3a'))
+        s.add('<path d="%s" fill="%s" stroke="#2f4a22" stroke-width="2"/>' % (blob(24, 118, 14, 8, 8, 0.3, 6), '#5f8a3a'))
+        for x, y0, y1 in ((30, 74, 104), (44, 80, 118), (80 + lean * 0.5, 76, 110)):
+            s.path('M%g,%g C%g,%g %g,%g %g,%g' % (x, y0, x - 2, (y0 + y1) / 2, x + 2, (y0 + y1) / 2, x, y1), None, '#4f7a3a', 2.4, 'stroke-opacity="0.55"')
+    else:
+        # a house under its roof, the door lit
+        s.poly([(cx - 15, 49), (cx, 36), (cx + 15, 49)], None, groove, 2.8, glow)
+        s.path('M%g,47 L%g,63 L%g,63 L%g,47' % (cx - 11, cx - 11, cx + 11, cx + 11), None, groove, 2.8, glow)
+        s.rect(cx - 3.5, 53, 7, 10, None, groove, 2.2, 1.5, glow)
+        s.rect(cx + 4, 50, 5, 5, None, groove, 1.8, 1, glow)
+        # grass tufts at the foot
+        for x0, n in ((16, 5), (76, 6)):
+            for i in range(n):
+                x = x0 + i * 4
+                s.path('M%g,127 C%g,%g %g,%g %g,%g' % (x, x - 1, 120, x + 2, 114 - (i % 2) * 5, x + 3, 112 - (i % 2) * 5), None, '#3f8a2a', 2.4)
+    if lit:
+        s.path(body, None, '#ffe070', 4, 'stroke-opacity="0.9"')
+        s.path('M14,116 C10,96 14,70 22,52', None, '#fff6c0', 5, 'stroke-opacity="0.75"')
+    return s
+for kind, what in (('Yard', 'a house carved in its plate, grass at its foot'),
+                   ('Swamp', 'mossy and leaning, reeds over ripples carved in its plate, a puddle at its foot')):
+    save(waystone(kind, False), S + '%sStone.svg' % kind, 'waystone of the %s world: grey boulder standing on end, %s' % (kind.lower(), what), 'feet: bottom centre', '%sStone sprite' % kind)
+    save(waystone(kind, True), S + '%sStoneLight.svg' % kind, 'lit waystone of the %s world: pale face, golden rim, the carving glowing' % kind.lower(), 'feet: bottom centre', '%sStone.LightSprite' % kind)
+
 # --- level selector (UI: svg user units x 0.9 = reference pixels) -----------------------------
 
 def selector_panel():

@@ -1,0 +1,3 @@
+#include "frontend/YardStone.h"
+
+int YardStone::SeriesId() const { return 1; }
