@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "board/Fog.h"
 #include "board/MapBase.h"
 #include "core/GameConf.h"
 #include "core/GameConfig.h"
@@ -394,6 +395,26 @@ LV::Action LV::Hook::Portals(int count, int shape) {
     };
 }
 
+LV::Action LV::Hook::FogBuilt(int yard, int columns) {
+    return [yard, columns] {
+        if (Fog* fog = Fog::Of(YardOf(yard))) fog->CreateFog(columns);
+    };
+}
+
+LV::Action LV::Hook::FogSlidesIn(int yard) {
+    return [yard] {
+        MapBase* map = YardOf(yard);
+        if (Fog* fog = map ? map->fog.Get() : nullptr) fog->MoveIn();
+    };
+}
+
+LV::Action LV::Hook::FogLifts(int yard) {
+    return [yard] {
+        MapBase* map = YardOf(yard);
+        if (Fog* fog = map ? map->fog.Get() : nullptr) fog->CloseFog();
+    };
+}
+
 LV::Action LV::Hook::AddMoney(int n) {
     return [n] {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->Money(pm->Money() + n);
@@ -412,6 +433,31 @@ LV::Action LV::Hook::SeedSlotsAtLeast(int n) {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->LocalPlayerSave && gm->LocalPlayerSave->CardSlotNum < n)
             gm->LocalPlayerSave->CardSlotNum = n;
+    };
+}
+
+namespace {
+UserSave* Profile() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->LocalPlayerSave ? &*gm->LocalPlayerSave : nullptr;
+}
+}  // namespace
+
+LV::Action LV::Hook::UnlockAlmanac() {
+    return [] {
+        if (UserSave* save = Profile()) save->AlmanacUnLock = true;
+    };
+}
+
+LV::Action LV::Hook::StoreAtLeast(int n) {
+    return [n] {
+        if (UserSave* save = Profile(); save && save->StoreLvl < n) save->StoreLvl = n;
+    };
+}
+
+LV::Action LV::Hook::OpenSwamp() {
+    return [] {
+        if (UserSave* save = Profile()) save->SwampOpen = true;
     };
 }
 

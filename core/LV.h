@@ -159,12 +159,24 @@ public:
         static Action GraveStoneBudget(int yard, int n, int column);
         // "portals: count of shape s".
         static Action Portals(int count, int shape);
+        // "fog of c columns built on yard k": waits off the yard until it slides in.
+        static Action FogBuilt(int yard, int columns);
+        // "fog of yard k slides in" / "fog of yard k lifts" (for good); a yard without fog built
+        // ignores both.
+        static Action FogSlidesIn(int yard);
+        static Action FogLifts(int yard);
         // "n money added".
         static Action AddMoney(int n);
         // The profile's shovel is unlocked.
         static Action UnlockShovel();
         // The profile has at least n seed slots.
         static Action SeedSlotsAtLeast(int n);
+        // The start scene shows the almanac.
+        static Action UnlockAlmanac();
+        // The store is open at least at stage n (1: the store, 2: its further pages).
+        static Action StoreAtLeast(int n);
+        // The adventure map lets the player into the swamp world.
+        static Action OpenSwamp();
         // Several phrases joined in order (a level block's "a; b; c").
         static Action Then(std::vector<Action> steps);
     };

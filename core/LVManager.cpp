@@ -334,65 +334,84 @@ bool LVManager::IsFinalWave(int wave) const {
 
 int LVManager::NextWaveTime(int totalWeight) { return std::clamp(totalWeight + totalWeight / 2, 55, 80); }
 
-ZombieType LVManager::DrawKind(const std::vector<ZombieType>& pool, int budget) {
+ZombieType LVManager::DrawKind(const std::vector<ZombieType>& pool, int budget,
+                               const std::vector<ZombieType>& leftOut) {
     // Only a kind of weight 1..budget can be spent: a kind of no weight (-1) would never end
     // the wave, and a pool without a fitting kind would draw for ever.
-    bool anyFits = false;
-    for (ZombieType t : pool) {
-        int w = ZombieManager::GetZombieWeight(t);
-        if (w >= 1 && w <= budget) anyFits = true;
-    }
-    if (!anyFits) return ZombieType::Nope;
+    auto fits = [&](ZombieType t) {
+        const int w = ZombieManager::GetZombieWeight(t);
+        return w >= 1 && w <= budget && std::find(leftOut.begin(), leftOut.end(), t) == leftOut.end();
+    };
+    if (std::none_of(pool.begin(), pool.end(), fits)) return ZombieType::Nope;
     for (int tries = 0; tries < kMaxKindDraws; ++tries) {
         ZombieType t = Rng().PickOne(pool);
-        int w = ZombieManager::GetZombieWeight(t);
-        if (w >= 1 && w <= budget) return t;
+        if (fits(t)) return t;
     }
     // Unlucky draws: take the first kind that fits, so the pass still spends.
-    for (ZombieType t : pool) {
-        int w = ZombieManager::GetZombieWeight(t);
-        if (w >= 1 && w <= budget) return t;
-    }
+    for (ZombieType t : pool)
+        if (fits(t)) return t;
     return ZombieType::Nope;
 }
 
-bool LVManager::SpendOne(int yard, std::vector<int>& budgets) {
+namespace {
+std::string KindList(const std::vector<ZombieType>& kinds) {
+    std::string out;
+    for (ZombieType k : kinds) out += (out.empty() ? "" : ", ") + std::string(ZombieTypeName(k));
+    return out;
+}
+}  // namespace
+
+bool LVManager::SpendOne(int yard, WaveSpend& spend) {
     LV* lv = LV::Instance();
     MapManager* maps = MapManager::Instance();
     ZombieManager* zm = ZombieManager::Instance();
     MapBase* map = maps ? maps->GetMap(yard) : nullptr;
-    int& budget = budgets[static_cast<size_t>(yard)];
+    int& budget = spend.budgets[static_cast<size_t>(yard)];
+    std::vector<ZombieType>& failed = spend.failedKinds[static_cast<size_t>(yard)];
     static const std::vector<ZombieType> kNoPool;
     const std::vector<ZombieType>& pool = yard < static_cast<int>(lv->ZombieTypes.size())
                                               ? lv->ZombieTypes[static_cast<size_t>(yard)]
                                               : kNoPool;
-    for (int failures = 0; failures < kMaxSpawnFailures; ++failures) {
-        ZombieType kind = DrawKind(pool, budget);
+    const std::string where = "wave " + std::to_string(currLVWave) + ", yard " + std::to_string(yard);
+    while (spend.failures < maxWaveFailures) {
+        const ZombieType kind = DrawKind(pool, budget, failed);
         if (kind == ZombieType::Nope || !map || !zm) {
-            eng::Log::Warning("wave " + std::to_string(currLVWave) + ", yard " + std::to_string(yard) +
-                              ": no zombie kind of the pool fits the remaining weight " +
-                              std::to_string(budget) + "; the yard's wave ends with what it spent");
+            if (failed.empty())
+                eng::Log::Warning(where + ": no zombie kind of the pool fits the remaining weight " +
+                                  std::to_string(budget) + "; the yard's wave ends with what it spent");
+            else
+                eng::Log::Warning(where + ": weight " + std::to_string(budget) +
+                                  " dropped: no kind of the pool that fits could be made (" +
+                                  KindList(failed) + " failed); the yard's wave ends with what it spent");
             budget = 0;
             return false;
         }
         const int w = ZombieManager::GetZombieWeight(kind);
+        const size_t before = zm->zombies.size();
         eng::Vec2 pos = map->Position();
         int code = -1;
-        bool spawned;
-        int lane = -1;
-        const size_t before = zm->zombies.size();
-        if (map->SpSpawnZombie(pos, code) && (code == 0 || code == 1)) {
+        if (map->SpSpawnZombie(pos, code)) {
+            // The yard's own entry: code 1 rises from the ground, code 0 takes the yard's spot,
+            // any other code spawns nothing. The weight is spent whatever came of it.
             if (code == 1)
-                spawned = zm->OutGround(kind, pos, std::string(), true, false, false, false) != nullptr;
+                zm->OutGround(kind, pos, std::string(), true, false, false, false);
+            else if (code == 0)
+                zm->MapSPZombie(kind, pos, map);
             else
-                spawned = zm->MapSPZombie(kind, pos, map);
-        } else {
-            spawned = zm->UpdateZombie(kind, map->Position(), -1);
+                eng::Log::Debug(where + ": special spawn code " + std::to_string(code) + " spawns no " +
+                                ZombieTypeName(kind));
+        } else if (!zm->UpdateZombie(kind, map->Position(), -1)) {
+            // Another draw for the same yard; the kind is not drawn here again this wave.
+            ++spend.failures;
+            failed.push_back(kind);
+            eng::Log::Warning(where + ": " + ZombieTypeName(kind) +
+                              " could not be made; it is not drawn again in this wave");
+            continue;
         }
-        if (!spawned) continue;
-        if (zm->zombies.size() > before)
-            if (ZombieBase* z = zm->zombies.back().Get()) lane = z->CurrLine();
-        if (onWaveSpawn) onWaveSpawn(currLVWave, yard, lane, kind);
+        if (zm->zombies.size() > before) {
+            ZombieBase* z = zm->zombies.back().Get();
+            if (onWaveSpawn) onWaveSpawn(currLVWave, yard, z ? z->CurrLine() : -1, kind);
+        }
         budget -= w;
         CurrWeight += w;
         if (CurrActionNum < static_cast<int>(lv->WeightForAction.size()) &&
@@ -404,10 +423,20 @@ bool LVManager::SpendOne(int yard, std::vector<int>& budgets) {
         GameHooks::Call(&GameHooks::flagMeterUpdateHead, w);
         return true;
     }
-    eng::Log::Warning("wave " + std::to_string(currLVWave) + ", yard " + std::to_string(yard) + ": " +
-                      std::to_string(kMaxSpawnFailures) +
-                      " spawns failed in a row; the yard tries again next pass");
     return false;
+}
+
+void LVManager::DropWaveBudgets(WaveSpend& spend) {
+    std::string dropped;
+    for (size_t y = 0; y < spend.budgets.size(); ++y) {
+        if (spend.budgets[y] > 0)
+            dropped += (dropped.empty() ? "" : ", ") + std::string("yard ") + std::to_string(y) + " weight " +
+                       std::to_string(spend.budgets[y]);
+        spend.budgets[y] = 0;
+    }
+    eng::Log::Warning("wave " + std::to_string(currLVWave) + ": " + std::to_string(spend.failures) +
+                      " spawns failed; the wave ends and drops what is left (" +
+                      (dropped.empty() ? std::string("nothing") : dropped) + ")");
 }
 
 eng::Routine LVManager::NextWave() {
@@ -417,7 +446,10 @@ eng::Routine LVManager::NextWave() {
     isBigWave = false;
     const int wave = currLVWave;
     const int yards = maps->MapCount();
-    std::vector<int> budgets(static_cast<size_t>(yards), 0);
+    WaveSpend spend;
+    spend.budgets.assign(static_cast<size_t>(yards), 0);
+    spend.failedKinds.resize(static_cast<size_t>(yards));
+    std::vector<int>& budgets = spend.budgets;
     int W = 0;
     for (int i = 0; i < yards; ++i) {
         const auto* list =
@@ -454,16 +486,21 @@ eng::Routine LVManager::NextWave() {
         maps->AllMapWaterOutZombie();
     }
 
+    // Passes over the yards, one zombie each, until every budget is spent; after each pass,
+    // the last one too, a pause of 1..3 s (0..1 s in a big wave). A wave with nothing to spend
+    // ends at once.
     for (;;) {
         int left = 0;
         for (int b : budgets) left += b;
         if (left <= 0) break;
-        for (int i = 0; i < static_cast<int>(budgets.size()); ++i)
-            if (budgets[static_cast<size_t>(i)] > 0) SpendOne(i, budgets);
+        for (int i = 0; i < static_cast<int>(budgets.size()); ++i) {
+            if (budgets[static_cast<size_t>(i)] > 0) SpendOne(i, spend);
+            if (spend.failures >= maxWaveFailures) {
+                DropWaveBudgets(spend);
+                break;
+            }
+        }
         if (!maps->HaveMaps()) break;
-        left = 0;
-        for (int b : budgets) left += b;
-        if (left <= 0) break;
         co_await eng::Wait(isBigWave ? Rng().Range(0.0f, 1.0f) : Rng().Range(1.0f, 3.0f));
     }
     ArmWaveEnd(W);

@@ -61,10 +61,12 @@ public:
     std::function<void(int wave, int yard, int lane, ZombieType kind)> onWaveSpawn;
 
     // --- the wave spender's guards ---------------------------------------------------------
-    // Draws of a kind for one yard in one pass before the yard's budget is given up.
+    // Draws of a kind for one yard before the first kind that fits is taken.
     static constexpr int kMaxKindDraws = 64;
-    // Failed spawns of one yard in one pass before the yard waits for the next pass.
-    static constexpr int kMaxSpawnFailures = 8;
+    // Failed spawns of one wave, over all its yards and passes, after which the wave drops what
+    // is left of every budget (logged) and ends. A kind that failed on a yard is not drawn there
+    // again in that wave, so a wave fails at most once per kind and yard; this is the backstop.
+    int maxWaveFailures = 32;
 
     // --- state -----------------------------------------------------------------------------
     LVState CurrLVState() const { return currLVState; }
@@ -114,9 +116,11 @@ public:
     // Wave w is a big wave (and the final one) for the given big-wave count.
     bool IsBigWave(int wave) const;
     bool IsFinalWave(int wave) const;
-    // Draws a kind from the pool whose weight fits the budget, or Nope when none can: the draw
-    // gives up after kMaxKindDraws tries, and a pool without any fitting kind gives up at once.
-    static ZombieType DrawKind(const std::vector<ZombieType>& pool, int budget);
+    // Draws a kind from the pool whose weight fits the budget and that is not among `left out`,
+    // or Nope when none can: the draw takes the first such kind after kMaxKindDraws tries, and a
+    // pool without any gives up at once.
+    static ZombieType DrawKind(const std::vector<ZombieType>& pool, int budget,
+                               const std::vector<ZombieType>& leftOut = {});
 
     // --- the end ---------------------------------------------------------------------------
     // Creates the level's reward once per battle.
@@ -155,8 +159,16 @@ private:
     void StopAllTimed();
     void ArmWaveEnd(int totalWeight);
     void DisarmWaveEnd();
-    // One zombie of the pool of yard i; false when the yard has nothing it can spend.
-    bool SpendOne(int yard, std::vector<int>& budgets);
+    // What one wave's spending keeps between its passes.
+    struct WaveSpend {
+        std::vector<int> budgets;                          // per yard: the weight left
+        std::vector<std::vector<ZombieType>> failedKinds;  // per yard: kinds that could not be made
+        int failures = 0;                                  // failed spawns of the wave so far
+    };
+    // Spends one zombie of the pool of yard i; false when the yard has nothing it can spend.
+    bool SpendOne(int yard, WaveSpend& spend);
+    // The wave gives up the weight it has left, saying so in the log.
+    void DropWaveBudgets(WaveSpend& spend);
     eng::Routine DelayThen(Action callback, float seconds);
     eng::Routine ClientBigWave(float wait);
     void ContinueAfterWin();

@@ -2,50 +2,11 @@
 // yard with its pool (1-10 uses both). Each script fills LV in two parts: the preview part
 // (clock, yards, weather words, reward plant), then, unless only the preview is wanted, the award
 // texts, music, reward picture and hooks, and the waves of the chosen difficulty.
-#include "core/AudioConf.h"
-#include "core/GameConf.h"
-#include "core/LV.h"
-#include "core/NormalSprite.h"
+#include "levels/LevelKit.h"
 
 namespace {
 
-using Z = ZombieType;
-using Hook = LV::Hook;
-
-// The waves of one difficulty.
-struct Waves {
-    int sun = 50;
-    eng::Vec2 setup;
-    std::vector<int> big;
-    std::vector<std::vector<int>> weights;       // per yard
-    std::vector<std::vector<ZombieType>> pools;  // per yard
-};
-
-void Apply(LV& lv, const Waves& easy, const Waves& hard) {
-    const Waves& w = lv.IsEasy ? easy : hard;
-    lv.LvNormalSunNum = w.sun;
-    lv.SetupTime = w.setup;
-    lv.BigWaveNum = w.big;
-    lv.Weights = w.weights;
-    lv.ZombieTypes = w.pools;
-}
-
-TemplateRef FrontYard() { return GameConf::Get().FrontYard; }
-TemplateRef BackYard() { return GameConf::Get().BackYard; }
-
-// The back yard's music: pool by day, fog by night.
-void PoolMusic(LV& lv) {
-    lv.dayBgm = AudioConf::Get().PoolDayTune;
-    lv.nightBgm = AudioConf::Get().FogNightTune;
-}
-
-eng::Sprite Picture(eng::Sprite NormalSprite::*field) {
-    NormalSprite* ns = NormalSprite::Instance();
-    return ns ? ns->*field : eng::Sprite{};
-}
-
-constexpr const char* kNewPlant = "你获得了一株新的植物!";
-constexpr const char* kNewItem = "你获得了一个新的道具!";
+using namespace levels;
 
 void LV10001(LV& lv) {
     lv.StartTime = 480;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
+#include "engine/time/Time.h"
 #include "support/BattleFixture.h"
 
 namespace {
@@ -77,7 +79,7 @@ TEST(LVManagerWaves, TheLastDeathOfAWaveStartsTheNextAndDisarmsItsTimer) {
     f.h.StepSeconds(8.0f);
     ASSERT_EQ(f.SpawnsOf(0), 2);
     f.KillAll();
-    f.h.StepSeconds(1.0f);
+    f.h.StepSeconds(4.0f);  // the zombie and the pause after the pass
     EXPECT_EQ(f.lvm->currLVWave, 1);
     EXPECT_EQ(f.SpawnsOf(1), 1);
     EXPECT_EQ(f.zm->AllZombieDeadListenerCount(), 1) << "one listener: the old one was taken off";
@@ -111,7 +113,6 @@ TEST(LVManagerWaves, APoolThatCannotSpendItsBudgetEndsTheWaveAndSaysSo) {
              {"no weight-1 kind", {ZombieType::ConeZombie}, 3, 2},
              {"only kinds without weight", {ZombieType::Yeti, ZombieType::FlagZombie}, 4, 0},
              {"empty pool", {}, 4, 0},
-             {"kind without a zombie class", {ZombieType::SwampGargantuar}, 6, 0},
          }) {
         WaveFixture f;
         f.Battle();
@@ -121,7 +122,168 @@ TEST(LVManagerWaves, APoolThatCannotSpendItsBudgetEndsTheWaveAndSaysSo) {
         f.h.StepSeconds(20.0f);
         EXPECT_EQ(f.WeightOn(0, 0), c.spent) << c.name;
         EXPECT_EQ(f.zm->AllZombieDeadListenerCount(), 1) << c.name << ": the wave ended";
-        EXPECT_TRUE(f.Logged("no zombie kind of the pool fits") || f.Logged("spawns failed")) << c.name;
+        EXPECT_TRUE(f.Logged("no zombie kind of the pool fits")) << c.name;
+    }
+}
+
+// A kind whose zombie cannot be made in this World: its factory set-up refuses every zombie, as
+// for a kind whose class is not built (whatever classes the World registers).
+void Unmakeable(test::BattleFixture& f, ZombieType kind) {
+    ZombieManager::RegisterKindSetup(f.h.world(), kind, [](ZombieBase&, Grid*) { return false; });
+}
+
+TEST(LVManagerWaves, KindsThatCannotBeMadeAreDroppedAndTheWaveStillEnds) {
+    struct Case {
+        const char* name;
+        std::vector<ZombieType> pool;
+        int budget, spent;
+        const char* logged;
+    };
+    for (const Case& c : std::vector<Case>{
+             // The others spend the whole budget; the unmakeable kind is logged once and drawn no more.
+             {"one kind of four",
+              {ZombieType::NormalZombie, ZombieType::PogoZombie, ZombieType::PogoZombie,
+               ZombieType::PogoZombie},
+              12,
+              12,
+              "PogoZombie could not be made"},
+             {"every kind",
+              {ZombieType::PogoZombie, ZombieType::DiggerZombie},
+              9,
+              0,
+              "weight 9 dropped: no kind of the pool that fits could be made"},
+         }) {
+        WaveFixture f;
+        f.Battle();
+        Unmakeable(f, ZombieType::PogoZombie);
+        Unmakeable(f, ZombieType::DiggerZombie);
+        f.lv->Weights = {{c.budget, 1}};
+        f.lv->ZombieTypes = {c.pool};
+        f.lvm->CurrLVWave(0);
+        f.h.StepSeconds(40.0f);
+        EXPECT_EQ(f.WeightOn(0, 0), c.spent) << c.name;
+        for (const Spawn& s : f.spawns) EXPECT_EQ(s.kind, ZombieType::NormalZombie) << c.name;
+        EXPECT_EQ(f.zm->AllZombieDeadListenerCount(), 1) << c.name << ": the wave ended";
+        EXPECT_TRUE(f.Logged(c.logged)) << c.name;
+        int pogoLines = 0;
+        for (const std::string& line : f.h.world().log().Lines())
+            pogoLines += line.find("PogoZombie could not be made") != std::string::npos;
+        EXPECT_EQ(pogoLines, 1) << c.name << ": once per kind and yard in a wave";
+    }
+}
+
+TEST(LVManagerWaves, AWaveThatFailsTooOftenDropsWhatIsLeftOnEveryYard) {
+    WaveFixture f;
+    f.Battle(2);
+    Unmakeable(f, ZombieType::PogoZombie);
+    f.lvm->maxWaveFailures = 1;
+    f.lv->Weights = {{4, 1}, {5, 1}};
+    f.lv->ZombieTypes = {{ZombieType::PogoZombie}, {ZombieType::NormalZombie}};
+    f.lvm->CurrLVWave(0);
+    f.h.StepSeconds(5.0f);
+    EXPECT_EQ(f.SpawnsOf(0), 0) << "yard 1 comes after yard 0 in the pass";
+    EXPECT_TRUE(
+        f.Logged("1 spawns failed; the wave ends and drops what is left (yard 0 weight 4, yard 1 weight 5)"));
+    EXPECT_EQ(f.zm->AllZombieDeadListenerCount(), 1);
+    f.h.StepSeconds(55.0f);
+    EXPECT_EQ(f.lvm->currLVWave, 1) << "the timer still moves on";
+}
+
+// After the last pass of a wave the routine pauses 1..3 s (0..1 s in a big wave) before the end
+// of the wave is armed; the timer then runs: 56..58 s from the last zombie to the next wave.
+TEST(LVManagerWaves, TheWaveEndIsArmedAfterAPauseBehindTheLastPass) {
+    for (bool big : {false, true})
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            WaveFixture f;
+            f.Battle();
+            f.h.world().random().InitState(seed);
+            f.lv->Weights = {{2, 1}};
+            f.lv->ZombieTypes = {{ZombieType::NormalZombie}};
+            if (big) f.lv->BigWaveNum = {0, 1};
+            f.lv->BigWaveFixedZombie = {};
+            f.lvm->CurrLVWave(0);
+            double lastSpawn = -1.0, armed = -1.0, next = -1.0;
+            size_t seen = 0;
+            for (int step = 0; step < 70 * 50 && next < 0.0; ++step) {
+                f.h.StepFrames(1);
+                const double now = eng::Time::time();
+                if (f.spawns.size() > seen && f.spawns.back().wave == 0) lastSpawn = now;
+                seen = f.spawns.size();
+                if (armed < 0.0 && f.zm->AllZombieDeadListenerCount() == 1) armed = now;
+                if (f.waveStarts.size() == 2) next = now;
+            }
+            SCOPED_TRACE(std::string(big ? "big" : "ordinary") + " wave, seed " + std::to_string(seed));
+            ASSERT_EQ(f.SpawnsOf(0), 2);
+            ASSERT_GE(armed, 0.0);
+            ASSERT_GE(next, 0.0);
+            const double pause = armed - lastSpawn;
+            EXPECT_GE(pause, big ? 0.0 : 0.98);
+            EXPECT_LE(pause, big ? 1.04 : 3.04);
+            EXPECT_NEAR(next - armed, 55.0, 0.05);
+        }
+}
+
+// A yard whose own entry answers every wave zombie with one code at its first cell.
+class CodeYard : public FrontYard {
+public:
+    int code = 0;
+    int asked = 0;
+    // The right-most cell of the middle lane, far from the house.
+    Grid* Spot() const {
+        Grid* best = nullptr;
+        for (Grid* g : GridList())
+            if (g->Point.y == 2 && (!best || g->Point.x > best->Point.x)) best = g;
+        return best;
+    }
+    bool SpSpawnZombie(eng::Vec2& pos, int& SPCode) override {
+        ++asked;
+        pos = Spot()->Position;
+        SPCode = code;
+        return true;
+    }
+};
+
+TEST(LVManagerWaves, SpecialSpawnCodesSpendTheWeightWhateverComesOfThem) {
+    struct Case {
+        int code;
+        ZombieType kind;
+        int made;  // zombies that come of the budget of 3 (weight 1 each)
+    };
+    for (const Case& c : std::vector<Case>{{1, ZombieType::NormalZombie, 3},
+                                           {0, ZombieType::NormalZombie, 3},
+                                           {2, ZombieType::NormalZombie, 0},
+                                           {-4, ZombieType::NormalZombie, 0},
+                                           {0, ZombieType::DancerZombie, 0}}) {
+        WaveFixture f;
+        f.Battle();
+        Unmakeable(f, ZombieType::DancerZombie);
+        f.h.world().templates().Register("CodeYard", [](eng::World& w) {
+            eng::GameObject* obj = w.CreateObject("CodeYard");
+            obj->AddComponent<CodeYard>();
+            return obj;
+        });
+        f.maps->ResetScence();
+        f.maps->CreateMap({TemplateRef("CodeYard")});
+        auto* yard = dynamic_cast<CodeYard*>(f.maps->GetMap(0));
+        ASSERT_TRUE(yard);
+        yard->code = c.code;
+        f.lv->Weights = {{3, 1}};
+        f.lv->ZombieTypes = {{c.kind}};
+        f.lvm->CurrLVWave(0);
+        f.h.StepSeconds(15.0f);
+        SCOPED_TRACE("code " + std::to_string(c.code) + " " + ZombieTypeName(c.kind));
+        EXPECT_EQ(yard->asked, 3) << "one question per zombie: no spawn is tried again";
+        EXPECT_EQ(f.lvm->CurrWeight, 3);
+        EXPECT_EQ(f.SpawnsOf(0), c.made);
+        EXPECT_EQ(f.LiveZombies(), c.made);
+        EXPECT_EQ(f.zm->AllZombieDeadListenerCount(), 1) << "the wave ended";
+        EXPECT_FALSE(f.Logged("could not be made"));
+        if (c.made == 0) continue;
+        // Both codes take the lane of the yard's spot (code 1 after the climb).
+        for (const auto& ref : f.zm->zombies)
+            if (ZombieBase* z = ref.Get()) {
+                EXPECT_EQ(z->CurrLine(), 2);
+            }
     }
 }
 
@@ -135,6 +297,10 @@ TEST(LVManagerWaves, DrawKindOnlyGivesKindsThatFit) {
     EXPECT_EQ(seen[ZombieType::NormalZombie], 200);
     EXPECT_EQ(LVManager::DrawKind(pool, 0), ZombieType::Nope);
     for (int i = 0; i < 200; ++i) EXPECT_NE(LVManager::DrawKind(pool, 4), ZombieType::Yeti);
+    // Left-out kinds are never drawn; with every fitting kind left out there is none.
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(LVManager::DrawKind(pool, 4, {ZombieType::NormalZombie}), ZombieType::BucketZombie);
+    EXPECT_EQ(LVManager::DrawKind(pool, 3, {ZombieType::NormalZombie}), ZombieType::Nope);
 }
 
 TEST(LVManagerWaves, ABigWaveRaisesAFlagAndPlacesTheFixedZombiesOnEveryYard) {
@@ -181,7 +347,7 @@ TEST(LVManagerWaves, AfterTheLastWaveTheSpawningIsOverAndTheLastDeathDropsTheRew
     f.lv->Weights = {{1}};
     f.lv->ZombieTypes = {{ZombieType::NormalZombie}};
     f.lvm->CurrLVWave(0);
-    f.h.StepSeconds(2.0f);
+    f.h.StepSeconds(4.0f);  // the zombie and the pause after the pass
     EXPECT_FALSE(f.lvm->LvSpawnisOver);
     f.KillAll();
     f.h.StepSeconds(1.0f);

@@ -176,6 +176,53 @@ TEST(Reward, ItemLevelsUnlockOnEveryCollection) {
     EXPECT_TRUE(f.gm->ReadProfile(f.gm->lastSavePath)->CardSlotNum == 8);
 }
 
+// The night and roof chapters' items: the almanac (1-14), the eighth and ninth seed slots (1-19,
+// 1-29), the store (1-24) and the swamp world (1-34), each set again on every collection, never
+// lowered, and saved with the profile that the start scene and the map picker read.
+TEST(Reward, NightAndRoofItemsUnlockOnEveryCollection) {
+    RewardFixture f;
+    f.ns->Almanac.path = "almanac";
+    f.ns->Store.path = "store";
+    f.ns->Trophy.path = "trophy";
+    auto saved = [&] { return *f.gm->ReadProfile(f.gm->lastSavePath); };
+
+    Booty* b = f.Drop(10014, true);
+    EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "almanac");
+    b->CollectBooty();
+    EXPECT_TRUE(saved().AlmanacUnLock);
+    f.gm->LocalPlayerSave->AlmanacUnLock = false;
+    f.Drop(10014, false)->CollectBooty();
+    EXPECT_TRUE(saved().AlmanacUnLock) << "a later pass sets it again";
+
+    f.Drop(10019, true)->CollectBooty();
+    EXPECT_EQ(saved().CardSlotNum, 8);
+    f.Drop(10029, false)->CollectBooty();
+    EXPECT_EQ(saved().CardSlotNum, 9);
+    f.Drop(10019, true)->CollectBooty();
+    EXPECT_EQ(saved().CardSlotNum, 9) << "1-19 never lowers the ninth slot";
+    f.gm->LocalPlayerSave->CardSlotNum = 10;
+    f.Drop(10029, true)->CollectBooty();
+    EXPECT_EQ(saved().CardSlotNum, 10);
+
+    b = f.Drop(10024, true);
+    EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "store");
+    b->CollectBooty();
+    EXPECT_EQ(saved().StoreLvl, 1);
+    f.gm->LocalPlayerSave->StoreLvl = 2;
+    f.Drop(10024, true)->CollectBooty();
+    EXPECT_EQ(saved().StoreLvl, 2) << "the store's further pages stay open";
+
+    EXPECT_FALSE(saved().SwampOpen);
+    b = f.Drop(10034, false);
+    EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "trophy");
+    b->CollectBooty();
+    EXPECT_TRUE(saved().SwampOpen);
+    b = f.Drop(10034, true);
+    EXPECT_FALSE(b->IsFirstPass);
+    b->CollectBooty();
+    EXPECT_TRUE(saved().SwampOpen);
+}
+
 TEST(Reward, NextLevelAndYardRules) {
     RewardFixture f;
     // The last level of the world keeps the profile's level to continue.
