@@ -204,10 +204,10 @@ eng::GameObject* BuildHost(eng::World& world, eng::GameObject* canvas, LanDialog
     eng::Ref<LanDialogs> ref(dialogs);
     UiKit::MakeText(world, obj, "Title", "创建房间", SvgCentre(svg, {160, 8}, {369, 48}), SvgSize({369, 48}),
                     32);
-    UiKit::MakeText(world, obj, "IpLabel", "本机地址", SvgCentre(svg, {130, 112}, {120, 70}),
-                    SvgSize({120, 70}), 28);
-    UiKit::MakeText(world, obj, "PortLabel", "端口", SvgCentre(svg, {130, 208}, {120, 70}),
-                    SvgSize({120, 70}), 28);
+    UiKit::MakeText(world, obj, "IpLabel", "本机地址", SvgCentre(svg, {112, 112}, {134, 70}),
+                    SvgSize({134, 70}), 26);
+    UiKit::MakeText(world, obj, "PortLabel", "端口", SvgCentre(svg, {112, 208}, {134, 70}),
+                    SvgSize({134, 70}), 26);
     dialogs->IpInput = UiKit::MakeInputField(world, obj, "IpInput", "地址",
                                              SvgCentre(svg, {250, 112}, {380, 70}), SvgSize({380, 70}), 45);
     dialogs->PortInput = UiKit::MakeInputField(world, obj, "PortInput", "端口",

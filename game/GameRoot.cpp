@@ -27,6 +27,7 @@
 #include "core/NormalSprite.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -117,6 +118,8 @@ void WireHost(SocketServer* server) {
         }
     };
     server->RosterChanged = [](const OnlinePlayerInfo* roster) { ShowRoster(roster); };
+    // Admissions, refusals, kicks and leaves go to the debug log (the headless host prints them).
+    server->Report = [](const std::string& line) { eng::Log::Debug("lan: " + line); };
     server->ReadyChanged = ShowReady;
 }
 

@@ -79,11 +79,14 @@ void RegisterHudNetHandlers(eng::World& world) {
         if (SocketServer* server = SocketServer::Instance())
             server->SendMsg<net::HostMsg::SelectCard>(relay, net::Target::AllBut(from));
     });
-    // Host: a guest's own cool-down clear (its mint).
+    // Host: a guest's own cool-down clear (its mint), honoured only as far as that guest's bank
+    // earned it; the other players learn of it under the guest's roster name.
     svc.On<net::GuestMsg::CardCD>([w](net::ConnId from, const UpdateCardCD& record) {
         const std::string guest = GuestOn(from);
-        if (guest.empty() || !record.OK) return;
-        GuestBanks::Of(*w).ClearCD(guest, record.CardId);
+        if (guest.empty() || !record.OK || !GuestBanks::Of(*w).ClearCD(guest, record.CardId)) return;
+        if (SocketServer* server = SocketServer::Instance())
+            server->SendMsg<net::HostMsg::CardCD>(UpdateCardCD{guest, record.CardId, true},
+                                                  net::Target::AllBut(from));
     });
     // Guest: the host refused this player's placement, so the card is ready again.
     svc.On<net::HostMsg::CardCD>([](net::ConnId, const UpdateCardCD& record) {

@@ -119,6 +119,7 @@ bool GuestMayFire(const PlantBase& plant, const SynItem& syn, const std::string&
     if (const SocketServer* server = SocketServer::Instance(); server && server->IsSpectator(player))
         return false;
     if (!std::isfinite(syn.Twofloat.x) || !std::isfinite(syn.Twofloat.y)) return false;
+    if (!OnBoard(FirePointFromRecord(plant, syn.Twofloat))) return false;  // a shot at nothing
     if (PlayerManager::IsPvP()) {
         const PvPSelector* lobby = PvPSelector::Instance();
         if (player != plant.PlacePlayer && !(lobby && lobby->IsSameTeam(player, plant.PlacePlayer)))

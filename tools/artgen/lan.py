@@ -23,7 +23,7 @@ def plug(s, cx, cy, r=30):
 # Host dialog: title, two labelled fields (address, port), confirm and close.
 s = panel(700, 460, True, recesses=((250, 112, 380, 70), (250, 208, 380, 70)),
           buttons=((90, 330, 220, 80), (390, 330, 220, 80)))
-plug(s, 100, 147)
+plug(s, 72, 147, 24)
 save(s, D + 'HostGamePanel.svg',
      'host dialog: title plaque, two label spaces with input slots (address, port), confirm/close slots',
      'centre', 'LAN host dialog (IpInput, PortInput)')
