@@ -2,6 +2,7 @@
 
 #include "core/Grid.h"
 #include "core/LV.h"
+#include "core/LVManager.h"
 #include "core/MapManager.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
@@ -29,6 +30,36 @@ Grid* CellAt(eng::Vec2 pos) {
 
 void RegisterCoreNetHandlers(eng::World& world) {
     net::NetService& svc = net::NetService::Of(world);
+    // The host starts, restarts or leaves a level: the guest does the same.
+    svc.On<HostMsg::LoadLv>([](net::ConnId, const LoadLVBag& r) {
+        LVManager* lvm = LVManager::Instance();
+        if (!lvm) return;
+        switch (r.LoadType) {
+            case 0:
+                lvm->StartGame(&r, -1);
+                break;
+            case 1:
+                lvm->ReStartGame();
+                break;
+            case 2:
+                if (lvm->InGame()) lvm->QuitBattleGame();
+                break;
+            default:
+                break;
+        }
+    });
+    svc.On<HostMsg::BigWave>([](net::ConnId, const WaveComing& r) {
+        if (LVManager* lvm = LVManager::Instance()) lvm->ClientShowBigWave(r);
+    });
+    svc.On<HostMsg::GameOver>([](net::ConnId, const ::GameOver& r) {
+        LVManager* lvm = LVManager::Instance();
+        if (!lvm || !lvm->InGame()) return;
+        LV* lv = LV::Instance();
+        if (lv && lv->CurrLVType == LVType::PvP)
+            lvm->GameOver(r.pos, r.isRedFail);
+        else
+            lvm->GameOver(r.pos);
+    });
     svc.On<HostMsg::GraveStone>([](net::ConnId, const GraveStoneSpawn& r) {
         if (Grid* g = CellAt(r.MapPos)) g->ClientSynGrave(r.Type, r.isHave);
     });

@@ -629,7 +629,8 @@ bool SkyManager::GuestCollectSun(int from, const ClickedSun& record) {
     if (!Role::IsServer() || record.FlyPos || record.OnlineSunId <= 0) return false;
     SocketServer* server = SocketServer::Instance();
     std::string guest = server && server->PlayerOf ? server->PlayerOf(from) : std::string();
-    if (guest.empty()) return false;
+    // A spectator's pointer collects nothing.
+    if (guest.empty() || server->IsSpectator(guest)) return false;
     for (auto& ref : sunList) {
         Sun* sun = ref.Get();
         if (!sun || sun->OnlineSunId != record.OnlineSunId) continue;

@@ -33,7 +33,9 @@
 #include "frontend/MultiplayerButton.h"
 #include "frontend/MultiplayerQuit.h"
 #include "frontend/Options.h"
+#include "frontend/PlayerList.h"
 #include "frontend/ProfileScene.h"
+#include "frontend/PvPButton.h"
 #include "frontend/Quit.h"
 #include "frontend/SelectMap.h"
 #include "frontend/StartSceneAreas.h"
@@ -313,17 +315,26 @@ eng::Transform* BuildMultiplayerArea(eng::World& world, eng::Transform* root) {
     auto* join = WorldButton<JoinButton>(world, "JoinButton", t, {c.x - 5.6f, c.y - 1.3f},
                                          Art("JoinButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
     AddLabel(world, join->gameObject(), "加入房间", {0.34f, 0.72f}, slabFace, 44, kStoneText);
-    auto* pvp = WorldButton<ClosedEntrance>(world, "PvPButton", t, {c.x - 5.6f, c.y - 3.2f},
-                                            Art("PvPButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
+    auto* pvp = WorldButton<PvPButton>(world, "PvPButton", t, {c.x - 5.6f, c.y - 3.2f},
+                                       Art("PvPButton", {3.2f, 1.36f}, {0.5f, 0.0f}));
     AddLabel(world, pvp->gameObject(), "对战大厅", {0.34f, 0.72f}, slabFace, 44, kStoneText);
 
     eng::GameObject* panel = Object(world, "PlayerListPanel", t, {c.x + 3.4f, c.y + 0.2f});
     AddSprite(panel, Art("PlayerListPanel", {5.2f, 5.6f}, {0.5f, 0.5f}), kProps);
-    AddLabel(world, panel, "未加入房间", {-0.06f, 2.21f}, {4.3f, 0.7f}, 44, kParchmentText);
+    auto* list = panel->AddComponent<PlayerList>();
+    list->Tip =
+        AddLabel(world, panel, PlayerList::kOffline, {-0.06f, 2.21f}, {4.3f, 0.7f}, 44, kParchmentText);
+    // The four name slots of the board, right of their player marks (the host's first).
+    eng::Ref<eng::TextMesh>* rows[] = {&list->HostName, &list->Name1, &list->Name2, &list->Name3};
+    for (int i = 0; i < 4; ++i)
+        *rows[i] = AddLabel(world, panel, "", {0.3f, 1.22f - 1.04f * static_cast<float>(i)}, {3.4f, 0.7f}, 40,
+                            kParchmentText);
 
     auto* quit = WorldButton<MultiplayerQuit>(world, "MultiplayerQuit", t, {c.x + 3.4f, c.y - 3.5f},
                                               Art("MultiplayerQuit", {2.2f, 0.9f}, {0.5f, 0.5f}));
     AddLabel(world, quit->gameObject(), "退出联机", {0.28f, 0.0f}, {1.44f, 0.7f}, 32, kNightText);
+    list->QuitButton = quit->gameObject();
+    quit->transform()->SetLocalScale({0.0f, 0.0f});  // shown while online
     auto* back =
         WorldButton<MultiplayerBackButton>(world, "MultiplayerBackButton", t, {c.x + 8.6f, c.y - 5.5f},
                                            Art("MultiplayerBackButton", {3.0f, 1.8f}, {0.5f, 0.0f}));

@@ -1,6 +1,7 @@
 #include "frontend/HostButton.h"
 
 #include "core/GameManager.h"
+#include "frontend/LanDialogs.h"
 
 namespace {
 bool Offline() {
@@ -13,6 +14,5 @@ bool HostButton::HoverAllowed() const { return Offline(); }
 bool HostButton::PressAllowed() const { return Offline(); }
 
 void HostButton::Press() {
-    // The host dialog comes with LAN play; until it is there the button refuses.
-    Buzz();
+    if (LanDialogs* dialogs = LanDialogs::Instance()) dialogs->OpenHostGame();
 }

@@ -1,6 +1,7 @@
 #include "frontend/JoinButton.h"
 
 #include "core/GameManager.h"
+#include "frontend/LanDialogs.h"
 
 namespace {
 bool Offline() {
@@ -13,6 +14,5 @@ bool JoinButton::HoverAllowed() const { return Offline(); }
 bool JoinButton::PressAllowed() const { return Offline(); }
 
 void JoinButton::Press() {
-    // The join dialog comes with LAN play; until it is there the button refuses.
-    Buzz();
+    if (LanDialogs* dialogs = LanDialogs::Instance()) dialogs->OpenJoinGame();
 }

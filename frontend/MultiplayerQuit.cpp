@@ -1,10 +1,14 @@
 #include "frontend/MultiplayerQuit.h"
 
 #include "core/GameManager.h"
+#include "net/SocketClient.h"
+#include "net/SocketServer.h"
 
 void MultiplayerQuit::Press() {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->isOnline) return;  // offline: nothing to leave
-    // Closing the host or the connection comes with LAN play, which is the only way online.
-    Buzz();
+    if (SocketServer* server = SocketServer::Instance(); server && server->isServerOpen)
+        server->CloseServer();
+    else if (SocketClient* client = SocketClient::Instance())
+        client->CloseClient();
 }

@@ -27,13 +27,17 @@
 #include "core/NormalSprite.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "frontend/BattlePlayerList.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/GameSceneBuilder.h"
+#include "frontend/LanDialogs.h"
 #include "frontend/LevelSelector.h"
+#include "frontend/PlayerList.h"
 #include "frontend/ProfileScene.h"
 #include "frontend/StartSceneAreas.h"
 #include "hud/ChooserBuilder.h"
@@ -70,6 +74,9 @@ T* Ensure(eng::World& world, const char* name) {
     return world.CreateObject(name)->AddComponent<T>();
 }
 
+void ShowRoster(const OnlinePlayerInfo* roster);
+void ShowReady(const std::string& name, bool ready);
+
 // What the host's senders read from the game.
 void WireHost(SocketServer* server) {
     server->LocalName = [] {
@@ -78,7 +85,11 @@ void WireHost(SocketServer* server) {
     };
     server->CurrentRules = [] {
         CommandBag bag;
+        if (PlantManager* plants = PlantManager::Instance()) bag.Pinv = plants->PlantInvincible;
+        if (ZombieManager* zombies = ZombieManager::Instance()) bag.Zinv = zombies->ZombieInvincible;
         if (SkyManager* sky = SkyManager::Instance()) bag.DLiCy = sky->DayLightCycle;
+        if (PlayerManager* purse = PlayerManager::Instance()) bag.SnInf = purse->SunInfinite();
+        if (SeedBank* bank = SeedBank::Instance()) bag.CdCle = bank->isNoCD;
         return bag;
     };
     server->VersionCode = [] {
@@ -99,13 +110,38 @@ void WireHost(SocketServer* server) {
             if (on && server->LocalName) gm->HostName = server->LocalName();
         }
     };
+    server->RosterChanged = [](const OnlinePlayerInfo* roster) { ShowRoster(roster); };
+    // Admissions, refusals, kicks and leaves go to the debug log (the headless host prints them).
+    server->Report = [](const std::string& line) { eng::Log::Debug("lan: " + line); };
+    server->ReadyChanged = ShowReady;
 }
 
+// The start scene's player list follows the roster (empty once the game is over).
+void ShowRoster(const OnlinePlayerInfo* roster) {
+    static const std::vector<PlayerInfo> none;
+    const PlayerInfo* host = roster ? &roster->HostPlayer : nullptr;
+    const std::vector<PlayerInfo>* players = roster ? &roster->players : &none;
+    if (PlayerList* list = PlayerList::Instance()) list->UpdatePlayerList(host, players);
+    if (BattlePlayerList* battle = BattlePlayerList::Instance()) battle->UpdatePlayerList(host, players);
+}
+
+void ShowReady(const std::string& name, bool ready) {
+    if (BattlePlayerList* battle = BattlePlayerList::Instance()) battle->UpdateState(name, ready);
+}
+
+// A message of the LAN game. Its button closes the box; after the host's refusal or kick, when
+// the player is offline by then, it opens the join dialog again.
 void ShowLanMessage(const std::string& text) {
     UIManager* ui = UIManager::Instance();
     if (!ui || !ui->LogPanel) return;
-    ui->LogPanel->DisplayLog(text, [] {
-        if (UIManager* u = UIManager::Instance()) u->CloseUI();
+    const bool lostHost = text == SocketClient::kLostHost;
+    ui->LogPanel->DisplayLog(text, [lostHost] {
+        GameManager* gm = GameManager::Instance();
+        LanDialogs* dialogs = LanDialogs::Instance();
+        if (!lostHost && dialogs && !(gm && gm->isOnline))
+            dialogs->OpenJoinGame();
+        else if (UIManager* u = UIManager::Instance())
+            u->CloseUI();
     });
 }
 
@@ -131,6 +167,11 @@ void WireGuest(SocketClient* client) {
     };
     client->RosterChanged = [](const OnlinePlayerInfo* roster) {
         if (GameManager* gm = GameManager::Instance()) gm->HostName = roster ? roster->HostPlayer.Name : "";
+        ShowRoster(roster);
+    };
+    client->ReadyChanged = ShowReady;
+    client->ConnectSuccess = [] {
+        if (LanDialogs* dialogs = LanDialogs::Instance()) dialogs->ConnectSuccess();
     };
     // The battle is left for the start scene; the profile stays as it was.
     client->LeaveBattle = [] {
@@ -138,9 +179,11 @@ void WireGuest(SocketClient* client) {
         if (lv && lv->InGame()) lv->QuitBattleGame();
     };
     client->ShowMessage = [](const std::string& text, bool) { ShowLanMessage(text); };
+    // The pending message (connecting, or the host's refusal) is confirmed: the join dialog
+    // comes back.
     client->JoinTimedOut = [] {
         UIManager* ui = UIManager::Instance();
-        if (ui && ui->LogPanel) ui->LogPanel->Confirm();
+        if (ui && ui->LogPanel && ui->LogPanel->gameObject()->activeInHierarchy()) ui->LogPanel->Confirm();
     };
 }
 
@@ -174,6 +217,11 @@ void WireLanHooks(eng::World& world) {
                 names.push_back(PlayerManager::LocalName());  // offline: the one local player
             }
             return names;
+        };
+    if (!hooks.loadAllSeedBank)
+        hooks.loadAllSeedBank = [](const std::vector<std::string>& names, const std::vector<int>& counts) {
+            if (BattlePlayerList* battle = BattlePlayerList::Instance())
+                battle->LoadAllSeedBank(names, counts);
         };
     if (!hooks.guestCount)
         hooks.guestCount = [] {
@@ -264,6 +312,7 @@ void BuildGameScene(eng::World& world) {
     BuildStartScene(world);
 
     BuildProfileUi(world, canvasObj);
+    BuildLanDialogs(world, canvasObj);
     ChooserBuilder::BuildChoosers(world, canvasObj);
     ChooserBuilder::BuildShovel(world, canvasObj);
     // The battle HUD's small pieces come and go with its root.
@@ -273,4 +322,11 @@ void BuildGameScene(eng::World& world) {
     FlagMeter::Build(world, battle);
     GoOtherMap::Build(world, battle);
     Coinbank::Build(world, battle);
+    // The LAN roster of the battle, whose spectators come from the host's list.
+    BattlePlayerList* roster = BuildBattlePlayerList(world, battle);
+    roster->IsSpectator = [](const std::string& name) {
+        if (SocketServer* s = SocketServer::Instance(); s && s->isServerOpen) return s->IsSpectator(name);
+        SocketClient* c = SocketClient::Instance();
+        return c && c->online() && c->IsSpectator(name);
+    };
 }

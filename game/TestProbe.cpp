@@ -18,16 +18,20 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "frontend/LanDialogs.h"
 #include "hud/AwardScence.h"
 #include "hud/ConfirmPanel.h"
 #include "hud/LogPanel.h"
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
+#include "hud/SetPanel.h"
 #include "hud/StartButton.h"
 #include "hud/UIManager.h"
 #include "hud/UIPlantCardAnimation.h"
 #include "hud/UIPlantCardNC.h"
+#include "net/SocketClient.h"
+#include "net/SocketServer.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/Sun.h"
@@ -75,6 +79,63 @@ void TestProbe::LateUpdate() {
     Message();
     Confirm();
     Zombies();
+    Lan();
+}
+
+// The LAN dialogs' fields and buttons while a dialog is in front, a message box without a button
+// (the connecting box), the pause panel's buttons, and the LAN state: "online host|guest|off"
+// with the roster ("roster host NAME guests A,B").
+void TestProbe::Lan() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    auto dialog = [&](eng::GameObject* panel, bool& logged, const char* name,
+                      std::initializer_list<const char*> parts) {
+        const bool open = panel && ui->IsFocused(panel);
+        if (open && !logged)
+            for (const char* part : parts)
+                if (eng::GameObject* child = panel->FindChild(part))
+                    eng::Log::Debug(std::string("probe: dialog ") + name + " " + part + " at " + UiPx(child));
+        logged = open;
+    };
+    if (LanDialogs* lan = LanDialogs::Instance()) {
+        dialog(lan->HostGame.Get(), hostDialogLogged_, "HostGame",
+               {"IpInput", "PortInput", "ConfirmButton", "CloseButton"});
+        dialog(lan->JoinGame.Get(), joinDialogLogged_, "JoinGame",
+               {"JoinIpInput", "ConfirmButton", "CloseButton"});
+    }
+    if (SetPanel* pause = ui->SetPanel.Get()) {
+        const bool open = pause->isOpen;
+        if (open && !pauseLogged_)
+            for (const char* part : {"ClientQuit", "BackMenu", "Restart"})
+                if (eng::GameObject* child = pause->gameObject()->FindChild(part);
+                    child && child->transform()->lossyScale().x > 0.0f)
+                    eng::Log::Debug(std::string("probe: pause ") + part + " at " + UiPx(child));
+        pauseLogged_ = open;
+    }
+    LogPanel* box = ui->LogPanel.Get();
+    eng::GameObject* button = box ? box->ConfirmButton.Get() : nullptr;
+    const bool bare =
+        box && box->gameObject()->activeInHierarchy() && !(button && button->activeInHierarchy());
+    if (bare && !boxLogged_)
+        eng::Log::Debug("probe: message " + (box->LogText ? box->LogText->text() : "") + " without a button");
+    boxLogged_ = bare;
+
+    std::string state = "off";
+    std::string roster;
+    if (SocketServer* s = SocketServer::Instance(); s && s->isServerOpen) {
+        state = "host";
+        roster = s->roster.host.Name + " guests ";
+        for (size_t i = 0; i < s->roster.guests.size(); ++i)
+            roster += (i ? "," : "") + s->roster.guests[i].info.Name;
+    } else if (SocketClient* c = SocketClient::Instance(); c && c->online()) {
+        state = "guest";
+        roster = c->hostRoster().HostPlayer.Name + " guests ";
+        for (size_t i = 0; i < c->hostRoster().players.size(); ++i)
+            roster += (i ? "," : "") + c->hostRoster().players[i].Name;
+    }
+    const std::string line = state == "off" ? "online off" : "online " + state + " roster host " + roster;
+    if (line != lanLogged_) eng::Log::Debug("probe: " + line);
+    lanLogged_ = line;
 }
 
 // Each zombie of the fight once it walks in a lane (again when it changes lane) and once it

@@ -13,7 +13,8 @@ class World;
 // What a script driving the real window needs to know and cannot read from the picture: where
 // the chooser's cards and the bank's slots are, what the bank holds, where the yard's cells lie,
 // where a sun or the reward came to rest, which lane each zombie walks, and when the fight and
-// the award screen begin. All in window pixels, as debug log lines starting with "probe:". Made
+// the award screen begin, where the LAN dialogs' fields and buttons are and who is online. All
+// in window pixels, as debug log lines starting with "probe:". Made
 // only when the environment variable LAWN_TEST_LOG is set; the game never reads what it writes.
 class TestProbe : public eng::Behaviour {
 public:
@@ -33,6 +34,7 @@ private:
     void Message();
     void Confirm();
     void Zombies();
+    void Lan();
 
     bool chooserLogged_ = false;
     std::string bankLogged_;
@@ -54,4 +56,9 @@ private:
     std::map<uint64_t, std::string> plantsLogged_;  // what stands where, by object id
     std::map<uint64_t, int> zombiesLogged_;         // the lane of each live zombie, by object id
     int frame_ = 0;
+    // The LAN dialogs and the pause panel logged while they stand open; the online state and
+    // the roster as last logged.
+    bool hostDialogLogged_ = false, joinDialogLogged_ = false, pauseLogged_ = false;
+    bool boxLogged_ = false;
+    std::string lanLogged_;
 };

@@ -43,7 +43,10 @@ void SendPrepare(bool isPrepare) {
     if (SocketClient* client = SocketClient::Instance()) client->SelectPrepare({LocalName(), isPrepare});
 }
 
-bool GuestsReady() { return true; }
+bool GuestsReady() {
+    SocketServer* server = SocketServer::Instance();
+    return !server || !server->isServerOpen || server->GuestsReady();
+}
 
 namespace {
 

@@ -20,8 +20,8 @@ std::string LocalName();
 void AnnounceChoice(PlantType plant, ZombieType zombie);
 // A guest's ready toggle goes to the host.
 void SendPrepare(bool isPrepare);
-// Whether every guest in the battle roster is ready (the host's start button waits for it).
-// Until the roster keeps the guests' ready marks, no guest holds the host back.
+// Whether every guest in the battle roster is ready or only watches (the host's start button
+// waits for it); the LAN roster keeps the marks.
 bool GuestsReady();
 
 // The records of choosing and digging each side applies: on the host a guest's dig request and

@@ -90,10 +90,11 @@ void GuestBanks::Placed(const std::string& guest, int CardId, PlantType placed, 
     if (placed == PlantType::Mint) ++it->second.cdClears;
 }
 
-void GuestBanks::ClearCD(const std::string& guest, int CardId) {
+bool GuestBanks::ClearCD(const std::string& guest, int CardId) {
     auto it = banks_.find(guest);
-    if (it == banks_.end() || it->second.cdClears <= 0) return;
-    if (CardId < 0 || CardId >= static_cast<int>(it->second.slots.size())) return;
+    if (it == banks_.end() || it->second.cdClears <= 0) return false;
+    if (CardId < 0 || CardId >= static_cast<int>(it->second.slots.size())) return false;
     --it->second.cdClears;
     it->second.slots[static_cast<size_t>(CardId)].readyAt = 0.0;
+    return true;
 }

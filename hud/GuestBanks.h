@@ -36,8 +36,9 @@ public:
     // The host placed `placed` for that slot: it cools from now like that kind's card (an
     // Imitater slot like the card it copies); a placed mint earns one cool-down clear.
     void Placed(const std::string& guest, int CardId, PlantType placed, ZombieType zombie, double now);
-    // The guest's own cool-down clear (its mint): honoured once for each mint it placed.
-    void ClearCD(const std::string& guest, int CardId);
+    // The guest's own cool-down clear (its mint): honoured once for each mint it placed;
+    // whether it was.
+    bool ClearCD(const std::string& guest, int CardId);
     // Forgets every bank (a new battle).
     void Clear() { banks_.clear(); }
     const std::vector<Slot>* BankOf(const std::string& guest) const;

@@ -4,12 +4,16 @@
 
 #include "board/Placement.h"
 #include "core/GameTypes.h"
+#include "core/PlayerManager.h"
+#include "core/SkyManager.h"
 #include "engine/scene/World.h"
 #include "hud/ChooserNet.h"
 #include "hud/GuestBanks.h"
 #include "hud/SeedBank.h"
 #include "net/NetService.h"
 #include "net/SocketServer.h"
+#include "plants/PlantManager.h"
+#include "zombies/ZombieManager.h"
 
 namespace {
 
@@ -75,16 +79,27 @@ void RegisterHudNetHandlers(eng::World& world) {
         if (SocketServer* server = SocketServer::Instance())
             server->SendMsg<net::HostMsg::SelectCard>(relay, net::Target::AllBut(from));
     });
-    // Host: a guest's own cool-down clear (its mint).
+    // Host: a guest's own cool-down clear (its mint), honoured only as far as that guest's bank
+    // earned it; the other players learn of it under the guest's roster name.
     svc.On<net::GuestMsg::CardCD>([w](net::ConnId from, const UpdateCardCD& record) {
         const std::string guest = GuestOn(from);
-        if (guest.empty() || !record.OK) return;
-        GuestBanks::Of(*w).ClearCD(guest, record.CardId);
+        if (guest.empty() || !record.OK || !GuestBanks::Of(*w).ClearCD(guest, record.CardId)) return;
+        if (SocketServer* server = SocketServer::Instance())
+            server->SendMsg<net::HostMsg::CardCD>(UpdateCardCD{guest, record.CardId, true},
+                                                  net::Target::AllBut(from));
     });
     // Guest: the host refused this player's placement, so the card is ready again.
     svc.On<net::HostMsg::CardCD>([](net::ConnId, const UpdateCardCD& record) {
         SeedBank* bank = SeedBank::Instance();
         if (bank && record.OK && record.name == SeedBank::LocalName()) bank->PlantFailClearCD(record.CardId);
+    });
+    // Guest: the host's game-rule switches.
+    svc.On<net::HostMsg::Commands>([](net::ConnId, const CommandBag& rules) {
+        if (PlantManager* plants = PlantManager::Instance()) plants->PlantInvincible = rules.Pinv;
+        if (ZombieManager* zombies = ZombieManager::Instance()) zombies->ZombieInvincible = rules.Zinv;
+        if (SkyManager* sky = SkyManager::Instance()) sky->DayLightCycle = rules.DLiCy;
+        if (PlayerManager* purse = PlayerManager::Instance()) purse->SunInfinite(rules.SnInf);
+        if (SeedBank* bank = SeedBank::Instance()) bank->isNoCD = rules.CdCle;
     });
     svc.On<net::HostMsg::SpawnPlant>([](net::ConnId, const PlantSpawn& record) {
         if (Placement* rules = Placement::Find()) rules->ApplyHostSpawn(record);

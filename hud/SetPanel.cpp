@@ -18,6 +18,7 @@
 #include "hud/SeedBank.h"
 #include "hud/UIManager.h"
 #include "hud/UiSound.h"
+#include "net/SocketClient.h"
 
 namespace {
 void ScaleTo(eng::GameObject* obj, float s) {
@@ -193,7 +194,9 @@ void SetPanel::BackMainScene() {
 
 void SetPanel::DoClientQuit() {
     if (!Guest()) return;
-    // The guest's disconnect handling takes it back to the start scene once the link is gone.
+    // Leaving by choice shows no disconnection message; the guest's disconnect handling takes
+    // it back to the start scene once the link is gone, its profile untouched.
+    if (SocketClient* client = SocketClient::Instance()) client->CloseClient();
     CloseSetPanel();
 }
 

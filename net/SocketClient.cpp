@@ -15,6 +15,11 @@ void SocketClient::Awake() {
     net::NetService& svc = net::NetService::Of(world());
     using net::HostMsg;
     svc.On<HostMsg::SpectList>([this](net::ConnId, const SpectList& r) { spectators_ = r.names; });
+    svc.On<HostMsg::SelectPrepare>([this](net::ConnId, const ::SelectPrepare& r) {
+        std::erase(ready_, r.PlayerName);
+        if (r.isPrepare) ready_.push_back(r.PlayerName);
+        if (ReadyChanged) ReadyChanged(r.PlayerName, r.isPrepare);
+    });
     svc.On<HostMsg::Chat>([this](net::ConnId, const net::Text& line) {
         if (ChatLine) ChatLine(line.text, false);
     });
@@ -35,7 +40,11 @@ bool SocketClient::IsSpectator(const std::string& name) const {
     return std::find(spectators_.begin(), spectators_.end(), name) != spectators_.end();
 }
 
-void SocketClient::JoinGame(const std::string& ip, uint16_t port) {
+bool SocketClient::IsReady(const std::string& name) const {
+    return IsSpectator(name) || std::find(ready_.begin(), ready_.end(), name) != ready_.end();
+}
+
+void SocketClient::JoinGame(const std::string& ip, long port) {
     if ((IsOnline && IsOnline()) || online_) return;
     EndLink();  // a join still connecting is replaced, its time-out with it
     link_ = std::make_unique<net::LanLink>(net::LanLink::Side::Guest, *this);
@@ -43,9 +52,10 @@ void SocketClient::JoinGame(const std::string& ip, uint16_t port) {
     svc.SetSink(this);
     svc.SetSource(link_.get());
     needLog_ = true;
+    hostText_.clear();
     joinTimerRunning_ = true;
     joinStart_ = -1.0;
-    conn_ = link_->Connect(ip, port);
+    if (port >= 0 && port <= 65535) conn_ = link_->Connect(ip, static_cast<uint16_t>(port));
 }
 
 void SocketClient::CloseClient() {
@@ -91,10 +101,15 @@ void SocketClient::OnFrame(net::ConnId conn, const net::DecodedFrame& frame) {
     }
     if (code == static_cast<uint16_t>(net::HostMsg::Refuse)) {
         // A refusal or a kick: the host's own words replace the disconnection message.
+        // Online, the text shows once the guest has left its battle (the end of the connection
+        // follows); a refused join shows it at once.
         needLog_ = false;
-        const bool wasOnline = online_;
+        const std::string& text = std::any_cast<const net::Text&>(frame.value).text;
         link_->Close(conn_);
-        if (ShowMessage) ShowMessage(std::any_cast<const net::Text&>(frame.value).text, wasOnline);
+        if (online_)
+            hostText_ = text;
+        else if (ShowMessage)
+            ShowMessage(text, false);
         return;
     }
     if (code == static_cast<uint16_t>(net::HostMsg::PlayerList)) {
@@ -109,6 +124,10 @@ void SocketClient::OnFrame(net::ConnId conn, const net::DecodedFrame& frame) {
         roster_ = std::any_cast<const OnlinePlayerInfo&>(frame.value);
         if (RosterChanged) RosterChanged(&roster_);
     }
+    // Every level start clears the ready marks (before the level's own handler runs).
+    if (code == static_cast<uint16_t>(net::HostMsg::LoadLv) &&
+        std::any_cast<const LoadLVBag&>(frame.value).LoadType == 0)
+        ready_.clear();
     net::NetService::Of(world()).ApplyFromHost(conn, frame);
 }
 
@@ -120,15 +139,22 @@ void SocketClient::OnClosed(net::ConnId conn, const std::string& why) {
 
 void SocketClient::ConnectOver() {
     EndLink();
+    // A join that never completed: the refusal explains it, and the join time-out, which runs
+    // on, brings the join dialog back.
+    if (!online_) return;
     joinTimerRunning_ = false;
-    if (!online_) return;  // a join that never completed: the time-out or the refusal explains it
     online_ = false;
     if (SetOnline) SetOnline(false);
     if (LeaveBattle) LeaveBattle();
     spectators_.clear();
+    ready_.clear();
     roster_ = OnlinePlayerInfo{};
     if (RosterChanged) RosterChanged(nullptr);
-    if (needLog_ && ShowMessage) ShowMessage(kLostHost, false);
+    if (!hostText_.empty() && ShowMessage)
+        ShowMessage(hostText_, true);
+    else if (needLog_ && ShowMessage)
+        ShowMessage(kLostHost, true);
+    hostText_.clear();
     needLog_ = false;
 }
 
@@ -138,9 +164,9 @@ void SocketClient::Tick(double now) {
     if (joinTimerRunning_) {
         if (joinStart_ < 0.0) joinStart_ = now;
         if (now - joinStart_ >= kJoinTimeout) {
-            joinTimerRunning_ = false;
             eng::Log::Debug("net: no answer from the host in 5 s");
             ConnectOver();
+            joinTimerRunning_ = false;
             if (JoinTimedOut) JoinTimedOut();
             return;
         }

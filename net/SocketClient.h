@@ -54,17 +54,21 @@ public:
     std::function<void()> ConnectSuccess;
     // The join time-out ran out: the pending message panel is confirmed.
     std::function<void()> JoinTimedOut;
-    // A message for the player (the host's refusal or kick, the lost host); `online` tells
-    // whether the guest was still online when it came.
-    std::function<void(const std::string& text, bool online)> ShowMessage;
+    // A message for the player: the host's refusal of a join (`wasOnline` false), or, once the
+    // connection of an online guest is over and its battle left, the host's kick text or the
+    // lost-host text (`wasOnline` true).
+    std::function<void(const std::string& text, bool wasOnline)> ShowMessage;
     // The connection is over during a battle: leave it for the start scene.
     std::function<void()> LeaveBattle;
+    // A guest's ready mark as the host forwarded it, for the battle roster.
+    std::function<void(const std::string& name, bool ready)> ReadyChanged;
     // A line for the chat: system lines (joins and leaves) are yellow.
     std::function<void(const std::string& line, bool system)> ChatLine;
 
     // Connects to the host and logs in (nothing while online or hosting). The join ends after
-    // kJoinTimeout seconds without the host's roster.
-    void JoinGame(const std::string& ip, uint16_t port);
+    // kJoinTimeout seconds without the host's roster, also when the connection failed or was
+    // refused before (a port no endpoint takes, outside 0..65535, is never connected).
+    void JoinGame(const std::string& ip, long port);
     // Leaves without the disconnection message.
     void CloseClient();
     bool connecting() const { return link_ != nullptr && !online_; }
@@ -73,6 +77,9 @@ public:
     const OnlinePlayerInfo& hostRoster() const { return roster_; }
     const std::vector<std::string>& spectators() const { return spectators_; }
     bool IsSpectator(const std::string& name) const;
+    // A guest's ready mark as the host last forwarded it (cleared at each level start); a
+    // spectator counts as ready.
+    bool IsReady(const std::string& name) const;
     // The join time-out, the heartbeat and the liveness check, on the guest's clock.
     void Tick(double now);
     static constexpr double kJoinTimeout = 5.0;
@@ -110,6 +117,8 @@ private:
     double nextBeat_ = 0.0;
     double nextCheck_ = 0.0;
     double lastNow_ = 0.0;
+    std::string hostText_;  // the host's kick text, shown when the connection is over
     OnlinePlayerInfo roster_;
     std::vector<std::string> spectators_;
+    std::vector<std::string> ready_;  // the guests whose last ready mark was set
 };

@@ -45,6 +45,23 @@ bool SocketServer::IsSpectator(const std::string& name) const {
     return std::find(spectators.begin(), spectators.end(), name) != spectators.end();
 }
 
+bool SocketServer::IsReady(const std::string& name) const {
+    const net::Roster::Guest* g = roster.FindName(name);
+    return g && (g->ready || IsSpectator(name));
+}
+
+bool SocketServer::GuestsReady() const {
+    for (const net::Roster::Guest& g : roster.guests)
+        if (!g.ready && !IsSpectator(g.info.Name)) return false;
+    return true;
+}
+
+void SocketServer::LoadLv(const LoadLVBag& loadLV) {
+    if (loadLV.LoadType == 0)
+        for (net::Roster::Guest& g : roster.guests) g.ready = false;
+    SendMsg<net::HostMsg::LoadLv>(loadLV);
+}
+
 // --- opening and closing ------------------------------------------------------------------
 
 eng::Result<uint16_t> SocketServer::StartServer(const std::string& ip, uint16_t port) {
@@ -245,6 +262,7 @@ void SocketServer::RegisterGuestHandlers() {
         ready.PlayerName = roster.NameOf(from);
         if (net::Roster::Guest* g = roster.Find(from)) g->ready = r.isPrepare;
         SendMsg<net::HostMsg::SelectPrepare>(ready);
+        if (ReadyChanged) ReadyChanged(ready.PlayerName, ready.isPrepare);
     });
     svc.On<GuestMsg::PlacePreview>([this](net::ConnId from, const PlantPreview& r) {
         PlantPreview ghost = r;

@@ -41,6 +41,8 @@ public:
     std::function<int()> CurrentPvPMode;
     // The roster changed (null once the host closed): the player lists show it.
     std::function<void(const OnlinePlayerInfo*)> RosterChanged;
+    // A guest's ready mark changed (its 1/5), for the battle roster.
+    std::function<void(const std::string& name, bool ready)> ReadyChanged;
     // A line for the host's chat: system lines (joins and leaves) are yellow.
     std::function<void(const std::string& line, bool system)> ChatLine;
     // One line per admission, refusal, kick and leave, for logs and the headless host.
@@ -76,6 +78,11 @@ public:
     // The spectators' names (the guests that asked to watch), for the spectator hook.
     std::vector<std::string> spectators;
     bool IsSpectator(const std::string& name) const;
+    // The host's start button may end card choosing: every guest is ready or only watches
+    // (true without guests).
+    bool GuestsReady() const;
+    // That guest's ready mark while cards are chosen (a spectator counts as ready).
+    bool IsReady(const std::string& name) const;
 
     // --- the link (the game thread, while draining) ------------------------------------------
     void Send(const std::string& frame, net::Target target) override;
@@ -92,7 +99,8 @@ public:
     void SendSynBag(const SynItem& syn) { SendMsg<net::HostMsg::SynBag>(syn); }
     void SendHostCD(int CardID, bool isOK);
     void GameOver(const ::GameOver& over) { SendMsg<net::HostMsg::GameOver>(over); }
-    void LoadLv(const LoadLVBag& loadLV) { SendMsg<net::HostMsg::LoadLv>(loadLV); }
+    // A level start also clears every guest's ready mark.
+    void LoadLv(const LoadLVBag& loadLV);
     void StartRunLv() { SendMsg<net::HostMsg::StartRunLv>({}); }
     void BigWaveComing(const WaveComing& bigWave) { SendMsg<net::HostMsg::BigWave>(bigWave); }
     void UpdateSunNum(const SunNumBag& SunNum) { SendMsg<net::HostMsg::SunNum>(SunNum); }

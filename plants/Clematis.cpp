@@ -50,6 +50,7 @@ void Clematis::OnInitForAll() {
     ShowCharge(nullptr, false);
     if (eng::SpriteRenderer* sun = SunRender.Get()) sun->SetEnabled(false);
     Clicked = false;
+    asked_ = false;
     EnergyNum = 0;
 }
 
@@ -72,20 +73,24 @@ void Clematis::OnlineSynPlant(const SynItem& syn) {
     switch (syn.SynCode[1]) {
         case kClickCode:
             Clicked = true;
+            EnergyNum = 0;
+            asked_ = false;
             StartSunAnim();
-            // A guest's click that the host took (AcceptGuestRecord): the host empties the charge
-            // and takes the owner's sun, as for a click of its own.
+            // A guest's click that the host took (AcceptGuestRecord): the host takes the owner's
+            // sun, as for a click of its own, and tells every guest, the one that asked too.
             if (Role::IsServer()) {
-                EnergyNum = 0;
                 if (PlayerManager* purse = PlayerManager::Instance())
                     purse->AddSunNum(-static_cast<float>(kCost), true, PlacePlayer);
+                SendKindRecord(kClickCode);
             }
             break;
         case kFirstChargeCode:
+            asked_ = false;
             EnergyNum = 1;
             ShowCharge(syn.SynCode[2] == 0 ? &OneBlue2 : &OneBlue1, true);
             break;
         case kSecondChargeCode:
+            asked_ = false;
             EnergyNum = 2;
             ShowCharge(&TwoBlue, true);
             break;
@@ -130,15 +135,13 @@ bool Clematis::TryClick() {
         const PvPSelector* lobby = PvPSelector::Instance();
         if (lobby && !lobby->IsSameTeam(PlacePlayer)) return false;
     }
-    if (!currGrid() || EnergyNum != kFullCharge) return false;
+    if (!currGrid() || EnergyNum != kFullCharge || asked_) return false;
     PlayerManager* purse = PlayerManager::Instance();
     if (!purse || purse->GetSunNum(true, PlacePlayer) < kCost) return false;
     const LVManager* lvm = LVManager::Instance();
     if (isSleeping || !lvm || !lvm->GameIsStart()) return false;
-    Clicked = true;
-    EnergyNum = 0;
-    StartSunAnim();
     if (Role::IsClient()) {
+        // A guest only asks: the ball is thrown once the host's click record comes back.
         if (SocketClient* client = SocketClient::Instance()) {
             SynItem syn;
             syn.OnlineId = OnlineId;
@@ -146,11 +149,22 @@ bool Clematis::TryClick() {
             syn.SynCode = {0, 0, 0, 0};
             client->SendSynBag(syn);
         }
-    } else {
-        purse->AddSunNum(-static_cast<float>(kCost), true, PlacePlayer);
+        asked_ = true;
+        return true;
     }
+    Clicked = true;
+    EnergyNum = 0;
+    StartSunAnim();
+    purse->AddSunNum(-static_cast<float>(kCost), true, PlacePlayer);
     SendKindRecord(kClickCode);
     return true;
+}
+
+void Clematis::RefuseGuestRecord(const SynItem& syn, int conn) const {
+    // The guest that asked waits for an answer: a charge the host still holds makes its click
+    // count again.
+    if (syn.SynCode[1] == kClickCode && EnergyNum == kFullCharge && !Clicked)
+        SendKindRecordTo(conn, kSecondChargeCode);
 }
 
 void Clematis::FrameChangeEvent(eng::ClipPlayer& clip) {

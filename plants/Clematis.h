@@ -43,11 +43,15 @@ public:
     void FrameChangeEvent(eng::ClipPlayer& clip) override;
     void OnlineSynPlant(const SynItem& syn) override;
     bool AcceptGuestRecord(const SynItem& syn, const std::string& player) const override;
+    void RefuseGuestRecord(const SynItem& syn, int conn) const override;
 
     // A lightning strike on it (the host or offline decides; nothing on a guest).
     void StruckThis();
-    // The local player's click, with the tests of a hand-fired plant; true when it was paid.
+    // The local player's click, with the tests of a hand-fired plant; true when it was paid (on
+    // a guest: when it was asked for; it counts once the host's click record comes back).
     bool TryClick();
+    // A guest's click is with the host (cleared by the host's next record of this plant).
+    bool Asked() const { return asked_; }
     void CreateBall();
     eng::Routine SunAnim();
 
@@ -63,4 +67,5 @@ private:
     void ShowCharge(const eng::Sprite* look, bool glow);
     void StartSunAnim();
     eng::RoutineHandle sunAnim_;
+    bool asked_ = false;
 };

@@ -222,6 +222,11 @@ bool CobCannon::AcceptGuestRecord(const SynItem& syn, const std::string& player)
     return ChargeOver && HandFire::GuestMayFire(*this, syn, player);
 }
 
+void CobCannon::RefuseGuestRecord(const SynItem& syn, int conn) const {
+    // A guest whose shot was turned down while this plant is charged may aim again.
+    if (syn.SynCode[1] == HandFire::kFire && ChargeOver) SendKindRecordTo(conn, HandFire::kCharged);
+}
+
 void CobCannon::OnlineSynPlant(const SynItem& syn) {
     PlantBase::OnlineSynPlant(syn);
     if (syn.SynCode[0] != 0) return;

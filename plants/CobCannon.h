@@ -39,6 +39,7 @@ public:
     void GoSleepSpecial() override;
     void OnlineSynPlant(const SynItem& syn) override;
     bool AcceptGuestRecord(const SynItem& syn, const std::string& player) const override;
+    void RefuseGuestRecord(const SynItem& syn, int conn) const override;
 
     void ShootCannon(eng::Vec2 pos, bool synClient);
     void CreateCannon();

@@ -115,7 +115,11 @@ bool LocalMayClick(const PlantBase& plant) {
 
 bool GuestMayFire(const PlantBase& plant, const SynItem& syn, const std::string& player) {
     if (syn.SynCode[1] != kFire || player.empty()) return false;
+    // A spectator only watches.
+    if (const SocketServer* server = SocketServer::Instance(); server && server->IsSpectator(player))
+        return false;
     if (!std::isfinite(syn.Twofloat.x) || !std::isfinite(syn.Twofloat.y)) return false;
+    if (!OnBoard(FirePointFromRecord(plant, syn.Twofloat))) return false;  // a shot at nothing
     if (PlayerManager::IsPvP()) {
         const PvPSelector* lobby = PvPSelector::Instance();
         if (player != plant.PlacePlayer && !(lobby && lobby->IsSameTeam(player, plant.PlacePlayer)))

@@ -115,6 +115,11 @@ bool Hepatica::AcceptGuestRecord(const SynItem& syn, const std::string& player) 
     return Armed() && HandFire::GuestMayFire(*this, syn, player);
 }
 
+void Hepatica::RefuseGuestRecord(const SynItem& syn, int conn) const {
+    // A guest whose shot was turned down while this plant is charged may aim again.
+    if (syn.SynCode[1] == HandFire::kFire && Armed()) SendKindRecordTo(conn, HandFire::kCharged);
+}
+
 void Hepatica::OnlineSynPlant(const SynItem& syn) {
     PlantBase::OnlineSynPlant(syn);
     if (syn.SynCode[0] != 0) return;

@@ -33,6 +33,7 @@ public:
     void DeadEvent() override;
     void OnlineSynPlant(const SynItem& syn) override;
     bool AcceptGuestRecord(const SynItem& syn, const std::string& player) const override;
+    void RefuseGuestRecord(const SynItem& syn, int conn) const override;
 
     // Fires at pos (synClient: the host's record replays it on a guest).
     void Shoot(eng::Vec2 pos, bool synClient = false);

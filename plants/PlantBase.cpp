@@ -807,6 +807,17 @@ void PlantBase::SendKindRecord(int code1, int code2, int code3) const {
     server->SendSynBag(syn);
 }
 
+void PlantBase::SendKindRecordTo(int conn, int code1, int code2, int code3) const {
+    if (!Role::IsServer()) return;
+    SocketServer* server = SocketServer::Instance();
+    if (!server) return;
+    SynItem syn;
+    syn.OnlineId = OnlineId;
+    syn.Type = 1;
+    syn.SynCode = {0, code1, code2, code3};
+    server->SendMsg<net::HostMsg::SynBag>(syn, net::Target::OneOrAll(conn));
+}
+
 void PlantBase::OnlineSynPlant(const SynItem& syn) {
     if (syn.SynCode[0] != 1) return;
     const int arg = syn.SynCode[2];

@@ -160,6 +160,13 @@ public:
     // (SynCode[0] = 0, e.g. a click on a plant that is fired by hand)? Base: no. Base records
     // (SynCode[0] = 1) are never taken from a guest.
     virtual bool AcceptGuestRecord(const SynItem& syn, const std::string& player) const;
+    // On the host, after refusing a guest's own record of this kind: an answer to that guest
+    // alone (connection `conn`), so a plant waiting on its request may be clicked again. Base:
+    // nothing.
+    virtual void RefuseGuestRecord(const SynItem& syn, int conn) const {
+        (void)syn;
+        (void)conn;
+    }
 
     // --- accessors --------------------------------------------------------------------------
     PlantType GetPlantType() const { return plantType(); }
@@ -256,6 +263,8 @@ protected:
     // On the host: tells the guests of this plant's own record (SynCode[0] = 0, the rest as
     // given), which the kind's OnlineSynPlant replays there.
     void SendKindRecord(int code1 = 0, int code2 = 0, int code3 = 0) const;
+    // The same to one guest's connection alone.
+    void SendKindRecordTo(int conn, int code1 = 0, int code2 = 0, int code3 = 0) const;
 
     void Awake() override;
     void OnDisable() override;

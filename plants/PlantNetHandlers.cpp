@@ -23,12 +23,13 @@ bool ApplyHostPlantRecord(const SynItem& syn) {
     return true;
 }
 
-bool ApplyGuestPlantRecord(const SynItem& syn, const std::string& player) {
+bool ApplyGuestPlantRecord(const SynItem& syn, const std::string& player, int conn) {
     PlantBase* plant = PlantOf(syn);
     // Deaths, sleep, chill, ice and turning are the host's to decide: a guest never sends them.
     if (!plant || syn.SynCode[0] != 0 || player.empty() || !plant->AcceptGuestRecord(syn, player)) {
         eng::Log::Warning("plant record from a guest refused: plant " + std::to_string(syn.OnlineId) +
                           ", code " + std::to_string(syn.SynCode[0]) + "/" + std::to_string(syn.SynCode[1]));
+        if (plant && syn.SynCode[0] == 0 && !player.empty() && conn >= 0) plant->RefuseGuestRecord(syn, conn);
         return false;
     }
     plant->OnlineSynPlant(syn);
@@ -49,7 +50,7 @@ void RegisterPlantNetHandlers(eng::World& world) {
         router.OnGuest(type, [](net::ConnId from, const SynItem& syn) {
             PlantHooks* hooks = PlantHooks::Find();
             std::string player = hooks && hooks->guestPlayer ? hooks->guestPlayer(from) : std::string();
-            ApplyGuestPlantRecord(syn, player);
+            ApplyGuestPlantRecord(syn, player, from);
         });
     }
 }

@@ -14,6 +14,6 @@ void RegisterPlantNetHandlers(eng::World& world);
 
 // The host's check of one guest record: whether it was applied. `player` is the roster name of
 // the guest's connection.
-bool ApplyGuestPlantRecord(const SynItem& syn, const std::string& player);
+bool ApplyGuestPlantRecord(const SynItem& syn, const std::string& player, int conn = -1);
 // A guest applying the host's record: whether a plant took it.
 bool ApplyHostPlantRecord(const SynItem& syn);

@@ -186,8 +186,9 @@ void Sun::Update() {
             transform()->SetPosition(
                 {p.x, std::max(p.y - kFallSpeed * eng::Time::deltaTime(), downTargetPosY)});
     }
-    // Nothing is picked up while the game stands paused.
+    // Nothing is picked up while the game stands paused, nor by a spectator's pointer.
     if (isClicked || eng::Time::timeScale() <= 0.0f || !PointerOver()) return;
+    if (GameHooks::Ask(&GameHooks::localIsSpectator, false)) return;
     if (isTombAbsorb) {
         // Drawn in by the tomb: only the second release over it takes it.
         if (!eng::Input::Instance()->GetButtonUp(eng::PointerButton::Primary)) return;

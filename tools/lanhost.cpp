@@ -1,13 +1,20 @@
 // A LAN host without a window, for scripts, soaks and checks from outside:
-//   lanhost --port N [--cmd on|off] [--level ID] [--bind ADDRESS] [--seconds S]
+//   lanhost --port N [--cmd on|off] [--level ID] [--bind ADDRESS] [--seconds S] [--speed K]
+//           [--soak S] [--guests N]
 // It admits guests as the game's host does and prints one line per admission, refusal, kick and
-// leave. With --level (10001 or "1-1") it starts that level once a guest has joined, and the
+// leave. With --level (10001 or "1-1") it starts that level once a guest (--guests: N guests)
+// has joined, and the
 // battle once every guest is ready (or at once when the guest sends no ready mark in 10 s).
 // --bind defaults to every address of this machine; --seconds ends the run (default: never).
+// --speed runs game time K times as fast as real time (1..8; the LAN clocks stay real).
+// --soak S: after S seconds of fight, at a moment when no pickup is near its end, the battle
+// stands still ("freeze"); 2 s later the host prints what it holds ("counts plants P zombies Z
+// suns N sun S moon M") and goes on standing until the guests have left or the run ends.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -15,14 +22,19 @@
 #include "core/CameraControl.h"
 #include "core/GameManager.h"
 #include "core/LVManager.h"
+#include "core/SkyManager.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "game/LevelRun.h"
 #include "net/SocketServer.h"
+#include "plants/Sun.h"
+#include "tools/lan_counts.h"
 
 namespace {
 int Usage() {
     std::fprintf(stderr,
-                 "usage: lanhost --port N [--cmd on|off] [--level ID] [--bind ADDRESS] [--seconds S]\n");
+                 "usage: lanhost --port N [--cmd on|off] [--level ID] [--bind ADDRESS] [--seconds S] "
+                 "[--speed K] [--soak S] [--guests N]\n");
     return 2;
 }
 
@@ -52,6 +64,9 @@ int main(int argc, char** argv) {
     bool cmd = false;
     int level = 0;
     double seconds = -1.0;
+    int speed = 1;
+    int wanted = 1;
+    double soak = -1.0;
     std::string bind = "0.0.0.0";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -72,6 +87,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--seconds") {
             seconds = std::strtod(value.c_str(), &end);
             if (!end || *end != '\0' || seconds <= 0.0) return Usage();
+        } else if (arg == "--speed") {
+            speed = static_cast<int>(std::strtol(value.c_str(), &end, 10));
+            if (!end || *end != '\0' || speed < 1 || speed > 8) return Usage();
+        } else if (arg == "--guests") {
+            wanted = static_cast<int>(std::strtol(value.c_str(), &end, 10));
+            if (!end || *end != '\0' || wanted < 1 || wanted > 3) return Usage();
+        } else if (arg == "--soak") {
+            soak = std::strtod(value.c_str(), &end);
+            if (!end || *end != '\0' || soak <= 0.0) return Usage();
         } else {
             return Usage();
         }
@@ -102,13 +126,54 @@ int main(int argc, char** argv) {
             const float dt = 0.01f;
             const auto start = std::chrono::steady_clock::now();
             auto next = start;
-            enum class Stage { Waiting, Choosing, Battle } stage = Stage::Waiting;
+            enum class Stage { Waiting, Choosing, Battle, Frozen } stage = Stage::Waiting;
             double choosingSince = 0.0;
+            double startedAt = -1.0;
+            double fightSince = -1.0;
+            double nextReport = 0.0;
+            double frozenAt = -1.0;  // real seconds
+            bool counted = false;
+            bool hadGuests = false;
+            std::map<int, double> sunSeen;  // a pickup's number: game time it was first seen
             for (double t = 0.0; seconds < 0.0 || t < seconds; t += dt) {
-                world.Step(dt);
+                for (int i = 0; i < speed; ++i) world.Step(dt);
+                hadGuests = hadGuests || server->noHostPlayerNum() > 0;
                 LVManager* lvm = LVManager::Instance();
+                if (soak > 0.0 && lvm && lvm->GameIsStart() && stage != Stage::Frozen) {
+                    const double now = eng::Time::time();
+                    if (fightSince < 0.0) fightSince = now;
+                    // A line every 30 s of fight: what the battle holds.
+                    if (now - fightSince >= nextReport) {
+                        Print("fight " + std::to_string(static_cast<int>(nextReport)) +
+                              " s: " + LanCounts::Now().Line());
+                        nextReport += 30.0;
+                    }
+                    // No pickup near its end: each peer's own timer would take it at a slightly
+                    // different moment than the host's.
+                    bool quiet = true;
+                    if (SkyManager* sky = SkyManager::Instance())
+                        for (const auto& ref : sky->sunList)
+                            if (const Sun* sun = ref.Get(); sun && !sun->IsClicked()) {
+                                const double seen = sunSeen.emplace(sun->OnlineSunId, now).first->second;
+                                if (now - seen > Sun::kPlantLifetime - 3.0) quiet = false;
+                            }
+                    if (now - fightSince >= soak && quiet) {
+                        eng::Time::SetTimeScale(0.0f);
+                        Print("freeze at " + std::to_string(static_cast<int>(now - fightSince)) +
+                              " s of fight");
+                        stage = Stage::Frozen;
+                        frozenAt = t;
+                    }
+                }
+                if (stage == Stage::Frozen) {
+                    if (!counted && t - frozenAt >= 2.0) {
+                        counted = true;
+                        Print("counts " + LanCounts::Now().Line());
+                    }
+                    if (counted && server->noHostPlayerNum() == 0) break;  // the guests compared and left
+                }
                 if (level && lvm) {
-                    if (stage == Stage::Waiting && server->noHostPlayerNum() > 0) {
+                    if (stage == Stage::Waiting && server->noHostPlayerNum() >= wanted) {
                         Print("start level " + std::to_string(level));
                         lvm->StartGame(nullptr, level);
                         stage = Stage::Choosing;
@@ -121,6 +186,15 @@ int main(int argc, char** argv) {
                             lvm->StartRunLv();
                             server->StartRunLv();
                             stage = Stage::Battle;
+                            startedAt = t;
+                        }
+                    } else if (stage == Stage::Battle && !lvm->GameIsStart() && !lvm->IsLost() &&
+                               startedAt >= 0.0) {
+                        // No banner in this World: the fight begins once the camera is back.
+                        CameraControl* cam = CameraControl::Instance();
+                        if (t - startedAt > 0.5 && (!cam || !cam->isMoving())) {
+                            lvm->LVStartEFOver();
+                            startedAt = -1.0;
                         }
                     } else if (stage == Stage::Battle && !lvm->InGame()) {
                         Print("battle over");

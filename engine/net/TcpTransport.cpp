@@ -218,6 +218,12 @@ void TcpTransport::StopListening() {
     waited.wait();
 }
 
+bool TcpTransport::IsAddressLiteral(const std::string& text) {
+    asio::error_code ec;
+    asio::ip::make_address(text, ec);
+    return !ec;
+}
+
 TcpTransport::ConnId TcpTransport::Connect(const std::string& host, uint16_t port) {
     impl_->Start();
     const ConnId id = ++impl_->nextId;

@@ -54,6 +54,9 @@ public:
 
     static constexpr size_t kMaxPendingBytes = 16u * 1024 * 1024;
 
+    // Whether `text` is a numeric IPv4 or IPv6 address (no name lookup).
+    static bool IsAddressLiteral(const std::string& text);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

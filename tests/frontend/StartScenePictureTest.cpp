@@ -209,7 +209,9 @@ TEST_F(StartScenePictureTest, EveryLabelFitsItsBoard) {
         for (eng::Transform* area : Areas())
             if (area->gameObject()->activeInHierarchy())
                 for (eng::TextMesh* t : area->gameObject()->GetComponentsInChildren<eng::TextMesh>())
-                    labels.push_back(t);
+                    // (an empty name row of the player list, or the leave plank hidden offline,
+                    // draws nothing)
+                    if (!t->text().empty() && t->transform()->lossyScale().x > 0.0f) labels.push_back(t);
         ASSERT_FALSE(labels.empty());
         for (auto [w, hgt] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
             for (eng::TextMesh* t : labels) t->SetEnabled(false);

@@ -333,16 +333,21 @@ TEST_F(MenuFixture, ButtonsMoveTheCameraBetweenAreas) {
 }
 
 TEST_F(MenuFixture, PressesThatLeadToClosedScreensBuzz) {
-    for (const char* name : {"Options", "HostButton", "JoinButton", "PvPButton"}) {
+    h.StepSeconds(2.0f);
+    Get<MenuButton>("Options")->OnPointerDown();
+    EXPECT_EQ(Playing("Buzzer"), 1);
+    // Offline the lobby slab and the multiplayer quit plank do nothing at all; online the lobby
+    // is not open yet.
+    for (const char* name : {"PvPButton", "MultiplayerQuit"}) {
         SCOPED_TRACE(name);
         h.StepSeconds(2.0f);
         Get<MenuButton>(name)->OnPointerDown();
-        EXPECT_EQ(Playing("Buzzer"), 1);
+        EXPECT_EQ(Playing("Buzzer"), 0);
     }
-    // Offline the multiplayer quit plank has nothing to leave.
+    GameManager::Instance()->isOnline = true;
     h.StepSeconds(2.0f);
-    Get<MenuButton>("MultiplayerQuit")->OnPointerDown();
-    EXPECT_EQ(Playing("Buzzer"), 0);
+    Get<MenuButton>("PvPButton")->OnPointerDown();
+    EXPECT_EQ(Playing("Buzzer"), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "net/NetCapture.h"
 #include "net/NetCodes.h"
 #include "net/NetService.h"
+#include "net/SocketClient.h"
 #include "plants/Clematis.h"
 #include "plants/EnergyBall.h"
 #include "plants/StarFixture.h"
@@ -79,6 +80,39 @@ TEST(Clematis, AGuestTakesItsChargesFromTheHostsRecords) {
     f.c->OnlineSynPlant(syn);
     EXPECT_EQ(f.c->EnergyNum, 2);
     EXPECT_EQ(f.Look(), f.c->TwoBlue.path);
+}
+
+// A guest's click only asks: nothing is paid or thrown until the host's click record comes
+// back; a refusal that the host answers with the charge it still holds makes it clickable again.
+TEST(Clematis, AGuestsClickWaitsForTheHostsAnswer) {
+    ClematisFixture f;
+    f.Guest();
+    SynItem syn;
+    syn.OnlineId = 7;
+    syn.Type = 1;
+    syn.SynCode = {0, Clematis::kSecondChargeCode, 0, 0};
+    f.c->OnlineSynPlant(syn);
+    ASSERT_EQ(f.c->EnergyNum, 2);
+    test::NetCapture net(f.h.world());
+    auto* client = f.h.Make<SocketClient>("SocketClient");
+    ASSERT_TRUE(f.c->TryClick());
+    EXPECT_TRUE(f.c->Asked());
+    EXPECT_FALSE(f.c->Clicked);
+    EXPECT_EQ(f.c->EnergyNum, 2) << "the charge stays until the host agrees";
+    EXPECT_FALSE(f.c->TryClick()) << "one request at a time";
+    EXPECT_FALSE(f.StepUntil([&] { return f.Balls() > 0; }, 3.0f)) << "no ball before the host agrees";
+    EXPECT_EQ(net.all().size(), 1u);
+    (void)client;
+
+    f.c->OnlineSynPlant(syn);  // the host refused and still holds the charge
+    EXPECT_FALSE(f.c->Asked());
+    ASSERT_TRUE(f.c->TryClick());
+    syn.SynCode = {0, Clematis::kClickCode, 0, 0};
+    f.c->OnlineSynPlant(syn);  // the host took it
+    EXPECT_FALSE(f.c->Asked());
+    EXPECT_EQ(f.c->EnergyNum, 0);
+    EXPECT_TRUE(f.StepUntil([&] { return f.Balls() > 0; }, 4.0f));
+    EXPECT_FLOAT_EQ(f.purse->SunNum(), 50.0f) << "a guest's purse is the host's to change";
 }
 
 struct ClickCase {
@@ -164,12 +198,25 @@ TEST_P(ClematisGuestClick, IsAppliedOnlyWhereThatGuestMayCauseIt) {
     click.Type = 1;
     click.name = "Ann";  // a name in the record proves nothing
     click.SynCode = {0, 0, 0, 0};
+    test::NetCapture net(f.h.world());
     net::Frame frame{net::TypeOf(net::GuestMsg::SynBag), net::SubtypeOf(net::GuestMsg::SynBag),
                      net::NetService::Encode(click)};
     net::NetService::Of(f.h.world()).DeliverFromGuest(p.conn, frame);
     net::NetService::Of(f.h.world()).DeliverFromGuest(p.conn, frame);  // the same click again
     EXPECT_EQ(f.c->Clicked, p.taken);
     EXPECT_FLOAT_EQ(f.purse->GetSunNum(true, "Ann"), p.taken ? p.sun - 50.0f : p.sun) << "paid once at most";
+    // The host tells every guest of a click it took (the one that asked learns it so); a click
+    // it refused while charged is answered to that guest alone with the charge.
+    size_t clicks = 0, answers = 0;
+    for (const net::SentMessage& m : net.all()) {
+        auto r = net::NetService::Decode<SynItem>(m.payload, net::kNoConn, "sent");
+        if (!r || r->SynCode[1] == Clematis::kFirstChargeCode) continue;
+        if (m.target == net::Target::All() && r->SynCode[1] == Clematis::kClickCode) ++clicks;
+        if (m.target == net::Target::OneOrAll(p.conn) && r->SynCode[1] == Clematis::kSecondChargeCode)
+            ++answers;
+    }
+    EXPECT_EQ(clicks, p.taken ? 1u : 0u);
+    EXPECT_EQ(answers, !p.taken && p.conn != 9 && p.charges == 2 ? 2u : 0u) << "both copies are answered";
     EXPECT_EQ(f.StepUntil([&] { return f.Balls() > 0; }, 4.0f), p.taken);
 }
 

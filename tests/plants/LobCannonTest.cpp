@@ -301,8 +301,24 @@ TEST_P(GuestRecord, IsTakenOnlyFromWhoMayFireWhileThePlantCanAct) {
     test::NetCapture net(f.h.world());
     Deliver<net::GuestMsg::SynBag>(f.h.world(), c.from, FireRecord(c.at, c.code));
     EXPECT_EQ(Clip(p) == "shoot", c.fires);
-    const auto sent = net.Sent<net::HostMsg::SynBag>();
-    EXPECT_EQ(sent.size(), c.fires ? 1u : 0u) << "the host repeats a shot it fires to every guest";
+    size_t toAll = 0, answers = 0;
+    for (const net::SentMessage& m : net.all()) {
+        if (!m.Is(net::HostMsg::SynBag)) continue;
+        if (m.target == net::Target::All()) ++toAll;
+        // A refused shot of a plant still charged is answered to that guest alone: it may aim
+        // again.
+        if (m.target == net::Target::OneOrAll(c.from)) {
+            ++answers;
+            auto answer = net::NetService::Decode<SynItem>(m.payload, net::kNoConn, "answer");
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->SynCode, (std::array<int, 4>{0, 1, 0, 0}));
+        }
+    }
+    EXPECT_EQ(toAll, c.fires ? 1u : 0u) << "the host repeats a shot it fires to every guest";
+    const bool known = c.from == 1 || c.from == 2;
+    const bool stillCharged = c.kind == PlantType::CobCannon ? static_cast<CobCannon*>(p)->ChargeOver
+                                                             : static_cast<Hepatica*>(p)->Armed();
+    EXPECT_EQ(answers, !c.fires && known && c.code == 0 && stillCharged ? 1u : 0u);
     if (c.kind == PlantType::CobCannon && !c.fires) {
         EXPECT_EQ(static_cast<CobCannon*>(p)->ChargeOver, chargedBefore)
             << "a refused record changes nothing";
