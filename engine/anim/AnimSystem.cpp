@@ -7,42 +7,62 @@
 
 namespace eng {
 
-namespace {
 template <class T>
-void AddTo(std::vector<T*>& list, T* p) {
-    if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+void AnimSystem::AddTo(std::vector<T*>& list, T* item) {
+    if (item->animSlot_ >= 0) return;
+    item->animSlot_ = static_cast<int>(list.size());
+    list.push_back(item);
 }
+
 template <class T>
-bool RemoveFrom(std::vector<T*>& list, T* p, bool passing) {
-    auto it = std::find(list.begin(), list.end(), p);
-    if (it == list.end()) return false;
-    if (passing)
-        *it = nullptr;
-    else
-        list.erase(it);
-    return passing;
+void AnimSystem::RemoveFrom(std::vector<T*>& list, T* item) {
+    if (item->animSlot_ < 0) return;
+    list[static_cast<size_t>(item->animSlot_)] = nullptr;
+    item->animSlot_ = -1;
+    ++holes_;
 }
-}  // namespace
+
+template <class T>
+void AnimSystem::Compact(std::vector<T*>& list) {
+    size_t out = 0;
+    for (T* item : list) {
+        if (!item) continue;
+        item->animSlot_ = static_cast<int>(out);
+        list[out++] = item;
+    }
+    list.resize(out);
+}
 
 void AnimSystem::Add(ClipPlayer* p) { AddTo(players_, p); }
-void AnimSystem::Remove(ClipPlayer* p) { holes_ |= RemoveFrom(players_, p, passing_); }
+void AnimSystem::Remove(ClipPlayer* p) { RemoveFrom(players_, p); }
 void AnimSystem::Add(Animator* a) { AddTo(animators_, a); }
-void AnimSystem::Remove(Animator* a) { holes_ |= RemoveFrom(animators_, a, passing_); }
+void AnimSystem::Remove(Animator* a) { RemoveFrom(animators_, a); }
+
+namespace {
+// How far ahead the pass asks for the animators and players it will soon advance: each is a
+// heap object of its own.
+constexpr size_t kAhead = 8;
+}  // namespace
 
 void AnimSystem::OnAnimate(World&, float dt) {
+    // Holes close once they are a good part of the lists, never inside the pass.
+    if (holes_ > 32 && holes_ * 4 > animators_.size() + players_.size()) {
+        Compact(animators_);
+        Compact(players_);
+        holes_ = 0;
+    }
     if (!(dt > 0.0f)) return;
-    passing_ = true;
     const size_t animators = animators_.size();
-    for (size_t i = 0; i < animators; ++i)
+    for (size_t i = 0; i < animators; ++i) {
+        if (i + 2 * kAhead < animators) __builtin_prefetch(animators_[i + 2 * kAhead]);
+        if (i + kAhead < animators)
+            if (const Animator* next = animators_[i + kAhead]) __builtin_prefetch(next->player_);
         if (Animator* a = animators_[i]; a && a->isActiveAndEnabled()) a->Advance(dt);
+    }
     const size_t players = players_.size();
-    for (size_t i = 0; i < players; ++i)
+    for (size_t i = 0; i < players; ++i) {
+        if (i + kAhead < players) __builtin_prefetch(players_[i + kAhead]);
         if (ClipPlayer* p = players_[i]; p && !p->driver() && p->isActiveAndEnabled()) p->Advance(dt);
-    passing_ = false;
-    if (holes_) {
-        std::erase(animators_, nullptr);
-        std::erase(players_, nullptr);
-        holes_ = false;
     }
 }
 

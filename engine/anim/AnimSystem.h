@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/scene/WorldService.h"
@@ -21,12 +22,19 @@ public:
     void OnAnimate(World& world, float dt) override;
 
 private:
-    // Plain pointers (a pooled copy gets new handles but stays registered); a component removed
-    // during the pass leaves a null that is swept afterwards, one added waits for the next frame.
+    template <class T>
+    void AddTo(std::vector<T*>& list, T* item);
+    template <class T>
+    void RemoveFrom(std::vector<T*>& list, T* item);
+    template <class T>
+    static void Compact(std::vector<T*>& list);
+
+    // Plain pointers (a pooled copy gets new handles but stays registered), each knowing its
+    // place (animSlot_). A component removed leaves a null, swept outside the pass once enough
+    // have piled up; one added during the pass waits for the next frame.
     std::vector<ClipPlayer*> players_;
     std::vector<Animator*> animators_;
-    bool passing_ = false;
-    bool holes_ = false;
+    size_t holes_ = 0;
 };
 
 }  // namespace eng

@@ -23,8 +23,12 @@ void Animator::SetController(const std::string& name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     state_ = nullptr;
-    params_.clear();
-    if (controller_) params_ = controller_->parameters();
+    stateSeq_ = nullptr;
+    stateClip_.reset();
+    settled_ = false;
+    values_.clear();
+    otherParams_.clear();
+    if (controller_) values_ = controller_->parameterDefaults();
 }
 
 void Animator::SetPlayer(ClipPlayer* p) {
@@ -43,6 +47,9 @@ void Animator::PlayerGone(ClipPlayer* p) {
     p->driver_ = nullptr;
     player_ = nullptr;
     state_ = nullptr;
+    stateSeq_ = nullptr;
+    stateClip_.reset();
+    settled_ = false;
 }
 
 ClipPlayer* Animator::player() {
@@ -87,8 +94,11 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 
 void Animator::Enter(const AnimState& st, float normalizedTime) {
     state_ = &st;
+    settled_ = false;
     ClipPlayer& p = *player_;
     const ClipSequence* seq = p.clip() ? p.clip()->FindSequence(st.sequence) : nullptr;
+    stateSeq_ = seq;
+    stateClip_ = seq ? p.clip_ : nullptr;
     if (!seq) {
         WarnOnce("seq:" + st.sequence, "clip '" + p.clipName() + "' has no sequence '" + st.sequence +
                                            "' for animator state '" + st.name + "'");
@@ -106,9 +116,13 @@ void Animator::Enter(const AnimState& st, float normalizedTime) {
 
 const std::string& Animator::currentStateName() const { return state_ ? state_->name : kNone; }
 
+bool Animator::ShowsState(const ClipPlayer& p) const {
+    return (stateSeq_ && p.seq_ == stateSeq_) || p.sequenceName() == state_->sequence;
+}
+
 float Animator::normalizedTime() const {
     const ClipPlayer* p = player_;
-    if (!state_ || !p || p->frameCount() == 0 || p->sequenceName() != state_->sequence) return 0.0f;
+    if (!state_ || !p || p->frameCount() == 0 || !ShowsState(*p)) return 0.0f;
     if (!state_->loop && !p->isPlaying()) return 1.0f;  // finished
     float count = static_cast<float>(p->frameCount());
     return (static_cast<float>(p->loopCount()) * count + static_cast<float>(p->currentFrame()) +
@@ -117,14 +131,23 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    if (controller_ && !controller_->empty() && !controller_->parameters().count(name))
+    const int at = controller_ ? controller_->ParameterIndex(name) : -1;
+    if (at >= 0) {
+        int& slot = values_[static_cast<size_t>(at)];
+        if (slot != value) settled_ = false;
+        slot = value;
+        return;
+    }
+    if (controller_ && !controller_->empty())
         WarnOnce("param:" + name, "animator '" + controller_->name() + "' has no parameter '" + name + "'");
-    params_[name] = value;
+    otherParams_[name] = value;
 }
 
 int Animator::GetInteger(const std::string& name) const {
-    auto it = params_.find(name);
-    return it == params_.end() ? 0 : it->second;
+    if (const int at = controller_ ? controller_->ParameterIndex(name) : -1; at >= 0)
+        return values_[static_cast<size_t>(at)];
+    auto it = otherParams_.find(name);
+    return it == otherParams_.end() ? 0 : it->second;
 }
 
 void Animator::RegisterEvent(const Object* owner, const std::string& method, std::function<void()> fn) {
@@ -138,17 +161,27 @@ void Animator::UnregisterEvent(const std::string& method) {
 }
 
 void Animator::TakeTransition() {
+    if (settled_) return;
+    const AnimatorController& c = *controller_;
+    const int current = static_cast<int>(state_ - c.states().data());
+    bool waiting = false;  // a transition whose conditions hold waits for its state to finish
     auto holds = [&](const AnimTransition& t) {
-        if (t.whenFinished && normalizedTime() < 1.0f) return false;
-        return std::all_of(t.conditions.begin(), t.conditions.end(),
-                           [&](const AnimCondition& c) { return c.Holds(GetInteger(c.param)); });
+        for (const AnimCondition& k : t.conditions)
+            if (!k.Holds(values_[static_cast<size_t>(k.paramIndex)])) return false;
+        if (t.whenFinished && normalizedTime() < 1.0f) {
+            waiting = true;
+            return false;
+        }
+        return true;
     };
     // Any-state transitions first (never into the state already playing), then the current state's.
-    for (const auto& t : controller_->transitions())
-        if (t.from.empty() && t.to != state_->name && holds(t))
-            return Enter(*controller_->FindState(t.to), 0.0f);
-    for (const auto& t : controller_->transitions())
-        if (t.from == state_->name && holds(t)) return Enter(*controller_->FindState(t.to), 0.0f);
+    for (const auto& t : c.transitions())
+        if (t.fromIndex < 0 && t.toIndex != current && holds(t))
+            return Enter(c.states()[static_cast<size_t>(t.toIndex)], 0.0f);
+    for (const auto& t : c.transitions())
+        if (t.fromIndex == current && holds(t))
+            return Enter(c.states()[static_cast<size_t>(t.toIndex)], 0.0f);
+    settled_ = !waiting;
 }
 
 void Animator::Advance(float dt) {
@@ -158,7 +191,7 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::OnClipFrame(ClipPlayer& clip) {
-    if (!state_ || clip.sequenceName() != state_->sequence) return;
+    if (!state_ || !ShowsState(clip)) return;
     const AnimState* st = state_;  // a called method may change the state
     const int frame = clip.currentFrame();
     for (const auto& e : st->events) {

@@ -4,8 +4,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/Clip.h"
 #include "engine/base/Object.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
@@ -62,6 +64,7 @@ protected:
 
 private:
     friend class ClipPlayer;
+    friend class AnimSystem;
     void PlayerGone(ClipPlayer* p);
     bool Bind();
     void Enter(const AnimState& state, float normalizedTime);
@@ -69,15 +72,29 @@ private:
     void OnClipFrame(ClipPlayer& clip);
     void WarnOnce(const std::string& key, const std::string& line);
 
+    // Whether the player shows the current state's sequence.
+    bool ShowsState(const ClipPlayer& p) const;
+
     std::shared_ptr<const AnimatorController> controller_;
     std::string playerPath_;
     ClipPlayer* player_ = nullptr;  // see ClipPlayer::driver_
     const AnimState* state_ = nullptr;
-    std::map<std::string, int> params_;
+    // The sequence Enter gave the player for state_, and its clip (held, so the address stays
+    // that sequence's).
+    const ClipSequence* stateSeq_ = nullptr;
+    std::shared_ptr<const Clip> stateClip_;
+    // The declared parameters, by their place in the controller's parameterNames(); others set
+    // by name are kept aside (no condition reads them).
+    std::vector<int> values_;
+    std::map<std::string, int> otherParams_;
+    // No transition can be taken until a parameter or the state changes: the last look found
+    // none, and none was waiting only for its state to finish.
+    bool settled_ = false;
     // Entries are cleared, never erased: a method may unregister itself while it runs.
     std::map<std::string, Signal<>> events_;
     std::set<std::string> warned_;
     float speed_ = 1.0f;
+    int animSlot_ = -1;  // place in the AnimSystem's list while registered
 };
 
 }  // namespace eng

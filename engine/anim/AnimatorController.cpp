@@ -49,6 +49,10 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
         if (!params.is_object()) throw Fail("parameters must be an object of name: int");
         for (auto it = params.begin(); it != params.end(); ++it)
             c.parameters_[it.key()] = Json::IntAt(params, it.key().c_str());
+        for (const auto& [name, value] : c.parameters_) {
+            c.parameterNames_.push_back(name);
+            c.parameterDefaults_.push_back(value);
+        }
 
         const json& states = root.at("states");
         if (!states.is_array() || states.empty()) throw Fail("states must be a non-empty list");
@@ -83,13 +87,15 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
             if (!tr.from.empty() && !c.FindState(tr.from))
                 throw Fail("transition from unknown state '" + tr.from + "'");
             if (!c.FindState(tr.to)) throw Fail("transition to unknown state '" + tr.to + "'");
+            tr.fromIndex = tr.from.empty() ? -1 : static_cast<int>(c.FindState(tr.from) - c.states_.data());
+            tr.toIndex = static_cast<int>(c.FindState(tr.to) - c.states_.data());
             for (const json& k : t.value("conditions", json::array())) {
                 AnimCondition cond;
                 cond.param = k.at("param").get<std::string>();
                 cond.op = ReadCompare(k.value("op", std::string("equals")));
                 cond.value = Json::IntAt(k, "value");
-                if (!c.parameters_.count(cond.param))
-                    throw Fail("condition on undeclared parameter '" + cond.param + "'");
+                cond.paramIndex = c.ParameterIndex(cond.param);
+                if (cond.paramIndex < 0) throw Fail("condition on undeclared parameter '" + cond.param + "'");
                 tr.conditions.push_back(std::move(cond));
             }
             c.transitions_.push_back(std::move(tr));
@@ -100,6 +106,12 @@ AnimatorController AnimatorController::Parse(const std::string& text, std::strin
     }
     if (error) error->clear();
     return c;
+}
+
+int AnimatorController::ParameterIndex(const std::string& name) const {
+    for (size_t i = 0; i < parameterNames_.size(); ++i)
+        if (parameterNames_[i] == name) return static_cast<int>(i);
+    return -1;
 }
 
 const AnimState* AnimatorController::FindState(const std::string& name) const {

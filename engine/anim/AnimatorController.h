@@ -26,6 +26,7 @@ struct AnimCondition {
     std::string param;
     AnimCompare op = AnimCompare::Equals;
     int value = 0;
+    int paramIndex = -1;  // place of param in the controller's parameterNames()
     bool Holds(int actual) const;
 };
 
@@ -36,6 +37,8 @@ struct AnimTransition {
     std::string to;
     std::vector<AnimCondition> conditions;
     bool whenFinished = false;
+    int fromIndex = -1;  // place of `from` in states() (-1: any state)
+    int toIndex = -1;    // place of `to` in states()
 };
 
 // The state graph of an animator, read from assets/animators/NAME.json. Shared and immutable;
@@ -54,6 +57,10 @@ public:
     const std::vector<AnimState>& states() const { return states_; }
     const AnimState* FindState(const std::string& name) const;
     const std::map<std::string, int>& parameters() const { return parameters_; }
+    // The parameters' names and starting values side by side, in the order of parameters().
+    const std::vector<std::string>& parameterNames() const { return parameterNames_; }
+    const std::vector<int>& parameterDefaults() const { return parameterDefaults_; }
+    int ParameterIndex(const std::string& name) const;  // -1 when not declared
     const std::vector<AnimTransition>& transitions() const { return transitions_; }
 
 private:
@@ -62,6 +69,8 @@ private:
     std::string defaultState_;
     std::vector<AnimState> states_;
     std::map<std::string, int> parameters_;
+    std::vector<std::string> parameterNames_;
+    std::vector<int> parameterDefaults_;
     std::vector<AnimTransition> transitions_;
 };
 

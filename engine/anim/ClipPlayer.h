@@ -81,6 +81,7 @@ protected:
 
 private:
     friend class Animator;
+    friend class AnimSystem;
     void Jump(int frame);
     void Enter(int frame);
 
@@ -99,6 +100,7 @@ private:
     // Plain pointers both ways, cleared by whichever side is destroyed first: handles would read
     // empty once a pooled copy is reused, cutting the link within one object tree.
     Animator* driver_ = nullptr;
+    int animSlot_ = -1;  // place in the AnimSystem's list while registered
 };
 
 }  // namespace eng

@@ -115,8 +115,9 @@ void Input::OnInput(World& world) {
     events.swap(pending_);
     for (const SDL_Event& e : events) Apply(world, e);
     // Objects move and UI changes between frames: keep the hover current even when still
-    // (but a lifted finger points nowhere).
-    if (!touch_ || fingerDown_) Hover(world);
+    // (but a lifted finger points nowhere, nor does a pointer that never came: a phone before
+    // its first touch, a window the mouse has not entered yet, a headless run).
+    if (pointerSeen_ && (!touch_ || fingerDown_)) Hover(world);
 }
 
 Vec2 Input::FingerToWindow(World& world, float x, float y) const {
@@ -191,6 +192,7 @@ void Input::Apply(World& world, const SDL_Event& e) {
 
 void Input::PointerMoved(World& world, Vec2 p) {
     pointer_ = p;
+    pointerSeen_ = true;
     Hover(world);
 }
 
@@ -255,8 +257,8 @@ GameObject* Input::PickWorld(World& world) const {
     auto* physics = world.FindService<PhysicsWorld>();
     Camera* cam = Camera::Main();
     if (!physics || !cam) return nullptr;  // no colliders, or no camera to say where the pointer is
-    std::vector<Collider2D*> hits = physics->OverlapPoint(cam->ScreenToWorld(pointer_));
-    return hits.empty() ? nullptr : hits.front()->gameObject();
+    Collider2D* top = physics->TopmostAt(cam->ScreenToWorld(pointer_));
+    return top ? top->gameObject() : nullptr;
 }
 
 }  // namespace eng

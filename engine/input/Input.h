@@ -90,6 +90,7 @@ private:
     std::vector<SDL_Event> pending_;
     std::vector<SDL_Event> frameEvents_;
     Vec2 pointer_;
+    bool pointerSeen_ = false;  // no pointer event yet: the pointer is nowhere
     bool touch_ = false;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;

@@ -53,31 +53,57 @@ void PhysicsWorld::Add(Collider2D* c) {
 void PhysicsWorld::Remove(Collider2D* c) {
     if (c->sweepIndex_ < 0) return;
     ++changes_;
-    entries_[c->sweepIndex_].c = nullptr;
+    const auto entry = static_cast<uint32_t>(c->sweepIndex_);
+    entries_[entry].c = nullptr;
     ++holes_;
     c->sweepIndex_ = -1;
     if (c->contactCount_ == 0) return;
     if (c->world().tearingDown()) {
         // Nobody is left to hear the exits: every contact ends at once, not one scan per collider.
-        for (const Pair& p : contacts_) p.a->contactCount_ = p.b->contactCount_ = 0;
+        for (const Pair& p : contacts_)
+            if (p.a) p.a->contactCount_ = p.b->contactCount_ = 0;
         contacts_.clear();
+        deadContacts_ = 0;
+        byEntryKnown_ = false;
         return;
     }
 
-    // Take the contacts out first: the exit callbacks below may end or start others.
+    // Take the contacts out first: the exit callbacks below may end or start others. They stay
+    // in place, emptied, so the places of the others hold until the next pass.
+    if (!byEntryKnown_) IndexContacts();
     std::vector<Pair> ended;
-    auto keep = contacts_.begin();
-    for (auto it = contacts_.begin(); it != contacts_.end(); ++it) {
-        if (it->a == c || it->b == c) {
-            --it->a->contactCount_;
-            --it->b->contactCount_;
-            ended.push_back(*it);
-        } else {
-            *keep++ = *it;
+    if (entry + 1 < byEntryStart_.size()) {
+        for (uint32_t k = byEntryStart_[entry]; k < byEntryStart_[entry + 1]; ++k) {
+            Pair& p = contacts_[byEntry_[k]];
+            if (p.a != c && p.b != c) continue;  // already ended by its other side
+            --p.a->contactCount_;
+            --p.b->contactCount_;
+            ended.push_back(p);
+            p.a = p.b = nullptr;
+            ++deadContacts_;
         }
     }
-    contacts_.erase(keep, contacts_.end());
     for (const Pair& p : ended) Dispatch(Event::Exit, p.a, p.b);
+}
+
+void PhysicsWorld::IndexContacts() {
+    // Counting sort of the contacts by entry, both sides; each entry's run keeps pair order.
+    byEntryStart_.assign(entries_.size() + 1, 0);
+    for (const Pair& p : contacts_) {
+        if (!p.a) continue;
+        ++byEntryStart_[p.ia + 1];
+        ++byEntryStart_[p.ib + 1];
+    }
+    for (size_t e = 1; e < byEntryStart_.size(); ++e) byEntryStart_[e] += byEntryStart_[e - 1];
+    byEntry_.resize(byEntryStart_.back());
+    remap_.assign(byEntryStart_.begin(), byEntryStart_.end() - 1);  // scratch: where each run fills
+    for (size_t k = 0; k < contacts_.size(); ++k) {
+        const Pair& p = contacts_[k];
+        if (!p.a) continue;
+        byEntry_[remap_[p.ia]++] = static_cast<uint32_t>(k);
+        byEntry_[remap_[p.ib]++] = static_cast<uint32_t>(k);
+    }
+    byEntryKnown_ = true;
 }
 
 void PhysicsWorld::Add(Rigidbody2D* b) {
@@ -153,7 +179,8 @@ bool PhysicsWorld::RefreshSweepList() {
         for (const SweepItem& item : order_)
             if (remap_[item.entry] != UINT32_MAX) order_[kept++] = {item.minX, remap_[item.entry]};
         order_.resize(kept);
-        // A removed collider's contacts went with it, so every contact's entries are still there.
+        // A removed collider's contacts went with it (emptied), so every other contact's entries
+        // are still there.
         for (Pair& p : contacts_) p.ia = remap_[p.ia], p.ib = remap_[p.ib];
         holes_ = 0;
     }
@@ -217,7 +244,9 @@ bool PhysicsWorld::RefreshSweepList() {
                      e.c,
                      shape.radius == 0.0f && !child,
                      child,
-                     usable};
+                     usable,
+                     e.go->transform()->lineage(),
+                     e.go->transform()->parent()};
         if (usable) {
             lowY_ = anyUsable_ ? std::min(lowY_, e.box.min.y) : e.box.min.y;
             highY_ = anyUsable_ ? std::max(highY_, e.box.max.y) : e.box.max.y;
@@ -263,7 +292,8 @@ inline float Larger(float a, float b) { return a < b ? b : a; }  // as std::max
 inline bool PhysicsWorld::ShapesTouch(const BandItem& x, const BandItem& y) const {
     // Different objects (the sweep saw to that). A collider on a child is part of the same thing
     // as its parent's.
-    if (x.child | y.child) [[unlikely]] {
+    // Siblings (units on one yard) are never each other's ancestors.
+    if ((x.child | y.child) && x.parent != y.parent) [[unlikely]] {
         Transform* tx = entries_[x.entry].go->transform();
         Transform* ty = entries_[y.entry].go->transform();
         if (tx->IsChildOf(ty) || ty->IsChildOf(tx)) return false;
@@ -287,8 +317,11 @@ inline bool PhysicsWorld::WasTouching(const BandItem& x, const BandItem& y) cons
     if (x.entry >= steadyCount_ || y.entry >= steadyCount_) return false;
     const BandItem& px = prevItems_[x.entry];
     const BandItem& py = prevItems_[y.entry];
-    // A child may have changed parents since: its contacts are looked up.
-    if (x.child | y.child | px.child | py.child) return InContacts(MakePair(x, y));
+    // A child whose ancestors changed since may have been its partner's family then, or be now:
+    // its contacts are looked up. With the same ancestors on both sides the test of the items
+    // then is the last pass's.
+    if ((x.child | y.child | px.child | py.child) && (x.lineage != px.lineage || y.lineage != py.lineage))
+        return InContacts(MakePair(x, y));
     return Touching(px, py);
 }
 
@@ -378,6 +411,10 @@ void PhysicsWorld::UpdateContacts() {
     next_.clear();  // the new contact list, in pair order
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < entered_.size()) {
+        if (i < contacts_.size() && !contacts_[i].a) {  // ended between passes
+            ++i;
+            continue;
+        }
         if (j == entered_.size() || (i < contacts_.size() && contacts_[i] < entered_[j])) {
             const Pair& p = contacts_[i];
             if (moved && !Touching(items_[p.ia], items_[p.ib])) {
@@ -396,6 +433,8 @@ void PhysicsWorld::UpdateContacts() {
         }
     }
     contacts_.swap(next_);
+    deadContacts_ = 0;
+    byEntryKnown_ = false;
 
     // Callbacks may destroy, disable or create anything: once one has changed something, every
     // event re-checks its colliders. The list is moved out so a nested pass (a test calling
@@ -552,6 +591,13 @@ void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const 
 
 // --- queries -------------------------------------------------------------------
 
+namespace {
+// Topmost first: the higher object serial, then the later-registered collider.
+bool Above(uint64_t xSerial, uint64_t xOrder, uint64_t ySerial, uint64_t yOrder) {
+    return xSerial != ySerial ? xSerial > ySerial : xOrder > yOrder;
+}
+}  // namespace
+
 std::vector<Collider2D*> PhysicsWorld::Query(const Shape2D& probe, std::string_view tag) const {
     std::vector<Collider2D*> out;
     Aabb probeBox = probe.Bounds();
@@ -564,10 +610,29 @@ std::vector<Collider2D*> PhysicsWorld::Query(const Shape2D& probe, std::string_v
         out.push_back(c);
     }
     std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) {
-        uint64_t sx = x->gameObject()->serial(), sy = y->gameObject()->serial();
-        return sx != sy ? sx > sy : x->order_ > y->order_;
+        return Above(x->gameObject()->serial(), x->order_, y->gameObject()->serial(), y->order_);
     });
     return out;
+}
+
+Collider2D* PhysicsWorld::TopmostAt(Vec2 point) const {
+    const Shape2D probe = Shape2D::Point(point);
+    const Aabb probeBox = probe.Bounds();
+    Collider2D* top = nullptr;
+    uint64_t topSerial = 0;
+    for (size_t k = 0; k < entries_.size(); ++k) {
+        if (k + kAhead < entries_.size()) Prefetch(entries_[k + kAhead].c);
+        const Entry& e = entries_[k];
+        Collider2D* c = e.c;
+        if (!c || !Usable(c)) continue;
+        const uint64_t serial = e.go->serial();
+        if (top && !Above(serial, c->order_, topSerial, top->order_)) continue;  // under the best
+        Shape2D s = c->WorldShape();
+        if (!s.Bounds().Overlaps(probeBox) || !Shape2D::Overlap(s, probe)) continue;
+        top = c;
+        topSerial = serial;
+    }
+    return top;
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2 point, std::string_view tag) const {

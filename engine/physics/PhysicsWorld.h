@@ -12,6 +12,7 @@ namespace eng {
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
+class Transform;
 class World;
 class Behaviour;
 
@@ -48,11 +49,13 @@ public:
     // An empty tag takes every collider.
     std::vector<Collider2D*> OverlapPoint(Vec2 point, std::string_view tag = {}) const;
     std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, std::string_view tag = {}) const;
+    // The first of OverlapPoint(point) (null when none), without listing the others.
+    Collider2D* TopmostAt(Vec2 point) const;
 
     // Whether the last trigger pass left the two in contact (and nothing ended it since).
     bool IsTouching(const Collider2D* a, const Collider2D* b) const;
     size_t colliderCount() const { return entries_.size() - holes_; }
-    size_t contactCount() const { return contacts_.size(); }
+    size_t contactCount() const { return contacts_.size() - deadContacts_; }
 
 private:
     enum class Event : uint8_t { Enter, Stay, Exit };
@@ -91,6 +94,8 @@ private:
         bool plain;  // a box (radius 0) on a root object: bounds that meet are a contact
         bool child;
         bool usable;
+        uint32_t lineage;  // its transform's lineage(): the same ancestors while it stands
+        Transform* parent;
     };
     static Pair MakePair(const BandItem& x, const BandItem& y);
     // What the sweep reads of a usable collider in each band it spans: 32 bytes.
@@ -198,7 +203,16 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     size_t bodyHoles_ = 0;
     // Sorted on the ranks; ia and ib are the entries as they stand (moved with them when holes close).
+    // A contact ended between passes (its collider removed) stays in place with a and b null
+    // until the next pass drops it.
     std::vector<Pair> contacts_;
+    size_t deadContacts_ = 0;
+    // The contacts of each entry, by index into contacts_ in pair order (entry e's are
+    // byEntry_[byEntryStart_[e] .. byEntryStart_[e + 1])); made when a collider with contacts
+    // goes, good until contacts_ is made again.
+    std::vector<uint32_t> byEntry_, byEntryStart_;
+    bool byEntryKnown_ = false;
+    void IndexContacts();
     std::vector<Pair> next_;                 // scratch: the contacts the pass leaves
     std::vector<std::vector<Swept>> bands_;  // scratch of the pass, kept for its capacity
     std::vector<Pair> entered_;              // scratch: pairs that are new this pass

@@ -105,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         w.roots_.erase(std::remove(w.roots_.begin(), w.roots_.end(), gameObject()), w.roots_.end());
     }
     parent_ = parent;
+    StampLineage(++w.lineages_);
     if (parent_)
         parent_->children_.push_back(this);
     else
@@ -121,6 +122,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
     }
     if (wasActive != go->activeInHierarchy()) go->SyncLive();
+}
+
+void Transform::StampLineage(uint32_t stamp) {
+    lineage_ = stamp;
+    for (Transform* c : children_) c->StampLineage(stamp);
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     Transform* root();
 
+    // Moves on (to a World-wide new value) whenever this transform or any of its ancestors is
+    // given another parent: equal values at two moments mean the same chain of ancestors.
+    uint32_t lineage() const { return lineage_; }
+
     Affine2 localToWorld() const;
     Affine2 worldToLocal() const { return localToWorld().Inverse(); }
     Vec2 TransformPoint(Vec2 local) const { return localToWorld().Apply(local); }
@@ -67,6 +72,7 @@ private:
     friend class GameObject;
     friend class World;
     Affine2 localMatrix() const;
+    void StampLineage(uint32_t stamp);
 
     Vec2 localPosition_{};
     float z_ = 0.0f;
@@ -74,6 +80,7 @@ private:
     Vec2 localScale_{1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t lineage_ = 0;
 };
 
 }  // namespace eng

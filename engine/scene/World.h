@@ -159,6 +159,7 @@ private:
     std::unordered_map<std::type_index, Ref<Object>> instances_;
     uint64_t nextSerial_ = 1;
     uint64_t changes_ = 0;
+    uint32_t lineages_ = 0;  // the last value given to Transform::lineage()
     bool stepping_ = false;
     bool tearingDown_ = false;
 };

@@ -155,3 +155,30 @@ TEST_F(InputTest, ObjectRemovedByAnEarlierPointerCallbackGetsNoLaterOne) {
     EXPECT_EQ(h.world().Find("B"), nullptr);
     EXPECT_EQ(input().hoveredWorld(), nullptr);
 }
+
+// The hover follows what moves under a still pointer, the topmost collider first; a pointer
+// that never came (a phone before its first touch, a headless run) hovers nothing, wherever
+// window pixel (0, 0) falls.
+TEST_F(InputTest, StillPointerHoversWhatMovesUnderItOnceThePointerCame) {
+    PointerLog* low = MakeTarget("Low", 0);
+    eng::Camera* cam = eng::Camera::Main();
+    const Vec2 corner = cam->ScreenToWorld({0, 0});
+    low->transform()->SetPosition(corner);
+    PointerLog* high = MakeTarget("High", 40);
+    h.StepFrames(3);
+    EXPECT_EQ(low->calls, "");
+    EXPECT_EQ(input().hoveredWorld(), nullptr);
+
+    h.PointerMove({0, 0});
+    h.StepFrames(1);
+    EXPECT_EQ(low->calls, "E");
+    high->transform()->SetPosition(corner + Vec2{0.5f, 0.5f});  // made later: on top
+    h.StepFrames(1);
+    EXPECT_EQ(low->calls, "EX");
+    EXPECT_EQ(high->calls, "E");
+    EXPECT_EQ(input().hoveredWorld(), high->gameObject());
+    high->transform()->SetPosition({40, 0});
+    h.StepFrames(1);
+    EXPECT_EQ(high->calls, "EX");
+    EXPECT_EQ(low->calls, "EXE");
+}

@@ -481,6 +481,39 @@ TEST_F(PhysicsWorldTest, ContactsFollowTheirCollidersAcrossRemovalsAndNewParents
     kid->transform()->SetParent(p1->transform());  // its own thing again, where it was
     EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a", "b>enter>kid", "kid>enter>b"}));
     EXPECT_EQ(physics().contactCount(), 2u);
+    // Its parent handed to b: the kid's own parent stays, but it is part of b now.
+    p1->transform()->SetParent(b->transform());
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a", "b>exit>kid", "kid>exit>b"}));
+    p1->transform()->SetParent(nullptr);
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "b>stay>a", "b>enter>kid", "kid>enter>b"}));
+}
+
+// Colliders that go between passes end their contacts at once, each in pair order, and a contact
+// ended from one side is not ended again from the other.
+TEST_F(PhysicsWorldTest, CollidersGoingBetweenPassesEndEachContactOnce) {
+    auto* a = Make("a", {0, 0});
+    auto* b = Make("b", {0.2f, 0});
+    auto* c = Make("c", {0.4f, 0});
+    Make("d", {0.6f, 0});
+    Step();
+    EXPECT_EQ(physics().contactCount(), 6u);
+    log.clear();
+    b->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(log, (Calls{"a>exit>b", "b>exit>a", "b>exit>c", "c>exit>b", "b>exit>d", "d>exit>b"}));
+    log.clear();
+    auto* late = Make("late", {0.3f, 0});  // no contacts before the next pass
+    late->GetComponent<Collider2D>()->SetEnabled(false);
+    c->SetActive(false);
+    EXPECT_EQ(log, (Calls{"a>exit>c", "d>exit>c"}));
+    EXPECT_EQ(physics().contactCount(), 1u);
+    EXPECT_EQ(Step(), (Calls{"a>stay>d", "d>stay>a"}));
+    log.clear();
+    b->GetComponent<Collider2D>()->SetEnabled(true);
+    c->SetActive(true);
+    a->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(log, (Calls{"a>exit>d", "d>exit>a"}));
+    EXPECT_EQ(Step(), (Calls{"b>enter>c", "c>enter>b", "b>enter>d", "d>enter>b", "c>enter>d", "d>enter>c"}));
+    EXPECT_EQ(physics().contactCount(), 3u);
 }
 
 // Pairs are kept while their colliders stay near where they were last searched; these are the
