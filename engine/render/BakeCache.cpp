@@ -85,6 +85,13 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
     key.sw = std::max(1, static_cast<int>(std::lround(u1 * tw)) - key.sx);
     key.sh = std::max(1, static_cast<int>(std::lround(v1 * th)) - key.sy);
     key.mod = (uint32_t(mod.a) << 24) | (uint32_t(mod.r) << 16) | (uint32_t(mod.g) << 8) | mod.b;
+    out.mod = 0xffffffffu;
+    if (keepPixels_) {
+        // Pixels kept: the picture is baked untinted and the tint multiplied in as it is drawn (the
+        // same x * mod / 255), so a tint that changes every frame bakes nothing new.
+        out.mod = key.mod;
+        key.mod = 0xffffffffu;
+    }
     key.w = static_cast<int>(w);
     key.h = static_cast<int>(h);
     if (key.w <= 0 || key.h <= 0) return Placement::Nothing;  // SDL draws nothing under a pixel either
@@ -115,6 +122,29 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
             out.turn = t;
             out.pictureW = key.w;
             out.pictureH = key.h;
+            // The shown box's corners through the quad's axes (p = s (ax, ay) + t (bx, by) from
+            // the anchor), widened by two pixels: a pixel centre further off samples outside it.
+            const SDL_Rect& c = e->shown;
+            if (c.w <= 0 || c.h <= 0) return Placement::Nothing;
+            float s0 = static_cast<float>(c.x) / key.w, s1 = static_cast<float>(c.x + c.w) / key.w;
+            float t0 = static_cast<float>(c.y) / key.h, t1 = static_cast<float>(c.y + c.h) / key.h;
+            float minX = 0, maxX = 0, minY = 0, maxY = 0;
+            bool firstCorner = true;
+            for (float sc : {s0, s1})
+                for (float tc : {t0, t1}) {
+                    float x = sc * key.ax + tc * key.bx, y = sc * key.ay + tc * key.by;
+                    minX = firstCorner ? x : std::min(minX, x);
+                    maxX = firstCorner ? x : std::max(maxX, x);
+                    minY = firstCorner ? y : std::min(minY, y);
+                    maxY = firstCorner ? y : std::max(maxY, y);
+                    firstCorner = false;
+                }
+            int bx0 = std::max(0, static_cast<int>(std::floor(minX)) - 2 - t.ox);
+            int by0 = std::max(0, static_cast<int>(std::floor(minY)) - 2 - t.oy);
+            int bx1 = std::min(t.w, static_cast<int>(std::ceil(maxX)) + 2 - t.ox);
+            int by1 = std::min(t.h, static_cast<int>(std::ceil(maxY)) + 2 - t.oy);
+            if (bx1 <= bx0 || by1 <= by0) return Placement::Nothing;
+            out.shown = {out.dst.x + bx0, out.dst.y + by0, bx1 - bx0, by1 - by0};
             return Placement::Baked;
         }
     }
@@ -128,6 +158,7 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
     out.pixels = e->pixels.empty() ? nullptr : e->pixels.data();
     out.dst = dst;
     out.turned = false;
+    out.shown = keepPixels_ ? SDL_Rect{dst.x + e->shown.x, dst.y + e->shown.y, e->shown.w, e->shown.h} : dst;
     return Placement::Baked;
 }
 
@@ -194,6 +225,21 @@ const BakeCache::Entry* BakeCache::Bake(const Key& key) {
         e.pixels.reserve(static_cast<size_t>(e.w) * e.h + 1);
         e.pixels.assign(pixels, pixels + static_cast<size_t>(e.w) * e.h);
         e.pixels.push_back(0);
+        // The box of the pixels with any alpha: pictures of the art often stand in wide margins.
+        int x0 = e.w, x1 = 0, y0 = e.h, y1 = 0;
+        for (int y = 0; y < e.h; ++y) {
+            const uint32_t* row = e.pixels.data() + static_cast<size_t>(y) * e.w;
+            int first = 0;
+            while (first < e.w && !(row[first] >> 24)) ++first;
+            if (first == e.w) continue;
+            int last = e.w - 1;
+            while (!(row[last] >> 24)) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last + 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        e.shown = x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
     } else {
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
         if (!e.tex) return nullptr;

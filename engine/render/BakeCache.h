@@ -51,6 +51,11 @@ public:
         bool turned = false;
         Turn turn;
         int pictureW = 0, pictureH = 0;
+        // When pixels are kept: the window pixels outside it show nothing of the picture (it is
+        // transparent there), so a BLEND or ADD draw may leave them out.
+        SDL_Rect shown{};
+        // When pixels are kept: the tint (ARGB) still to be multiplied in (x * mod / 255).
+        uint32_t mod = 0xffffffffu;
     };
     enum class Placement { Nothing, Baked, Direct };
     // Bakes the part [u0,u1] x [v0,v1] of tex through the map m (picture -> window pixels), or
@@ -77,6 +82,8 @@ public:
     size_t size() const { return entries_.size(); }
     // Bytes of the baked pictures kept (4 a pixel), and the most kept after any frame.
     size_t bytes() const { return pixels_ * 4; }
+    // Bytes of the target pictures are scaled on before baking (at least the output's size).
+    size_t scratchBytes() const { return static_cast<size_t>(bakeW_) * bakeH_ * 4; }
     // Pixels kept beyond the frame's own use at most (about 64 MB).
     static size_t budgetBytes();
 
@@ -95,6 +102,7 @@ private:
         SDL_Texture* tex = nullptr;
         std::vector<uint32_t> pixels;      // instead of tex, when pixels are kept
         int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
+        SDL_Rect shown{};                  // when pixels are kept: the box of the pixels not transparent
         unsigned long lastFrame = 0;
     };
 

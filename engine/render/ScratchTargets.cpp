@@ -36,6 +36,12 @@ size_t ScratchTargets::planeBytes() const {
     return n;
 }
 
+size_t ScratchTargets::textureBytes() const {
+    size_t n = 0;
+    for (SDL_Texture* t : targets_) n += t ? static_cast<size_t>(width_) * height_ * 4 : 0;
+    return n;
+}
+
 void ScratchTargets::Drop() {
     for (SDL_Texture*& t : targets_)
         if (t) SDL_DestroyTexture(t), t = nullptr;

@@ -40,8 +40,9 @@ public:
     SDL_Texture* Get(Target which);
     // The plane of which, made on first use (the output's too).
     Plane& GetPlane(Target which);
-    // Bytes held by the planes.
+    // Bytes held by the planes, and by the SDL targets made.
     size_t planeBytes() const;
+    size_t textureBytes() const;
 
 private:
     void Drop();

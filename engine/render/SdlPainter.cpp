@@ -118,7 +118,7 @@ SdlPainter::~SdlPainter() {
 }
 
 size_t SdlPainter::keptBytes() const {
-    size_t n = baked_.bytes() + targets_.planeBytes();
+    size_t n = baked_.bytes() + baked_.scratchBytes() + targets_.planeBytes() + targets_.textureBytes();
     if (staging_) n += static_cast<size_t>(width_) * height_ * 4;
     if (mirror_) n += static_cast<size_t>(width_) * height_ * 4;
     return n;
@@ -328,15 +328,16 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, fl
         BakeCache::Placement how = baked_.Place(tex, m, u0, v0, u1, v1, mod, at, turnable);
         if (how == BakeCache::Placement::Baked) {
             Plane& plane = PlaneOf(current_);
-            SDL_Rect r = Clipped(at.dst);
+            // BLEND and ADD change nothing where the picture is transparent: only its shown box.
+            SDL_Rect r = Clipped(turnable ? at.shown : at.dst);
+            if (!plane.valid() || sdl::Empty(r)) return;
             if (at.turned) {
-                if (plane.valid() && !sdl::Empty(r))
-                    raster_->CopyTurned(plane, r, at.pixels, at.pictureW, at.pictureH, at.turn, at.dst.x,
-                                        at.dst.y, mode);
-            } else if (plane.valid() && !sdl::Empty(r)) {
+                raster_->CopyTurned(plane, r, at.pixels, at.pictureW, at.pictureH, at.turn, at.dst.x,
+                                    at.dst.y, mode, at.mod);
+            } else {
                 const uint32_t* src =
                     at.pixels + static_cast<size_t>(r.y - at.dst.y) * at.dst.w + (r.x - at.dst.x);
-                raster_->Copy(plane, r, src, at.dst.w, ToRaster(blend));
+                raster_->Copy(plane, r, src, at.dst.w, mode, at.mod);
             }
         } else if (how == BakeCache::Placement::Direct) {
             Vec2 c[4] = {m.Apply({u0, v0}), m.Apply({u1, v0}), m.Apply({u0, v1}), m.Apply({u1, v1})};

@@ -19,6 +19,7 @@ namespace {
 // costs more than it saves).
 constexpr size_t kSplitPixels = 96 * 1024;
 constexpr int kMaxThreads = 8;
+constexpr int kBandRows = 16;
 
 // x / 255 rounded down, for x <= 65535 (what SDL's blitters compute with a division).
 inline uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
@@ -228,6 +229,19 @@ AVX2_FN int TurnIndices8(const Turn& t, int w, int h, float py, int x0, int x1, 
     return x;
 }
 
+AVX2_FN int TintRow8(uint32_t* out, const uint32_t* s, int n, uint32_t mod) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i m = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(mod)), zero);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), m));
+        __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), m));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
@@ -304,6 +318,29 @@ void FillModRow(uint32_t* d, uint32_t c, int n) {
 }
 
 void FillRow(uint32_t* d, uint32_t c, int n) { std::fill(d, d + n, c); }
+
+// out = s with every channel x * mod / 255 (what baking with a tint gives); out may be s.
+void TintRow(uint32_t* out, const uint32_t* s, int n, uint32_t mod) {
+    int i = 0;
+#if defined(LAWN_RASTER_AVX2)
+    if (HasAvx2()) i = TintRow8(out, s, n, mod);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mod)), zero);
+    for (; i + 4 <= n; i += 4) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), m));
+        __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), m));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t px = s[i], o = 0;
+        for (int sh = 0; sh < 32; sh += 8) o |= Div255(((px >> sh) & 255) * ((mod >> sh) & 255)) << sh;
+        out[i] = o;
+    }
+}
 
 int ThreadCount() {
     if (const char* v = std::getenv("LAWN_RASTER_THREADS")) {
@@ -414,20 +451,21 @@ SoftRaster::~SoftRaster() {
 
 void SoftRaster::Fill(Plane& dst, const SDL_Rect& r, uint32_t argb, RasterBlend mode) {
     if (r.w <= 0 || r.h <= 0) return;
-    ops_.push_back({dst.px.get(), nullptr, dst.w, 0, r.x, r.y, r.w, r.h, argb, mode});
+    ops_.push_back({dst.px.get(), nullptr, dst.w, 0, r.x, r.y, r.w, r.h, argb, mode});  // a fill
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
 
-void SoftRaster::Copy(Plane& dst, const SDL_Rect& r, const uint32_t* src, int srcPitch, RasterBlend mode) {
+void SoftRaster::Copy(Plane& dst, const SDL_Rect& r, const uint32_t* src, int srcPitch, RasterBlend mode,
+                      uint32_t mod) {
     if (r.w <= 0 || r.h <= 0 || !src) return;
-    ops_.push_back({dst.px.get(), src, dst.w, srcPitch, r.x, r.y, r.w, r.h, 0, mode});
+    ops_.push_back({dst.px.get(), src, dst.w, srcPitch, r.x, r.y, r.w, r.h, mod, mode});
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
 
 void SoftRaster::CopyTurned(Plane& dst, const SDL_Rect& r, const uint32_t* pixels, int pw, int ph,
-                            const Turn& turn, int boxX, int boxY, RasterBlend mode) {
+                            const Turn& turn, int boxX, int boxY, RasterBlend mode, uint32_t mod) {
     if (r.w <= 0 || r.h <= 0 || !pixels) return;
-    Op op{dst.px.get(), pixels, dst.w, pw, r.x, r.y, r.w, r.h, 0, mode};
+    Op op{dst.px.get(), pixels, dst.w, pw, r.x, r.y, r.w, r.h, mod, mode};
     op.turned = static_cast<int>(turns_.size());
     turns_.push_back({turn, pw, ph, boxX, boxY});
     ops_.push_back(op);
@@ -446,7 +484,7 @@ void SoftRaster::CopyOut(const Plane& src, const SDL_Rect& r, void* dst, int dst
     int pitch = dstPitchBytes / 4;
     uint32_t* origin = static_cast<uint32_t*>(dst) - static_cast<ptrdiff_t>(r.y) * pitch - r.x;
     const uint32_t* s = src.px.get() + static_cast<size_t>(r.y) * src.w + r.x;
-    ops_.push_back({origin, s, pitch, src.w, r.x, r.y, r.w, r.h, 0, RasterBlend::None});
+    ops_.push_back({origin, s, pitch, src.w, r.x, r.y, r.w, r.h, 0xffffffffu, RasterBlend::None});
     pixels_ += static_cast<size_t>(r.w) * r.h;
     Run();
 }
@@ -459,10 +497,10 @@ void SoftRaster::Run() {
         top_ = std::min(top_, op.y);
         bottom_ = std::max(bottom_, op.y + op.h);
     }
+    bandRows_ = std::max(kBandRows, (bottom_ - top_ + 0xfffe) / 0xffff);
     bands_ = (bottom_ - top_ + bandRows_ - 1) / bandRows_;
-    nextBand_.store(0, std::memory_order_relaxed);
     if (threads_ <= 1 || pixels_ < kSplitPixels || bands_ < 2) {
-        Work();
+        for (int band = 0; band < bands_; ++band) Band(band);
     } else {
         RunBands();
     }
@@ -471,18 +509,22 @@ void SoftRaster::Run() {
     pixels_ = 0;
 }
 
+// The bands go to whoever takes them first: the caller and the workers awake. A worker that
+// wakes late finds them taken (or the next run's, which it may help with); the caller waits only
+// for bands being drawn, not for workers to come.
 void SoftRaster::RunBands() {
     if (workers_.empty())
         for (int i = 1; i < threads_; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+    doneBands_.store(0, std::memory_order_relaxed);
+    uint32_t gen;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        ++generation_;
-        busy_ = static_cast<int>(workers_.size());
+        gen = static_cast<uint32_t>(++generation_);
+        work_.store((uint64_t(gen) << 32) | (uint64_t(bands_) << 16), std::memory_order_release);
     }
     wake_.notify_all();
-    Work();
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    Take(gen);
+    while (doneBands_.load(std::memory_order_acquire) < bands_) std::this_thread::yield();
 }
 
 void SoftRaster::WorkerLoop() {
@@ -494,22 +536,27 @@ void SoftRaster::WorkerLoop() {
             if (quit_) return;
             seen = generation_;
         }
-        Work();
-        bool last;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            last = --busy_ == 0;
-        }
-        if (last) done_.notify_one();
+        Take(static_cast<uint32_t>(seen));
     }
 }
 
-// Takes bands until none is left; each band runs every operation over its rows, in order.
-void SoftRaster::Work() {
-    thread_local std::vector<uint32_t> row;  // a turned picture's row, resampled
+// Draws bands of run gen until none is left (or another run has begun).
+void SoftRaster::Take(uint32_t gen) {
     for (;;) {
-        int band = nextBand_.fetch_add(1, std::memory_order_relaxed);
-        if (band >= bands_) return;
+        uint64_t v = work_.load(std::memory_order_acquire);
+        if (static_cast<uint32_t>(v >> 32) != gen) return;
+        int bands = static_cast<int>((v >> 16) & 0xffff), next = static_cast<int>(v & 0xffff);
+        if (next >= bands) return;
+        if (!work_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) continue;
+        Band(next);
+        doneBands_.fetch_add(1, std::memory_order_release);
+    }
+}
+
+// One band: every operation over its rows, in order.
+void SoftRaster::Band(int band) {
+    thread_local std::vector<uint32_t> row;  // a source row resampled or tinted
+    {
         int y0 = top_ + band * bandRows_, y1 = std::min(bottom_, y0 + bandRows_);
         for (const Op& op : ops_) {
             int from = std::max(y0, op.y), to = std::min(y1, op.y + op.h);
@@ -532,6 +579,11 @@ void SoftRaster::Work() {
                     s = row.data();
                 } else {
                     s = op.src + static_cast<ptrdiff_t>(y - op.y) * op.srcPitch;
+                }
+                if (op.argb != 0xffffffffu) {
+                    if (row.size() < static_cast<size_t>(op.w)) row.resize(op.w);
+                    TintRow(row.data(), s, op.w, op.argb);
+                    s = row.data();
                 }
                 switch (op.mode) {
                     case RasterBlend::None:

@@ -70,12 +70,14 @@ public:
     void Fill(Plane& dst, const SDL_Rect& rect, uint32_t argb, RasterBlend mode);
     // src, a picture of srcPitch pixels a row whose pixel for (rect.x, rect.y) is src, copied
     // onto rect of dst (already clipped) with mode. The source must outlive the next Run.
-    void Copy(Plane& dst, const SDL_Rect& rect, const uint32_t* src, int srcPitch, RasterBlend mode);
+    // mod (ARGB, all 255: none) tints the source first, each channel x * mod / 255.
+    void Copy(Plane& dst, const SDL_Rect& rect, const uint32_t* src, int srcPitch, RasterBlend mode,
+              uint32_t mod = 0xffffffffu);
     // A turned picture (the upright pw x ph pixels, with a transparent one after them, resampled through
     // turn, its box's corner at window pixel (boxX, boxY)) onto rect of dst (already clipped, within the
     // box), with Blend or Add (on which the transparent pixels around the quad change nothing).
     void CopyTurned(Plane& dst, const SDL_Rect& rect, const uint32_t* pixels, int pw, int ph,
-                    const Turn& turn, int boxX, int boxY, RasterBlend mode);
+                    const Turn& turn, int boxX, int boxY, RasterBlend mode, uint32_t mod = 0xffffffffu);
     // The same rect of src onto dst (both of the same size).
     void Compose(Plane& dst, const Plane& src, const SDL_Rect& rect, RasterBlend mode);
     // Rows [y, y + h) of src copied into dst (another layout), split like the operations.
@@ -93,7 +95,7 @@ private:
         const uint32_t* src;  // null for fills
         int dstPitch, srcPitch;
         int x, y, w, h;
-        uint32_t argb;
+        uint32_t argb;  // a fill's colour; a copy's tint
         RasterBlend mode;
         int turned = -1;  // index in turns_, for a turned copy
     };
@@ -102,8 +104,9 @@ private:
         int pw, ph, boxX, boxY;
     };
     void RunBands();
-    void Work();
     void WorkerLoop();
+    void Take(uint32_t gen);
+    void Band(int band);
 
     std::vector<Op> ops_;
     std::vector<Turned> turns_;
@@ -113,11 +116,11 @@ private:
     int top_ = 0, bottom_ = 0;  // rows touched by the queued operations
     std::vector<std::thread> workers_;
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    std::condition_variable wake_;
     unsigned long generation_ = 0;
-    int busy_ = 0;
     bool quit_ = false;
-    std::atomic<int> nextBand_{0};
+    std::atomic<uint64_t> work_{0};  // run (32 bits) | its bands (16) | the next band to take (16)
+    std::atomic<int> doneBands_{0};
     int bands_ = 0;
 };
 
