@@ -17,6 +17,7 @@
 
 #include "core/PoolManager.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/scene/GameObject.h"
 #include "plants/BulletBase.h"
 #include "plants/Pea.h"
@@ -125,6 +126,10 @@ void BM_GameBattleFrameDrawn(benchmark::State& state) {
         w.Draw();  // the art is rasterised once, before the measurement
         Measure(state, w, b, true);
         state.counters["sprites"] = static_cast<double>(rs.drawList().items().size());
+        // What the software renderer keeps beside the art after the run (baked pictures, planes,
+        // its own targets), in MB: the same after a short run as after a long one.
+        if (const eng::SdlBackend* backend = rs.sdlBackend())
+            state.counters["kept_MB"] = static_cast<double>(backend->softKeptBytes()) / (1 << 20);
         if (const char* folder = std::getenv("LAWN_BENCH_SHOT"))
             IMG_SavePNG(surface, (std::string(folder) + "/battle_game.png").c_str());
         rs.UseSdlRenderer(nullptr);

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -104,6 +105,10 @@ int Application::Run(World& world, int maxFrames) {
     rs.UseSdlRenderer(renderer_);
     Uint64 last = SDL_GetTicks64();
     Uint64 nextSlot = last + frameMs_;
+    // LAWN_FPS_LOG set: a line a second on stderr with the frames stepped and drawn (measurements).
+    const bool fpsLog = std::getenv("LAWN_FPS_LOG") != nullptr;
+    Uint64 fpsFrom = last;
+    unsigned long fpsFrames = 0, fpsDrawn = rs.framesDrawn();
     while (!quit_ && (maxFrames <= 0 || frames_ < maxFrames)) {
         PumpEvents(world);
         int w = 0, h = 0;
@@ -119,6 +124,14 @@ int Application::Run(World& world, int maxFrames) {
         world.Draw();
         if (rs.frameDrawn()) SDL_RenderPresent(renderer_);
         ++frames_;
+        if (fpsLog && (++fpsFrames, SDL_GetTicks64() - fpsFrom >= 1000)) {
+            double s = static_cast<double>(SDL_GetTicks64() - fpsFrom) / 1000.0;
+            std::fprintf(stderr, "fps: %.1f stepped, %.1f drawn\n", fpsFrames / s,
+                         static_cast<double>(rs.framesDrawn() - fpsDrawn) / s);
+            fpsFrom = SDL_GetTicks64();
+            fpsFrames = 0;
+            fpsDrawn = rs.framesDrawn();
+        }
 
         // Sleep to the next 10 ms slot; after a long frame start counting from now.
         now = SDL_GetTicks64();

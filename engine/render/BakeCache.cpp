@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace eng {
 
@@ -36,13 +37,45 @@ BakeCache::~BakeCache() {
     if (bake_) SDL_DestroyTexture(bake_);
 }
 
+size_t BakeCache::budgetBytes() { return kBudget * 4; }
+
+bool BakeCache::TurnOf(const Key& key, Turn& t) {
+    float xs[4] = {0, key.ax, key.bx, key.ax + key.bx}, ys[4] = {0, key.ay, key.by, key.ay + key.by};
+    float minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+    float minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+    t.ox = static_cast<int>(std::floor(minX));
+    t.oy = static_cast<int>(std::floor(minY));
+    t.w = static_cast<int>(std::ceil(maxX)) - t.ox;
+    t.h = static_cast<int>(std::ceil(maxY)) - t.oy;
+    float det = key.ax * key.by - key.bx * key.ay;
+    if (t.w <= 0 || t.h <= 0 || std::fabs(det) < 1e-6f) return false;
+    // (s, t) in [0,1)^2 with p = s * (ax, ay) + t * (bx, by).
+    t.is0 = key.by / det;
+    t.is1 = -key.bx / det;
+    t.it0 = -key.ay / det;
+    t.it1 = key.ax / det;
+    return true;
+}
+
 bool BakeCache::DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
                          const SDL_Color& mod, int blend) {
+    Placed p;
+    Placement how = Place(tex, m, u0, v0, u1, v1, mod, p);
+    if (how == Placement::Direct) return false;
+    if (how == Placement::Baked) {
+        SDL_SetTextureBlendMode(p.tex, static_cast<SDL_BlendMode>(blend));
+        SDL_RenderCopy(renderer_, p.tex, nullptr, &p.dst);
+    }
+    return true;
+}
+
+BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1,
+                                      float v1, const SDL_Color& mod, Placed& out, bool turnAsDrawn) {
     Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
     Vec2 ax = p10 - p00, ay = p01 - p00;
     float w = ax.Length(), h = ay.Length();
-    if (w < 1e-3f || h < 1e-3f) return true;
-    if (w > 4096 || h > 4096) return false;  // very large: drawn directly
+    if (w < 1e-3f || h < 1e-3f) return Placement::Nothing;
+    if (w > 4096 || h > 4096) return Placement::Direct;  // very large: drawn directly
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     Key key{};
@@ -52,9 +85,16 @@ bool BakeCache::DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0,
     key.sw = std::max(1, static_cast<int>(std::lround(u1 * tw)) - key.sx);
     key.sh = std::max(1, static_cast<int>(std::lround(v1 * th)) - key.sy);
     key.mod = (uint32_t(mod.a) << 24) | (uint32_t(mod.r) << 16) | (uint32_t(mod.g) << 8) | mod.b;
+    out.mod = 0xffffffffu;
+    if (keepPixels_) {
+        // Pixels kept: the picture is baked untinted and the tint multiplied in as it is drawn (the
+        // same x * mod / 255), so a tint that changes every frame bakes nothing new.
+        out.mod = key.mod;
+        key.mod = 0xffffffffu;
+    }
     key.w = static_cast<int>(w);
     key.h = static_cast<int>(h);
-    if (key.w <= 0 || key.h <= 0) return true;  // SDL draws nothing under a pixel either
+    if (key.w <= 0 || key.h <= 0) return Placement::Nothing;  // SDL draws nothing under a pixel either
     bool upright = std::fabs(ax.y) < 1e-3f * w && std::fabs(ay.x) < 1e-3f * h && ax.x > 0 && ay.y > 0;
     SDL_Rect dst;
     if (upright) {
@@ -65,16 +105,61 @@ bool BakeCache::DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0,
         key.ay = ax.y;
         key.bx = ay.x;
         key.by = ay.y;
+        if (turnAsDrawn && keepPixels_) {
+            // The upright picture is baked (and shared with upright copies of it); the turn is
+            // resampled as it is drawn, so a picture turning every frame bakes nothing new.
+            Turn t;
+            if (!TurnOf(key, t)) return Placement::Direct;
+            Key upright = key;
+            upright.ax = upright.ay = upright.bx = upright.by = 0;
+            const Entry* e = Bake(upright);
+            if (!e || e->pixels.empty()) return Placement::Direct;
+            out.tex = nullptr;
+            out.pixels = e->pixels.data();
+            out.dst = {static_cast<int>(std::lround(p00.x)) + t.ox,
+                       static_cast<int>(std::lround(p00.y)) + t.oy, t.w, t.h};
+            out.turned = true;
+            out.turn = t;
+            out.pictureW = key.w;
+            out.pictureH = key.h;
+            // The shown box's corners through the quad's axes (p = s (ax, ay) + t (bx, by) from
+            // the anchor), widened by two pixels: a pixel centre further off samples outside it.
+            const SDL_Rect& c = e->shown;
+            if (c.w <= 0 || c.h <= 0) return Placement::Nothing;
+            float s0 = static_cast<float>(c.x) / key.w, s1 = static_cast<float>(c.x + c.w) / key.w;
+            float t0 = static_cast<float>(c.y) / key.h, t1 = static_cast<float>(c.y + c.h) / key.h;
+            float minX = 0, maxX = 0, minY = 0, maxY = 0;
+            bool firstCorner = true;
+            for (float sc : {s0, s1})
+                for (float tc : {t0, t1}) {
+                    float x = sc * key.ax + tc * key.bx, y = sc * key.ay + tc * key.by;
+                    minX = firstCorner ? x : std::min(minX, x);
+                    maxX = firstCorner ? x : std::max(maxX, x);
+                    minY = firstCorner ? y : std::min(minY, y);
+                    maxY = firstCorner ? y : std::max(maxY, y);
+                    firstCorner = false;
+                }
+            int bx0 = std::max(0, static_cast<int>(std::floor(minX)) - 2 - t.ox);
+            int by0 = std::max(0, static_cast<int>(std::floor(minY)) - 2 - t.oy);
+            int bx1 = std::min(t.w, static_cast<int>(std::ceil(maxX)) + 2 - t.ox);
+            int by1 = std::min(t.h, static_cast<int>(std::ceil(maxY)) + 2 - t.oy);
+            if (bx1 <= bx0 || by1 <= by0) return Placement::Nothing;
+            out.shown = {out.dst.x + bx0, out.dst.y + by0, bx1 - bx0, by1 - by0};
+            return Placement::Baked;
+        }
     }
     const Entry* e = Bake(key);
-    if (!e) return false;
+    if (!e) return Placement::Direct;
     if (!upright) {
         dst = {static_cast<int>(std::lround(p00.x)) + e->ox, static_cast<int>(std::lround(p00.y)) + e->oy,
                e->w, e->h};
     }
-    SDL_SetTextureBlendMode(e->tex, static_cast<SDL_BlendMode>(blend));
-    SDL_RenderCopy(renderer_, e->tex, nullptr, &dst);
-    return true;
+    out.tex = e->tex;
+    out.pixels = e->pixels.empty() ? nullptr : e->pixels.data();
+    out.dst = dst;
+    out.turned = false;
+    out.shown = keepPixels_ ? SDL_Rect{dst.x + e->shown.x, dst.y + e->shown.y, e->shown.w, e->shown.h} : dst;
+    return Placement::Baked;
 }
 
 const BakeCache::Entry* BakeCache::Bake(const Key& key) {
@@ -124,38 +209,45 @@ const BakeCache::Entry* BakeCache::Bake(const Key& key) {
     e.h = key.h;
     if (key.ax != 0 || key.ay != 0 || key.bx != 0 || key.by != 0) {
         // Turned or skewed: every window pixel whose centre falls in the quad takes the texel under it.
-        float xs[4] = {0, key.ax, key.bx, key.ax + key.bx}, ys[4] = {0, key.ay, key.by, key.ay + key.by};
-        float minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
-        float minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
-        e.ox = static_cast<int>(std::floor(minX));
-        e.oy = static_cast<int>(std::floor(minY));
-        e.w = static_cast<int>(std::ceil(maxX)) - e.ox;
-        e.h = static_cast<int>(std::ceil(maxY)) - e.oy;
-        float det = key.ax * key.by - key.bx * key.ay;
-        if (e.w <= 0 || e.h <= 0 || std::fabs(det) < 1e-6f) return nullptr;
+        Turn t;
+        if (!TurnOf(key, t)) return nullptr;
+        e.ox = t.ox;
+        e.oy = t.oy;
+        e.w = t.w;
+        e.h = t.h;
         bakeOut_.assign(static_cast<size_t>(e.w) * e.h, 0u);
-        // (s, t) in [0,1)^2 with p = s * (ax, ay) + t * (bx, by).
-        float is0 = key.by / det, is1 = -key.bx / det, it0 = -key.ay / det, it1 = key.ax / det;
-        for (int y = 0; y < e.h; ++y) {
-            float py = e.oy + y + 0.5f;
-            uint32_t* row = bakeOut_.data() + static_cast<size_t>(y) * e.w;
-            for (int x = 0; x < e.w; ++x) {
-                float px = e.ox + x + 0.5f;
-                float sCoord = is0 * px + is1 * py, tCoord = it0 * px + it1 * py;
-                if (sCoord < 0 || tCoord < 0 || sCoord >= 1 || tCoord >= 1) continue;
-                int sx = std::min(key.w - 1, static_cast<int>(sCoord * key.w));
-                int sy = std::min(key.h - 1, static_cast<int>(tCoord * key.h));
-                row[x] = pixels[static_cast<size_t>(sy) * key.w + sx];
-            }
-        }
+        for (int y = 0; y < e.h; ++y)
+            TurnRow(t, pixels, key.w, key.h, y, 0, e.w, bakeOut_.data() + static_cast<size_t>(y) * e.w);
         pixels = bakeOut_.data();
     }
-    e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
-    if (!e.tex) return nullptr;
-    SDL_UpdateTexture(e.tex, nullptr, pixels, e.w * 4);
+    if (keepPixels_) {
+        // One transparent pixel past the end, for what is resampled as it is drawn (see Turn).
+        e.pixels.reserve(static_cast<size_t>(e.w) * e.h + 1);
+        e.pixels.assign(pixels, pixels + static_cast<size_t>(e.w) * e.h);
+        e.pixels.push_back(0);
+        // The box of the pixels with any alpha: pictures of the art often stand in wide margins.
+        int x0 = e.w, x1 = 0, y0 = e.h, y1 = 0;
+        for (int y = 0; y < e.h; ++y) {
+            const uint32_t* row = e.pixels.data() + static_cast<size_t>(y) * e.w;
+            int first = 0;
+            while (first < e.w && !(row[first] >> 24)) ++first;
+            if (first == e.w) continue;
+            int last = e.w - 1;
+            while (!(row[last] >> 24)) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last + 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        e.shown = x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+    } else {
+        e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
+        if (!e.tex) return nullptr;
+        SDL_UpdateTexture(e.tex, nullptr, pixels, e.w * 4);
+    }
     e.lastFrame = frame_;
     pixels_ += static_cast<size_t>(e.w) * e.h;
-    return &entries_.emplace(key, e).first->second;
+    return &entries_.emplace(key, std::move(e)).first->second;
 }
 
 void BakeCache::DropUnused() { Drop(false); }
@@ -184,7 +276,7 @@ void BakeCache::DropSource(SDL_Texture* tex) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first.tex == tex) {
             pixels_ -= static_cast<size_t>(it->second.w) * it->second.h;
-            SDL_DestroyTexture(it->second.tex);
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -1,11 +1,13 @@
 #pragma once
 #include <SDL_pixels.h>
+#include <SDL_rect.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/SoftRaster.h"
 #include "engine/scene/Transform.h"
 
 struct SDL_Renderer;
@@ -33,11 +35,40 @@ public:
         outH_ = h;
     }
 
-    // Draws the part [u0,u1] x [v0,v1] of tex through the map m (picture -> window pixels) as a
-    // baked copy. Upright quads keep the window rectangle SDL would use for the scaled copy;
+    // Keeps baked pictures as pixels in memory (for SoftRaster) instead of as SDL textures.
+    // Set before anything is baked.
+    void SetKeepPixels(bool on) { keepPixels_ = on; }
+    bool keepPixels() const { return keepPixels_; }
+
+    // Where a baked quad goes: its picture (an SDL texture, or pixels of pitch w) and the window
+    // rectangle it is copied to 1:1.
+    struct Placed {
+        SDL_Texture* tex = nullptr;
+        const uint32_t* pixels = nullptr;
+        SDL_Rect dst{};
+        // Turned: pixels is the upright pictureW x pictureH picture, resampled through turn as
+        // it is drawn into dst (see TurnRow); else pixels is dst's size.
+        bool turned = false;
+        Turn turn;
+        int pictureW = 0, pictureH = 0;
+        // When pixels are kept: the window pixels outside it show nothing of the picture (it is
+        // transparent there), so a BLEND or ADD draw may leave them out.
+        SDL_Rect shown{};
+        // When pixels are kept: the tint (ARGB) still to be multiplied in (x * mod / 255).
+        uint32_t mod = 0xffffffffu;
+    };
+    enum class Placement { Nothing, Baked, Direct };
+    // Bakes the part [u0,u1] x [v0,v1] of tex through the map m (picture -> window pixels), or
+    // finds it baked. Upright quads keep the window rectangle SDL would use for the scaled copy;
     // turned and skewed ones are resampled (nearest texel under each pixel centre) about their
-    // corner snapped to a whole pixel, so moving them does not bake them again. False when the
-    // quad is too large to bake or baking failed: then draw it directly.
+    // corner snapped to a whole pixel, so moving them does not bake them again. Direct when the
+    // quad is too large to bake or baking failed: then draw it directly; Nothing when it covers
+    // no pixel.
+    // turnAsDrawn (pixels kept): a turned quad comes back turned (its upright picture baked),
+    // for a draw that resamples it and on which transparent pixels change nothing.
+    Placement Place(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
+                    const SDL_Color& mod, Placed& out, bool turnAsDrawn = false);
+    // Place, then the copy through SDL. False: draw it directly.
     bool DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
                   const SDL_Color& mod, int blend);
 
@@ -49,6 +80,12 @@ public:
     // Lets go of what was baked from tex (it is about to be destroyed).
     void DropSource(SDL_Texture* tex);
     size_t size() const { return entries_.size(); }
+    // Bytes of the baked pictures kept (4 a pixel), and the most kept after any frame.
+    size_t bytes() const { return pixels_ * 4; }
+    // Bytes of the target pictures are scaled on before baking (at least the output's size).
+    size_t scratchBytes() const { return static_cast<size_t>(bakeW_) * bakeH_ * 4; }
+    // Pixels kept beyond the frame's own use at most (about 64 MB).
+    static size_t budgetBytes();
 
 private:
     struct Key {
@@ -63,11 +100,14 @@ private:
     };
     struct Entry {
         SDL_Texture* tex = nullptr;
+        std::vector<uint32_t> pixels;      // instead of tex, when pixels are kept
         int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
+        SDL_Rect shown{};                  // when pixels are kept: the box of the pixels not transparent
         unsigned long lastFrame = 0;
     };
 
     const Entry* Bake(const Key& key);
+    static bool TurnOf(const Key& key, Turn& t);
     void Drop(bool all);
 
     SDL_Renderer* renderer_;
@@ -78,6 +118,7 @@ private:
     size_t pixels_ = 0;
     std::vector<uint32_t> bakePixels_, bakeOut_;
     unsigned long frame_ = 0;
+    bool keepPixels_ = false;
 };
 
 }  // namespace eng

@@ -95,17 +95,11 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
             overflow_ = true;
     }
     if (lamps.empty()) return !(ambient_[0] == 255 && ambient_[1] == 255 && ambient_[2] == 255);
-    SDL_Texture* lm = targets_.Get(Scratch::LightMap);
-    if (!lm) return false;
+    if (!painter_.Ready(Target::LightMap)) return false;
     SDL_Renderer* renderer = painter_.renderer();
-    painter_.SetTarget(lm);
-    painter_.Flush();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, ambient_[0], ambient_[1], ambient_[2], 255);
-    if (overflow_)
-        SDL_RenderClear(renderer);
-    else
-        SDL_RenderFillRects(renderer, rects_, rectCount_);
+    SDL_Color level{ambient_[0], ambient_[1], ambient_[2], 255};
+    painter_.FillRects(Target::LightMap, overflow_ ? nullptr : rects_, overflow_ ? 0 : rectCount_, level,
+                       SDL_BLENDMODE_NONE);
     for (const Lamp& lamp : lamps) {
         const Light2D* l = lamp.light;
         Affine2 m{lamp.dst.w, 0, 0, lamp.dst.h, lamp.dst.x, lamp.dst.y};
@@ -113,8 +107,9 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
         for (float left = l->intensity(); left > 0.0f; left -= 1.0f) {
             float k = std::min(left, 1.0f);
             SDL_Color mod{ToByte(l->color().r * k), ToByte(l->color().g * k), ToByte(l->color().b * k), 255};
-            if (!painter_.software()) {
-                painter_.Quad(lamp.tex, m, 0, 0, 1, 1, mod, SDL_BLENDMODE_ADD);  // all lamps in one batch
+            if (!painter_.software() || painter_.raster()) {
+                // Accelerated: all lamps in one batch; on planes, baked (or drawn through SDL) there.
+                painter_.Quad(lamp.tex, m, 0, 0, 1, 1, mod, SDL_BLENDMODE_ADD);
                 continue;
             }
             if (painter_.baked().DrawQuad(lamp.tex, m, 0, 0, 1, 1, mod, SDL_BLENDMODE_ADD)) continue;
@@ -129,11 +124,10 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
 
 // Outside the point lights' squares the map is the ambient level, so there a MOD fill does what
 // the copy would, without reading the map.
-void LightMap::Apply(SDL_Texture* dst, const SDL_Rect& rect) {
+void LightMap::Apply(Target dst, const SDL_Rect& rect) {
     if (sdl::Empty(rect)) return;
-    SDL_Texture* lm = targets_.Get(Scratch::LightMap);
     if (overflow_) {
-        painter_.Compose(dst, lm, rect, SDL_BLENDMODE_MOD);
+        painter_.Compose(dst, Target::LightMap, rect, SDL_BLENDMODE_MOD);
         return;
     }
     std::vector<SDL_Rect> fills, copies;
@@ -172,12 +166,10 @@ void LightMap::Apply(SDL_Texture* dst, const SDL_Rect& rect) {
     painter_.SetTarget(dst);
     painter_.Flush();
     if (!fills.empty()) {
-        SDL_Renderer* renderer = painter_.renderer();
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MOD);
-        SDL_SetRenderDrawColor(renderer, ambient_[0], ambient_[1], ambient_[2], 255);
-        SDL_RenderFillRects(renderer, fills.data(), static_cast<int>(fills.size()));
+        SDL_Color level{ambient_[0], ambient_[1], ambient_[2], 255};
+        painter_.FillRects(dst, fills.data(), static_cast<int>(fills.size()), level, SDL_BLENDMODE_MOD);
     }
-    for (const SDL_Rect& r : copies) painter_.Compose(dst, lm, r, SDL_BLENDMODE_MOD);
+    for (const SDL_Rect& r : copies) painter_.Compose(dst, Target::LightMap, r, SDL_BLENDMODE_MOD);
 }
 
 }  // namespace eng

@@ -9,8 +9,8 @@ struct SDL_Texture;
 namespace eng {
 
 class RenderSystem;
-class ScratchTargets;
 class SdlPainter;
+enum class Target;
 struct DrawView;
 
 // The light map: cleared to the global light (colour x intensity), point lights added as radial
@@ -18,7 +18,7 @@ struct DrawView;
 // ambient level, which Apply lays on as a MOD fill.
 class LightMap {
 public:
-    LightMap(SdlPainter& painter, ScratchTargets& targets) : painter_(painter), targets_(targets) {}
+    explicit LightMap(SdlPainter& painter) : painter_(painter) {}
     ~LightMap();
     LightMap(const LightMap&) = delete;
     LightMap& operator=(const LightMap&) = delete;
@@ -26,7 +26,7 @@ public:
     // Builds this frame's map; false when the light is neutral everywhere (nothing to apply).
     bool Build(const RenderSystem& rs, const DrawView& view);
     // dst x= the map over rect.
-    void Apply(SDL_Texture* dst, const SDL_Rect& rect);
+    void Apply(Target dst, const SDL_Rect& rect);
 
 private:
     static constexpr int kMaxRects = 16;
@@ -35,7 +35,6 @@ private:
     SDL_Texture* Radial(float innerRatio);
 
     SdlPainter& painter_;
-    ScratchTargets& targets_;
     SDL_Rect rects_[kMaxRects] = {};  // point lights' squares this frame (clipped)
     int rectCount_ = 0;
     bool overflow_ = false;  // more lights than rects: the whole map is used

@@ -21,7 +21,8 @@ void MaskCompositor::BuildMaskTextures(const std::vector<const SpriteMask*>& set
     setValid_ = true;
     for (int pass = 0; pass < 2; ++pass) {
         // Only the part under this frame's masked items is ever read.
-        SDL_Texture* t = targets_.Get(pass == 0 ? Scratch::Mask : Scratch::MaskInverse);
+        Target t = pass == 0 ? Target::Mask : Target::MaskInverse;
+        if (!painter_.Ready(t)) continue;
         painter_.FillTarget(t, &maskedBox_, pass == 0 ? 0 : 255);
         Uint8 ink = pass == 0 ? 255 : 0;
         if (pass == 0) setBox_ = {};
@@ -55,7 +56,6 @@ void MaskCompositor::DrawBatch(const std::vector<PreparedItem>& items, size_t be
     const PreparedItem& first = items[begin];
     bool inside = first.item->maskInteraction == MaskInteraction::VisibleInsideMask;
     bool software = painter_.software();
-    SDL_Renderer* renderer = painter_.renderer();
     SDL_Rect box = first.bounds;
     for (size_t i = begin + 1; i < end; ++i) SDL_UnionRect(&box, &items[i].bounds, &box);
     BuildMaskTextures(first.masks, view);
@@ -74,25 +74,22 @@ void MaskCompositor::DrawBatch(const std::vector<PreparedItem>& items, size_t be
                               {box.x, under.y + under.h, box.w, box.y + box.h - under.y - under.h},
                               {box.x, under.y, under.x - box.x, under.h},
                               {under.x + under.w, under.y, box.x + box.w - under.x - under.w, under.h}};
-        painter_.SetTarget(painter_.output());
+        painter_.SetTarget(Target::Output);
         for (const SDL_Rect& piece : pieces) {
             if (sdl::Empty(piece)) continue;
-            painter_.Flush();
-            SDL_RenderSetClipRect(renderer, &piece);
+            painter_.SetClip(&piece);
             for (size_t i = begin; i < end; ++i)
                 if (SDL_HasIntersection(&items[i].bounds, &piece))
                     painter_.DrawInk(items[i], Ink::Colour, fog);
-            painter_.Flush();
-            SDL_RenderSetClipRect(renderer, nullptr);
+            painter_.SetClip(nullptr);
         }
         if (!any) return;
         box = under;
     }
-    SDL_Texture* in = targets_.Get(inside ? Scratch::Mask : Scratch::MaskInverse);
-    SDL_Texture* out = targets_.Get(inside ? Scratch::MaskInverse : Scratch::Mask);
-    SDL_Texture* t1 = targets_.Get(Scratch::MaskCoverage);
-    SDL_Texture* t2 = targets_.Get(Scratch::MaskColour);
-    if (!in || !out || !t1 || !t2) return;
+    Target in = inside ? Target::Mask : Target::MaskInverse;
+    Target out = inside ? Target::MaskInverse : Target::Mask;
+    Target t1 = Target::MaskCoverage, t2 = Target::MaskColour;
+    if (!painter_.Ready(in) || !painter_.Ready(out) || !painter_.Ready(t1) || !painter_.Ready(t2)) return;
     painter_.FillTarget(t1, &box, 255);
     for (size_t i = begin; i < end; ++i) painter_.DrawInk(items[i], Ink::Coverage, fog);
     painter_.Compose(t1, in, box, SDL_BLENDMODE_MOD);
@@ -101,14 +98,12 @@ void MaskCompositor::DrawBatch(const std::vector<PreparedItem>& items, size_t be
     for (size_t i = begin; i < end; ++i) painter_.DrawInk(items[i], Ink::Colour, fog);
     painter_.Compose(t2, in, box, SDL_BLENDMODE_MOD);
     if (pair) {
-        SDL_Texture* litCov = targets_.Get(Scratch::LitCoverage);
-        SDL_Texture* litCol = targets_.Get(Scratch::LitColour);
-        painter_.Compose(litCov, t1, box, SDL_BLENDMODE_MOD);
-        painter_.Compose(litCol, t1, box, SDL_BLENDMODE_MOD);
-        painter_.Compose(litCol, t2, box, SDL_BLENDMODE_ADD);
+        painter_.Compose(Target::LitCoverage, t1, box, SDL_BLENDMODE_MOD);
+        painter_.Compose(Target::LitColour, t1, box, SDL_BLENDMODE_MOD);
+        painter_.Compose(Target::LitColour, t2, box, SDL_BLENDMODE_ADD);
     } else {
-        painter_.Compose(painter_.output(), t1, box, SDL_BLENDMODE_MOD);
-        painter_.Compose(painter_.output(), t2, box, SDL_BLENDMODE_ADD);
+        painter_.Compose(Target::Output, t1, box, SDL_BLENDMODE_MOD);
+        painter_.Compose(Target::Output, t2, box, SDL_BLENDMODE_ADD);
     }
 }
 

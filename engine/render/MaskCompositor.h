@@ -9,7 +9,6 @@
 
 namespace eng {
 
-class ScratchTargets;
 class SdlPainter;
 class SpriteMask;
 class TextureCache;
@@ -23,8 +22,7 @@ struct DrawView;
 // until the frame ends.
 class MaskCompositor {
 public:
-    MaskCompositor(SdlPainter& painter, ScratchTargets& targets, TextureCache& textures)
-        : painter_(painter), targets_(targets), textures_(textures) {}
+    MaskCompositor(SdlPainter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
 
     // Starts a frame; masked says where the frame's masked items lie (only there are masks read).
     void BeginFrame(const SDL_Rect& masked) {
@@ -40,7 +38,6 @@ private:
     void BuildMaskTextures(const std::vector<const SpriteMask*>& set, const DrawView& view);
 
     SdlPainter& painter_;
-    ScratchTargets& targets_;
     TextureCache& textures_;
     SDL_Rect maskedBox_{};  // everything masked this frame
     SDL_Rect setBox_{};     // what the current mask set covers

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/FrameDamage.h"
@@ -29,7 +31,10 @@ void RemoveAll(std::vector<T*>& v, T* p) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem() : damage_(std::make_unique<FrameDamage>()) {}
+RenderSystem::RenderSystem() : damage_(std::make_unique<FrameDamage>()) {
+    const char* raster = std::getenv("LAWN_SOFT_RASTER");
+    raster_ = !(raster && std::string(raster) == "0");
+}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }
@@ -179,7 +184,7 @@ void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer) {
     backend_.reset();  // frees the old renderer's textures while it still exists
     sdl_ = renderer;
     haveDrawn_ = false;
-    if (renderer) backend_ = std::make_unique<SdlBackend>(renderer);
+    if (renderer) backend_ = std::make_unique<SdlBackend>(renderer, raster_);
 }
 
 bool RenderSystem::LightingActive() const { return !lights_.empty(); }

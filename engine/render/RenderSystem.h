@@ -86,6 +86,14 @@ public:
     // Draws through this SDL renderer from now on (the window's); null goes back to the null backend.
     void UseSdlRenderer(SDL_Renderer* renderer);
     SDL_Renderer* sdlRenderer() const { return sdl_; }
+    // On the software renderer, frames are drawn on our own pixel planes, split across threads,
+    // wherever that gives SDL's own pixels (SoftRaster); off: every pixel through SDL, as a
+    // reference. On by default (LAWN_SOFT_RASTER=0 turns it off); takes effect with the next
+    // UseSdlRenderer.
+    void SetSoftwareRaster(bool on) { raster_ = on; }
+    bool softwareRaster() const { return raster_; }
+    // The SDL backend in use (null: the null backend).
+    const SdlBackend* sdlBackend() const { return backend_.get(); }
 
     // Colour the frame is cleared to before the world is drawn.
     Color clearColor() const { return clearColor_; }
@@ -113,6 +121,7 @@ private:
     std::unique_ptr<SdlBackend> backend_;
     bool skipUnchanged_ = true;
     bool partialRedraw_ = true;
+    bool raster_ = true;
     std::unique_ptr<FrameDamage> damage_;
     std::vector<uint64_t> itemDigests_;
     bool haveDrawn_ = false;  // lastDigest_ holds the last frame drawn by the current backend

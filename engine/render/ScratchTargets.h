@@ -2,13 +2,17 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/render/SoftRaster.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace eng {
 
-// The render targets the passes compose in, each of the output size.
-enum class Scratch {
+// What the passes draw into: the frame's output, or one of the scratch targets they compose in,
+// each of the output size.
+enum class Target {
+    Output,        // the window, or the target texture the frame is drawn into
     LightMap,      // ambient level plus the point lights
     LitCoverage,   // a lit run's 1 - coverage
     LitColour,     // a lit run's colour (premultiplied)
@@ -19,7 +23,10 @@ enum class Scratch {
     Count
 };
 
-// Scratch targets, made on first use at the current output size and dropped when it changes.
+// Scratch targets, made on first use at the current output size and dropped when it changes:
+// SDL render targets, or (the software renderer drawing on its own pixels) planes, with the
+// output's own plane among them. Each is w x h x 4 bytes; at most Count of them, so at
+// 1920x1080 at most 8 x 8.3 MB, and only the pages drawn in are resident.
 class ScratchTargets {
 public:
     explicit ScratchTargets(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,15 +36,21 @@ public:
 
     // Drops every target; later ones are made at w x h.
     void Resize(int w, int h);
-    // Null (logged) when the renderer cannot make it.
-    SDL_Texture* Get(Scratch which);
+    // A scratch render target (not the output); null (logged) when the renderer cannot make it.
+    SDL_Texture* Get(Target which);
+    // The plane of which, made on first use (the output's too).
+    Plane& GetPlane(Target which);
+    // Bytes held by the planes, and by the SDL targets made.
+    size_t planeBytes() const;
+    size_t textureBytes() const;
 
 private:
     void Drop();
 
     SDL_Renderer* renderer_;
     int width_ = 0, height_ = 0;
-    std::array<SDL_Texture*, static_cast<size_t>(Scratch::Count)> targets_{};
+    std::array<SDL_Texture*, static_cast<size_t>(Target::Count)> targets_{};
+    std::array<Plane, static_cast<size_t>(Target::Count)> planes_{};
 };
 
 }  // namespace eng

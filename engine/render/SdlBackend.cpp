@@ -15,13 +15,12 @@ namespace eng {
 using sdl::ToByte;
 using sdl::Unite;
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer)
+SdlBackend::SdlBackend(SDL_Renderer* renderer, bool raster)
     : textures_(renderer),
-      painter_(renderer),
-      targets_(renderer),
+      painter_(renderer, raster),
       text_(renderer),
-      light_(painter_, targets_),
-      masks_(painter_, targets_, textures_) {}
+      light_(painter_),
+      masks_(painter_, textures_) {}
 
 size_t SdlBackend::softCacheSize() const { return painter_.baked().size(); }
 
@@ -124,12 +123,12 @@ void SdlBackend::DrawRun(const std::vector<PreparedItem>& items, size_t begin, s
         // Inside-only with no mask in range: nothing of it shows.
         if (mi != MaskInteraction::VisibleInsideMask) {
             if (pair) {
-                painter_.SetTarget(targets_.Get(Scratch::LitCoverage));
+                painter_.SetTarget(Target::LitCoverage);
                 painter_.DrawInk(p, Ink::Coverage, rs.fogColor());
-                painter_.SetTarget(targets_.Get(Scratch::LitColour));
+                painter_.SetTarget(Target::LitColour);
                 painter_.DrawInk(p, Ink::Colour, rs.fogColor());
             } else {
-                painter_.SetTarget(painter_.output());
+                painter_.SetTarget(Target::Output);
                 painter_.DrawInk(p, Ink::Colour, rs.fogColor());
             }
         }
@@ -141,7 +140,6 @@ void SdlBackend::Resize(int w, int h) {
     painter_.baked().Clear();
     textures_.Clear();
     text_.Clear();
-    targets_.Resize(w, h);
     painter_.SetOutputSize(w, h);
 }
 
@@ -197,13 +195,12 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
         damage->Reset();
     }
     Color cc = rs.clearColor();
-    SDL_SetRenderDrawColor(renderer, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
+    SDL_Color clear{ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255};
     if (partial) {
-        SDL_RenderSetClipRect(renderer, &redraw);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &redraw);
+        painter_.SetClip(&redraw);
+        painter_.FillRects(Target::Output, &redraw, 1, clear, SDL_BLENDMODE_NONE);
     } else {
-        SDL_RenderClear(renderer);
+        painter_.FillRects(Target::Output, nullptr, 0, clear, SDL_BLENDMODE_NONE);
     }
 
     bool lighting = rs.LightingActive() && anyLit && light_.Build(rs, view_);
@@ -214,37 +211,40 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
         DrawRun(world, 0, nWorld, false, rs);
         // Beyond the world's items the output is the clear colour; when that is black the light
         // cannot change it (accelerated renderers: the software path keeps its full pass).
-        bool black = ToByte(cc.r) == 0 && ToByte(cc.g) == 0 && ToByte(cc.b) == 0;
-        light_.Apply(out, !painter_.software() && black ? worldBox : SDL_Rect{0, 0, w, h});
+        // On planes too: MOD keeps black black, pixel for pixel.
+        bool black = clear.r == 0 && clear.g == 0 && clear.b == 0;
+        bool cut = black && (!painter_.software() || painter_.raster());
+        light_.Apply(Target::Output, cut ? worldBox : SDL_Rect{0, 0, w, h});
     } else {
         // Lit runs are gathered as coverage and colour, then laid over what is below:
         //   output = output * coverage + colour * light
         // (only over the run's own bounds: elsewhere coverage is 1 and colour 0).
-        SDL_Texture* litCov = targets_.Get(Scratch::LitCoverage);
-        SDL_Texture* litCol = targets_.Get(Scratch::LitColour);
+        const Target litCov = Target::LitCoverage, litCol = Target::LitColour;
+        bool ready = painter_.Ready(litCov) && painter_.Ready(litCol);
         size_t i = 0;
         while (i < nWorld) {
             bool lit = world[i].item->receivesLight;
             size_t j = i + 1;
             SDL_Rect box = world[i].bounds;
             while (j < nWorld && world[j].item->receivesLight == lit) Unite(box, world[j++].bounds);
-            if (!lit) {
+            if (!lit || !ready) {
                 DrawRun(world, i, j, false, rs);
             } else {
                 painter_.FillTarget(litCov, &box, 255);
                 painter_.FillTarget(litCol, &box, 0);
                 DrawRun(world, i, j, true, rs);
-                painter_.Compose(out, litCov, box, SDL_BLENDMODE_MOD);
+                painter_.Compose(Target::Output, litCov, box, SDL_BLENDMODE_MOD);
                 light_.Apply(litCol, box);
-                painter_.Compose(out, litCol, box, SDL_BLENDMODE_ADD);
+                painter_.Compose(Target::Output, litCol, box, SDL_BLENDMODE_ADD);
             }
             i = j;
         }
     }
     DrawRun(ui_, 0, nUi, false, rs);
-    painter_.SetTarget(out);
+    painter_.SetTarget(Target::Output);
     painter_.Flush();
-    if (partial) SDL_RenderSetClipRect(renderer, nullptr);
+    if (partial) painter_.SetClip(nullptr);
+    painter_.EndFrame(redraw);
 
     text_.DropUnused(painter_.baked());
     painter_.baked().DropUnused();

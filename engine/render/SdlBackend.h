@@ -28,7 +28,9 @@ class RenderSystem;
 // TextTextures; this class prepares the items and runs the passes in order.
 class SdlBackend {
 public:
-    explicit SdlBackend(SDL_Renderer* renderer);
+    // raster: on the software renderer, draw on planes split across threads (SoftRaster) where
+    // that gives SDL's own pixels; off: every pixel through SDL (for comparisons).
+    explicit SdlBackend(SDL_Renderer* renderer, bool raster = true);
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
@@ -42,6 +44,11 @@ public:
 
     // Ready-made pictures kept for the software renderer (see BakeCache).
     size_t softCacheSize() const;
+    // Bytes the software renderer keeps beside the art (baked pictures, planes, SDL targets of its own).
+    size_t softKeptBytes() const { return painter_.keptBytes(); }
+    // Whether frames are drawn on planes (SoftRaster), and on how many threads.
+    bool raster() const { return painter_.raster(); }
+    int rasterThreads() const { return painter_.rasterThreads(); }
 
 private:
     bool Prepare(const DrawItem& item, const RenderSystem& rs, PreparedItem& p);
@@ -54,7 +61,6 @@ private:
     // Members are destroyed in reverse order: the passes go before the painter they draw with.
     TextureCache textures_;
     SdlPainter painter_;
-    ScratchTargets targets_;
     TextTextures text_;
     LightMap light_;
     MaskCompositor masks_;

@@ -82,18 +82,55 @@ void RadialFan(const Affine2& m, float amount, SDL_Color mod, std::vector<SDL_Ve
     for (size_t i = 1; i + 1 < verts.size(); ++i)
         idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
 }
+
+RasterBlend ToRaster(int blend) {
+    switch (blend) {
+        case SDL_BLENDMODE_BLEND:
+            return RasterBlend::Blend;
+        case SDL_BLENDMODE_ADD:
+            return RasterBlend::Add;
+        case SDL_BLENDMODE_MOD:
+            return RasterBlend::Mod;
+        default:
+            return RasterBlend::None;
+    }
+}
+
+uint32_t Argb(const SDL_Color& c) {
+    return (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+}
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), batcher_(renderer), baked_(renderer) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, bool raster)
+    : renderer_(renderer), batcher_(renderer), baked_(renderer), targets_(renderer) {
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
+    if (software_ && raster && SoftRaster::MatchesSdl(renderer)) {
+        raster_ = std::make_unique<SoftRaster>();
+        baked_.SetKeepPixels(true);
+    }
+}
+
+SdlPainter::~SdlPainter() {
+    if (staging_) SDL_DestroyTexture(staging_);
+    if (mirror_) SDL_DestroyTexture(mirror_);
+}
+
+size_t SdlPainter::keptBytes() const {
+    size_t n = baked_.bytes() + baked_.scratchBytes() + targets_.planeBytes() + targets_.textureBytes();
+    if (staging_) n += static_cast<size_t>(width_) * height_ * 4;
+    if (mirror_) n += static_cast<size_t>(width_) * height_ * 4;
+    return n;
 }
 
 void SdlPainter::SetOutputSize(int w, int h) {
     width_ = w;
     height_ = h;
     baked_.SetOutputSize(w, h);
+    targets_.Resize(w, h);
+    if (staging_) SDL_DestroyTexture(staging_), staging_ = nullptr;
+    if (mirror_) SDL_DestroyTexture(mirror_), mirror_ = nullptr;
 }
 
 void SdlPainter::BeginFrame(SDL_Texture* output) {
@@ -101,28 +138,108 @@ void SdlPainter::BeginFrame(SDL_Texture* output) {
     batcher_.Discard();
     SDL_SetRenderTarget(renderer_, output_);
     target_ = output_;
+    current_ = Target::Output;
+    clipped_ = false;
+    if (raster_) PlaneOf(Target::Output);
 }
 
-void SdlPainter::SetTarget(SDL_Texture* t) {
-    if (t == target_) return;
+void SdlPainter::EndFrame(const SDL_Rect& rect) {
+    if (!raster_) return;
+    raster_->Run();
+    clipped_ = false;
+    SDL_Rect full{0, 0, width_, height_}, r;
+    if (!SDL_IntersectRect(&rect, &full, &r)) return;
+    if (!staging_) {
+        staging_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_,
+                                     height_);
+        if (!staging_) return;
+        SDL_SetTextureBlendMode(staging_, SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(staging_, &r, &pixels, &pitch) != 0) return;
+    raster_->CopyOut(PlaneOf(Target::Output), r, pixels, pitch);
+    SDL_UnlockTexture(staging_);
+    SDL_SetRenderTarget(renderer_, output_);
+    target_ = output_;
+    SDL_RenderCopy(renderer_, staging_, &r, &r);
+}
+
+SDL_Texture* SdlPainter::TextureOf(Target t) { return t == Target::Output ? output_ : targets_.Get(t); }
+
+bool SdlPainter::Ready(Target t) {
+    if (t == Target::Output) return true;
+    if (raster_) return PlaneOf(t).valid();
+    return targets_.Get(t) != nullptr;
+}
+
+void SdlPainter::SetTarget(Target t) {
+    if (raster_) {
+        current_ = t;
+        return;
+    }
+    SDL_Texture* tex = TextureOf(t);
+    current_ = t;
+    if (tex == target_) return;
     Flush();
-    SDL_SetRenderTarget(renderer_, t);
-    target_ = t;
+    SDL_SetRenderTarget(renderer_, tex);
+    target_ = tex;
 }
 
-void SdlPainter::FillTarget(SDL_Texture* t, const SDL_Rect* rect, unsigned char v) {
+void SdlPainter::SetClip(const SDL_Rect* rect) {
+    if (raster_) {
+        clipped_ = rect != nullptr;
+        if (rect) clip_ = *rect;
+        return;
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, rect);
+}
+
+SDL_Rect SdlPainter::Clipped(const SDL_Rect& rect) const {
+    SDL_Rect full{0, 0, width_, height_}, r{};
+    if (!SDL_IntersectRect(&rect, &full, &r)) return {0, 0, 0, 0};
+    if (clipped_ && !SDL_IntersectRect(&r, &clip_, &r)) return {0, 0, 0, 0};
+    return r;
+}
+
+void SdlPainter::FillTarget(Target t, const SDL_Rect* rect, unsigned char v) {
+    SDL_Color c{v, v, v, 255};
+    FillRects(t, rect, rect ? 1 : 0, c, SDL_BLENDMODE_NONE);
+}
+
+void SdlPainter::FillRects(Target t, const SDL_Rect* rects, int n, const SDL_Color& c, int blend) {
     SetTarget(t);
+    if (raster_) {
+        Plane& plane = PlaneOf(t);
+        if (!plane.valid()) return;
+        SDL_Rect all{0, 0, width_, height_};
+        RasterBlend mode = blend == SDL_BLENDMODE_MOD ? RasterBlend::Mod : RasterBlend::None;
+        uint32_t argb = Argb({c.r, c.g, c.b, 255});
+        int count = rects ? n : 1;
+        for (int i = 0; i < count; ++i) raster_->Fill(plane, Clipped(rects ? rects[i] : all), argb, mode);
+        return;
+    }
     Flush();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
-    if (rect)
-        SDL_RenderFillRect(renderer_, rect);
-    else
+    SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blend));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    if (!rects)
         SDL_RenderClear(renderer_);
+    else if (n == 1)
+        SDL_RenderFillRect(renderer_, rects);
+    else
+        SDL_RenderFillRects(renderer_, rects, n);
 }
 
-void SdlPainter::Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rect, int blend) {
-    SetTarget(dst);
+void SdlPainter::Compose(Target dstT, Target srcT, const SDL_Rect& rect, int blend) {
+    SetTarget(dstT);
+    if (raster_) {
+        Plane& dst = PlaneOf(dstT);
+        const Plane& src = PlaneOf(srcT);
+        if (dst.valid() && src.valid()) raster_->Compose(dst, src, Clipped(rect), ToRaster(blend));
+        return;
+    }
+    SDL_Texture* src = TextureOf(srcT);
     if (!software_) {
         // Scratch targets are all of the output size: the same rectangle, pixel for pixel.
         float x0 = static_cast<float>(rect.x), y0 = static_cast<float>(rect.y);
@@ -140,6 +257,31 @@ void SdlPainter::Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rec
     SDL_SetTextureColorMod(src, 255, 255, 255);
     SDL_SetTextureAlphaMod(src, 255);
     SDL_RenderCopy(renderer_, src, &rect, &rect);
+}
+
+void SdlPainter::ThroughSdl(const SDL_Rect& box, const std::function<void()>& draw) {
+    if (!raster_) {
+        draw();
+        return;
+    }
+    Plane& plane = PlaneOf(current_);
+    SDL_Rect r = Clipped(box);
+    if (!plane.valid() || sdl::Empty(r)) return;
+    raster_->Run();
+    if (!mirror_) {
+        mirror_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!mirror_) return;
+    }
+    uint32_t* at = plane.At(r.x, r.y);
+    SDL_UpdateTexture(mirror_, &r, at, plane.w * 4);
+    SDL_SetRenderTarget(renderer_, mirror_);
+    SDL_RenderSetClipRect(renderer_, &r);
+    draw();
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, at, plane.w * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, output_);
+    target_ = output_;
 }
 
 void SdlPainter::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item, const SDL_Color& mod,
@@ -163,10 +305,12 @@ void SdlPainter::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item,
                                  GeometryBatcher::BoundsOf(verts.data(), nv));
                 break;
             }
-            SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(blend));
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-            SDL_RenderGeometry(renderer_, tex, verts.data(), nv, idx.data(), ni);
+            ThroughSdl(GeometryBatcher::BoundsOf(verts.data(), nv), [&] {
+                SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(blend));
+                SDL_SetTextureColorMod(tex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(tex, 255);
+                SDL_RenderGeometry(renderer_, tex, verts.data(), nv, idx.data(), ni);
+            });
             break;
         }
         default:
@@ -177,6 +321,34 @@ void SdlPainter::Shape(SDL_Texture* tex, const Affine2& m, const DrawItem& item,
 
 void SdlPainter::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
                       const SDL_Color& mod, int blend) {
+    if (raster_) {
+        BakeCache::Placed at;
+        RasterBlend mode = ToRaster(blend);
+        bool turnable = mode == RasterBlend::Blend || mode == RasterBlend::Add;
+        BakeCache::Placement how = baked_.Place(tex, m, u0, v0, u1, v1, mod, at, turnable);
+        if (how == BakeCache::Placement::Baked) {
+            Plane& plane = PlaneOf(current_);
+            // BLEND and ADD change nothing where the picture is transparent: only its shown box.
+            SDL_Rect r = Clipped(turnable ? at.shown : at.dst);
+            if (!plane.valid() || sdl::Empty(r)) return;
+            if (at.turned) {
+                raster_->CopyTurned(plane, r, at.pixels, at.pictureW, at.pictureH, at.turn, at.dst.x,
+                                    at.dst.y, mode, at.mod);
+            } else {
+                const uint32_t* src =
+                    at.pixels + static_cast<size_t>(r.y - at.dst.y) * at.dst.w + (r.x - at.dst.x);
+                raster_->Copy(plane, r, src, at.dst.w, mode, at.mod);
+            }
+        } else if (how == BakeCache::Placement::Direct) {
+            Vec2 c[4] = {m.Apply({u0, v0}), m.Apply({u1, v0}), m.Apply({u0, v1}), m.Apply({u1, v1})};
+            SDL_Vertex corners[4];
+            for (int k = 0; k < 4; ++k) corners[k].position = {c[k].x, c[k].y};
+            ThroughSdl(GeometryBatcher::BoundsOf(corners, 4), [&] {
+                DrawTexQuad(renderer_, tex, m, u0, v0, u1, v1, mod, static_cast<SDL_BlendMode>(blend));
+            });
+        }
+        return;
+    }
     if (software_) {
         if (!baked_.DrawQuad(tex, m, u0, v0, u1, v1, mod, blend))
             DrawTexQuad(renderer_, tex, m, u0, v0, u1, v1, mod, static_cast<SDL_BlendMode>(blend));

@@ -2,9 +2,14 @@
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/render/BakeCache.h"
 #include "engine/render/GeometryBatcher.h"
 #include "engine/render/PreparedItem.h"
+#include "engine/render/ScratchTargets.h"
+#include "engine/render/SoftRaster.h"
 #include "engine/scene/Transform.h"
 
 struct SDL_Renderer;
@@ -15,19 +20,27 @@ namespace eng {
 struct DrawItem;
 
 // The drawing operations the backend's passes share. It is the one place that knows how the
-// renderer draws: the software one copies baked pictures 1:1 (BakeCache), accelerated ones
-// queue triangles (GeometryBatcher). Every change of target, fill or copy outside the queue goes
-// through here, so the queue is sent first.
+// renderer draws: the software one copies baked pictures 1:1 (BakeCache), either through SDL or,
+// when SoftRaster computes what SDL does, on planes of its own split across threads (raster());
+// accelerated ones queue triangles (GeometryBatcher). Every change of target, fill or copy
+// outside the queue goes through here, so the queue is sent first.
 class SdlPainter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer);
+    // raster: draw the software renderer's frames on our own planes when that is exact.
+    SdlPainter(SDL_Renderer* renderer, bool raster = true);
+    ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     bool software() const { return software_; }
+    // The software renderer drawing on planes (SoftRaster) rather than through SDL.
+    bool raster() const { return raster_ != nullptr; }
+    int rasterThreads() const { return raster_ ? raster_->threads() : 0; }
     BakeCache& baked() { return baked_; }
     const BakeCache& baked() const { return baked_; }
+    ScratchTargets& targets() { return targets_; }
+    const ScratchTargets& targets() const { return targets_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // The target the frame is drawn into (null: the window).
@@ -37,13 +50,23 @@ public:
     void SetOutputSize(int w, int h);
     // Starts drawing a frame into output, with nothing queued.
     void BeginFrame(SDL_Texture* output);
+    // Ends the frame: on planes, rect of the output plane goes to the renderer's output.
+    void EndFrame(const SDL_Rect& rect);
 
-    void SetTarget(SDL_Texture* t);
+    // Whether t can be drawn into (a scratch target the renderer could make).
+    bool Ready(Target t);
+    void SetTarget(Target t);
     void Flush() { batcher_.Flush(); }
+    // Limits drawing into the current target to rect (null: no limit). On planes the limit holds
+    // for every target until it is lifted (what it cuts off in a scratch target is never read).
+    void SetClip(const SDL_Rect* rect);
     // Sets rect (null: all) of t to the grey level v, opaque.
-    void FillTarget(SDL_Texture* t, const SDL_Rect* rect, unsigned char v);
+    void FillTarget(Target t, const SDL_Rect* rect, unsigned char v);
+    // Sets (blend NONE) or multiplies (MOD) rects of t by the opaque colour c; n 0 and rects null:
+    // the whole target.
+    void FillRects(Target t, const SDL_Rect* rects, int n, const SDL_Color& c, int blend);
     // Draws rect of src onto the same rect of dst (both of the output size) with blend.
-    void Compose(SDL_Texture* dst, SDL_Texture* src, const SDL_Rect& rect, int blend);
+    void Compose(Target dst, Target src, const SDL_Rect& rect, int blend);
     // Draws the part [u0,u1] x [v0,v1] of a picture through the map m (picture -> window pixels).
     void Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
               const SDL_Color& mod, int blend);
@@ -52,14 +75,32 @@ public:
     // An item's colours ("_Brightness" over 1 and "_FogIntensity" in further passes, fog the fog
     // colour) or its coverage.
     void DrawInk(const PreparedItem& p, Ink ink, const Color& fog);
+    // On planes: draw is done by SDL itself within box of the current target (what is queued is
+    // drawn first, the box is carried to an SDL target and back). Elsewhere: draw is called.
+    void ThroughSdl(const SDL_Rect& box, const std::function<void()>& draw);
+
+    // Bytes the software path keeps beside the art: baked pictures, planes, its SDL targets.
+    size_t keptBytes() const;
 
 private:
+    SDL_Texture* TextureOf(Target t);
+    Plane& PlaneOf(Target t) { return targets_.GetPlane(t); }
+    // rect cut to the current target's plane and the clip.
+    SDL_Rect Clipped(const SDL_Rect& rect) const;
+
     SDL_Renderer* renderer_;
     bool software_ = false;  // the software renderer: pictures are baked (see BakeCache)
     GeometryBatcher batcher_;
     BakeCache baked_;
+    ScratchTargets targets_;
+    std::unique_ptr<SoftRaster> raster_;
     SDL_Texture* output_ = nullptr;
     SDL_Texture* target_ = nullptr;  // the renderer's target while a frame is drawn
+    Target current_ = Target::Output;
+    SDL_Rect clip_{};
+    bool clipped_ = false;
+    SDL_Texture* staging_ = nullptr;  // on planes: the output plane on its way to the renderer
+    SDL_Texture* mirror_ = nullptr;   // on planes: where SDL draws what the planes cannot
     int width_ = 0, height_ = 0;
 };
 

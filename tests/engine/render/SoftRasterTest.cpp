@@ -1,0 +1,295 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/FrameHash.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SoftRaster.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "plants/PlantBase.h"
+#include "support/Harness.h"
+#include "tools/BattleScene.h"
+
+namespace {
+
+const std::string kFixtures = std::string(LAWN_SOURCE_ASSETS) + "/../tests/fixtures/render/";
+
+// A screen-space image with a fill, as the interface's Image emits one.
+class FillImage : public eng::Renderer {
+public:
+    eng::Sprite sprite;
+    int fillMethod = 0;
+    float fillAmount = 1.0f;
+    void CollectDraws(eng::DrawList& list, int layer, int order) const override {
+        eng::DrawItem item = BaseItem(layer, order);
+        item.sprite = sprite;
+        item.screenSpace = true;
+        item.receivesLight = false;
+        item.fillMethod = fillMethod;
+        item.fillAmount = fillAmount;
+        list.Add(std::move(item));
+    }
+};
+
+// One software renderer drawing into a surface that lives across frames, as a window's pixels do.
+struct Canvas {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Canvas(int w, int h) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Canvas() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    const Uint32* Row(int y) const {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                               y * surface->pitch);
+    }
+};
+
+// Pixels that differ between two canvases (all four bytes compared), with the first one named.
+int Differences(const Canvas& a, const Canvas& b, std::string& first) {
+    int n = 0;
+    for (int y = 0; y < a.surface->h; ++y)
+        for (int x = 0; x < a.surface->w; ++x)
+            if (a.Row(y)[x] != b.Row(y)[x]) {
+                if (n++ == 0) {
+                    char buf[96];
+                    std::snprintf(buf, sizeof buf, "first at (%d, %d): %08x against %08x", x, y, a.Row(y)[x],
+                                  b.Row(y)[x]);
+                    first = buf;
+                }
+            }
+    return n;
+}
+
+// Draws frames of one World twice, through SDL itself (the reference) and on the planes, each
+// into a surface of its own, and requires the same pixels after every frame. More than one thread
+// is asked for, so the bands are split even on a small machine.
+class SoftRasterTest : public ::testing::Test {
+protected:
+    test::Harness h;
+    void SetUp() override { setenv("LAWN_RASTER_THREADS", "4", 1); }
+    void TearDown() override { unsetenv("LAWN_RASTER_THREADS"); }
+
+    eng::SpriteRenderer* Sprite(const char* file, eng::Vec2 pos, eng::Vec2 size, int order) {
+        auto* r = h.world().CreateObject(file)->AddComponent<eng::SpriteRenderer>();
+        r->SetSprite({kFixtures + file, size, {0.5f, 0.5f}});
+        r->transform()->SetPosition(pos);
+        r->SetSortingOrder(order);
+        return r;
+    }
+    eng::SpriteMask* Mask(eng::Vec2 pos, float diameter, int back, int front) {
+        auto* m = h.world().CreateObject("mask")->AddComponent<eng::SpriteMask>();
+        m->SetSprite({kFixtures + "disc.svg", {diameter, diameter}, {0.5f, 0.5f}});
+        m->transform()->SetPosition(pos);
+        m->SetRange(back, front);
+        return m;
+    }
+    FillImage* Image(const char* file, eng::Vec2 refPos, eng::Vec2 refSize, int method, float amount) {
+        auto* img = h.world().CreateObject(file)->AddComponent<FillImage>();
+        img->sprite = {kFixtures + file, refSize, {0.5f, 0.5f}};
+        img->transform()->SetPosition(refPos);
+        img->fillMethod = method;
+        img->fillAmount = amount;
+        return img;
+    }
+
+    // Frames of the World drawn both ways at w x h, whole (partial false) or as changed boxes,
+    // with step moving the scene before each frame; every pixel (all four bytes) must agree.
+    void Compare(eng::World& world, int w, int hgt, int frames, const std::function<void(int)>& step,
+                 bool partial) {
+        Canvas sdl(w, hgt), planes(w, hgt);
+        ASSERT_NE(sdl.renderer, nullptr);
+        ASSERT_NE(planes.renderer, nullptr);
+        auto& rs = world.Service<eng::RenderSystem>();
+        eng::SdlBackend reference(sdl.renderer, false), fast(planes.renderer, true);
+        ASSERT_FALSE(reference.raster());
+        ASSERT_TRUE(fast.raster()) << "SDL's software blending differs from the kernels here";
+        EXPECT_GT(fast.rasterThreads(), 1);
+        eng::FrameDamage damageA, damageB;
+        std::vector<uint64_t> digests;
+        for (int f = 0; f < frames; ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            if (step) step(f);
+            world.Step(0.02f);
+            rs.SetScreenSize({static_cast<float>(w), static_cast<float>(hgt)});
+            const eng::DrawList& list = rs.BuildDrawList(world);
+            digests.clear();
+            for (const eng::DrawItem& it : list.items()) {
+                eng::FrameHash ih;
+                ih.Add(it);
+                digests.push_back(ih.value());
+            }
+            for (eng::FrameDamage* d : {&damageA, &damageB}) d->SetScene(rs.SceneDigest(), &digests);
+            reference.Draw(list, rs, partial ? &damageA : nullptr);
+            fast.Draw(list, rs, partial ? &damageB : nullptr);
+            SDL_RenderFlush(sdl.renderer);
+            SDL_RenderFlush(planes.renderer);
+            std::string first;
+            EXPECT_EQ(Differences(sdl, planes, first), 0) << first;
+        }
+    }
+};
+
+// The kernels against SDL's own blits for every source alpha, many colours over many
+// destinations, each blend mode and the MOD fill.
+TEST_F(SoftRasterTest, KernelsMatchSdlForEveryAlphaAndMode) {
+    Canvas c(16, 16);
+    ASSERT_NE(c.renderer, nullptr);
+    ASSERT_TRUE(eng::SoftRaster::MatchesSdl(c.renderer));
+    constexpr int kSide = 256;
+    SDL_Texture* src =
+        SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    SDL_Texture* dst =
+        SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+    ASSERT_TRUE(src && dst);
+    std::vector<uint32_t> s(kSide * kSide), d(kSide * kSide), got(kSide * kSide);
+    uint32_t seed = 99;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        s[i] = (uint32_t(i / kSide) << 24) | (seed >> 8);  // row y: alpha y
+        seed = seed * 1664525u + 1013904223u;
+        d[i] = seed;
+    }
+    struct Case {
+        SDL_BlendMode sdl;
+        eng::RasterBlend mine;
+        bool fill;
+    };
+    const Case cases[] = {{SDL_BLENDMODE_BLEND, eng::RasterBlend::Blend, false},
+                          {SDL_BLENDMODE_ADD, eng::RasterBlend::Add, false},
+                          {SDL_BLENDMODE_MOD, eng::RasterBlend::Mod, false},
+                          {SDL_BLENDMODE_NONE, eng::RasterBlend::None, false},
+                          {SDL_BLENDMODE_MOD, eng::RasterBlend::Mod, true}};
+    eng::SoftRaster raster;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.mine) * 10 + k.fill);
+        SDL_UpdateTexture(src, nullptr, s.data(), kSide * 4);
+        SDL_UpdateTexture(dst, nullptr, d.data(), kSide * 4);
+        SDL_SetRenderTarget(c.renderer, dst);
+        const uint32_t fill = 0xff3f9ad1u;
+        if (k.fill) {
+            SDL_SetRenderDrawBlendMode(c.renderer, k.sdl);
+            SDL_SetRenderDrawColor(c.renderer, 0x3f, 0x9a, 0xd1, 255);
+            SDL_RenderFillRect(c.renderer, nullptr);
+        } else {
+            SDL_SetTextureBlendMode(src, k.sdl);
+            SDL_RenderCopy(c.renderer, src, nullptr, nullptr);
+        }
+        SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, got.data(), kSide * 4);
+        eng::Plane plane;
+        plane.Make(kSide, kSide);
+        std::memcpy(plane.px.get(), d.data(), d.size() * 4);
+        // Odd rectangles, so the vector bodies and the one-pixel tails both run.
+        for (SDL_Rect r : {SDL_Rect{0, 0, 253, kSide}, SDL_Rect{253, 0, 3, kSide}}) {
+            if (k.fill)
+                raster.Fill(plane, r, fill, k.mine);
+            else
+                raster.Copy(plane, r, s.data() + r.x, kSide, k.mine);
+        }
+        raster.Run();
+        int bad = 0;
+        for (int i = 0; i < kSide * kSide; ++i) bad += plane.px[i] != got[i];
+        EXPECT_EQ(bad, 0);
+    }
+    SDL_DestroyTexture(src);
+    SDL_DestroyTexture(dst);
+}
+
+// Lanes, masks inside and outside, night with lamps (one bright beyond 1), lit runs between unlit
+// text, grey, fog, brightness, turned and skewed quads, interface fills of every kind; things
+// move, turn, come and go between frames.
+TEST_F(SoftRasterTest, FramesMatchSdlPixelForPixel) {
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    Sprite("white.svg", {0, 0}, {30, 14}, -200)->SetColor({0.7f, 0.8f, 0.6f, 1});
+    auto* red = Sprite("red.svg", {-6.0f, 3}, {1, 1}, 400);
+    Sprite("green.svg", {-7.0f, 3}, {1, 1}, 200)->SetColor({1, 1, 1, 0.6f});
+    Sprite("blue.svg", {-6.5f, 3}, {1, 1}, 200);
+    auto* inside = Sprite("green.svg", {0, 3}, {2, 2}, 600);
+    inside->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+    Mask({0.6f, 3}, 1.2f, 500, 600);
+    Sprite("blue.svg", {3, 3}, {1, 1}, 600)->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
+    Mask({3.5f, 3}, 1.0f, 500, 600);
+    auto* night = h.Make<eng::Light2D>("GlobalLight");
+    night->SetKind(eng::Light2D::Kind::Global);
+    night->SetIntensity(0.45f);
+    night->SetColor({0.9f, 0.9f, 1, 1});
+    auto* lamp = h.Make<eng::Light2D>("PointLight");
+    lamp->transform()->SetPosition({5, -2});
+    lamp->SetOuterRadius(2.0f);
+    lamp->SetInnerRadius(0.5f);
+    auto* hot = h.Make<eng::Light2D>("HotLight");
+    hot->transform()->SetPosition({-4, -3});
+    hot->SetOuterRadius(1.5f);
+    hot->SetIntensity(1.6f);
+    hot->SetColor({1, 0.6f, 0.2f, 1});
+    Sprite("red.svg", {-3, -1}, {1, 1}, 0)->SetInt("_OpenGray", 1);
+    auto* bright = Sprite("white.svg", {-6, -1}, {1.5f, 1.5f}, 10);
+    bright->SetColor({0.5f, 0.4f, 0.4f, 0.8f});
+    bright->SetFloat("_Brightness", 2.2f);
+    Sprite("red.svg", {1, -3}, {1.5f, 1.5f}, 10)->SetFloat("_FogIntensity", 0.6f);
+    auto* turned = Sprite("green.svg", {3, -1}, {1.6f, 1.6f}, 20);
+    auto* squash = h.world().CreateObject("squash");
+    squash->transform()->SetPosition({7, 1});
+    squash->transform()->SetLocalScale({2, 1});
+    auto* skewed = Sprite("blue.svg", {0, 0}, {1.2f, 1.2f}, 30);
+    skewed->transform()->SetParent(squash->transform(), false);
+    skewed->transform()->SetLocalRotation(30);
+    auto* text = h.world().CreateObject("LevelName")->AddComponent<eng::TextMesh>();
+    text->SetText("关卡1-1 阳光 50");
+    text->SetFontSize(60);
+    text->transform()->SetPosition({-5, -2.2f});
+    Image("panel.svg", {960, 150}, {600, 200}, 0, 1);
+    auto* bar = Image("white.svg", {960, 150}, {400, 100}, 1, 0.5f);
+    Image("white.svg", {300, 900}, {150, 200}, 2, 0.3f);
+    auto* dial = Image("white.svg", {1600, 150}, {200, 200}, 3, 0.25f);
+    h.world().Service<eng::RenderSystem>().SetFogColor({0.2f, 0.9f, 0.9f, 1});
+
+    auto step = [&](int f) {
+        red->transform()->SetPosition({-6.0f + 0.37f * f, 3});
+        inside->transform()->SetPosition({0.13f * f, 3});
+        turned->transform()->SetLocalRotation(17.0f * f);
+        skewed->transform()->SetLocalRotation(30.0f + 11.0f * f);
+        bar->fillAmount = 0.1f * (f + 1);
+        dial->fillAmount = 0.13f * (f + 1);
+        lamp->transform()->SetPosition({5 - 0.4f * f, -2});
+        text->gameObject()->SetActive(f % 3 != 2);  // lit runs split, then the whole world lit
+        if (f == 4) bright->gameObject()->SetActive(false);
+    };
+    for (bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "changed boxes" : "whole frames");
+        Compare(h.world(), 480, 270, 7, step, partial);
+    }
+    Compare(h.world(), 1280, 720, 2, step, false);
+}
+
+// The heavy battle of the real game: a front yard planted full, zombies walking in, peas in
+// flight, day light and shadows, drawn at 960x540.
+TEST_F(SoftRasterTest, BattleMatchesSdlPixelForPixel) {
+    battle::Scene scene(h.world(), 1);
+    scene.plants->PlantInvincible = true;
+    scene.zombies->ZombieInvincible = true;
+    const PlantType kinds[] = {PlantType::SunFlower, PlantType::PeaShooter, PlantType::SnowPea,
+                               PlantType::Repeater,  PlantType::Torchwood,  PlantType::WallNut};
+    for (int lane = 0; lane < 5; ++lane)
+        for (int col = 0; col < 9; ++col) scene.Plant(kinds[(col + lane) % 6], scene.Cell(0, col, lane));
+    for (int i = 0; i < 25; ++i) scene.Zombie(0, i % 5, 4.0f + 0.17f * i);
+    for (int i = 0; i < 150; ++i) h.world().Step(0.01f);
+    Compare(h.world(), 960, 540, 3, nullptr, false);
+}
+
+}  // namespace
