@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Vec2.h"
@@ -86,6 +87,9 @@ public:
     // Draws through this SDL renderer from now on (the window's); null goes back to the null backend.
     void UseSdlRenderer(SDL_Renderer* renderer);
     SDL_Renderer* sdlRenderer() const { return sdl_; }
+    // Rasterised art is kept in this folder between runs (see ArtDiskCache); empty, the default:
+    // nowhere. The window's owner sets the user's cache folder; tests and tools leave it empty.
+    void SetArtCacheFolder(const std::string& folder);
 
     // Colour the frame is cleared to before the world is drawn.
     Color clearColor() const { return clearColor_; }
@@ -110,6 +114,7 @@ private:
     Color clearColor_{0, 0, 0, 1};
     Color fogColor_{0.78f, 0.82f, 0.88f, 1};
     SDL_Renderer* sdl_ = nullptr;
+    std::string artCacheFolder_;
     std::unique_ptr<SdlBackend> backend_;
     bool skipUnchanged_ = true;
     bool partialRedraw_ = true;
