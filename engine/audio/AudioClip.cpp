@@ -53,7 +53,10 @@ Mix_Chunk* AudioClip::Chunk(const AudioSpec& spec) {
     chunk->alen = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : srcLen);
     chunk->volume = MIX_MAX_VOLUME;
     chunk_ = chunk;
+    std::vector<float>().swap(samples_);  // the device plays its own copy; the length stays
     return chunk_;
 }
+
+size_t AudioClip::bytes() const { return (chunk_ ? chunk_->alen : 0) + samples_.size() * sizeof(float); }
 
 }  // namespace eng

@@ -27,11 +27,14 @@ public:
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     bool synthesised() const { return synthesised_; }
-    // Mono samples for synthesised clips (empty for file clips).
+    // Mono samples for synthesised clips (empty for file clips, and once the chunk is made: the
+    // device's copy is all that plays).
     const std::vector<float>& samples() const { return samples_; }
 
     // The chunk for this device, converted on first call; null when conversion fails.
     Mix_Chunk* Chunk(const AudioSpec& spec);
+    // Bytes the clip holds (samples and chunk).
+    size_t bytes() const;
 
 private:
     std::string name_;

@@ -177,6 +177,16 @@ void AudioSystem::EndVoice(Voice& v) {
     ReleaseChannel(v.channel);
     v.channel = -1;
     v.id = 0;
+    // A long clip (a tune) that no voice plays any more is let go, so the music of a scene left
+    // behind does not stay in memory; it is made again when it is next played.
+    AudioClip* clip = v.clip;
+    if (clip && clip->bytes() >= kReleaseBytes &&
+        std::none_of(voices_.begin(), voices_.end(),
+                     [&](const Voice& o) { return &o != &v && o.id != 0 && o.clip == clip; })) {
+        v.clip = nullptr;
+        const std::string name = clip->name();  // the clip goes with its name
+        clips_.Release(name);
+    }
 }
 
 void AudioSystem::StopVoice(VoiceId id) {

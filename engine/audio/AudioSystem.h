@@ -38,6 +38,8 @@ public:
     const std::string& driver() const { return driver_; }
 
     ClipBank& clips() { return clips_; }
+    // A clip this large (a tune) is let go from the bank as soon as no voice plays it.
+    static constexpr size_t kReleaseBytes = 1u << 20;
 
     VoiceId StartVoice(const std::string& clip, float volume, bool loop);
     void StopVoice(VoiceId id);

@@ -39,6 +39,8 @@ public:
     void SetDevice(const AudioSpec* spec);
     // Frees every cached clip (and its mixer chunk). Voices using them must be stopped first.
     void Clear() { clips_.clear(); }
+    // Frees one cached clip (made again by the next Get); no voice may be playing it.
+    void Release(const std::string& name) { clips_.erase(name); }
 
 private:
     void EnsureRecipes();

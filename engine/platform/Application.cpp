@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/ArtDiskCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 
@@ -25,6 +29,13 @@ Application::~Application() {
 Application* Application::Instance() { return g_app; }
 
 bool Application::Init(const AppConfig& config) {
+#if defined(__GLIBC__)
+    // Pictures are large blocks that come and go with the scenes (art, baked copies): from a fixed
+    // size on they get pages of their own, which go back to the system when freed. (glibc would
+    // otherwise raise that size to the largest block freed so far, and keep such blocks in the
+    // heap after they are freed.)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Keep stepping and drawing when the window loses focus or the app goes to the background.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
@@ -102,6 +113,8 @@ int Application::Run(World& world, int maxFrames) {
         return 1;
     }
     RenderSystem& rs = world.Service<RenderSystem>();
+    // Rasterised art is kept in the user's cache folder, so later starts need not rasterise it.
+    rs.SetArtCacheFolder(ArtDiskCache::DefaultFolder());
     rs.UseSdlRenderer(renderer_);
     Uint64 last = SDL_GetTicks64();
     Uint64 nextSlot = last + frameMs_;
@@ -132,6 +145,10 @@ int Application::Run(World& world, int maxFrames) {
             fpsFrames = 0;
             fpsDrawn = rs.framesDrawn();
         }
+#if defined(__GLIBC__)
+        // What smaller blocks left free in the heap goes back to the system now and then.
+        if (frames_ % 1000 == 0) malloc_trim(0);
+#endif
 
         // Sleep to the next 10 ms slot; after a long frame start counting from now.
         now = SDL_GetTicks64();

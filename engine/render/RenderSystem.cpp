@@ -185,6 +185,12 @@ void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer) {
     sdl_ = renderer;
     haveDrawn_ = false;
     if (renderer) backend_ = std::make_unique<SdlBackend>(renderer, raster_);
+    if (backend_) backend_->textures().UseDiskCache(artCacheFolder_);
+}
+
+void RenderSystem::SetArtCacheFolder(const std::string& folder) {
+    artCacheFolder_ = folder;
+    if (backend_) backend_->textures().UseDiskCache(folder);
 }
 
 bool RenderSystem::LightingActive() const { return !lights_.empty(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Vec2.h"
@@ -94,6 +95,9 @@ public:
     bool softwareRaster() const { return raster_; }
     // The SDL backend in use (null: the null backend).
     const SdlBackend* sdlBackend() const { return backend_.get(); }
+    // Rasterised art is kept in this folder between runs (see ArtDiskCache); empty, the default:
+    // nowhere. The window's owner sets the user's cache folder; tests and tools leave it empty.
+    void SetArtCacheFolder(const std::string& folder);
 
     // Colour the frame is cleared to before the world is drawn.
     Color clearColor() const { return clearColor_; }
@@ -118,6 +122,7 @@ private:
     Color clearColor_{0, 0, 0, 1};
     Color fogColor_{0.78f, 0.82f, 0.88f, 1};
     SDL_Renderer* sdl_ = nullptr;
+    std::string artCacheFolder_;
     std::unique_ptr<SdlBackend> backend_;
     bool skipUnchanged_ = true;
     bool partialRedraw_ = true;

@@ -91,11 +91,12 @@ bool SdlBackend::Prepare(const DrawItem& item, const RenderSystem& rs, PreparedI
     if (item.text.empty()) {
         const std::string& path = item.sprite.path;
         auto variant = item.material.openGray ? TextureCache::Variant::Gray : TextureCache::Variant::Normal;
+        // Every picture the item needs is asked for before any is missed (a batch queues them all).
         p.tex = textures_.Get(path, pw, ph, variant);
-        if (!p.tex) return false;
         p.coverTex = item.material.openGray ? textures_.Get(path, pw, ph) : p.tex;
         if (item.material.fogIntensity > 0)
             p.fogTex = textures_.Get(path, pw, ph, TextureCache::Variant::Silhouette);
+        if (!p.tex) return false;
     }
     if (!p.coverTex) p.coverTex = p.tex;
     float b = item.material.brightness;
@@ -147,6 +148,7 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     SDL_Renderer* renderer = painter_.renderer();
     painter_.baked().NextFrame();
     text_.NextFrame();
+    textures_.NextFrame();
     SDL_Texture* output = SDL_GetRenderTarget(renderer);
     int w = 0, h = 0;
     if (output)
@@ -163,20 +165,31 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     size_t nWorld = 0, nUi = 0;
     SDL_Rect maskedBox{}, worldBox{};
     bool anyLit = false, allLit = true;
-    for (const DrawItem& item : list.items()) {
-        std::vector<PreparedItem>& into = item.screenSpace ? ui_ : world_;
-        size_t& n = item.screenSpace ? nUi : nWorld;
-        if (into.size() <= n) into.emplace_back();
-        PreparedItem& p = into[n];
-        if (!Prepare(item, rs, p)) continue;
-        ++n;
-        if (!p.masks.empty()) Unite(maskedBox, p.bounds);
-        if (!item.screenSpace) {
-            Unite(worldBox, p.bounds);
-            anyLit = anyLit || item.receivesLight;
-            allLit = allLit && item.receivesLight;
+    auto prepareAll = [&] {
+        nWorld = nUi = 0;
+        maskedBox = worldBox = SDL_Rect{};
+        anyLit = false;
+        allLit = true;
+        for (const DrawItem& item : list.items()) {
+            std::vector<PreparedItem>& into = item.screenSpace ? ui_ : world_;
+            size_t& n = item.screenSpace ? nUi : nWorld;
+            if (into.size() <= n) into.emplace_back();
+            PreparedItem& p = into[n];
+            if (!Prepare(item, rs, p)) continue;
+            ++n;
+            if (!p.masks.empty()) Unite(maskedBox, p.bounds);
+            if (!item.screenSpace) {
+                Unite(worldBox, p.bounds);
+                anyLit = anyLit || item.receivesLight;
+                allLit = allLit && item.receivesLight;
+            }
         }
-    }
+    };
+    // Pictures this frame shows for the first time are made together (in parallel), then the
+    // items are prepared again with them.
+    textures_.BeginBatch();
+    prepareAll();
+    if (textures_.EndBatch()) prepareAll();
     masks_.BeginFrame(maskedBox);
     const std::vector<PreparedItem>& world = world_;
     SDL_Texture* out = painter_.output();
@@ -247,6 +260,7 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     painter_.EndFrame(redraw);
 
     text_.DropUnused(painter_.baked());
+    textures_.DropUnused(&painter_.baked());
     painter_.baked().DropUnused();
 }
 

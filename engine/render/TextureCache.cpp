@@ -4,10 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
+#include "engine/render/ArtDiskCache.h"
+#include "engine/render/BakeCache.h"
 
 namespace eng {
 
@@ -29,6 +34,19 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
     return c;
 }
 
+// A rasterised SVG, or null (also for an empty picture).
+SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!rw) return nullptr;
+    SDL_Surface* s = ToArgb(IMG_LoadSizedSVG_RW(rw, w > 0 && h > 0 ? w : 0, w > 0 && h > 0 ? h : 0));
+    SDL_RWclose(rw);
+    if (s && (s->w <= 0 || s->h <= 0)) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
 // Rewrites an ARGB8888 surface in place: grey by luminance, or a white silhouette.
 void Recolour(SDL_Surface* s, TextureCache::Variant v) {
     SDL_LockSurface(s);
@@ -43,16 +61,115 @@ void Recolour(SDL_Surface* s, TextureCache::Variant v) {
     }
     SDL_UnlockSurface(s);
 }
+
+constexpr int kVariants = 3;
+int Packed(int bucketW, TextureCache::Variant v) { return bucketW * 4 + static_cast<int>(v); }
+
+// A number as the rasteriser reads it: integer part, fraction, exponent, worked out in double.
+bool ParseNumber(const char*& s, double& out) {
+    const char* p = s;
+    double sign = 1.0;
+    if (*p == '+' || *p == '-') sign = *p++ == '-' ? -1.0 : 1.0;
+    bool digits = false;
+    double res = 0.0;
+    if (*p >= '0' && *p <= '9') {
+        char* end = nullptr;
+        long long whole = std::strtoll(p, &end, 10);
+        res = static_cast<double>(whole);
+        p = end;
+        digits = true;
+    }
+    if (*p == '.') {
+        ++p;
+        if (*p >= '0' && *p <= '9') {
+            char* end = nullptr;
+            long long frac = std::strtoll(p, &end, 10);
+            res += static_cast<double>(frac) / std::pow(10.0, static_cast<double>(end - p));
+            p = end;
+            digits = true;
+        }
+    }
+    if (!digits) return false;
+    if ((*p == 'e' || *p == 'E') && (p[1] == '-' || p[1] == '+' || (p[1] >= '0' && p[1] <= '9'))) {
+        char* end = nullptr;
+        long e = std::strtol(p + 1, &end, 10);
+        res *= std::pow(10.0, static_cast<double>(e));
+        p = end;
+    }
+    out = res * sign;
+    s = p;
+    return true;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A width or height: a plain number or one in "px".
+bool ParseLength(const std::string& v, float& out) {
+    const char* p = v.c_str();
+    while (IsSpace(*p)) ++p;
+    double d = 0;
+    if (!ParseNumber(p, d)) return false;
+    if (p[0] == 'p' && p[1] == 'x') p += 2;
+    while (IsSpace(*p)) ++p;
+    if (*p) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 }  // namespace
+
+void TextureCache::Job::Run(ArtDiskCache* disk) {
+    SDL_Surface* s = nullptr;
+    if (svg && bw > 0 && bh > 0) {
+        size_t size = 0;
+        void* bytes = SDL_LoadFile(FullPath(path).c_str(), &size);
+        if (bytes) {
+            digest = ArtDiskCache::Digest(bytes, size);
+            if (disk) s = disk->Load(path, bw, bh, digest);
+            fromDisk = s != nullptr;
+            if (!s) {
+                s = RasteriseSvg(bytes, size, bw, bh);
+                store = disk && s;
+            }
+            SDL_free(bytes);
+        }
+    } else {
+        s = LoadSurface(path, bw, bh);
+    }
+    if (!s) {
+        error = SDL_GetError();
+        return;
+    }
+    made[0] = s;  // the variants are made from these once every job is done
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+    StopWriter();
+}
+
+void TextureCache::StopWriter() {
+    if (!writer_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(writeMutex_);
+        stopWriter_ = true;
+    }
+    writeWake_.notify_all();
+    writer_.join();  // what is queued is written first
+    stopWriter_ = false;
+}
+
+void TextureCache::UseDiskCache(const std::string& folder) {
+    StopWriter();
+    disk_ = folder.empty() ? nullptr : std::make_unique<ArtDiskCache>(folder);
+}
 
 void TextureCache::Clear() {
-    for (auto& [key, tex] : textures_)
-        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [key, e] : textures_)
+        if (e.tex) SDL_DestroyTexture(e.tex);
     textures_.clear();
+    bytes_ = 0;
 }
 
 int TextureCache::Bucket(float pixels) {
@@ -64,21 +181,24 @@ int TextureCache::Bucket(float pixels) {
 
 SDL_Surface* TextureCache::LoadSurface(const std::string& path, int w, int h) {
     std::string full = FullPath(path);
+    if (IsSvg(path)) {
+        size_t size = 0;
+        void* bytes = SDL_LoadFile(full.c_str(), &size);
+        if (!bytes) return nullptr;
+        SDL_Surface* s = RasteriseSvg(bytes, size, w, h);
+        SDL_free(bytes);
+        return s;
+    }
     SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
     if (!rw) return nullptr;
-    SDL_Surface* s = nullptr;
-    if (IsSvg(path))
-        s = IMG_LoadSizedSVG_RW(rw, w > 0 && h > 0 ? w : 0, w > 0 && h > 0 ? h : 0);
-    else
-        s = IMG_Load_RW(rw, 0);
+    SDL_Surface* s = ToArgb(IMG_Load_RW(rw, 0));
     SDL_RWclose(rw);
-    s = ToArgb(s);
     if (s && (s->w <= 0 || s->h <= 0)) {
         SDL_FreeSurface(s);
         return nullptr;
     }
     // A PNG asked for at another size is scaled here, so every variant has the asked size.
-    if (s && !IsSvg(path) && w > 0 && h > 0 && (s->w != w || s->h != h)) {
+    if (s && w > 0 && h > 0 && (s->w != w || s->h != h)) {
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (scaled) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
@@ -90,18 +210,90 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& path, int w, int h) {
     return s;
 }
 
+bool TextureCache::SvgHeaderSize(const std::string& text, float& w, float& h) {
+    size_t at = 0;
+    for (;;) {
+        at = text.find("<svg", at);
+        if (at == std::string::npos) return false;
+        char next = at + 4 < text.size() ? text[at + 4] : '\0';
+        if (IsSpace(next) || next == '>' || next == '/') break;
+        at += 4;
+    }
+    size_t end = text.find('>', at);
+    if (end == std::string::npos) return false;
+    bool hasW = false, hasH = false, hasView = false;
+    float width = 0, height = 0, viewW = 0, viewH = 0;
+    size_t i = at + 4;
+    while (i < end) {
+        while (i < end && IsSpace(text[i])) ++i;
+        size_t nameStart = i;
+        while (i < end && !IsSpace(text[i]) && text[i] != '=' && text[i] != '/') ++i;
+        std::string name = text.substr(nameStart, i - nameStart);
+        while (i < end && IsSpace(text[i])) ++i;
+        if (i >= end || text[i] != '=') {
+            if (name.empty()) ++i;  // a stray '/' before the end
+            continue;
+        }
+        ++i;
+        while (i < end && IsSpace(text[i])) ++i;
+        if (i >= end || (text[i] != '"' && text[i] != '\'')) return false;
+        char quote = text[i++];
+        size_t close = text.find(quote, i);
+        if (close == std::string::npos || close > end) return false;
+        std::string value = text.substr(i, close - i);
+        i = close + 1;
+        if (name == "width") {
+            if (!ParseLength(value, width)) return false;
+            hasW = true;
+        } else if (name == "height") {
+            if (!ParseLength(value, height)) return false;
+            hasH = true;
+        } else if (name == "viewBox") {
+            const char* p = value.c_str();
+            double v[4];
+            for (double& d : v) {
+                while (IsSpace(*p) || *p == ',') ++p;
+                if (!ParseNumber(p, d)) return false;
+            }
+            viewW = static_cast<float>(v[2]);
+            viewH = static_cast<float>(v[3]);
+            hasView = true;
+        }
+    }
+    if ((!hasW || !hasH) && !hasView) return false;
+    w = hasW ? width : viewW;
+    h = hasH ? height : viewH;
+    return w > 0 && h > 0;
+}
+
 Vec2 TextureCache::NaturalSize(const std::string& path) {
     auto it = natural_.find(path);
     if (it != natural_.end()) return it->second;
     Vec2 size{};
     if (!failed_.count(path)) {
-        if (SDL_Surface* s = LoadSurface(path, 0, 0)) {
-            float unit = IsSvg(path) ? 100.0f : 90.0f;
-            size = {s->w / unit, s->h / unit};
-            SDL_FreeSurface(s);
-        } else {
-            failed_.insert(path);
-            Log::Warning("art not loaded: " + path + " (" + SDL_GetError() + ")");
+        bool known = false;
+        if (IsSvg(path)) {
+            size_t n = 0;
+            if (char* bytes = static_cast<char*>(SDL_LoadFile(FullPath(path).c_str(), &n))) {
+                // The root element comes first; a few kilobytes hold it.
+                std::string head(bytes, std::min<size_t>(n, 4096));
+                SDL_free(bytes);
+                float w = 0, h = 0;
+                if (SvgHeaderSize(head, w, h)) {
+                    size = {std::ceil(w) / 100.0f, std::ceil(h) / 100.0f};
+                    known = true;
+                }
+            }
+        }
+        if (!known) {
+            if (SDL_Surface* s = LoadSurface(path, 0, 0)) {
+                float unit = IsSvg(path) ? 100.0f : 90.0f;
+                size = {s->w / unit, s->h / unit};
+                SDL_FreeSurface(s);
+            } else {
+                failed_.insert(path);
+                Log::Warning("art not loaded: " + path + " (" + SDL_GetError() + ")");
+            }
         }
     }
     natural_[path] = size;
@@ -116,24 +308,200 @@ SDL_Texture* TextureCache::Get(const std::string& path, float pixelW, float pixe
         bw = Bucket(std::fabs(pixelW));
         bh = Bucket(std::fabs(pixelH));
     }
-    auto key = std::make_tuple(path, bw * 4 + static_cast<int>(v), bh);
+    Key key{path, Packed(bw, v), bh};
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.tex;
+    }
+    Queue(path, bw, bh, v);
+    if (batch_) return nullptr;
+    Finish();
+    it = textures_.find(key);
+    return it != textures_.end() ? it->second.tex : nullptr;
+}
 
-    SDL_Surface* s = LoadSurface(path, bw, bh);
-    SDL_Texture* tex = nullptr;
+void TextureCache::BeginBatch() { batch_ = true; }
+
+bool TextureCache::EndBatch() {
+    batch_ = false;
+    if (jobs_.empty()) return false;
+    Finish();
+    return true;
+}
+
+void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v) {
+    for (Job& j : jobs_)
+        if (j.path == path && j.bw == bw && j.bh == bh) {
+            j.variants |= 1u << static_cast<int>(v);  // read by this thread only, once all is made
+            return;
+        }
+    if (jobs_.empty()) batchStart_ = SDL_GetPerformanceCounter();
+    {
+        std::lock_guard<std::mutex> lock(poolMutex_);
+        jobs_.emplace_back();
+        Job& j = jobs_.back();
+        j.path = path;
+        j.bw = bw;
+        j.bh = bh;
+        j.svg = IsSvg(path);
+        j.variants = 1u << static_cast<int>(v);
+        if (j.svg) ++svgJobs_;
+    }
+    poolWake_.notify_one();
+    // In a batch, SVGs start at once on helper threads (as many as there are pictures, up to the
+    // cores), while the frame goes on asking for the rest.
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    if (batch_ && helpers_.size() < std::min<size_t>({svgJobs_, cores, 16}))
+        helpers_.emplace_back([this] { Work(false); });
+}
+
+void TextureCache::Work(bool caller) {
+    std::unique_lock<std::mutex> lock(poolMutex_);
+    for (;;) {
+        while (nextJob_ < jobs_.size() && !jobs_[nextJob_].svg) ++nextJob_;
+        if (nextJob_ < jobs_.size()) {
+            Job& job = jobs_[nextJob_++];
+            lock.unlock();
+            job.Run(disk_.get());
+            lock.lock();
+            continue;
+        }
+        // Nothing left: a helper waits for more until the batch is closed; the caller is done.
+        if (caller || closing_) return;
+        poolWake_.wait(lock);
+    }
+}
+
+void TextureCache::Finish() {
+    {
+        std::lock_guard<std::mutex> lock(poolMutex_);
+        closing_ = true;
+    }
+    poolWake_.notify_all();
+    Work(true);
+    for (std::thread& t : helpers_) t.join();
+    const size_t threads = helpers_.size() + 1;
+    helpers_.clear();
+    // PNGs (the image library's decoders set themselves up on first use) on this thread only.
+    for (Job& j : jobs_)
+        if (!j.svg) j.Run(nullptr);
+
+    size_t diskHits = 0, made = 0;
+    for (Job& j : jobs_) {
+        if (!j.made[0]) {
+            failed_.insert(j.path);
+            Log::Warning("art not loaded: " + j.path + " (" + j.error + ")");
+            for (int v = 0; v < kVariants; ++v)
+                if (j.variants & (1u << v))
+                    textures_[{j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}] = {};
+            continue;
+        }
+        ++made;
+        if (j.fromDisk) ++diskHits;
+        for (int v = 0; v < kVariants; ++v) {
+            if (!(j.variants & (1u << v))) continue;
+            SDL_Surface* s = j.made[0];
+            if (v != 0) {
+                s = SDL_DuplicateSurface(j.made[0]);
+                if (s) Recolour(s, static_cast<Variant>(v));
+            }
+            File({j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}, s);
+            if (s && v != 0) SDL_FreeSurface(s);
+        }
+        // The plain pixels go to the disk cache after this frame.
+        if (j.store)
+            WriteLater(j.path, j.bw, j.bh, j.digest, j.made[0]);
+        else
+            SDL_FreeSurface(j.made[0]);
+    }
+    fromDisk_ += diskHits;
+    rasterised_ += made - diskHits;
+    {
+        std::lock_guard<std::mutex> lock(poolMutex_);
+        jobs_.clear();
+        nextJob_ = 0;
+        svgJobs_ = 0;
+        closing_ = false;
+    }
+    if (made >= 8) {
+        double ms = (SDL_GetPerformanceCounter() - batchStart_) * 1000.0 / SDL_GetPerformanceFrequency();
+        Log::Debug("art: " + std::to_string(made) + " pictures made (" + std::to_string(diskHits) +
+                   " from the disk cache) on " + std::to_string(threads) + " threads in " +
+                   std::to_string(static_cast<int>(ms + 0.5)) + " ms");
+    }
+}
+
+void TextureCache::File(const Key& key, SDL_Surface* s) {
+    Entry e;
+    e.lastFrame = frame_;
     if (s) {
-        if (v != Variant::Normal) Recolour(s, v);
-        tex = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        e.tex = SDL_CreateTextureFromSurface(renderer_, s);
+        if (e.tex) {
+            SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+            e.bytes = static_cast<size_t>(s->w) * s->h * 4;
+        }
     }
-    if (!tex) {
-        failed_.insert(path);
-        Log::Warning("art not loaded: " + path + " (" + SDL_GetError() + ")");
+    if (!e.tex) {
+        failed_.insert(std::get<0>(key));
+        Log::Warning("art not loaded: " + std::get<0>(key) + " (" + SDL_GetError() + ")");
     }
-    textures_[key] = tex;
-    return tex;
+    auto [it, added] = textures_.try_emplace(key, e);
+    if (!added) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        bytes_ -= it->second.bytes;
+        it->second = e;
+    }
+    bytes_ += e.bytes;
+}
+
+void TextureCache::Drop(std::map<Key, Entry>::iterator it, BakeCache* baked) {
+    if (it->second.tex) {
+        if (baked) baked->DropSource(it->second.tex);
+        SDL_DestroyTexture(it->second.tex);
+    }
+    bytes_ -= it->second.bytes;
+    textures_.erase(it);
+}
+
+void TextureCache::DropUnused(BakeCache* baked) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto here = it++;
+        if (here->second.tex && frame_ - here->second.lastFrame > kForgetFrames) Drop(here, baked);
+    }
+    if (bytes_ <= kBudget) return;
+    std::vector<std::map<Key, Entry>::iterator> old;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+        if (it->second.tex && it->second.lastFrame != frame_) old.push_back(it);
+    std::sort(old.begin(), old.end(),
+              [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (auto it : old) {
+        if (bytes_ <= kBudget) break;
+        Drop(it, baked);
+    }
+}
+
+void TextureCache::WriteLater(const std::string& path, int w, int h, uint64_t digest, SDL_Surface* s) {
+    {
+        std::lock_guard<std::mutex> lock(writeMutex_);
+        writes_.push_back({path, w, h, digest, s});
+        if (!writer_.joinable()) writer_ = std::thread([this] { Writer(); });
+    }
+    writeWake_.notify_one();
+}
+
+void TextureCache::Writer() {
+    std::unique_lock<std::mutex> lock(writeMutex_);
+    for (;;) {
+        writeWake_.wait(lock, [this] { return stopWriter_ || !writes_.empty(); });
+        if (writes_.empty()) return;  // stopping, and all is written
+        Write w = std::move(writes_.front());
+        writes_.pop_front();
+        lock.unlock();
+        disk_->Store(w.path, w.w, w.h, w.digest, w.surface);
+        SDL_FreeSurface(w.surface);
+        lock.lock();
+    }
 }
 
 }  // namespace eng

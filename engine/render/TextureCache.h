@@ -1,8 +1,15 @@
 #pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/base/Vec2.h"
 
@@ -12,39 +19,138 @@ struct SDL_Surface;
 
 namespace eng {
 
+class ArtDiskCache;
+class BakeCache;
+
 // Textures of the art for one SDL renderer. SVGs are rasterised at about the pixel size they are
 // shown at, rounded up to a size bucket (steps of 25 %), so a sprite stays crisp at any window
 // size without re-rasterising for every small change of scale; PNGs are loaded as they are.
 // Paths are relative to the assets folder, or absolute. A missing or broken file is logged once
 // and then drawn as nothing.
+//
+// A frame's new pictures are made together: between BeginBatch and EndBatch a picture that is not
+// in memory is queued (Get answers null), and EndBatch makes them all, on several threads, the
+// largest first, each read from the disk cache when it holds it (see ArtDiskCache) and rasterised
+// otherwise; the caller then asks again. The grey and silhouette variants are made from the same
+// pixels. What the textures hold is kept within kBudget: past it, at the end of a frame, the
+// pictures used longest ago that this frame did not use go; a picture unused for kForgetFrames
+// drawn frames goes whatever the total.
 class TextureCache {
 public:
     enum class Variant { Normal, Gray, Silhouette };  // Gray: "_OpenGray"; Silhouette: white shape
+
+    static constexpr size_t kBudget = 48u << 20;  // bytes of texture pixels (4 a pixel)
+    static constexpr unsigned long kForgetFrames = 1000;
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Texture for the picture shown about pixelW x pixelH on screen; null when it cannot be loaded.
+    // Texture for the picture shown about pixelW x pixelH on screen; null when it cannot be loaded
+    // (or, in a batch, when it is queued).
     SDL_Texture* Get(const std::string& path, float pixelW, float pixelH, Variant v = Variant::Normal);
     // The picture's own size in world units (SVG: 100 user units a unit; PNG: 90 pixels a unit);
-    // zero when it cannot be loaded.
+    // zero when it cannot be loaded. An SVG's is read from its root element's width and height
+    // (else its viewBox), as the rasteriser reads them; only other forms are rasterised to learn it.
     Vec2 NaturalSize(const std::string& path);
+
+    void BeginBatch();
+    // Makes what the batch queued; true when it queued anything.
+    bool EndBatch();
+
+    // Rasterised pictures are also kept in (and read from) this folder; empty: none. Pictures
+    // made before are written to the folder they were made for.
+    void UseDiskCache(const std::string& folder);
+
+    // A frame begins: what is used from now on counts as used in it.
+    void NextFrame() { ++frame_; }
+    // At the end of a frame: keeps the textures within the budget (see above). Pictures baked from
+    // a texture that goes are let go of in baked (when given).
+    void DropUnused(BakeCache* baked = nullptr);
     // Drops every texture (the window size changed, or the renderer goes away).
     void Clear();
     size_t size() const { return textures_.size(); }
+    size_t bytes() const { return bytes_; }
+    // Pictures (one for each picture and size, with its variants) made so far: read from the disk
+    // cache, and rasterised (or decoded).
+    size_t madeFromDisk() const { return fromDisk_; }
+    size_t madeByRasterising() const { return rasterised_; }
 
     // Decodes a file to a new ARGB8888 surface (SVG rasterised at w x h when both > 0, else at
     // its own size); null on failure. Needs no renderer.
     static SDL_Surface* LoadSurface(const std::string& path, int w, int h);
     static int Bucket(float pixels);
+    // The width and height an SVG's text gives its root element (in pixels, as the rasteriser
+    // reads them at 96 dpi): width/height (plain numbers or "px"), else the viewBox's. False when
+    // it says otherwise (other units, no size at all, not an SVG).
+    static bool SvgHeaderSize(const std::string& text, float& w, float& h);
 
 private:
+    struct Entry {
+        SDL_Texture* tex = nullptr;
+        size_t bytes = 0;
+        unsigned long lastFrame = 0;
+    };
+    using Key = std::tuple<std::string, int, int>;  // path, bucket width * 4 + variant, bucket height
+    // One picture at one size to make; the variants asked of it are made from its plain pixels.
+    struct Job {
+        std::string path;
+        int bw = 0, bh = 0;
+        bool svg = false;
+        unsigned variants = 0;      // a bit for each Variant asked for (read once the job is done)
+        SDL_Surface* made[1] = {};  // the plain pixels
+        std::string error;
+        uint64_t digest = 0;  // of the SVG's bytes
+        bool fromDisk = false;
+        bool store = false;  // rasterised with a disk cache in use: written to it later
+        // Reads the pixels from the disk cache, else rasterises (or decodes) them.
+        void Run(ArtDiskCache* disk);
+    };
+
+    // Adds a picture to make (in a batch, starting a helper thread for an SVG).
+    void Queue(const std::string& path, int bw, int bh, Variant v);
+    // Runs queued SVG jobs; a helper waits for more until the batch closes, the caller leaves
+    // once none is left.
+    void Work(bool caller);
+    // Makes what is queued (helping, then waiting for the helpers) and files the textures.
+    void Finish();
+    void File(const Key& key, SDL_Surface* s);
+    void Drop(std::map<Key, Entry>::iterator it, BakeCache* baked);
+    // Writes rasterised pictures to the disk cache after the frame that needed them.
+    void WriteLater(const std::string& path, int w, int h, uint64_t digest, SDL_Surface* s);
+    void Writer();
+    void StopWriter();
+
     SDL_Renderer* renderer_;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+    std::map<Key, Entry> textures_;
     std::map<std::string, Vec2> natural_;
     std::set<std::string> failed_;
+    bool batch_ = false;
+    std::deque<Job> jobs_;  // queued pictures; a deque, so helpers hold on to theirs as more come
+    std::mutex poolMutex_;  // guards jobs_ (its length), nextJob_, svgJobs_ and closing_
+    std::condition_variable poolWake_;
+    size_t nextJob_ = 0;
+    size_t svgJobs_ = 0;
+    bool closing_ = false;  // the batch is being finished: helpers leave once nothing is left
+    std::vector<std::thread> helpers_;
+    uint64_t batchStart_ = 0;
+    unsigned long frame_ = 0;
+    size_t bytes_ = 0;
+    size_t fromDisk_ = 0, rasterised_ = 0;
+
+    std::unique_ptr<ArtDiskCache> disk_;
+    struct Write {
+        std::string path;
+        int w, h;
+        uint64_t digest;
+        SDL_Surface* surface;
+    };
+    std::mutex writeMutex_;
+    std::condition_variable writeWake_;
+    std::deque<Write> writes_;
+    bool stopWriter_ = false;
+    std::thread writer_;
 };
 
 }  // namespace eng

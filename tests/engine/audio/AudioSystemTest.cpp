@@ -108,6 +108,33 @@ TEST(AudioSystem, DummyDriverPlaysAChannelToItsEnd) {
     ExpectClockBehaviour(h);
 }
 
+TEST(AudioSystem, ATuneNoVoicePlaysIsLetGoAndMadeAgainWhenPlayed) {
+    test::Harness h;
+    auto& audio = h.world().Service<AudioSystem>();
+    ASSERT_TRUE(audio.Open({"dummy"}));
+    eng::VoiceId tune = audio.StartVoice("LawnDayTune", 1.0f, true);
+    eng::VoiceId tap = audio.StartVoice("Tap", 1.0f, false);
+    const eng::AudioClip* clip = audio.clips().Get("LawnDayTune");
+    const float len = clip->length();
+    ASSERT_GE(clip->bytes(), AudioSystem::kReleaseBytes);
+    EXPECT_TRUE(clip->samples().empty()) << "only the device's copy is kept";
+    const size_t cached = audio.clips().cachedCount();
+    // A second voice of the tune keeps it while the first stops.
+    eng::VoiceId again = audio.StartVoice("LawnDayTune", 1.0f, true);
+    audio.StopVoice(tune);
+    EXPECT_EQ(audio.clips().cachedCount(), cached);
+    audio.StopVoice(again);
+    EXPECT_EQ(audio.clips().cachedCount(), cached - 1) << "the tune is let go";
+    audio.StopVoice(tap);
+    EXPECT_EQ(audio.clips().cachedCount(), cached - 1) << "a short sound stays";
+    // Played again, it is made again, the same.
+    eng::VoiceId back = audio.StartVoice("LawnDayTune", 1.0f, true);
+    ASSERT_GE(audio.VoiceChannel(back), 0);
+    EXPECT_FLOAT_EQ(audio.clips().Get("LawnDayTune")->length(), len);
+    h.StepSeconds(0.2f);
+    EXPECT_EQ(audio.voiceCount(), 1u);
+}
+
 TEST(AudioSystem, DiskDriverWritesAudibleSamples) {
     test::Harness h;
     auto file = h.dataDir() / "out.raw";

@@ -1,0 +1,352 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/AssetPath.h"
+#include "engine/render/ArtDiskCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A picture with curves and soft edges, so that any change of the rasteriser's work shows.
+const char* kArt = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">
+<ellipse cx="70" cy="60" rx="60" ry="45" fill="#3a9b3c"/>
+<path d="M110 100 Q150 10 190 100 Z" fill="#d04020" fill-opacity="0.7"/>
+</svg>)";
+
+class ArtCacheTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("lawn-artcache-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "art");
+        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+        fs::remove_all(dir);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::string path = (dir / "art" / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string Folder() const { return (dir / "cache").string(); }
+};
+
+std::vector<uint32_t> Pixels(const SDL_Surface* s) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
+}
+
+// What a texture shows: copied 1:1 onto a cleared target of its size, with that size.
+std::vector<uint32_t> Shown(SDL_Renderer* r, SDL_Texture* tex) {
+    if (!tex) return {};
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawColor(r, 10, 20, 30, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, tex, nullptr, nullptr);
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(target);
+    out.push_back(static_cast<uint32_t>(w));
+    out.push_back(static_cast<uint32_t>(h));
+    return out;
+}
+
+uint64_t FileDigest(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return eng::ArtDiskCache::Digest(bytes.data(), bytes.size());
+}
+
+TEST_F(ArtCacheTest, AnEntryGivesBackTheRasterisedPixelsAndADamagedOrStaleOneNothing) {
+    const std::string art = Write("leaf.svg", kArt);
+    SDL_Surface* made = eng::TextureCache::LoadSurface(art, 90, 60);
+    ASSERT_NE(made, nullptr);
+    const uint64_t digest = FileDigest(art);
+    const std::string entry = eng::ArtDiskCache(Folder()).EntryPath(art, 90, 60);
+    std::string good;
+    {
+        eng::ArtDiskCache cache(Folder());
+        cache.Store(art, 90, 60, digest, made);
+        std::ifstream in(entry, std::ios::binary);
+        good.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(good.size(), size_t(90 * 54 * 4));
+        SDL_Surface* back = cache.Load(art, 90, 60, digest);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->w, made->w);
+        EXPECT_EQ(back->h, made->h);
+        EXPECT_EQ(Pixels(back), Pixels(made));
+        SDL_FreeSurface(back);
+    }
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        uint64_t digest;
+        const char* path;
+    };
+    const std::string other = (dir / "art" / "other.svg").string();
+    const std::vector<Case> cases = {
+        {"cut short", [](std::string& b) { b.resize(b.size() - 7); }, digest, nullptr},
+        {"a pixel changed", [](std::string& b) { b[b.size() - 100] ^= 0x10; }, digest, nullptr},
+        {"the header garbled", [](std::string& b) { b[2] = 'x'; }, digest, nullptr},
+        {"the size garbled", [](std::string& b) { b[20] ^= 1; }, digest, nullptr},
+        {"one byte too many", [](std::string& b) { b.push_back('\0'); }, digest, nullptr},
+        {"the SVG changed since", [](std::string&) {}, digest ^ 1, nullptr},
+        {"another picture's entry", [](std::string&) {}, digest, "other"},
+        {"empty", [](std::string& b) { b.clear(); }, digest, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        c.damage(bytes);
+        eng::ArtDiskCache cache(Folder());
+        const std::string asked = c.path ? other : art;
+        std::ofstream(cache.EntryPath(asked, 90, 60), std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_EQ(cache.Load(asked, 90, 60, c.digest), nullptr);
+        fs::remove(cache.EntryPath(asked, 90, 60));
+    }
+    SDL_FreeSurface(made);
+}
+
+TEST_F(ArtCacheTest, LaterCachesReadThePicturesAndMakeDamagedOrStaleOnesAgain) {
+    const std::string art = Write("leaf.svg", kArt);
+    std::vector<uint32_t> first, grey;
+    {
+        eng::TextureCache cache(renderer);
+        cache.UseDiskCache(Folder());
+        SDL_Texture* t = cache.Get(art, 150, 90);
+        ASSERT_NE(t, nullptr);
+        first = Shown(renderer, t);
+        grey = Shown(renderer, cache.Get(art, 150, 90, eng::TextureCache::Variant::Gray));
+        EXPECT_EQ(cache.madeByRasterising(), 2u);  // the grey variant is a picture of its own
+        EXPECT_EQ(cache.madeFromDisk(), 0u);
+    }  // written by now
+    {
+        // Pixel for pixel what a cache without a folder makes.
+        eng::TextureCache plain(renderer);
+        EXPECT_EQ(Shown(renderer, plain.Get(art, 150, 90)), first);
+        EXPECT_EQ(Shown(renderer, plain.Get(art, 150, 90, eng::TextureCache::Variant::Gray)), grey);
+    }
+    {
+        eng::TextureCache cache(renderer);
+        cache.UseDiskCache(Folder());
+        EXPECT_EQ(Shown(renderer, cache.Get(art, 150, 90)), first);
+        EXPECT_EQ(Shown(renderer, cache.Get(art, 150, 90, eng::TextureCache::Variant::Gray)), grey);
+        EXPECT_EQ(cache.madeFromDisk(), 2u);
+        EXPECT_EQ(cache.madeByRasterising(), 0u);
+    }
+    // A damaged entry is ignored, the picture rasterised and the entry written anew.
+    const std::string entry = eng::ArtDiskCache(Folder()).EntryPath(art, eng::TextureCache::Bucket(150),
+                                                                    eng::TextureCache::Bucket(90));
+    ASSERT_TRUE(fs::exists(entry));
+    {
+        std::fstream f(entry, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(-40, std::ios::end);
+        f.put('\x5a');
+    }
+    {
+        eng::TextureCache cache(renderer);
+        cache.UseDiskCache(Folder());
+        EXPECT_EQ(Shown(renderer, cache.Get(art, 150, 90)), first);
+        EXPECT_EQ(cache.madeByRasterising(), 1u);
+    }
+    {
+        eng::TextureCache cache(renderer);
+        cache.UseDiskCache(Folder());
+        EXPECT_EQ(Shown(renderer, cache.Get(art, 150, 90)), first);
+        EXPECT_EQ(cache.madeFromDisk(), 1u);
+    }
+    // New art under the same name: the old entry is stale, the new picture is drawn and kept.
+    std::string recoloured = kArt;
+    recoloured.replace(recoloured.find("#3a9b3c"), 7, "#2050c0");
+    Write("leaf.svg", recoloured);
+    std::vector<uint32_t> second;
+    {
+        eng::TextureCache cache(renderer);
+        cache.UseDiskCache(Folder());
+        second = Shown(renderer, cache.Get(art, 150, 90));
+        EXPECT_EQ(cache.madeByRasterising(), 1u);
+    }
+    EXPECT_NE(second, first);
+    eng::TextureCache plain(renderer);
+    EXPECT_EQ(Shown(renderer, plain.Get(art, 150, 90)), second);
+    {
+        eng::TextureCache cache(renderer);
+        cache.UseDiskCache(Folder());
+        EXPECT_EQ(Shown(renderer, cache.Get(art, 150, 90)), second);
+        EXPECT_EQ(cache.madeFromDisk(), 1u);
+    }
+}
+
+TEST_F(ArtCacheTest, TheFolderIsKeptWithinItsLimitDroppingWhatWasUsedLongestAgo) {
+    const std::string art = Write("leaf.svg", kArt);
+    SDL_Surface* made = eng::TextureCache::LoadSurface(art, 100, 60);  // some 24 KB an entry
+    ASSERT_NE(made, nullptr);
+    const uint64_t digest = FileDigest(art);
+    eng::ArtDiskCache cache(Folder(), 100 * 1024);
+    std::vector<std::string> entries;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = art + "#" + std::to_string(i);
+        cache.Store(name, 100, 60, digest, made);
+        entries.push_back(cache.EntryPath(name, 100, 60));
+        // Older and older write times would need a clock; the first entry is used again instead.
+        if (i > 0) {
+            SDL_Surface* again = cache.Load(art + "#0", 100, 60, digest);
+            ASSERT_NE(again, nullptr) << i;
+            SDL_FreeSurface(again);
+        }
+        SDL_Delay(25);  // file times well apart
+    }
+    uintmax_t total = 0;
+    for (const auto& e : fs::directory_iterator(Folder())) total += e.file_size();
+    EXPECT_LE(total, 100u * 1024u);
+    EXPECT_TRUE(fs::exists(entries[0])) << "the entry used most recently stays";
+    EXPECT_TRUE(fs::exists(entries[7]));
+    EXPECT_FALSE(fs::exists(entries[1])) << "the entry used longest ago goes";
+    SDL_FreeSurface(made);
+}
+
+TEST_F(ArtCacheTest, ABatchMakesWhatSingleCallsMakeAllAtOnce) {
+    std::vector<std::string> art;
+    for (int i = 0; i < 6; ++i) {
+        std::string text = kArt;
+        text.replace(text.find("60\" ry"), 2, std::to_string(40 + i * 5));
+        art.push_back(Write("leaf" + std::to_string(i) + ".svg", text));
+    }
+    using V = eng::TextureCache::Variant;
+    eng::TextureCache one(renderer), all(renderer);
+    all.BeginBatch();
+    for (size_t i = 0; i < art.size(); ++i) {
+        EXPECT_EQ(all.Get(art[i], 100 + 30 * i, 70), nullptr);
+        if (i == 2) {
+            EXPECT_EQ(all.Get(art[i], 100 + 30 * i, 70, V::Silhouette), nullptr);
+        }
+        if (i == 4) {
+            EXPECT_EQ(all.Get(art[i], 100 + 30 * i, 70, V::Gray), nullptr);
+        }
+    }
+    EXPECT_EQ(all.Get(art[0], 100, 70), nullptr) << "asked twice, queued once";
+    EXPECT_EQ(all.Get("art/missing.svg", 50, 50), nullptr);
+    EXPECT_TRUE(all.EndBatch());
+    EXPECT_FALSE(all.EndBatch()) << "nothing left";
+    EXPECT_EQ(all.madeByRasterising(), 6u);
+    for (size_t i = 0; i < art.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Shown(renderer, all.Get(art[i], 100 + 30 * i, 70)),
+                  Shown(renderer, one.Get(art[i], 100 + 30 * i, 70)));
+    }
+    EXPECT_EQ(Shown(renderer, all.Get(art[2], 160, 70, V::Silhouette)),
+              Shown(renderer, one.Get(art[2], 160, 70, V::Silhouette)));
+    EXPECT_EQ(Shown(renderer, all.Get(art[4], 220, 70, V::Gray)),
+              Shown(renderer, one.Get(art[4], 220, 70, V::Gray)));
+    EXPECT_EQ(all.Get("art/missing.svg", 50, 50), nullptr);
+    EXPECT_EQ(all.madeByRasterising(), 6u) << "all made in the batch";
+}
+
+TEST_F(ArtCacheTest, TexturesStayWithinTheBudgetButNeverLoseWhatTheFrameUses) {
+    // 2048-pixel buckets: about 10 MB a picture (the rasteriser keeps the 5:3 shape).
+    std::vector<std::string> big;
+    for (int i = 0; i < 8; ++i) big.push_back(Write("big" + std::to_string(i) + ".svg", kArt));
+    eng::TextureCache cache(renderer);
+    for (int i = 0; i < 8; ++i) {
+        cache.NextFrame();
+        ASSERT_NE(cache.Get(big[i], 2000, 1200), nullptr);
+        ASSERT_NE(cache.Get(big[0], 2000, 1200), nullptr);  // in use every frame
+        cache.DropUnused();
+        EXPECT_LE(cache.bytes(), eng::TextureCache::kBudget);
+    }
+    const size_t made = cache.madeByRasterising();
+    EXPECT_EQ(made, 8u);
+    cache.NextFrame();
+    ASSERT_NE(cache.Get(big[0], 2000, 1200), nullptr);
+    ASSERT_NE(cache.Get(big[7], 2000, 1200), nullptr);
+    EXPECT_EQ(cache.madeByRasterising(), made) << "the picture in use and the newest are kept";
+    ASSERT_NE(cache.Get(big[1], 2000, 1200), nullptr);
+    EXPECT_EQ(cache.madeByRasterising(), made + 1) << "the oldest was let go";
+    // What no frame uses for a while goes, whatever the total.
+    for (unsigned long f = 0; f <= eng::TextureCache::kForgetFrames + 1; ++f) {
+        cache.NextFrame();
+        cache.Get(big[0], 2000, 1200);
+        cache.DropUnused();
+    }
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST(SvgHeaderSize, TheHeaderGivesTheSizeTheRasteriserMakes) {
+    const fs::path dir = fs::temp_directory_path() / ("lawn-svgsize-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 130">)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 250.5 99.25">)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-10,-20,120,80">)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="300" height="150">)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="64px" height="48px" viewBox="0 0 32 24">)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="170" viewBox="0 0 340 100">)", true},
+        {"<?xml version=\"1.0\"?>\n<!-- a note -->\n<svg\n  viewBox='0 0 90 45'\n  "
+         "xmlns='http://www.w3.org/2000/svg'>",
+         true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="10mm">)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg">)", false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        const std::string text =
+            std::string(cases[i].first) +
+            "\n<rect x=\"5\" y=\"5\" width=\"60\" height=\"30\" fill=\"#335577\"/>\n</svg>\n";
+        float w = 0, h = 0;
+        EXPECT_EQ(eng::TextureCache::SvgHeaderSize(text, w, h), cases[i].second);
+        const std::string path = (dir / ("s" + std::to_string(i) + ".svg")).string();
+        std::ofstream(path) << text;
+        SDL_Surface* s = eng::TextureCache::LoadSurface(path, 0, 0);
+        ASSERT_NE(s, nullptr);
+        // The natural size (header or, failing it, rasterised) is the rasterised one.
+        eng::Vec2 n = eng::TextureCache(nullptr).NaturalSize(path);
+        EXPECT_FLOAT_EQ(n.x * 100.0f, static_cast<float>(s->w));
+        EXPECT_FLOAT_EQ(n.y * 100.0f, static_cast<float>(s->h));
+        SDL_FreeSurface(s);
+    }
+    fs::remove_all(dir);
+    // Every picture of the game says its size in its header, so none is rasterised to learn it.
+    int pictures = 0;
+    for (const auto& e : fs::recursive_directory_iterator(eng::AssetRoot() / "art")) {
+        if (e.path().extension() != ".svg") continue;
+        std::ifstream in(e.path());
+        std::string head(4096, '\0');
+        in.read(head.data(), head.size());
+        head.resize(in.gcount());
+        float w = 0, h = 0;
+        EXPECT_TRUE(eng::TextureCache::SvgHeaderSize(head, w, h)) << e.path();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 500);
+}
+
+}  // namespace
