@@ -260,11 +260,7 @@ void ZombieBase::Init(int lineNum, int orderNum, eng::Vec2 pos, bool IsFirst) {
     if (isIcetrap) UnIce();
     FrozenLevel(0);
     if (isButter) UnButter();
-    if (isDizzy) {
-        StopRoutine(dizzyRoutine);
-        dizzyTime = 0;
-        UnDizzy();
-    }
+    if (isDizzy) EndDizzy();
     ResetSpeedRate();
 
     // 14.

@@ -496,7 +496,8 @@ private:
                  int& current, const ZombiePart& renderer);
     void FullStage(const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
                    const ZombiePart& renderer);
-    void EndHeld();  // runs what was put off while the zombie was held
+    void EndHeld();   // runs what was put off while the zombie was held
+    void EndDizzy();  // stops a running dizzy countdown and ends the dizziness
     void YuckEnd();
     void FinishYuck();
     void ReturnToPool();
