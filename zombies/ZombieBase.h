@@ -519,6 +519,7 @@ private:
     bool partsFound_ = false;
     // The cached row: which class entry, sub-kind and table load it was found for.
     mutable const ZombieStats* statsRow_ = nullptr;
+    mutable const ZombieStatTable* statsTable_ = nullptr;
     mutable const void* statsEntry_ = nullptr;
     mutable bool statsEntryFound_ = false;
     mutable int statsSub_ = 0;
