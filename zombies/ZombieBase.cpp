@@ -53,9 +53,10 @@ const ZombieStats& ZombieBase::Stats() const {
     }
     const auto* entry = static_cast<const zombiereg::Entry*>(statsEntry_);
     const int sub = entry && entry->subKind ? entry->subKind(*this) : 0;
-    const uint32_t gen = ZombieStatTable::Generation();
+    if (!statsTable_) statsTable_ = &ZombieStatTable::In(world());
+    const ZombieStatTable& table = *statsTable_;
+    const uint32_t gen = table.Generation();
     if (!statsRow_ || sub != statsSub_ || gen != statsGen_) {
-        const ZombieStatTable& table = ZombieStatTable::In(world());
         statsRow_ = entry ? &table.RowOf(entry->className, sub) : &table.Defaults();
         statsSub_ = sub;
         statsGen_ = gen;
@@ -260,11 +261,7 @@ void ZombieBase::Init(int lineNum, int orderNum, eng::Vec2 pos, bool IsFirst) {
     if (isIcetrap) UnIce();
     FrozenLevel(0);
     if (isButter) UnButter();
-    if (isDizzy) {
-        StopRoutine(dizzyRoutine);
-        dizzyTime = 0;
-        UnDizzy();
-    }
+    if (isDizzy) EndDizzy();
     ResetSpeedRate();
 
     // 14.

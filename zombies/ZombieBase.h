@@ -496,7 +496,8 @@ private:
                  int& current, const ZombiePart& renderer);
     void FullStage(const std::vector<int>& stages, const std::vector<eng::Sprite>& stageSprites,
                    const ZombiePart& renderer);
-    void EndHeld();  // runs what was put off while the zombie was held
+    void EndHeld();   // runs what was put off while the zombie was held
+    void EndDizzy();  // stops a running dizzy countdown and ends the dizziness
     void YuckEnd();
     void FinishYuck();
     void ReturnToPool();
@@ -518,6 +519,7 @@ private:
     bool partsFound_ = false;
     // The cached row: which class entry, sub-kind and table load it was found for.
     mutable const ZombieStats* statsRow_ = nullptr;
+    mutable const ZombieStatTable* statsTable_ = nullptr;
     mutable const void* statsEntry_ = nullptr;
     mutable bool statsEntryFound_ = false;
     mutable int statsSub_ = 0;

@@ -103,11 +103,7 @@ void ZombieBase::Hp(int value) {
     if (value > 0 || IsClient()) return;  // a guest's zombie dies by the host's records
     if (isButter) UnButter();
     if (isIcetrap) UnIce();
-    if (isDizzy) {
-        StopRoutine(dizzyRoutine);
-        dizzyTime = 0;
-        UnDizzy();
-    }
+    if (isDizzy) EndDizzy();
     if (doorHp > 0) DoorHp(0);
     if (state != ZombieState::Dead) State(ZombieState::Dead);
 }

@@ -146,9 +146,16 @@ public:
     // A kind's wave weight; -1 for kinds that carry none.
     static int GetZombieWeight(ZombieType type);
     Grid* GetPosByGridVertical(eng::Vec2 pos, int verticalNum) const;
-    // The console's summons (host or offline): a zombie of the kind entering on the cell's lane.
-    void SummonZombie(ZombieType id1, Grid* grid);
-    void SummonZombie(ZombieType id1, int lineNum, eng::Vec2 mapPos);
+    // The console's summon command: summoning is not offered there. Both make nothing (the
+    // second only looks up the lane's cell) and give the console's answer, "Summon暂不可用",
+    // which the console shows as its command error.
+    static constexpr const char* kSummonAnswer = "Summon暂不可用";
+    const char* SummonZombie(ZombieType id1, Grid* grid);
+    const char* SummonZombie(ZombieType id1, int lineNum, eng::Vec2 mapPos);
+    // A summon for the game's own callers (host or offline): a zombie of the kind entering at
+    // the cell on its lane, registered and announced like a card's zombie; none when the kind
+    // makes none or there is no cell.
+    ZombieBase* SummonOnCell(ZombieType kind, Grid* grid);
     // The coin roll where a zombie died (each peer rolls its own).
     void DropCoin(eng::Vec2 pos, bool AlwaysDrop);
     // The pickup of a roll r in 1..199: the diamond, gold or silver template; null below 167.

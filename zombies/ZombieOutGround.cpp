@@ -38,7 +38,8 @@ void ZombieOutGround::CreateInit(Grid* grid, ZombieBase* zombie, std::function<v
         return;
     }
     const int lane = grid->Point.y;
-    transform()->SetPosition(grid->Position);
+    // The spawner put the effect at the x it was asked for; it stands at the cell's height.
+    transform()->SetPosition({transform()->position().x, grid->Position.y});
     transform()->SetZ(0.0f);
     // The rising zombie draws at lane x 200 + 191; the mask takes that order and the dirt's.
     if (Mask) Mask->SetRange(lane * 200 + 190, lane * 200 + 192);

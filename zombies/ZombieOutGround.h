@@ -34,7 +34,8 @@ public:
     static constexpr float kStartDepth = 2.5f;
 
     // zombie: already set up on the cell by the spawner; action: run when it is up; needArm: the
-    // hand shows (and the climb waits for it).
+    // hand shows (and the climb waits for it). The effect keeps the x the spawner put it at (the
+    // point the rise was asked for) and takes the cell's height; the zombie rises below it.
     void CreateInit(Grid* grid, ZombieBase* zombie, std::function<void()> action, bool needArm);
     void Update() override;
     static void RegisterClass(eng::World& world);

@@ -120,15 +120,18 @@ Grid* ZombieManager::GetPosByGridVertical(eng::Vec2 pos, int verticalNum) const 
     return maps ? maps->GetGridByWorldPos(pos, verticalNum) : nullptr;
 }
 
-void ZombieManager::SummonZombie(ZombieType id1, Grid* grid) {
-    if (!grid || Role::IsClient()) return;
-    int line = -1;
-    ZombieBase* zombie = GetSummonZombie(id1, grid->Position, false, line);
-    if (zombie) UpdateZombie(id1, zombie, grid->Position, grid->Point.y);
+const char* ZombieManager::SummonZombie(ZombieType /*id1*/, Grid* /*grid*/) { return kSummonAnswer; }
+
+const char* ZombieManager::SummonZombie(ZombieType id1, int lineNum, eng::Vec2 mapPos) {
+    return SummonZombie(id1, GetPosByGridVertical(mapPos, lineNum));
 }
 
-void ZombieManager::SummonZombie(ZombieType id1, int lineNum, eng::Vec2 mapPos) {
-    SummonZombie(id1, GetPosByGridVertical(mapPos, lineNum));
+ZombieBase* ZombieManager::SummonOnCell(ZombieType kind, Grid* grid) {
+    if (!grid || Role::IsClient()) return nullptr;
+    int line = -1;
+    ZombieBase* zombie = GetSummonZombie(kind, grid->Position, false, line);
+    if (zombie && !UpdateZombie(kind, zombie, grid->Position, grid->Point.y)) return nullptr;
+    return zombie;
 }
 
 // --- rising out of the ground ----------------------------------------------------------------
@@ -175,6 +178,7 @@ ZombieBase* ZombieManager::OutGround(ZombieType Type, eng::Vec2 pos, const std::
     if (riseTmpl.HasBuilder())
         if (eng::GameObject* obj = PoolManager::Instance().GetObj(riseTmpl)) {
             if (auto* rise = obj->GetComponent<ZombieOutGround>()) {
+                obj->transform()->SetPosition(at);  // the rise happens at the asked x
                 rise->CreateInit(
                     cell, zombie,
                     [ref, cellRef, at, depth, isHyp, purple] {

@@ -1,11 +1,9 @@
 #include "zombies/ZombieStats.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "core/GameConf.h"
 #include "engine/base/AssetPath.h"
@@ -17,8 +15,6 @@ namespace {
 using Json = nlohmann::json;
 // Reads one key into a row; an empty string when all is well, else what is wrong with the value.
 using Reader = std::function<std::string(const Json&, ZombieStats&)>;
-
-std::atomic<uint32_t> gGeneration{1};
 
 ZombieType TypeFromName(const std::string& name) {
     for (int v = 1; v <= kZombieTypeCount; ++v)
@@ -180,21 +176,12 @@ void ReadKeys(const Json& obj, ZombieStats& row, bool kindKeys, std::vector<std:
     }
 }
 
-// Rows and names already reported for a missing own number.
-struct MissingOwn {
-    std::set<std::string> reported;
-};
-MissingOwn& Missing() {
-    static MissingOwn m;
-    return m;
-}
-
 }  // namespace
 
 float ZombieStats::Own(const std::string& key) const {
     auto it = own.find(key);
     if (it != own.end()) return it->second;
-    if (Missing().reported.insert(name + "/" + key).second)
+    if (missingOwn.insert(key).second)
         eng::Log::Error("zombie table: row " + (name.empty() ? std::string("defaults") : name) +
                         " lacks its own number \"" + key + "\"");
     return 0.0f;
@@ -218,8 +205,6 @@ const ZombieStatTable& ZombieStatTable::In(eng::World& world) {
 
 const ZombieStats& ZombieStatTable::Of(ZombieType type) { return Get().Row(type); }
 
-uint32_t ZombieStatTable::Generation() { return gGeneration.load(std::memory_order_relaxed); }
-
 const ZombieStats& ZombieStatTable::Row(ZombieType type) const {
     const int v = static_cast<int>(type);
     if (v < 1 || v > kZombieTypeCount) return defaults_;
@@ -241,7 +226,7 @@ const ZombieStats* ZombieStatTable::Find(const std::string& name) const {
 }
 
 std::vector<std::string> ZombieStatTable::Load(const std::string& path) {
-    gGeneration.fetch_add(1, std::memory_order_relaxed);
+    ++generation_;
     std::vector<std::string> errors;
     defaults_ = ZombieStats{};
     for (auto& [key, row] : rows_) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct ZombieStats {
     std::map<std::string, float> own;
 
     bool present = false;  // the table holds this row (false: the table's defaults stand in)
+    mutable std::set<std::string> missingOwn;  // own numbers asked for and lacking, logged once
 
     int MaxDoorHp() const { return doorStages.empty() ? 0 : doorStages.front(); }
     // Hit points once the headgear is gone: the last headgear stage, or full health without one.
@@ -77,8 +79,8 @@ public:
     static const ZombieStatTable& In(eng::World& world);
     // The row of a kind in the current World; the defaults (present false) when it has none.
     static const ZombieStats& Of(ZombieType type);
-    // Changes with every load of any table: a zombie's cached row is looked up again after it.
-    static uint32_t Generation();
+    // Changes with every load: a zombie's cached row is looked up again after it.
+    uint32_t Generation() const { return generation_; }
 
     const ZombieStats& Row(ZombieType type) const;
     // The row of a class's sub-kind; without one, the class's first row; without any, the
@@ -94,6 +96,7 @@ public:
     std::vector<std::string> Load(const std::string& path);
 
 private:
+    uint32_t generation_ = 0;
     ZombieStats defaults_;
     // Rows by key; nodes are never erased, so a zombie may keep a pointer to its row across a
     // reload (the row then holds the new values, or the defaults when it went away).

@@ -165,6 +165,12 @@ eng::Routine ZombieBase::DizzyCountdown() {
     UnDizzy();
 }
 
+void ZombieBase::EndDizzy() {
+    StopRoutine(dizzyRoutine);
+    dizzyTime = 0;
+    UnDizzy();
+}
+
 void ZombieBase::UnDizzy() {
     isDizzy = false;
     ResetAnimationSpeed();

@@ -60,7 +60,7 @@ void ZombieBase::OnlineSynZombie(const SynItem& syn) {
                 case 0:
                     if (isButter) UnButter();
                     if (isIcetrap) UnIce();
-                    if (isDizzy) UnDizzy();
+                    if (isDizzy) EndDizzy();  // as the host's death does: the countdown stops too
                     Hp(0);
                     HpReduceEvent(false, false);
                     state = ZombieState::Dead;

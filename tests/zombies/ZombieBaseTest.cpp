@@ -407,6 +407,94 @@ TEST(ZombieBase, SwimsThroughOpenWater) {
     EXPECT_TRUE(z->Shadow->enabled());
 }
 
+// A swimmer past its way out of the water stays in while the cell ahead is taken (a plant's
+// cell the zombies may not step on) or is open water, and climbs out once it is free.
+TEST(ZombieBase, ASwimmerStaysInTheWaterWhileTheCellAheadIsTaken) {
+    struct Case {
+        const char* name;
+        bool occupied, waterAhead;
+        bool staysIn;
+    };
+    const Case cases[] = {{"free dry cell ahead", false, false, false},
+                          {"taken cell ahead", true, false, true},
+                          {"open water ahead", false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZombieFixture f;
+        Grid* pool = f.Cell(5, 2);
+        Grid* ahead = f.Cell(4, 2);
+        pool->isWaterGrid = true;
+        ahead->isWaterGrid = c.waterAhead;
+        ahead->isOccupied = c.occupied;
+        TestZombie* z = f.SpawnAt(pool);
+        z->DirctInWater();
+        z->Speed(2.0f);
+        // Walk it past OutWaterDistance beyond the cell's centre, still on the water cell.
+        for (int i = 0; i < 2000 && z->Position().x > pool->Position.x - 0.66f; ++i) {
+            z->anCanMove = true;
+            f.h.StepFrames(1);
+        }
+        ASSERT_EQ(z->CurrGrid(), pool);
+        f.h.StepFrames(2);  // the next frames' water checks see it past the way out
+        const bool leaving = z->going || !z->InWater();
+        EXPECT_EQ(!leaving, c.staysIn);
+        EXPECT_TRUE(z->InWater() || !c.staysIn);
+        if (c.occupied) {
+            ahead->isOccupied = false;  // the way is free again
+            f.h.StepFrames(2);
+            EXPECT_TRUE(z->going || !z->InWater()) << "climbs out once the cell ahead is free";
+        }
+    }
+}
+
+// A lost battle freezes every zombie where it stands, eating, dizzy or hypnotised: no walk, no
+// bite, no animation, nothing of its timed steps; a new set-up brings a pooled copy back to play.
+TEST(ZombieBase, ALostBattleFreezesEveryZombieWhereItStands) {
+    ZombieFixture f;
+    TestZombie* walker = f.SpawnAt(f.Cell(7, 1));
+    TestZombie* eater = f.SpawnAt(f.Cell(5, 2), 0.3f);
+    test::MealPlant* meal = f.Plant(f.Cell(4, 2), 4000.0f);
+    TestZombie* dizzy = f.SpawnAt(f.Cell(6, 3));
+    TestZombie* turned = f.SpawnAt(f.Cell(2, 0));
+    turned->Hypno(true);
+    for (int i = 0; i < 300 && eater->State() != ZombieState::Attack; ++i) WalkFrames(f, eater, 1);
+    ASSERT_EQ(eater->State(), ZombieState::Attack);
+    dizzy->Dizzy(10, false);
+    f.h.StepSeconds(1.5f);  // the eater has bitten
+    const float bitten = meal->Hp();
+    ASSERT_LT(bitten, 4000.0f);
+    int pending = 0;
+    walker->DoFuncWait([&pending] { ++pending; }, 1.0f);  // due while the battle is lost
+
+    std::vector<TestZombie*> all = {walker, eater, dizzy, turned};
+    std::vector<eng::Vec2> at;
+    for (TestZombie* z : all) {
+        z->GameOverFakeDeath();
+        at.push_back(z->Position());
+    }
+    for (int i = 0; i < 300; ++i) {
+        for (TestZombie* z : all) z->anCanMove = true;
+        f.h.StepFrames(1);
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_TRUE(all[i]->IsOVer);
+        EXPECT_EQ(all[i]->animator->speed(), 0.0f);
+        EXPECT_EQ(all[i]->Position(), at[i]) << "zombie " << i << " stays where it is";
+        EXPECT_NE(all[i]->State(), ZombieState::Dead) << "a fake death: it does not die";
+    }
+    EXPECT_FLOAT_EQ(meal->Hp(), bitten) << "no more bites";
+    EXPECT_TRUE(dizzy->isDizzy) << "its countdown stopped with its routines";
+    EXPECT_FALSE(dizzy->IsRunning(dizzy->dizzyRoutine));
+    EXPECT_EQ(pending, 0) << "its timed steps were stopped";
+    EXPECT_EQ(f.removed.size(), 0u) << "nobody leaves the registry";
+
+    walker->Init(1, 1, f.Cell(7, 1)->Position, true);  // a new life of the pooled copy
+    EXPECT_FALSE(walker->IsOVer);
+    const float x0 = walker->Position().x;
+    WalkFrames(f, walker, 100);
+    EXPECT_LT(walker->Position().x, x0) << "walks again";
+}
+
 TEST(ZombieBase, SetUpNearOpenWaterStartsSwimming) {
     ZombieFixture f;
     f.yard->isWaterShow_ = true;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/GameConf.h"
+#include "net/NetCapture.h"
 #include "zombies/RegistryFixture.h"
 #include "zombies/ZombieOutGround.h"
 
@@ -98,6 +99,29 @@ TEST_P(ZombieRising, GravesAndWaterRaiseZombies) {
     EXPECT_EQ(GameConf::Get().ZombieOutGround.HasBuilder(), withEffect);
 }
 
+// A rise asked for off the cell's centre happens there: the zombie climbs at that x and is set
+// up there, with no sideways jump when it is up.
+TEST_P(ZombieRising, RisesAtTheXItWasAskedFor) {
+    RegistryFixture f;
+    const bool withEffect = GetParam();
+    if (withEffect) ZombieOutGround::RegisterClass(f.h.world());
+    f.RegisterKinds({ZombieType::NormalZombie});
+    f.Yard();
+    Grid* g = f.Cell(4, 2);
+    const float askedX = g->Position.x + 0.45f;
+    ZombieBase* z = f.zm->OutGround(ZombieType::NormalZombie, {askedX, g->Position.y + 0.2f}, "", true, false,
+                                    false, false);
+    ASSERT_NE(z, nullptr);
+    for (int i = 0; i < 250 && z->IsOVer; ++i) {
+        EXPECT_NEAR(z->Position().x, askedX, 1e-4f) << "frame " << i;
+        f.h.StepFrames(1);
+    }
+    EXPECT_FALSE(z->IsOVer) << "up and in play";
+    EXPECT_NEAR(z->Position().x, askedX, 0.02f) << "no jump once it is up";
+    EXPECT_FLOAT_EQ(z->Position().y, g->Position.y) << "on the cell's height";
+    EXPECT_EQ(z->CurrGrid(), g);
+}
+
 INSTANTIATE_TEST_SUITE_P(ZombieSpawn, ZombieRising, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "WithRisingEffect" : "WithoutEffect");
@@ -118,6 +142,31 @@ TEST(ZombieSpawn, AHypnotisedRiserStaysOnThePlantsSide) {
     EXPECT_TRUE(z->needHypnoPurple);
     EXPECT_EQ(Live(f, true).size(), 1u);
     EXPECT_TRUE(f.zm->zombies.empty());
+}
+
+// The console's summon offers nothing: it answers "Summon暂不可用" and makes, registers and
+// sends nothing, on either of its forms. The game's own callers summon through SummonOnCell.
+TEST(ZombieSpawn, TheConsolesSummonOnlyAnswersThatItIsNotAvailable) {
+    RegistryFixture f;
+    f.RegisterKinds({ZombieType::NormalZombie});
+    f.Yard();
+    f.Host();
+    test::NetCapture net(f.h.world());
+    Grid* g = f.Cell(6, 2);
+    EXPECT_STREQ(f.zm->SummonZombie(ZombieType::NormalZombie, g), "Summon暂不可用");
+    EXPECT_STREQ(f.zm->SummonZombie(ZombieType::NormalZombie, 2, g->Position), "Summon暂不可用");
+    EXPECT_STREQ(f.zm->SummonZombie(ZombieType::NormalZombie, nullptr), "Summon暂不可用");
+    f.h.StepFrames(2);
+    EXPECT_TRUE(f.zm->zombies.empty());
+    EXPECT_TRUE(net.Sent<net::HostMsg::SpawnZombie>().empty());
+
+    ZombieBase* z = f.zm->SummonOnCell(ZombieType::NormalZombie, g);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->CurrGrid(), g);
+    EXPECT_EQ(f.zm->zombies.size(), 1u);
+    EXPECT_EQ(net.Sent<net::HostMsg::SpawnZombie>().size(), 1u) << "announced like a card's zombie";
+    EXPECT_EQ(f.zm->SummonOnCell(ZombieType::FlagConeZombie, g), nullptr);
+    EXPECT_EQ(f.zm->SummonOnCell(ZombieType::NormalZombie, nullptr), nullptr);
 }
 
 TEST(ZombieSpawn, PreviewZombiesStandIdleUntilCleared) {

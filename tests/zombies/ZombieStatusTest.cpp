@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "net/NetRecords.h"
 #include "zombies/ZombieAnimEvent.h"
 #include "zombies/ZombieFixture.h"
 
@@ -146,6 +147,34 @@ TEST(ZombieStatus, EachStarHitAddsItsSeconds) {
     EXPECT_NEAR(t, 3.0f, 0.03f);
     EXPECT_EQ(z->dizzyTime, 0);
     EXPECT_FALSE(ring->activeSelf());
+}
+
+// A death ends a running dizzy countdown on the host (its hit points run out) and on a guest
+// (the host's death record) alike: nothing of the dizziness is left to run on the dead zombie.
+TEST(ZombieStatus, DeathStopsTheDizzyCountdownOnHostAndGuest) {
+    for (const bool guest : {false, true}) {
+        SCOPED_TRACE(guest ? "guest, by the death record" : "host, by its hit points");
+        ZombieFixture f;
+        auto* gm = f.h.Make<GameManager>("GameManager");
+        TestZombie* z = f.SpawnAt(f.Cell(6, 2));
+        gm->isOnline = guest;  // no server open: a guest
+        z->Dizzy(5, true);
+        f.h.StepSeconds(1.0f);
+        ASSERT_TRUE(z->IsRunning(z->dizzyRoutine));
+        if (guest) {
+            SynItem death;
+            death.Type = 2;
+            death.SynCode = {1, 0, 0, 0};
+            z->OnlineSynZombie(death);
+        } else {
+            z->Hp(0);
+        }
+        EXPECT_EQ(z->State(), ZombieState::Dead);
+        EXPECT_FALSE(z->isDizzy);
+        EXPECT_EQ(z->dizzyTime, 0);
+        EXPECT_FALSE(z->IsRunning(z->dizzyRoutine));
+        EXPECT_FALSE(z->DizzyObject && z->DizzyObject->activeSelf()) << "the ring of stars is gone";
+    }
 }
 
 TEST(ZombieStatus, HoldsEndIndependently) {
