@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board/Fog.h"
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
 #include "board/Placement.h"
@@ -14,6 +15,7 @@
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -35,6 +37,9 @@ constexpr float kPuffRange = 4.6f;      // a little inside the puff-shroom's rea
 constexpr float kMineDamage = 1800.0f;  // potato mine, cherry bomb, tangle kelp
 constexpr float kPlentyToArm = 150.0f;  // sun in hand that arms lanes before the first producers
 constexpr int kDayEnd = 1109;           // the last minute of the day on the sky's clock
+constexpr int kDayStart = 331;          // the first minute of the day
+constexpr int kBattleMinutes = 650;     // about how long a level lasts on the clock
+constexpr int kDawnSoon = 90;           // minutes before the day under which mushrooms are not planted
 constexpr float kRunning = 0.4f;        // a pace above a walk: a pole vaulter that has not jumped yet
 
 float ShooterDps(PlantType kind) {
@@ -42,7 +47,15 @@ float ShooterDps(PlantType kind) {
         case PlantType::PeaShooter:
         case PlantType::SnowPea:
         case PlantType::PuffShroom:
+        case PlantType::SeaShroom:
+        case PlantType::FumeShroom:
+        case PlantType::SplitPea:
+        case PlantType::Cactus:
+        case PlantType::Cabbagepult:
+        case PlantType::Starfruit:
             return kPeaDps;
+        case PlantType::Cornpult:
+            return 0.8f * kPeaDps;
         case PlantType::Repeater:
             return 2.0f * kPeaDps;
         default:
@@ -50,18 +63,24 @@ float ShooterDps(PlantType kind) {
     }
 }
 
+// The mushrooms that reach only so far ahead.
+bool ShortReach(PlantType kind) {
+    return kind == PlantType::PuffShroom || kind == PlantType::SeaShroom || kind == PlantType::FumeShroom;
+}
+
 bool IsProducer(PlantType kind) { return kind == PlantType::SunFlower || kind == PlantType::SunShroom; }
 
 // Plants a zombie walks over (or that go off under it) rather than stopping to eat.
 bool Blocks(PlantType kind) {
     return kind != PlantType::PotatoMine && kind != PlantType::Spike && kind != PlantType::Tanglekelp &&
-           kind != PlantType::Lilypad;
+           kind != PlantType::Lilypad && kind != PlantType::Pot && kind != PlantType::Gravebuster;
 }
 
-// What stands on the cell for the defender: the plant on a lily pad, else the main plant.
+// What stands on the cell for the defender: the plant in a carrier (a lily pad, a flower pot),
+// else the main plant.
 PlantBase* Standing(const Grid* g) {
     PlantBase* p = g ? g->CurrPlantBase() : nullptr;
-    if (p && p->plantType() == PlantType::Lilypad) return p->CarryPlant.Get();
+    if (p && p->CanCarryOtherPlant()) return p->CarryPlant.Get();
     return p;
 }
 
@@ -74,6 +93,30 @@ bool Free(const Grid* g) {
 
 // Open water with nothing on it: a land plant needs a lily pad there first.
 bool BareWater(const Grid* g) { return g && g->isNoIceWater() && !g->CurrPlantBase(); }
+// A roof tile with nothing on it: a plant needs a flower pot there first.
+bool BareRoof(const Grid* g) { return g && g->isHardGrid && !g->isWaterGrid && !g->CurrPlantBase(); }
+// The carrier a cell wants under a plant (Nope: none).
+PlantType CarrierFor(const Grid* g) {
+    return BareWater(g) ? PlantType::Lilypad : BareRoof(g) ? PlantType::Pot : PlantType::Nope;
+}
+// Plants that stand on open water by themselves.
+bool WaterPlant(PlantType kind) {
+    return kind == PlantType::Lilypad || kind == PlantType::Tanglekelp || kind == PlantType::SeaShroom;
+}
+
+// Whether the zombie stands under fog that shows: a player sees nothing of it there.
+bool HiddenByFog(const MapBase* yard, const ZombieBase* z) {
+    const Fog* fog = yard ? yard->fog.Get() : nullptr;
+    if (!fog || fog->pairs.empty()) return false;
+    const eng::Vec2 at = z->transform()->position();
+    const int lane = z->CurrLine();
+    for (auto it = fog->pairs.lower_bound({0, lane}); it != fog->pairs.end() && it->first.y == lane; ++it) {
+        const eng::SpriteRenderer* r = it->second.render.Get();
+        if (!r || !r->enabled() || r->color().a < 0.3f) continue;
+        if (std::fabs(r->transform()->position().x - at.x) < 0.7f) return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool DefencePlan::Set(const std::string& key, const std::string& value) {
@@ -104,9 +147,17 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
     const std::pair<const char*, int*> counts[] = {{"producers", &producers}, {"columns", &producerColumns}};
     for (const auto& [name, field] : counts)
         if (key == name && v >= 0.0f && v <= 9.0f) return *field = static_cast<int>(v), true;
-    const std::pair<const char*, bool*> flags[] = {
-        {"mineFirst", &mineFirst},           {"shooterFirst", &shooterFirst}, {"jumpTarget", &jumpTarget},
-        {"countProducers", &countProducers}, {"kelpFirst", &kelpFirst},       {"cherry", &cherry}};
+    const std::pair<const char*, bool*> flags[] = {{"mineFirst", &mineFirst},
+                                                   {"shooterFirst", &shooterFirst},
+                                                   {"jumpTarget", &jumpTarget},
+                                                   {"countProducers", &countProducers},
+                                                   {"kelpFirst", &kelpFirst},
+                                                   {"cherry", &cherry},
+                                                   {"fume", &fume},
+                                                   {"morning", &morning},
+                                                   {"lights", &lights},
+                                                   {"busters", &busters},
+                                                   {"peas", &peas}};
     for (const auto& [name, field] : flags)
         if (key == name && (v == 0.0f || v == 1.0f)) return *field = v != 0.0f, true;
     return false;
@@ -126,44 +177,44 @@ bool DefencePlan::Parse(const std::string& text) {
 }
 
 namespace {
-// Each level's plan, "" where the usual one serves; where a level asks for another way of play,
-// found by playing it over many seeds (tools/defence_table.sh) and keeping what won most. With
-// each, the first seeds of 1..10 it wins (at most three), which the level-run tests play.
+// Each level's plan where a level asks for another way of play than the usual one (a level not
+// listed plays the usual one), found by playing it over many seeds (tools/defence_search.sh)
+// and keeping what won most. The plans are tools to learn whether a level can be won, not
+// results to hold on to: docs/game-levels.md has the wins they give.
 struct KnownPlan {
     int level;
     bool hard;
     const char* plan;
-    std::vector<uint32_t> wins;
 };
 
 const std::vector<KnownPlan>& KnownPlans() {
     static const std::vector<KnownPlan> kPlans = {
-        {10001, false, "", {1, 2, 3}},
-        {10001, true, "", {1, 2, 3}},
-        {10002, false, "", {1, 2, 3}},
-        {10002, true, "", {1, 2, 3}},
-        {10003, false, "", {1, 2, 3}},
-        {10003, true, "", {2, 3, 4}},
-        {10004, false, "", {1, 2, 3}},
-        {10004, true, "producers=6,mineFirst=1", {1, 2, 3}},
-        {10005, false, "", {1, 2, 3}},
-        {10005, true, "producers=6,mineFirst=1,columns=3", {1, 2, 3}},
-        {10006, false, "", {1, 3, 5}},
-        {10006, true, "kelpFirst=1,producers=7,mineFirst=1,columns=3", {2, 4, 7}},
-        {10007, false, "", {1, 2, 3}},
-        {10007, true, "", {1, 2, 5}},
-        {10008, false, "", {2, 3, 6}},
-        {10008, true, "columns=3,jumpTarget=0", {3, 5, 7}},
-        {10009, false, "", {1, 2, 7}},
-        {10009, true, "producers=4,columns=3,kelpFirst=1,jumpTarget=0,margin=10,night=0,plenty=150", {7}},
-        {10010, false, "producers=7,mineFirst=1,columns=3,kelpFirst=1,margin=10", {2, 4, 7}},
-        {10010, true, "", {}},
-        {10011, false, "producers=6,mineFirst=1", {1, 2, 3}},
-        {10011, true, "", {1, 2, 3}},
-        {10012, false, "", {1, 2, 3}},
-        {10012, true, "", {1, 2, 3}},
-        {10013, false, "", {1, 2, 3}},
-        {10013, true, "", {1, 2, 3}},
+        {10001, false, ""},
+        {10001, true, ""},
+        {10002, false, ""},
+        {10002, true, ""},
+        {10003, false, ""},
+        {10003, true, ""},
+        {10004, false, ""},
+        {10004, true, "producers=6,mineFirst=1"},
+        {10005, false, ""},
+        {10005, true, "producers=6,mineFirst=1,columns=3"},
+        {10006, false, ""},
+        {10006, true, "kelpFirst=1,producers=7,mineFirst=1,columns=3"},
+        {10007, false, ""},
+        {10007, true, ""},
+        {10008, false, ""},
+        {10008, true, "columns=3,jumpTarget=0"},
+        {10009, false, ""},
+        {10009, true, "producers=4,columns=3,kelpFirst=1,jumpTarget=0,margin=10,night=0,plenty=150"},
+        {10010, false, "producers=7,mineFirst=1,columns=3,kelpFirst=1,margin=10"},
+        {10010, true, ""},
+        {10011, false, "producers=6,mineFirst=1"},
+        {10011, true, ""},
+        {10012, false, ""},
+        {10012, true, ""},
+        {10013, false, ""},
+        {10013, true, ""},
     };
     return kPlans;
 }
@@ -182,26 +233,62 @@ DefencePlan BasicDefence::PlanFor(int levelId, bool hard) {
     return plan;
 }
 
-std::vector<uint32_t> BasicDefence::WinningSeeds(int levelId, bool hard) {
-    const KnownPlan* e = FindPlan(levelId, hard);
-    return e ? e->wins : std::vector<uint32_t>{};
+int BasicDefence::Progress(int levelId, bool hard) {
+    const int level = levelId / 10000 == 1 ? levelId % 10000 : 99;
+    // The hard difficulty is played after the chapter's easy levels, with all their rewards: the
+    // day chapter ends with 1-13, the night chapter with 1-25, the roof's with 1-35.
+    const int chapterEnd = level <= 13 ? 14 : level <= 25 ? 26 : 36;
+    return hard ? std::max(level, chapterEnd) : level;
 }
 
-BasicDefence::BasicDefence(int levelId, bool hard, const DefencePlan& plan) : plan_(plan) {
-    level_ = levelId / 10000 == 1 ? levelId % 10000 : 99;
-    // The hard difficulty is played after the chapter's easy levels, with all their rewards.
-    const int have = hard ? std::max(level_, 14) : level_;
-    // The first chapter's rewards, level by level: each won level adds the next kind.
+std::vector<SpItem> BasicDefence::StoreItems(int levelId, bool hard) {
+    // 1-24 opens the store; from then on the pool and the roof have their cleaners.
+    if (Progress(levelId, hard) >= 25) return {SpItem::PoolCleaner, SpItem::RoofCleaner};
+    return {};
+}
+
+std::vector<PlantType> BasicDefence::Owned(int levelId, bool hard) {
+    const int have = Progress(levelId, hard);
+    // The first world's rewards, level by level: each won level adds the next kind.
     const std::pair<int, PlantType> unlocks[] = {
-        {1, PlantType::SunFlower},   {1, PlantType::PeaShooter}, {2, PlantType::WallNut},
-        {3, PlantType::PotatoMine},  {4, PlantType::Lilypad},    {6, PlantType::Repeater},
-        {7, PlantType::Tanglekelp},  {8, PlantType::Spike},      {9, PlantType::Coffeebean},
-        {11, PlantType::Cherry},     {12, PlantType::SunShroom}, {13, PlantType::PuffShroom},
-        {14, PlantType::FumeShroom},
+        {1, PlantType::SunFlower},   {1, PlantType::PeaShooter},   {2, PlantType::WallNut},
+        {3, PlantType::PotatoMine},  {4, PlantType::Lilypad},      {6, PlantType::Repeater},
+        {7, PlantType::Tanglekelp},  {8, PlantType::Spike},        {9, PlantType::Coffeebean},
+        {11, PlantType::Cherry},     {12, PlantType::SunShroom},   {13, PlantType::PuffShroom},
+        {14, PlantType::FumeShroom}, {16, PlantType::Gravebuster}, {17, PlantType::Chomper},
+        {18, PlantType::Torchwood},  {19, PlantType::Plantern},    {21, PlantType::SeaShroom},
+        {22, PlantType::SplitPea},   {23, PlantType::Cactus},      {24, PlantType::IceShroom},
+        {26, PlantType::Pot},        {27, PlantType::Cabbagepult}, {28, PlantType::Garlic},
+        {29, PlantType::Tallnut},    {31, PlantType::Jalapeno},    {32, PlantType::Umbrellaleaf},
+        {33, PlantType::Cornpult},   {34, PlantType::Heronsbill},  {36, PlantType::Starfruit},
     };
+    std::vector<PlantType> owned;
     for (const auto& [from, kind] : unlocks)
-        if (have >= from) owned_.push_back(kind);
-    slots_ = have >= 10 ? 7 : 6;  // 1-9's note adds the seventh slot
+        if (have >= from) owned.push_back(kind);
+    return owned;
+}
+
+int BasicDefence::Slots(int levelId, bool hard) {
+    // The notes of 1-9, 1-19 and 1-29 add the seventh, eighth and ninth slot.
+    const int have = Progress(levelId, hard);
+    return have >= 30 ? 9 : have >= 20 ? 8 : have >= 10 ? 7 : 6;
+}
+
+BasicDefence::BasicDefence(int levelId, bool hard, const DefencePlan& plan)
+    : plan_(plan), owned_(Owned(levelId, hard)) {
+    level_ = levelId / 10000 == 1 ? levelId % 10000 : 99;
+    slots_ = Slots(levelId, hard);
+}
+
+const std::vector<PlantType>& BasicDefence::Cards() {
+    if (!chosen_) {
+        SkyManager* sky = SkyManager::Instance();
+        night_ = sky && !sky->GetIsDay();
+        const int dayIn = night_ ? (kDayStart - sky->time + 1440) % 1440 : 0;
+        shroomsWake_ = night_ && dayIn >= kDawnSoon;
+        ChooseCards();
+    }
+    return cards_;
 }
 
 bool BasicDefence::CardReady(PlantType kind) const {
@@ -215,27 +302,61 @@ bool BasicDefence::Have(PlantType kind) const {
 
 void BasicDefence::ChooseCards() {
     chosen_ = true;
-    bool pool = false;
+    bool pool = false, graves = false;
+    roof_ = fog_ = false;
     if (MapManager* maps = MapManager::Instance())
         for (int i = 0; i < maps->MapCount(); ++i)
-            if (MapBase* yard = maps->GetMap(i))
-                for (const Grid* g : yard->GridList()) pool = pool || g->isWaterGrid;
+            if (MapBase* yard = maps->GetMap(i)) {
+                for (const Grid* g : yard->GridList()) {
+                    pool = pool || g->isWaterGrid;
+                    roof_ = roof_ || g->isHardGrid;
+                    graves = graves || g->HaveGraveStone();
+                }
+                fog_ = fog_ || (yard->fog && !yard->fog->pairs.empty());
+            }
     auto owns = [&](PlantType k) { return std::find(owned_.begin(), owned_.end(), k) != owned_.end(); };
     // The clock tells when night falls: the sky's sun stops, mushrooms wake, the other plants
     // may sleep.
     SkyManager* sky = SkyManager::Instance();
     const int nightIn = night_ || !sky ? 0 : std::max(0, kDayEnd + 1 - sky->time);
-    const bool nightSoon = nightIn < plan_.nightCards;
-    const bool dayLong = nightIn > 60;
+    // A battle that starts just before the morning is a day battle.
+    const bool nightSoon = nightIn < plan_.nightCards && (!night_ || shroomsWake_);
+    const bool dayLong = nightIn > 60 || (night_ && !shroomsWake_);
     std::vector<PlantType> wanted;
-    if (dayLong || !owns(PlantType::SunShroom)) wanted.push_back(PlantType::SunFlower);
-    if (nightSoon) wanted.push_back(PlantType::SunShroom);
-    wanted.push_back(PlantType::PeaShooter);
-    if (nightSoon) wanted.push_back(PlantType::PuffShroom);
-    if (pool) wanted.push_back(PlantType::Lilypad);
+    // A night battle that lasts into the morning (it lasts some ten minutes of the clock): the
+    // mushrooms fall asleep then, coffee beans wake them and pea shooters take over.
+    const int morningIn = night_ && sky ? (kDayStart - sky->time + 1440) % 1440 : 9999;
+    const bool morningComes = nightSoon && morningIn < kBattleMinutes;
+    const bool fume = plan_.fume && owns(PlantType::FumeShroom);
+    if (roof_) wanted.push_back(PlantType::Pot);  // nothing stands on the roof without one
+    if (night_ && shroomsWake_) {
+        // A battle that starts at night: free and cheap mushrooms first, the sun-shrooms' sun
+        // is little.
+        for (PlantType k : {PlantType::SunShroom, PlantType::PuffShroom}) wanted.push_back(k);
+        if (fume) wanted.push_back(PlantType::FumeShroom);
+        // Under a wide fog the zombies are seen only where a plantern lights it.
+        if (fog_ && plan_.lights) wanted.push_back(PlantType::Plantern);
+        if (fume && morningComes && plan_.morning) wanted.push_back(PlantType::Coffeebean);
+        if (!fume) wanted.push_back(PlantType::PeaShooter);
+        wanted.push_back(PlantType::PotatoMine);
+        if (pool) wanted.push_back(PlantType::Lilypad);
+        wanted.push_back(PlantType::WallNut);
+        if (fume && morningComes && plan_.peas) wanted.push_back(PlantType::PeaShooter);
+        if (pool) wanted.push_back(PlantType::SeaShroom);
+        if (plan_.cherry) wanted.push_back(PlantType::Cherry);
+    } else {
+        if (dayLong || !owns(PlantType::SunShroom)) wanted.push_back(PlantType::SunFlower);
+        if (nightSoon) wanted.push_back(PlantType::SunShroom);
+        wanted.push_back(PlantType::PeaShooter);
+        if (nightSoon) wanted.push_back(PlantType::PuffShroom);
+        if (pool) wanted.push_back(PlantType::Lilypad);
+        if (roof_) wanted.push_back(PlantType::Cabbagepult);
+    }
     if (pool && plan_.kelpFirst) wanted.push_back(PlantType::Tanglekelp);
     for (PlantType k : {PlantType::WallNut, PlantType::PotatoMine}) wanted.push_back(k);
     if (plan_.cherry) wanted.push_back(PlantType::Cherry);
+    if (fog_ && plan_.lights) wanted.push_back(PlantType::Plantern);
+    if (graves && plan_.busters) wanted.push_back(PlantType::Gravebuster);
     // The preview shows the ice resurfacer: a spike weed wrecks it.
     bool resurfacer = false;
     if (LV* lv = LV::Instance())
@@ -260,6 +381,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
     if (ZombieManager* zm = ZombieManager::Instance())
         for (const auto& ref : zm->zombies)
             if (ZombieBase* z = ref.Get(); z && z->CurrMap() == lane.yard && z->CurrLine() == lane.index) {
+                if (HiddenByFog(lane.yard, z)) continue;
                 const float x = z->transform()->position().x;
                 Track& track = tracks_[z];
                 if (track.t > 0.0 && now > track.t) {
@@ -293,8 +415,9 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
             ++lane.shooters;
             lane.lastShooter = static_cast<int>(c);
             if (rearShooter < 0) rearShooter = static_cast<int>(c);
-            // A shooter the zombies have passed fires at nothing.
-            if (g->Position.x < front) lane.fire += dps;
+            // A shooter the zombies have passed fires at nothing; a mushroom of short reach
+            // fires only at those close to it.
+            if (g->Position.x < front) lane.fire += ShortReach(kind) ? 0.6f * dps : dps;
         } else if (IsProducer(kind)) {
             ++lane.producers;
         }
@@ -383,21 +506,42 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             if (lane.cells[c] && cellX(c) <= first->x + 0.3f) front = c;
     }
     auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
-        if (!g || !Have(kind)) return;
-        if (PlantStatTable::Of(kind).isShroom && !night_) return;  // it would sleep
-        // With sun to spare a cell gets the stronger shooter: cells run out before sun does.
-        // (While the repeater's card cools down, the pea shooter's serves.)
-        if (kind == PlantType::PeaShooter && Have(PlantType::Repeater) && sun_ >= plan_.plenty &&
-            CardReady(PlantType::Repeater))
+        if (!g) return;
+        if (kind == PlantType::PeaShooter && g->isHardGrid && Have(PlantType::Cabbagepult)) {
+            // On the roof a lobbing plant: its shots go over the ridge.
+            kind = PlantType::Cabbagepult;
+        } else if (kind == PlantType::PeaShooter && shroomsWake_ && plan_.fume &&
+                   Have(PlantType::FumeShroom)) {
+            // At night the fume-shroom: cheaper, awake, and its fumes go through doors.
+            kind = PlantType::FumeShroom;
+        } else if (kind == PlantType::PeaShooter && Have(PlantType::Repeater) && sun_ >= plan_.plenty &&
+                   CardReady(PlantType::Repeater)) {
+            // With sun to spare a cell gets the stronger shooter: cells run out before sun does.
+            // (While the repeater's card cools down, the pea shooter's serves.)
             kind = PlantType::Repeater;
-        if (BareWater(g)) {
-            if (kind != PlantType::Lilypad && kind != PlantType::Tanglekelp) {
-                if (Have(PlantType::Lilypad)) out.push_back({PlantType::Lilypad, g, rank, urgency, kind});
-                return;
-            }
-        } else if (kind == PlantType::Tanglekelp) {
+        }
+        if (!Have(kind)) return;
+        if (PlantStatTable::Of(kind).isShroom && !shroomsWake_) return;  // it would sleep (soon)
+        // Open water takes a sea-shroom by itself where a puff-shroom would need a lily pad.
+        if (kind == PlantType::PuffShroom && BareWater(g) && Have(PlantType::SeaShroom) &&
+            CardReady(PlantType::SeaShroom))
+            kind = PlantType::SeaShroom;
+        if (kind == PlantType::Gravebuster) {
+            if (g->HaveGraveStone() && !g->CurrPlantBase())
+                out.push_back({kind, g, rank, urgency, PlantType::Nope});
             return;
         }
+        const PlantType carrier = CarrierFor(g);
+        if (carrier == PlantType::Lilypad && !WaterPlant(kind)) {
+            if (Have(carrier)) out.push_back({carrier, g, rank, urgency, kind});
+            return;
+        }
+        if (carrier == PlantType::Pot && kind != PlantType::Pot) {
+            if (Have(carrier)) out.push_back({carrier, g, rank, urgency, kind});
+            return;
+        }
+        if (carrier != PlantType::Lilypad && (kind == PlantType::Tanglekelp || kind == PlantType::SeaShroom))
+            return;
         if (Free(g)) out.push_back({kind, g, rank, urgency, PlantType::Nope});
     };
     // The back-most free cell of columns from..to that the first zombie has not reached.
@@ -407,10 +551,10 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             if (c < front && Free(lane.cells[c])) return lane.cells[c];
         return nullptr;
     };
-    const PlantType producer = Have(PlantType::SunShroom) && (night_ || !Have(PlantType::SunFlower))
+    const PlantType producer = Have(PlantType::SunShroom) && (shroomsWake_ || !Have(PlantType::SunFlower))
                                    ? PlantType::SunShroom
                                    : PlantType::SunFlower;
-    const bool puffs = night_ && Have(PlantType::PuffShroom);
+    const bool puffs = shroomsWake_ && Have(PlantType::PuffShroom);
     const PlantType strong = Have(PlantType::Repeater) ? PlantType::Repeater : PlantType::PeaShooter;
     // A puff-shroom reaches only so far: the cells a little behind the first zombie.
     auto puffCell = [&]() -> Grid* {
@@ -424,8 +568,9 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     // slack runs out.
     auto pressing = [&](PlantType kind) {
         float cost = static_cast<float>(PlantStatTable::Of(kind).cost);
-        if (lane.cells.size() > 2 && BareWater(lane.cells[2]))
-            cost += PlantStatTable::Of(PlantType::Lilypad).cost;
+        if (lane.cells.size() > 2)
+            if (const PlantType carrier = CarrierFor(lane.cells[2]); carrier != PlantType::Nope)
+                cost += PlantStatTable::Of(carrier).cost;
         if (!lane.mower) return lane.slack < 1e8f;  // nothing behind it: never wait
         // The first producers take the sun before a wish that can wait.
         if (plan_.countProducers && producers_ < plan_.producers && !lastLineFalls_)
@@ -520,6 +665,27 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                                                                  : 3,
                  producerUrgency(c), producer, lane.cells[c]);
     for (Grid* g : lane.asleep) want(2, 0.0f, PlantType::Coffeebean, g);
+    // Gravestones take cells and raise a zombie at every big wave: those nearest the house go
+    // first.
+    for (Grid* g : lane.cells)
+        if (g && g->HaveGraveStone() && static_cast<int>(g->Point.x) < front)
+            want(4, -static_cast<float>(g->Point.x), PlantType::Gravebuster, g);
+    // Fog: a plantern in the second lane from each edge lights the fogged columns of its lane
+    // and the lanes beside it, so the zombies under them are seen.
+    if (const Fog* fog = lane.yard ? lane.yard->fog.Get() : nullptr; fog && fog->IsOpen() && night_) {
+        const int lanes = lane.yard->MapGridNum().y;
+        int firstFog = columns;
+        for (const auto& [point, tile] : fog->pairs) firstFog = std::min(firstFog, point.x);
+        bool lit = false;
+        for (Grid* g : lane.cells)
+            if (PlantBase* p = Standing(g); p && p->plantType() == PlantType::Plantern) lit = true;
+        const int c = firstFog <= 4 ? 5 : 6;
+        // A wide fog hides a zombie until it is nearly through: its light comes before producers.
+        const int rank = firstFog <= 5 ? 0 : 4;
+        if (!lit && firstFog < columns && (lane.index == 1 || lane.index == lanes - 2) && c < front &&
+            c < columns)
+            want(rank, 1.0f, PlantType::Plantern, lane.cells[c]);
+    }
     // Arming ahead of the zombies: a shooter in every lane, a wall-nut in front, more shooters.
     const float urgency = attacked ? lane.threat : -static_cast<float>(lane.index);
     if (lane.shooters == 0) want(5, urgency, PlantType::PeaShooter, backCell(shooterFrom, 5));
@@ -548,6 +714,9 @@ void BasicDefence::Tick() {
     if (!rules || !maps || !purse || !maps->HaveMaps()) return;
     SkyManager* sky = SkyManager::Instance();
     night_ = sky && !sky->GetIsDay();
+    // Mushrooms are worth planting at night unless the morning is near: they sleep by day.
+    const int dayIn = night_ ? (kDayStart - sky->time + 1440) % 1440 : 0;
+    shroomsWake_ = night_ && dayIn >= kDawnSoon;
     if (!chosen_) ChooseCards();
     const double now = eng::Time::time();
 
@@ -627,18 +796,23 @@ void BasicDefence::Tick() {
             firstProducerCost =
                 firstProducerCost == 0 ? cardCost(k) : std::min(firstProducerCost, cardCost(k));
     auto ready = [&](PlantType kind) { return kind == PlantType::Nope || CardReady(kind); };
+    bool saving = false;  // saving up for a more wanted plant: only free ones go meanwhile
     for (const Wish& wish : wishes) {
+        const int cost = cardCost(wish.kind);
+        const int total = cost + cardCost(wish.then);
+        if (saving && total > 0) continue;
         // Arming lanes no zombie walks in yet waits for the first producers while sun is short:
         // the opening sun is the income of the whole level (before night falls, it waits for
         // the sun-shrooms).
-        if (wish.rank >= 4 && producers_ < plan_.producers && sun < kPlentyToArm) break;
-        const int cost = cardCost(wish.kind);
-        const int total = cost + cardCost(wish.then);
+        if (wish.rank >= 4 && producers_ < plan_.producers && sun < kPlentyToArm && total > 0) continue;
         if (!ready(wish.kind) || !ready(wish.then)) {
             if (wish.rank <= 2) reserved += static_cast<float>(total);
             continue;
         }
-        if (sun - reserved < static_cast<float>(total)) return;  // save up for the most wanted one
+        if (sun - reserved < static_cast<float>(total)) {  // save up for the most wanted one
+            saving = true;
+            continue;
+        }
         // With no producer standing and no sky sun the purse is all there will be: the first
         // producer's price stays in it (a night level's opening sun spent on a shooter while
         // the sun-shrooms still slept left a level with no income at all).
@@ -660,6 +834,7 @@ bool BasicDefence::Place(PlantType kind, Grid* cell, int cost, float sun) {
                     rules->PlantConfirm(plant, cell, cost, PlaceCode::Ordinary, me);
     if (!ok) eng::World::Current()->Destroy(plant->gameObject());
     if (ok) {
+        if (onPlaced) onPlaced(kind);
         ++placed;
         spent_ += static_cast<float>(cost);
         readyAt_[kind] = eng::Time::time() + PlantStatTable::Of(kind).cd;

@@ -22,6 +22,11 @@ struct DefencePlan {
     bool countProducers = true;      // a lane's wish waits only if the sun comes after those producers
     bool kelpFirst = false;          // on a pool, tangle kelp among the first cards
     bool cherry = true;              // a cherry bomb among the cards
+    bool fume = true;                // at night fume-shrooms take the pea shooter's place
+    bool morning = false;            // coffee beans for a night battle that lasts into the morning
+    bool peas = true;                // and pea shooters for the morning, beside the fume-shrooms
+    bool lights = true;              // planterns in the fog
+    bool busters = true;             // gravebusters on the gravestones
     std::vector<PlantType> cards;    // the bank's cards in this order, when set ("cards=A+B+...")
     bool jumpTarget = true;          // a cheap plant in front of the shooters for a running pole vaulter
     float margin = 20.0f;            // seconds kept in hand before a lane's next shooter is due
@@ -54,14 +59,26 @@ class BasicDefence {
 public:
     BasicDefence(int levelId, bool hard, const DefencePlan& plan);
     static DefencePlan PlanFor(int levelId, bool hard);
-    // Seeds the level's plan is known to win with (empty: none), kept with the plan and found by
-    // tools/defence_table.sh; a change to the battle's random draws means running it again.
-    static std::vector<uint32_t> WinningSeeds(int levelId, bool hard);
+    // How far the adventure has come when the level is played: the number of the level, or past
+    // its chapter for the hard difficulty (played after the chapter's easy levels). The rewards
+    // and the seed slots the defence has follow from it.
+    static int Progress(int levelId, bool hard);
+    // The store's items the profile owns by then (the pool and roof cleaners once the store is
+    // open).
+    static std::vector<SpItem> StoreItems(int levelId, bool hard);
 
+    // The plants the profile has unlocked by then, and its seed slots.
+    static std::vector<PlantType> Owned(int levelId, bool hard);
+    static int Slots(int levelId, bool hard);
+
+    // The cards it takes for the level loaded (chosen once, at the first call or tick).
+    const std::vector<PlantType>& Cards();
     // Looks at the board and places at most one plant.
     void Tick();
 
     int placed = 0;
+    // Sees each plant it placed (the window player starts the bank card's cool-down).
+    std::function<void(PlantType)> onPlaced;
     std::function<void(const std::string&)> trace;
     double t0 = 0.0;  // the battle's start, for the trace's times
 
@@ -120,6 +137,9 @@ private:
     int level_ = 1;
     int slots_ = 6;
     bool night_ = false;
+    bool shroomsWake_ = false;  // night, and the morning not near
+    bool roof_ = false;         // a yard of roof tiles: plants go in flower pots
+    bool fog_ = false;          // fog lies on a yard: zombies under it are not seen
     bool chosen_ = false;
     float sun_ = 0.0f;
     int producers_ = 0;           // awake producers on every yard

@@ -136,6 +136,9 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
         emit(e);
     };
 
+    // The profile as far as the adventure has come: the store's cleaners once it is open.
+    if (GameManager* gm = GameManager::Instance(); gm && gm->LocalPlayerSave)
+        gm->LocalPlayerSave->SpItems = BasicDefence::StoreItems(config.levelId, config.hard);
     lvm->StartGame(nullptr, config.levelId);
 
     // The preview: the camera pans to the zombies; then the cards are chosen at once.

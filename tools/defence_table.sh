@@ -1,32 +1,36 @@
 #!/usr/bin/env bash
-# Plays 1-1 .. 1-13, easy and hard, with the basic defence over a range of seeds (six at a time)
-# and prints, per level, the seed-7 result and the wins over the seeds, then the first three seeds
-# each level is won with: the seeds BasicDefence keeps beside each plan (game/LevelDefence.cpp),
-# which the level-run tests play. Run it again after a change to the battle's random draws.
-#   tools/defence_table.sh [LEVELSIM] [FIRST_SEED] [LAST_SEED]
+# Plays levels 1-FIRST_LEVEL .. 1-LAST_LEVEL (default 1-1 .. 1-13), easy and hard, with the basic
+# defence over a range of seeds (six at a time) and prints, per level, the seed-7 result and the
+# wins over the seeds: what the plans (game/LevelDefence.cpp) achieve. The outcome of a seed
+# changes with any change to the battle's random draws; the table is run again then, nothing
+# else has to follow it.
+#   tools/defence_table.sh [LEVELSIM] [FIRST_SEED] [LAST_SEED] [FIRST_LEVEL] [LAST_LEVEL]
 set -euo pipefail
 sim=${1:-build/release/levelsim}
 first=${2:-1}
 last=${3:-10}
+from=${4:-1}
+to=${5:-13}
 jobs=${JOBS:-6}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-for n in $(seq 1 13); do
+for n in $(seq "$from" "$to"); do
     for d in easy hard; do
         for s in $(seq "$first" "$last"); do echo "$n $d $s"; done
     done
 done | xargs -P"$jobs" -n3 sh -c '
     flag=""; [ "$2" = hard ] && flag=--hard
     "$0" "1-$1" $flag --defence basic --seed "$3" | tail -n 1 | sed -e "s/^ *\([0-9.]*\) \(won\|lost\).*/\2 \1 s/" >"'"$out"'/$1-$2-$3" 2>&1 || true' "$sim"
-won=0; total=0; won7=0
+won=0; total=0; won7=0; levels=0
 printf "| level | easy, seed 7 | hard, seed 7 | easy, seeds %s..%s | hard, seeds %s..%s |\n|---|---|---|---|---|\n" \
     "$first" "$last" "$first" "$last"
-for n in $(seq 1 13); do
+for n in $(seq "$from" "$to"); do
     row="| 1-$n"
     for d in easy hard; do
         f="$out/$n-$d-7"
         row="$row | $([ -f "$f" ] && cat "$f" || echo -)"
         grep -q '^won' "$f" 2>/dev/null && won7=$((won7 + 1))
+        levels=$((levels + 1))
     done
     for d in easy hard; do
         w=0
@@ -39,15 +43,4 @@ for n in $(seq 1 13); do
     done
     echo "$row |"
 done
-echo "won $won of $total runs; $won7 of 26 with seed 7"
-echo "first seeds won, for the plans' table:"
-for n in $(seq 1 13); do
-    for d in easy hard; do
-        seeds=""
-        for s in $(seq "$first" "$last"); do
-            grep -q '^won' "$out/$n-$d-$s" && seeds="$seeds${seeds:+, }$s"
-            [ "$(echo "$seeds" | tr -cd , | wc -c)" -ge 2 ] && break
-        done
-        echo "  1-$n $d: {$seeds}"
-    done
-done
+echo "won $won of $total runs; $won7 of $levels with seed 7"

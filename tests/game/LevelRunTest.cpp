@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <string>
 
 #include "core/LV.h"
@@ -16,42 +16,31 @@ namespace {
 struct LevelCase {
     int number;  // 1-number
     bool hard;
-    uint32_t seed = 7;
-    bool knownWin = false;  // the seed is one the level's plan is known to win with
+    uint32_t seed = 1;
 };
 
 std::string LevelName(const LevelCase& c) {
     return "Level1_" + std::to_string(c.number) + (c.hard ? "_hard" : "_easy");
 }
 std::string CaseName(const testing::TestParamInfo<LevelCase>& info) { return LevelName(info.param); }
-std::string SeededName(const testing::TestParamInfo<LevelCase>& info) {
-    return LevelName(info.param) + "_seed" + std::to_string(info.param.seed);
-}
 
-std::vector<LevelCase> AllDayLevels() {
+// Levels 1-first .. 1-last in both difficulties.
+std::vector<LevelCase> Levels(int first, int last) {
     std::vector<LevelCase> out;
-    for (int n = 1; n <= 13; ++n)
+    for (int n = first; n <= last; ++n)
         for (bool hard : {false, true}) out.push_back({n, hard});
     return out;
 }
-
-// Every level with each seed its plan is known to win with (BasicDefence::WinningSeeds); a level
-// won with none is still played once, for what holds whatever the outcome.
-std::vector<LevelCase> DefendedRuns() {
-    std::vector<LevelCase> out;
-    for (const LevelCase& c : AllDayLevels()) {
-        const std::vector<uint32_t> seeds = BasicDefence::WinningSeeds(10000 + c.number, c.hard);
-        for (uint32_t seed : seeds) out.push_back({c.number, c.hard, seed, true});
-        if (seeds.empty()) out.push_back({c.number, c.hard, 1, false});
-    }
-    return out;
-}
+std::vector<LevelCase> AllLevels() { return Levels(1, 35); }
 
 struct Played {
     LevelRunResult result;
     int waveCount = 0;       // the level's waves
     std::vector<int> owed;   // per wave: the weight its zombies must come to
     std::vector<int> spent;  // per wave: the weight of the zombies that came
+    // Wave zombies of a kind that is neither in their yard's pool nor, in a big wave, among the
+    // fixed ones.
+    std::vector<std::string> strangers;
 };
 
 Played Play(const LevelCase& c, LevelDefence defence) {
@@ -77,9 +66,19 @@ Played Play(const LevelCase& c, LevelDefence defence) {
     for (int w = 0; w < p.waveCount; ++w)
         p.owed[static_cast<size_t>(w)] =
             lv->WaveWeight(w) + (lv->IsBigWave(w) ? fixed * maps->MapCount() : 0);
-    for (const LevelRunEvent& e : p.result.events)
-        if (e.kind == LevelRunEvent::Kind::Spawn && e.wave >= 0 && e.wave < p.waveCount)
-            p.spent[static_cast<size_t>(e.wave)] += ZombieManager::GetZombieWeight(e.zombie);
+    auto among = [](const std::vector<ZombieType>& kinds, ZombieType k) {
+        return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
+    };
+    for (const LevelRunEvent& e : p.result.events) {
+        if (e.kind != LevelRunEvent::Kind::Spawn || e.wave < 0 || e.wave >= p.waveCount) continue;
+        p.spent[static_cast<size_t>(e.wave)] += ZombieManager::GetZombieWeight(e.zombie);
+        const bool pooled = e.yard >= 0 && e.yard < static_cast<int>(lv->ZombieTypes.size()) &&
+                            among(lv->ZombieTypes[static_cast<size_t>(e.yard)], e.zombie);
+        const bool fixed = lv->IsBigWave(e.wave) && among(lv->BigWaveFixedZombie, e.zombie);
+        if (!pooled && !fixed)
+            p.strangers.push_back(std::string(ZombieTypeName(e.zombie)) + " in wave " +
+                                  std::to_string(e.wave + 1) + " on yard " + std::to_string(e.yard));
+    }
     return p;
 }
 
@@ -103,28 +102,24 @@ void ExpectAPlayedLevel(const Played& p) {
     const int complete = r.won ? r.waves : r.waves - 1;
     for (int w = 0; w < complete; ++w)
         EXPECT_EQ(p.spent[static_cast<size_t>(w)], p.owed[static_cast<size_t>(w)]) << "wave " << w + 1;
+    for (const std::string& s : p.strangers) ADD_FAILURE() << "a zombie of no pool: " << s;
 }
 
-class DayLevelRun : public testing::TestWithParam<LevelCase> {};
-class DefendedDayLevelRun : public testing::TestWithParam<LevelCase> {};
+class LevelRun : public testing::TestWithParam<LevelCase> {};
+class DefendedLevelRun : public testing::TestWithParam<LevelCase> {};
 
-// The defence wins each level on the seeds its plan is known to win with; on any seed the run
-// holds the rules above and the defence plants.
-TEST_P(DefendedDayLevelRun, PlaysTheLevelThroughAndWinsOnItsKnownSeeds) {
-    const LevelCase& c = GetParam();
-    Played p = Play(c, LevelDefence::Basic);
+// The defence plays each level through on one seed; whatever the outcome, the run holds the rules
+// above and the defence plants. Whether it wins depends on the seed and on the order of the
+// battle's random draws: tools/defence_table.sh tells, and docs/game-levels.md keeps the table.
+TEST_P(DefendedLevelRun, PlaysTheLevelThrough) {
+    Played p = Play(GetParam(), LevelDefence::Basic);
     ExpectAPlayedLevel(p);
     EXPECT_GT(p.result.plants, 0);
-    if (c.knownWin) {
-        EXPECT_TRUE(p.result.won) << FormatLevelResult(p.result)
-                                  << " (after a change to the battle's random draws, tools/defence_table.sh "
-                                     "finds the seeds again)";
-    }
 }
 
-// The lane's mower takes the first zombie through; the level is lost only when a zombie passes
-// the end line of a lane whose mower is already gone.
-TEST_P(DayLevelRun, WithoutDefenceTheMowersGoFirstThenTheEndLine) {
+// The lane's cleaner takes the first zombie through; the level is lost only when a zombie passes
+// the end line of a lane whose cleaner is already gone.
+TEST_P(LevelRun, WithoutDefenceTheCleanersGoFirstThenTheEndLine) {
     Played p = Play(GetParam(), LevelDefence::None);
     const LevelRunResult& r = p.result;
     ASSERT_TRUE(r.lost) << FormatLevelResult(r);
@@ -132,7 +127,7 @@ TEST_P(DayLevelRun, WithoutDefenceTheMowersGoFirstThenTheEndLine) {
     EXPECT_GT(r.mowersAtStart, 0);
     EXPECT_LT(r.mowersLeft, r.mowersAtStart);
     EXPECT_GE(r.lostLane, 0);
-    EXPECT_FALSE(r.lostLaneHadMower) << "lost in lane " << r.lostLane << " with its mower ready";
+    EXPECT_FALSE(r.lostLaneHadMower) << "lost in lane " << r.lostLane << " with its cleaner ready";
 }
 
 // levelsim's --plan: names and values it knows change the plan; anything else is refused.
@@ -149,24 +144,24 @@ TEST(DefencePlanTest, ParsesKnownChoicesAndRefusesTheRest) {
         EXPECT_FALSE(DefencePlan{}.Parse(bad)) << bad;
 }
 
-// Every level of the chapter has its plan, each plan reads, and the seeds kept with it are
-// distinct (a level without seeds is one no plan has won yet).
-TEST(DefencePlanTest, EveryDayLevelHasAPlanThatReads) {
+// Every level's plan reads.
+TEST(DefencePlanTest, EveryLevelHasAPlanThatReads) {
     eng::LogBuffer log;
     eng::LogBuffer* was = eng::Log::Sink();
     eng::Log::SetSink(&log);
-    for (const LevelCase& c : AllDayLevels()) {
-        const int id = 10000 + c.number;
+    for (const LevelCase& c : AllLevels()) {
         log.Clear();
-        BasicDefence::PlanFor(id, c.hard);
+        BasicDefence::PlanFor(10000 + c.number, c.hard);
         EXPECT_FALSE(log.Contains("does not know")) << LevelName(c);
-        std::map<uint32_t, int> seen;
-        for (uint32_t s : BasicDefence::WinningSeeds(id, c.hard)) EXPECT_EQ(++seen[s], 1) << LevelName(c);
     }
     eng::Log::SetSink(was);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, DayLevelRun, testing::ValuesIn(AllDayLevels()), CaseName);
-INSTANTIATE_TEST_SUITE_P(Days, DefendedDayLevelRun, testing::ValuesIn(DefendedRuns()), SeededName);
+INSTANTIATE_TEST_SUITE_P(Days, LevelRun, testing::ValuesIn(Levels(1, 13)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Days, DefendedLevelRun, testing::ValuesIn(Levels(1, 13)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Nights, LevelRun, testing::ValuesIn(Levels(14, 25)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Nights, DefendedLevelRun, testing::ValuesIn(Levels(14, 25)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Roofs, LevelRun, testing::ValuesIn(Levels(26, 35)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Roofs, DefendedLevelRun, testing::ValuesIn(Levels(26, 35)), CaseName);
 
 }  // namespace

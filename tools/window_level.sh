@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Plays one adventure level in the real window under a private Xvfb, from the start scene to the
+# award screen: a new profile (raised to the level by tools/windowplay), the map's board opens
+# the level selector on the level, its start button starts it, the defence's cards are picked in
+# the chooser where the probe shows them, the fight is started, the scripted defence plants, and
+# the reward is picked up where it lies. Screenshots of the stages go to SHOTS (default: a folder
+# in the work folder, printed at the end).
+#   tools/window_level.sh BUILD_DIR LEVEL [hard]
+# E2E_SCREEN (1920x1080, 1024x768, ...) sets the window's shape; E2E_DISPLAYS the display numbers
+# to use.
+set -u
+build="${1:?usage: window_level.sh BUILD_DIR LEVEL [hard]}"
+level="${2:?usage: window_level.sh BUILD_DIR LEVEL [hard]}"
+hard="${3:-}"
+here="$(cd "$(dirname "$0")" && pwd)"
+lib="$here/../tests/e2e/lib"
+[ -x "$build/windowplay" ] || { echo "FAIL: $build/windowplay not built"; exit 1; }
+source "$lib/xvfb.sh"
+e2e_start_xvfb
+shots="${SHOTS:-$work/shots}"
+mkdir -p "$shots"
+# The game as battle.sh starts it, with the level for the window player.
+lawn="$work/windowplay-$level"
+printf '#!/bin/sh\nexec "%s" %s %s "$@"\n' "$build/windowplay" "$level" "${hard:+--hard}" >"$lawn"
+chmod +x "$lawn"
+source "$lib/battle.sh"
+
+launch_lawn Gardener
+wait_for 100 grep -q "windowplay: profile raised" "$log" || fail "the profile was not raised to $level"
+sleep 2
+shot 01-menu
+read -r x y < <(board_px)
+click "$x" "$y"
+sleep 1
+grep -q 'level selector: open' "$log" || fail "the board did not open the level selector"
+if [ -n "$hard" ]; then  # the difficulty switch beside the start button
+    read -r x y < <(px 1437 690)
+    click "$x" "$y"
+    sleep 0.5
+fi
+shot 02-selector
+read -r x y < <(px 1437 779)
+click "$x" "$y"
+id=$(echo "$level" | awk -F- '{ print $1 * 10000 + $2 }')
+wait_for 50 grep -q "level selector: start $id" "$log" || fail "the start button did not start $level"
+wait_for 300 grep -q "windowplay: cards" "$log" || fail "no cards chosen"
+sleep 2
+shot 03-preview
+read -r -a cards < <(grep -a "windowplay: cards" "$log" | tail -1 | sed -E 's/.*windowplay: cards //')
+choose_cards "${cards[@]}"
+shot 04-cards
+start_fight
+shot 05-fight
+# The fight: a picture a minute, until the reward lies on the yard (or the battle is lost).
+t0=$SECONDS
+n=0
+while alive && ! grep -aq "probe: reward at" "$log"; do
+    grep -aq "probe: message" "$log" && { shot lost; fail "the level was lost"; }
+    sleep 5
+    if [ $((SECONDS - t0)) -ge $((60 * (n + 1))) ]; then
+        n=$((n + 1))
+        shot "06-fight-$(printf %02d "$n")"
+    fi
+    [ $((SECONDS - t0)) -lt 2400 ] || fail "the level did not end in 40 minutes"
+done
+alive || fail "the game ended during the fight"
+sleep 1
+shot 07-reward
+read -r x y < <(probe_at "reward")
+click "$x" "$y"
+wait_for 1200 grep -aq "probe: award screen" "$log" || fail "the award screen did not show"
+sleep 3
+shot 08-award
+echo "PASS: $level ${hard:-easy} played to its award in $((SECONDS - t0)) s; pictures in $shots"
