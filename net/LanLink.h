@@ -38,7 +38,9 @@ public:
     }
     void StopListening() { transport_.StopListening(); }
     ConnId Connect(const std::string& host, uint16_t port) { return transport_.Connect(host, port); }
-    void Send(ConnId conn, std::string frame) { transport_.Send(conn, std::move(frame)); }
+    // Frames go out at the next Flush (the net service flushes once per frame) or Close.
+    void Send(ConnId conn, std::string frame) { transport_.Hold(conn, std::move(frame)); }
+    void Flush() { transport_.Flush(); }
     void Close(ConnId conn, bool afterWrites = false) { transport_.Close(conn, afterWrites); }
     void CloseAll() { transport_.CloseAll(); }
 

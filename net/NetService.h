@@ -43,6 +43,8 @@ class Sink {
 public:
     virtual ~Sink() = default;
     virtual void Send(const std::string& frame, Target target) = 0;
+    // The frame's sends are done: what was held back may go out (once per frame).
+    virtual void Flush() {}
 };
 
 // One message as it would have gone out.
@@ -163,6 +165,10 @@ public:
     void SetSource(Source* source) { source_ = source; }
     void OnInput(eng::World&) override {
         if (source_) source_->Drain();
+    }
+    // After the frame's updates: what was sent during the frame goes out together.
+    void OnLateFrame(eng::World&, float) override {
+        if (sink_) sink_->Flush();
     }
 
     // --- payload form ---------------------------------------------------------------------

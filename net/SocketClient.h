@@ -89,6 +89,9 @@ public:
     static constexpr double kLivenessPeriod = 3.0;
 
     void Send(const std::string& frame, net::Target target) override;
+    void Flush() override {
+        if (link_) link_->Flush();
+    }
     void OnOpened(net::ConnId conn, const std::string& remote) override;
     void OnFrame(net::ConnId conn, const net::DecodedFrame& frame) override;
     void OnClosed(net::ConnId conn, const std::string& why) override;

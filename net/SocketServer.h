@@ -86,6 +86,9 @@ public:
 
     // --- the link (the game thread, while draining) ------------------------------------------
     void Send(const std::string& frame, net::Target target) override;
+    void Flush() override {
+        if (link_) link_->Flush();
+    }
     void OnOpened(net::ConnId conn, const std::string& remote) override;
     void OnFrame(net::ConnId conn, const net::DecodedFrame& frame) override;
     void OnClosed(net::ConnId conn, const std::string& why) override;

@@ -43,6 +43,12 @@ struct TcpTransport::Impl {
     std::atomic<ConnId> nextId{0};
     std::atomic<bool>* listening = nullptr;
     std::once_flag started;
+    // Bytes sent from other threads, per connection in order, written by the I/O thread. One
+    // post wakes it for everything queued until it runs, so a frame's many small records cost
+    // one wake-up and one write per connection, not one each.
+    std::mutex outMutex;
+    std::unordered_map<ConnId, std::string> outbox;
+    bool outPosted = false;
 
     void Start() {
         std::call_once(started, [this] {
@@ -152,6 +158,52 @@ struct TcpTransport::Impl {
                           });
     }
 
+    // With `post`, the I/O thread is woken for it unless a wake-up is on its way already.
+    void Queue(ConnId conn, std::string bytes, bool post) {
+        {
+            std::lock_guard<std::mutex> lock(outMutex);
+            std::string& box = outbox[conn];
+            if (box.empty())
+                box = std::move(bytes);
+            else
+                box += bytes;
+            if (!post) return;
+            post = !outPosted;
+            outPosted = true;
+        }
+        if (post) asio::post(io, [this] { DrainOutbox(); });
+    }
+    void Wake() {
+        {
+            std::lock_guard<std::mutex> lock(outMutex);
+            if (outbox.empty() || outPosted) return;
+            outPosted = true;
+        }
+        asio::post(io, [this] { DrainOutbox(); });
+    }
+
+    void DrainOutbox() {
+        std::unordered_map<ConnId, std::string> boxes;
+        {
+            std::lock_guard<std::mutex> lock(outMutex);
+            boxes.swap(outbox);
+            outPosted = false;
+        }
+        for (auto& [conn, bytes] : boxes) {
+            auto it = conns.find(conn);
+            if (it == conns.end()) continue;
+            auto c = it->second;
+            if (c->closeAfterWrites) continue;
+            c->pending += bytes.size();
+            if (c->pending > kMaxPendingBytes) {
+                End(conn, "the peer reads nothing: over the write limit", true);
+                continue;
+            }
+            c->writes.push_back(std::move(bytes));
+            Flush(conn, c);
+        }
+    }
+
     void End(ConnId id, const std::string& why, bool tell) {
         auto it = conns.find(id);
         if (it == conns.end()) return;
@@ -255,24 +307,22 @@ TcpTransport::ConnId TcpTransport::Connect(const std::string& host, uint16_t por
 
 void TcpTransport::Send(ConnId conn, std::string bytes) {
     if (!impl_->thread.joinable() || bytes.empty()) return;
-    asio::post(impl_->io, [this, conn, b = std::move(bytes)]() mutable {
-        auto it = impl_->conns.find(conn);
-        if (it == impl_->conns.end()) return;
-        auto c = it->second;
-        if (c->closeAfterWrites) return;
-        c->pending += b.size();
-        if (c->pending > kMaxPendingBytes) {
-            impl_->End(conn, "the peer reads nothing: over the write limit", true);
-            return;
-        }
-        c->writes.push_back(std::move(b));
-        impl_->Flush(conn, c);
-    });
+    impl_->Queue(conn, std::move(bytes), true);
+}
+
+void TcpTransport::Hold(ConnId conn, std::string bytes) {
+    if (!impl_->thread.joinable() || bytes.empty()) return;
+    impl_->Queue(conn, std::move(bytes), false);
+}
+
+void TcpTransport::Flush() {
+    if (impl_->thread.joinable()) impl_->Wake();
 }
 
 void TcpTransport::Close(ConnId conn, bool afterWrites) {
     if (!impl_->thread.joinable()) return;
     asio::post(impl_->io, [this, conn, afterWrites] {
+        impl_->DrainOutbox();  // what was sent before the close goes first
         auto it = impl_->conns.find(conn);
         if (it == impl_->conns.end()) return;
         auto c = it->second;
@@ -288,6 +338,7 @@ void TcpTransport::Close(ConnId conn, bool afterWrites) {
 void TcpTransport::CloseAll() {
     if (!impl_->thread.joinable()) return;
     asio::post(impl_->io, [this] {
+        impl_->DrainOutbox();
         auto all = impl_->conns;
         for (auto& [id, c] : all) impl_->End(id, "closed by this side", true);
     });

@@ -48,6 +48,10 @@ public:
     // Queues bytes to write in order. A peer that reads nothing while more than
     // kMaxPendingBytes wait is closed, so it cannot make the writer hold unbounded memory.
     void Send(ConnId conn, std::string bytes);
+    // The same, held back until the next Flush (or Close), so that a frame's many records wake
+    // the I/O thread once and leave in one write per connection.
+    void Hold(ConnId conn, std::string bytes);
+    void Flush();
     // Closes a connection; with `afterWrites` its queued bytes go out first.
     void Close(ConnId conn, bool afterWrites = false);
     void CloseAll();

@@ -110,6 +110,41 @@ TEST(LanGuest, TheJoinTimesOutAfterFiveSecondsWithoutARoster) {
     EXPECT_TRUE(f.Until([&] { return f.host.closed(); }));
 }
 
+// A join that failed (nothing listens) or was refused still ends with the time-out, which brings
+// the join dialog back; the refusal shows at once.
+TEST(LanGuest, AFailedOrRefusedJoinEndsWithTheTimeOut) {
+    {
+        GuestFixture f;
+        uint16_t closed = 0;
+        {
+            test::RawPeer probe;
+            closed = probe.Listen();
+        }
+        f.client->JoinGame("127.0.0.1", closed);
+        f.h.StepFrames(1);
+        ASSERT_TRUE(f.Until([&] { return !f.client->connecting(); })) << "the connection failed";
+        EXPECT_EQ(f.timeouts, 0);
+        f.now = 5.0;
+        f.h.StepFrames(1);
+        EXPECT_EQ(f.timeouts, 1);
+        EXPECT_TRUE(f.messages.empty());
+    }
+    {
+        GuestFixture f;
+        const uint16_t port = f.host.Listen();
+        f.client->JoinGame("127.0.0.1", port);
+        f.h.StepFrames(1);
+        ASSERT_TRUE(f.Until([&] { return !f.host.Got<net::GuestMsg::Login>().empty(); }));
+        f.host.Send<net::HostMsg::Refuse>(net::Text{"人数过多，加入失败。"});
+        ASSERT_TRUE(f.Until([&] { return !f.messages.empty(); }));
+        EXPECT_EQ(f.messages, (std::vector<std::string>{"人数过多，加入失败。"}));
+        EXPECT_FALSE(f.isOnline);
+        f.now = 5.0;
+        f.h.StepFrames(1);
+        EXPECT_EQ(f.timeouts, 1) << "its confirm, or the time-out, brings the join dialog back";
+    }
+}
+
 TEST(LanGuest, ASilentHostIsLeftAtTheFirstCheckWithoutAHeartbeat) {
     GuestFixture f;
     f.Join();
