@@ -63,4 +63,7 @@ for round in $(seq "$rounds"); do
         'BEGIN { printf "%s round %d: %s fps stepped, %s drawn, %.2f cores (%d threads), %d MB resident\n", w, r, s, d, c / k / (b - a), n, m }'
     read_board
 done
+if [ -n "${STRACE_OUT:-}" ]; then  # the system calls of a stretch, for counting frames of builds without LAWN_FPS_LOG
+    timeout "$seconds" strace -f -c -p "$prog_pid" -o "$STRACE_OUT" >/dev/null 2>&1
+fi
 grep -m1 'renderer:' "$log" | sed 's/^/  /'

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/ArtDiskCache.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -135,7 +136,7 @@ int Application::Run(World& world, int maxFrames) {
 
         // The backend clears and draws; an unchanged frame is left as it is on screen.
         world.Draw();
-        if (rs.frameDrawn()) SDL_RenderPresent(renderer_);
+        if (rs.frameDrawn()) Present(rs);
         ++frames_;
         if (fpsLog && (++fpsFrames, SDL_GetTicks64() - fpsFrom >= 1000)) {
             double s = static_cast<double>(SDL_GetTicks64() - fpsFrom) / 1000.0;
@@ -160,6 +161,18 @@ int Application::Run(World& world, int maxFrames) {
                std::to_string(rs.framesSkipped()) + " unchanged and not drawn");
     rs.UseSdlRenderer(nullptr);
     return 0;
+}
+
+// The software renderer draws into the window's own pixels and presents them whole; when only a
+// changed box was drawn, only that box goes to the screen (the rest shows what it showed).
+void Application::Present(const RenderSystem& rs) {
+    const SdlBackend* backend = rs.sdlBackend();
+    SDL_Rect box{};
+    if (software_ && backend && backend->lastChangedBox(box) && !SDL_GetRenderTarget(renderer_)) {
+        SDL_RenderFlush(renderer_);
+        if (SDL_UpdateWindowSurfaceRects(window_, &box, 1) == 0) return;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 Vec2 Application::windowSize() const {

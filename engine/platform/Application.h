@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class RenderSystem;
+
 class World;
 
 // Window settings at start-up.
@@ -71,6 +73,7 @@ public:
 
 private:
     void PumpEvents(World& world);
+    void Present(const RenderSystem& rs);
     void Shutdown();
 
     SDL_Window* window_ = nullptr;

@@ -258,6 +258,8 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     painter_.Flush();
     if (partial) painter_.SetClip(nullptr);
     painter_.EndFrame(redraw);
+    lastBox_ = redraw;
+    lastPartial_ = partial;
 
     text_.DropUnused(painter_.baked());
     textures_.DropUnused(&painter_.baked());

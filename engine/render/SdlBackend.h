@@ -49,6 +49,12 @@ public:
     // Whether frames are drawn on planes (SoftRaster), and on how many threads.
     bool raster() const { return painter_.raster(); }
     int rasterThreads() const { return painter_.rasterThreads(); }
+    // The box the last frame drew into the window (the whole output unless only a changed box
+    // was drawn); true when it was a changed box.
+    bool lastChangedBox(SDL_Rect& box) const {
+        box = lastBox_;
+        return lastPartial_;
+    }
 
 private:
     bool Prepare(const DrawItem& item, const RenderSystem& rs, PreparedItem& p);
@@ -66,6 +72,8 @@ private:
     MaskCompositor masks_;
     View view_;
     std::vector<PreparedItem> world_, ui_;  // kept across frames for their capacity
+    SDL_Rect lastBox_{};
+    bool lastPartial_ = false;
 };
 
 }  // namespace eng

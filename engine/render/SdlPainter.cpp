@@ -145,20 +145,26 @@ void SdlPainter::BeginFrame(SDL_Texture* output) {
 
 void SdlPainter::EndFrame(const SDL_Rect& rect) {
     if (!raster_) return;
-    raster_->Run();
     clipped_ = false;
     SDL_Rect full{0, 0, width_, height_}, r;
-    if (!SDL_IntersectRect(&rect, &full, &r)) return;
+    if (!SDL_IntersectRect(&rect, &full, &r)) {
+        raster_->Run();
+        return;
+    }
     if (!staging_) {
         staging_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_,
                                      height_);
-        if (!staging_) return;
-        SDL_SetTextureBlendMode(staging_, SDL_BLENDMODE_NONE);
+        if (staging_) SDL_SetTextureBlendMode(staging_, SDL_BLENDMODE_NONE);
     }
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(staging_, &r, &pixels, &pitch) != 0) return;
+    if (!staging_ || SDL_LockTexture(staging_, &r, &pixels, &pitch) != 0) {
+        raster_->Run();
+        return;
+    }
+    // The copy out is the last operation of the frame's one run.
     raster_->CopyOut(PlaneOf(Target::Output), r, pixels, pitch);
+    raster_->Run();
     SDL_UnlockTexture(staging_);
     SDL_SetRenderTarget(renderer_, output_);
     target_ = output_;

@@ -20,6 +20,7 @@ namespace {
 constexpr size_t kSplitPixels = 96 * 1024;
 constexpr int kMaxThreads = 8;
 constexpr int kBandRows = 16;
+constexpr size_t kPixelsPerThread = 1u << 20;
 
 // x / 255 rounded down, for x <= 65535 (what SDL's blitters compute with a division).
 inline uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
@@ -486,7 +487,6 @@ void SoftRaster::CopyOut(const Plane& src, const SDL_Rect& r, void* dst, int dst
     const uint32_t* s = src.px.get() + static_cast<size_t>(r.y) * src.w + r.x;
     ops_.push_back({origin, s, pitch, src.w, r.x, r.y, r.w, r.h, 0xffffffffu, RasterBlend::None});
     pixels_ += static_cast<size_t>(r.w) * r.h;
-    Run();
 }
 
 void SoftRaster::Run() {
@@ -522,7 +522,10 @@ void SoftRaster::RunBands() {
         gen = static_cast<uint32_t>(++generation_);
         work_.store((uint64_t(gen) << 32) | (uint64_t(bands_) << 16), std::memory_order_release);
     }
-    wake_.notify_all();
+    // About a million pixels a thread: a light frame wakes fewer workers (each one woken is one
+    // more that the machine may put aside while it holds a band).
+    int helpers = std::min(static_cast<int>(workers_.size()), static_cast<int>(pixels_ / kPixelsPerThread));
+    for (int i = 0; i < helpers; ++i) wake_.notify_one();
     Take(gen);
     while (doneBands_.load(std::memory_order_acquire) < bands_) std::this_thread::yield();
 }

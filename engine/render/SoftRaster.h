@@ -80,7 +80,8 @@ public:
                     const Turn& turn, int boxX, int boxY, RasterBlend mode, uint32_t mod = 0xffffffffu);
     // The same rect of src onto dst (both of the same size).
     void Compose(Plane& dst, const Plane& src, const SDL_Rect& rect, RasterBlend mode);
-    // Rows [y, y + h) of src copied into dst (another layout), split like the operations.
+    // rect of src copied into dst (another layout; dst points at rect's first pixel), queued as the
+    // last operation: dst must stay valid until the next Run.
     void CopyOut(const Plane& src, const SDL_Rect& rect, void* dst, int dstPitchBytes);
 
     // Draws everything queued, then forgets it.
