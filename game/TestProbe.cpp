@@ -78,6 +78,7 @@ void TestProbe::LateUpdate() {
     Purse();
     Message();
     Confirm();
+    SetPanelShown();
     Zombies();
     Lan();
 }
@@ -190,6 +191,17 @@ void TestProbe::Confirm() {
         eng::Log::Debug("probe: confirm " + title + " no at " + (no ? UiPx(no) : "0 0"));
     }
     confirmLogged_ = shown;
+}
+
+// The settings panel half a second after it opened (it has come to rest): where its button back
+// to the main menu is.
+void TestProbe::SetPanelShown() {
+    UIManager* ui = UIManager::Instance();
+    ::SetPanel* set = ui ? ui->SetPanel.Get() : nullptr;
+    setPanelFrames_ = set && set->isOpen ? setPanelFrames_ + 1 : 0;
+    if (setPanelFrames_ != 50) return;
+    eng::GameObject* back = set->BackMenu.Get();
+    if (back && back->activeInHierarchy()) eng::Log::Debug("probe: set panel back to menu at " + UiPx(back));
 }
 
 void TestProbe::Purse() {

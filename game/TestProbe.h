@@ -33,6 +33,7 @@ private:
     void Purse();
     void Message();
     void Confirm();
+    void SetPanelShown();
     void Zombies();
     void Lan();
 
@@ -52,6 +53,7 @@ private:
     int sunLogged_ = -1;
     bool messageLogged_ = false;
     bool confirmLogged_ = false;
+    int setPanelFrames_ = 0;  // frames the settings panel has been open
     int slotsLogged_ = -1;
     std::map<uint64_t, std::string> plantsLogged_;  // what stands where, by object id
     std::map<uint64_t, int> zombiesLogged_;         // the lane of each live zombie, by object id

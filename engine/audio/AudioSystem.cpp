@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/audio/SynthRecipe.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
@@ -54,6 +56,8 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() {
+    for (auto& m : making_) m->thread.join();
+    making_.clear();
     for (auto& v : voices_) ReleaseChannel(v.channel);
     voices_.clear();
     Close();
@@ -114,13 +118,14 @@ bool AudioSystem::Open(const std::vector<std::string>& drivers) {
 
 void AudioSystem::Close() {
     if (!opened_) return;
+    AdoptMade(true);
     opened_ = false;
     if (!hasDevice_) return;
     std::vector<std::string> names;
     for (auto& v : voices_) {
         ReleaseChannel(v.channel);
         v.channel = -1;
-        names.push_back(v.clip->name());
+        names.push_back(v.name);
     }
     clips_.Clear();  // chunks belong to this device
     clips_.SetDevice(nullptr);
@@ -156,9 +161,30 @@ VoiceId AudioSystem::StartVoice(const std::string& clip, float volume, bool loop
     Voice v;
     v.id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
-    v.clip = clips_.Get(clip);
+    v.name = clip;
     v.volume = volume;
     v.loop = loop;
+    if (hasDevice_ && loop && !clips_.IsCached(clip) && !clips_.HasSoundFile(clip)) {
+        // Synthesised and converted on a helper thread (the recipe is read here: the bank is not
+        // shared); the voice sounds once AdoptMade hands the clip over.
+        bool started =
+            std::any_of(making_.begin(), making_.end(), [&](const auto& m) { return m->name == clip; });
+        if (!started) {
+            auto m = std::make_unique<Making>();
+            m->name = clip;
+            Making* raw = m.get();
+            m->thread = std::thread([raw, recipe = clips_.RecipeFor(clip), seed = SynthRecipe::HashName(clip),
+                                     spec = g_device.spec] {
+                raw->clip = std::make_unique<AudioClip>(raw->name, Synth::Render(recipe, seed), true);
+                raw->clip->Chunk(spec);
+                raw->done = true;
+            });
+            making_.push_back(std::move(m));
+        }
+        voices_.push_back(v);
+        return v.id;
+    }
+    v.clip = clips_.Get(clip);
     if (hasDevice_) {
         if (Mix_Chunk* chunk = v.clip->Chunk(g_device.spec)) {
             v.channel = AcquireChannel();
@@ -249,12 +275,47 @@ void AudioSystem::RemoveSource(AudioSource* s) {
     std::replace(sources_.begin(), sources_.end(), s, static_cast<AudioSource*>(nullptr));
 }
 
+void AudioSystem::AdoptMade(bool wait) {
+    for (size_t i = 0; i < making_.size();) {
+        Making& m = *making_[i];
+        if (!wait && !m.done) {
+            ++i;
+            continue;
+        }
+        m.thread.join();
+        AudioClip* clip = clips_.Adopt(std::move(m.clip));
+        bool heard = false;
+        for (Voice& v : voices_) {
+            if (v.id == 0 || v.clip || v.name != m.name) continue;
+            v.clip = clip;
+            heard = true;
+            if (v.loop && clip->length() > 0) v.time = std::fmod(v.time, clip->length());
+            Mix_Chunk* chunk = hasDevice_ ? clip->Chunk(g_device.spec) : nullptr;
+            if (!chunk) continue;
+            v.channel = AcquireChannel();
+            ApplyVolume(v);
+            if (Mix_PlayChannel(v.channel, chunk, v.loop ? -1 : 0) < 0) {
+                ReleaseChannel(v.channel);
+                v.channel = -1;
+            } else if (v.paused) {
+                Mix_Pause(v.channel);
+            }
+        }
+        const std::string name = m.name;
+        making_.erase(making_.begin() + static_cast<long>(i));
+        // Stopped before it was made: let go at once, as a tune no voice plays.
+        if (!heard && clip->bytes() >= kReleaseBytes) clips_.Release(name);
+    }
+}
+
 void AudioSystem::OnLateFrame(World& world, float dt) {
     const float real = world.time().unscaledDeltaTime;
     bool ended = false;
+    if (!making_.empty()) AdoptMade(false);
     for (auto& v : voices_) {
         if (v.paused) continue;
         v.time += real;
+        if (!v.clip) continue;  // its clip is being made (a loop: it does not end before)
         const double len = v.clip->length();
         if (v.time >= len - 1e-9) {
             if (v.loop && len > 0)

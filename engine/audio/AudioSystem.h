@@ -1,6 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/ClipBank.h"
@@ -41,6 +44,9 @@ public:
     // A clip this large (a tune) is let go from the bank as soon as no voice plays it.
     static constexpr size_t kReleaseBytes = 1u << 20;
 
+    // A looping voice of a synthesised clip not made yet (a tune) keeps time from now but sounds
+    // once the clip is made on a helper thread, a few frames later, so that starting the music
+    // does not hold up the frame (the first one of a run above all).
     VoiceId StartVoice(const std::string& clip, float volume, bool loop);
     void StopVoice(VoiceId id);
     void PauseVoice(VoiceId id);
@@ -68,7 +74,8 @@ public:
 private:
     struct Voice {
         VoiceId id = 0;
-        AudioClip* clip = nullptr;
+        std::string name;
+        AudioClip* clip = nullptr;  // null while its clip is being made
         int channel = -1;
         double time = 0.0;
         float volume = 1.0f;
@@ -80,6 +87,17 @@ private:
     void EndVoice(Voice& v);
     void ApplyVolume(const Voice& v);
     bool TryDriver(const std::string& name);
+    // Hands the tunes made on helper threads to the bank and their voices (waiting for them all
+    // when asked to).
+    void AdoptMade(bool wait);
+
+    struct Making {
+        std::string name;
+        std::unique_ptr<AudioClip> clip;
+        std::atomic<bool> done{false};
+        std::thread thread;
+    };
+    std::vector<std::unique_ptr<Making>> making_;
 
     ClipBank clips_;
     std::vector<Voice> voices_;

@@ -98,6 +98,21 @@ std::unique_ptr<AudioClip> ClipBank::LoadFile(const std::string& name) {
     return nullptr;
 }
 
+bool ClipBank::HasSoundFile(const std::string& name) const {
+    if (!hasDevice_ || name.empty()) return false;
+    for (const char* ext : {".ogg", ".wav"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(folder_ / (name + ext), ec)) return true;
+    }
+    return false;
+}
+
+AudioClip* ClipBank::Adopt(std::unique_ptr<AudioClip> clip) {
+    auto [it, added] = clips_.try_emplace(clip->name());
+    if (added) it->second = std::move(clip);
+    return it->second.get();
+}
+
 AudioClip* ClipBank::Get(const std::string& name) {
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second.get();

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint64_t kMagic = 0x315452414e57414cull;  // "LAWNART1" as the file's first bytes (little-endian)
+constexpr uint64_t kMagic = 0x325452414e57414cull;  // "LAWNART2" as the file's first bytes (little-endian)
 constexpr const char* kSuffix = ".px";
 constexpr int kMaxSide = 16384;
 
@@ -33,8 +33,54 @@ struct Header {
     uint32_t pathSize;    // bytes of the picture's path, which follow the header
     uint64_t sourceDigest;
     uint64_t pixelDigest;
+    uint64_t packedSize;  // bytes of the packed pixels, which follow the path
 };
-static_assert(sizeof(Header) == 48, "the header is written as it lies in memory");
+static_assert(sizeof(Header) == 56, "the header is written as it lies in memory");
+
+// Pixels packed as runs of 32-bit words: a word n | kRepeat, then the pixel repeated n times;
+// or a word n, then n pixels as they are. Vector art is mostly flat colour and clear background:
+// about one run for every eight pixels.
+constexpr uint32_t kRepeat = 0x80000000u;
+
+void Pack(const uint32_t* px, size_t n, std::vector<uint32_t>& out) {
+    size_t i = 0;
+    while (i < n) {
+        size_t run = 1;
+        while (i + run < n && px[i + run] == px[i] && run < 0x7fffffff) ++run;
+        if (run >= 3) {
+            out.push_back(static_cast<uint32_t>(run) | kRepeat);
+            out.push_back(px[i]);
+            i += run;
+            continue;
+        }
+        // Pixels as they are, up to the next run of three.
+        size_t start = i;
+        while (i < n && !(i + 2 < n && px[i] == px[i + 1] && px[i] == px[i + 2]) && i - start < 0x7fffffff)
+            ++i;
+        out.push_back(static_cast<uint32_t>(i - start));
+        out.insert(out.end(), px + start, px + i);
+    }
+}
+
+// Exactly n pixels from exactly the packed words given; false for anything else.
+bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n) {
+    size_t i = 0, o = 0;
+    while (i < words) {
+        const uint32_t head = in[i++];
+        const size_t count = head & ~kRepeat;
+        if (count == 0 || count > n - o) return false;
+        if (head & kRepeat) {
+            if (i >= words) return false;
+            std::fill(px + o, px + o + count, in[i++]);
+        } else {
+            if (count > words - i) return false;
+            std::copy(in + i, in + i + count, px + o);
+            i += count;
+        }
+        o += count;
+    }
+    return o == n;
+}
 
 uint32_t RasteriserVersion() {
     const SDL_version* v = IMG_Linked_Version();
@@ -136,7 +182,8 @@ SDL_Surface* ArtDiskCache::Load(const std::string& path, int askW, int askH, uin
               h.rasteriser == RasteriserVersion() && h.askW == static_cast<uint32_t>(askW) &&
               h.askH == static_cast<uint32_t>(askH) && h.w > 0 && h.h > 0 && h.w <= kMaxSide &&
               h.h <= kMaxSide && h.pathSize == path.size() && h.sourceDigest == sourceDigest &&
-              size == sizeof h + h.pathSize + uintmax_t(h.w) * h.h * 4;
+              h.packedSize % 4 == 0 && h.packedSize <= uint64_t(h.w) * h.h * 8 &&
+              size == sizeof h + h.pathSize + h.packedSize;
     if (ok) {
         stored.resize(h.pathSize);
         ok = std::fread(stored.data(), 1, stored.size(), f) == stored.size() && stored == path;
@@ -147,13 +194,17 @@ SDL_Surface* ArtDiskCache::Load(const std::string& path, int askW, int askH, uin
         ok = s != nullptr;
     }
     if (ok) {
-        const size_t row = size_t(h.w) * 4;
+        std::vector<uint32_t> packed(h.packedSize / 4);
+        ok = std::fread(packed.data(), 4, packed.size(), f) == packed.size();
+        const size_t row = size_t(h.w);
         auto* p = static_cast<uint8_t*>(s->pixels);
-        if (static_cast<size_t>(s->pitch) == row) {
-            ok = std::fread(p, row, h.h, f) == h.h;
-        } else {
+        if (ok && static_cast<size_t>(s->pitch) == row * 4) {
+            ok = Unpack(packed.data(), packed.size(), reinterpret_cast<uint32_t*>(p), row * h.h);
+        } else if (ok) {
+            std::vector<uint32_t> all(row * h.h);
+            ok = Unpack(packed.data(), packed.size(), all.data(), all.size());
             for (uint32_t y = 0; ok && y < h.h; ++y)
-                ok = std::fread(p + size_t(y) * s->pitch, row, 1, f) == 1;
+                std::memcpy(p + size_t(y) * s->pitch, all.data() + y * row, row * 4);
         }
         ok = ok && PixelDigest(s) == h.pixelDigest;
     }
@@ -188,6 +239,20 @@ void ArtDiskCache::Store(const std::string& path, int askW, int askH, uint64_t s
     const std::string file = EntryPath(path, askW, askH);
     const std::string temp =
         file + ".tmp" + std::to_string(SDL_GetTicks64()) + "-" + std::to_string(serial++);
+    // The pixels, packed.
+    std::vector<uint32_t> packed;
+    {
+        const size_t row = size_t(s->w);
+        const auto* p = static_cast<const uint8_t*>(s->pixels);
+        if (static_cast<size_t>(s->pitch) == row * 4) {
+            Pack(reinterpret_cast<const uint32_t*>(p), row * s->h, packed);
+        } else {
+            std::vector<uint32_t> all(row * s->h);
+            for (int y = 0; y < s->h; ++y)
+                std::memcpy(all.data() + y * row, p + size_t(y) * s->pitch, row * 4);
+            Pack(all.data(), all.size(), packed);
+        }
+    }
     Header h{kMagic,
              RasteriserVersion(),
              static_cast<uint32_t>(askW),
@@ -196,18 +261,14 @@ void ArtDiskCache::Store(const std::string& path, int askW, int askH, uint64_t s
              static_cast<uint32_t>(s->h),
              static_cast<uint32_t>(path.size()),
              sourceDigest,
-             PixelDigest(s)};
+             PixelDigest(s),
+             packed.size() * 4};
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     bool ok = f != nullptr;
     if (ok) {
         ok = std::fwrite(&h, sizeof h, 1, f) == 1 &&
-             std::fwrite(path.data(), 1, path.size(), f) == path.size();
-        const size_t row = size_t(s->w) * 4;
-        const auto* p = static_cast<const uint8_t*>(s->pixels);
-        if (static_cast<size_t>(s->pitch) == row)
-            ok = ok && std::fwrite(p, row, s->h, f) == static_cast<size_t>(s->h);
-        else
-            for (int y = 0; ok && y < s->h; ++y) ok = std::fwrite(p + size_t(y) * s->pitch, row, 1, f) == 1;
+             std::fwrite(path.data(), 1, path.size(), f) == path.size() &&
+             std::fwrite(packed.data(), 4, packed.size(), f) == packed.size();
         ok = std::fclose(f) == 0 && ok;
     }
     const uintmax_t old = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
@@ -222,7 +283,7 @@ void ArtDiskCache::Store(const std::string& path, int askW, int askH, uint64_t s
         warned_ = true;
         return;
     }
-    const uint64_t written = sizeof h + path.size() + uint64_t(s->w) * s->h * 4;
+    const uint64_t written = sizeof h + path.size() + h.packedSize;
     KeepWithinLimit(written > old ? written - old : 0);
 }
 

@@ -29,12 +29,12 @@ class BakeCache;
 // and then drawn as nothing.
 //
 // A frame's new pictures are made together: between BeginBatch and EndBatch a picture that is not
-// in memory is queued (Get answers null), and EndBatch makes them all, on several threads, the
-// largest first, each read from the disk cache when it holds it (see ArtDiskCache) and rasterised
-// otherwise; the caller then asks again. The grey and silhouette variants are made from the same
-// pixels. What the textures hold is kept within kBudget: past it, at the end of a frame, the
-// pictures used longest ago that this frame did not use go; a picture unused for kForgetFrames
-// drawn frames goes whatever the total.
+// in memory is queued (Get answers null) and an SVG starts at once on a helper thread (up to the
+// cores); EndBatch helps with the rest and waits. Each is read from the disk cache when it holds
+// it (see ArtDiskCache) and rasterised otherwise; the caller then asks again. The grey and silhouette
+// variants are made from the same pixels. What the textures hold is kept within kBudget: past it, at the end
+// of a frame, the pictures used longest ago that this frame did not use go; a picture unused for
+// kForgetFrames drawn frames goes whatever the total.
 class TextureCache {
 public:
     enum class Variant { Normal, Gray, Silhouette };  // Gray: "_OpenGray"; Silhouette: white shape

@@ -108,31 +108,56 @@ TEST(AudioSystem, DummyDriverPlaysAChannelToItsEnd) {
     ExpectClockBehaviour(h);
 }
 
-TEST(AudioSystem, ATuneNoVoicePlaysIsLetGoAndMadeAgainWhenPlayed) {
+// Steps frames (a little real time each) until the voice has a mixer channel.
+bool SoundsSoon(test::Harness& h, AudioSystem& audio, eng::VoiceId v) {
+    for (int i = 0; i < 500 && audio.VoiceChannel(v) < 0; ++i) {
+        SleepSeconds(0.005);
+        h.StepFrames(1);
+    }
+    return audio.VoiceChannel(v) >= 0;
+}
+
+TEST(AudioSystem, ATuneIsMadeAsideFirstAndLetGoWhenNoVoicePlaysIt) {
     test::Harness h;
     auto& audio = h.world().Service<AudioSystem>();
     ASSERT_TRUE(audio.Open({"dummy"}));
+    const size_t before = audio.clips().cachedCount();
+    // A tune not made yet keeps time at once and sounds once it is made on a helper thread.
     eng::VoiceId tune = audio.StartVoice("LawnDayTune", 1.0f, true);
+    EXPECT_TRUE(audio.IsVoiceAlive(tune));
+    h.StepFrames(1);
+    EXPECT_GT(audio.VoiceTime(tune), 0.0f);
+    ASSERT_TRUE(SoundsSoon(h, audio, tune));
+    EXPECT_TRUE(Mix_Playing(audio.VoiceChannel(tune)));
     eng::VoiceId tap = audio.StartVoice("Tap", 1.0f, false);
+    EXPECT_GE(audio.VoiceChannel(tap), 0) << "short sounds start at once";
     const eng::AudioClip* clip = audio.clips().Get("LawnDayTune");
     const float len = clip->length();
     ASSERT_GE(clip->bytes(), AudioSystem::kReleaseBytes);
     EXPECT_TRUE(clip->samples().empty()) << "only the device's copy is kept";
-    const size_t cached = audio.clips().cachedCount();
+    EXPECT_EQ(audio.clips().cachedCount(), before + 2);
     // A second voice of the tune keeps it while the first stops.
     eng::VoiceId again = audio.StartVoice("LawnDayTune", 1.0f, true);
+    EXPECT_GE(audio.VoiceChannel(again), 0) << "made already";
     audio.StopVoice(tune);
-    EXPECT_EQ(audio.clips().cachedCount(), cached);
+    EXPECT_EQ(audio.clips().cachedCount(), before + 2);
     audio.StopVoice(again);
-    EXPECT_EQ(audio.clips().cachedCount(), cached - 1) << "the tune is let go";
+    EXPECT_EQ(audio.clips().cachedCount(), before + 1) << "the tune is let go";
     audio.StopVoice(tap);
-    EXPECT_EQ(audio.clips().cachedCount(), cached - 1) << "a short sound stays";
+    EXPECT_EQ(audio.clips().cachedCount(), before + 1) << "a short sound stays";
     // Played again, it is made again, the same.
     eng::VoiceId back = audio.StartVoice("LawnDayTune", 1.0f, true);
-    ASSERT_GE(audio.VoiceChannel(back), 0);
+    ASSERT_TRUE(SoundsSoon(h, audio, back));
     EXPECT_FLOAT_EQ(audio.clips().Get("LawnDayTune")->length(), len);
-    h.StepSeconds(0.2f);
-    EXPECT_EQ(audio.voiceCount(), 1u);
+    audio.StopVoice(back);
+    // Stopped before it was made: not kept either.
+    audio.StopVoice(audio.StartVoice("LawnNightTune", 1.0f, true));
+    for (int i = 0; i < 300; ++i) {
+        SleepSeconds(0.005);
+        h.StepFrames(1);
+    }
+    EXPECT_EQ(audio.clips().cachedCount(), before + 1);
+    EXPECT_EQ(audio.voiceCount(), 0u);
 }
 
 TEST(AudioSystem, DiskDriverWritesAudibleSamples) {

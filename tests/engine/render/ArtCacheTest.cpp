@@ -98,7 +98,7 @@ TEST_F(ArtCacheTest, AnEntryGivesBackTheRasterisedPixelsAndADamagedOrStaleOneNot
         cache.Store(art, 90, 60, digest, made);
         std::ifstream in(entry, std::ios::binary);
         good.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_GT(good.size(), size_t(90 * 54 * 4));
+        ASSERT_GT(good.size(), 100u);
         SDL_Surface* back = cache.Load(art, 90, 60, digest);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->w, made->w);
@@ -208,18 +208,26 @@ TEST_F(ArtCacheTest, LaterCachesReadThePicturesAndMakeDamagedOrStaleOnesAgain) {
 
 TEST_F(ArtCacheTest, TheFolderIsKeptWithinItsLimitDroppingWhatWasUsedLongestAgo) {
     const std::string art = Write("leaf.svg", kArt);
-    SDL_Surface* made = eng::TextureCache::LoadSurface(art, 100, 60);  // some 24 KB an entry
+    SDL_Surface* made = eng::TextureCache::LoadSurface(art, 100, 60);
     ASSERT_NE(made, nullptr);
     const uint64_t digest = FileDigest(art);
-    eng::ArtDiskCache cache(Folder(), 100 * 1024);
+    uintmax_t entrySize = 0;
+    {
+        eng::ArtDiskCache probe((dir / "probe").string());
+        probe.Store(art, 100, 60, digest, made);
+        entrySize = fs::file_size(probe.EntryPath(art, 100, 60));
+    }
+    // Room for four and a half entries (the names are as long as the one measured).
+    const uintmax_t limit = entrySize * 9 / 2;
+    eng::ArtDiskCache cache(Folder(), limit);
     std::vector<std::string> entries;
     for (int i = 0; i < 8; ++i) {
-        const std::string name = art + "#" + std::to_string(i);
+        const std::string name = art.substr(0, art.size() - 1) + std::to_string(i);  // "leaf.sv0"...
         cache.Store(name, 100, 60, digest, made);
         entries.push_back(cache.EntryPath(name, 100, 60));
         // Older and older write times would need a clock; the first entry is used again instead.
         if (i > 0) {
-            SDL_Surface* again = cache.Load(art + "#0", 100, 60, digest);
+            SDL_Surface* again = cache.Load(art.substr(0, art.size() - 1) + "0", 100, 60, digest);
             ASSERT_NE(again, nullptr) << i;
             SDL_FreeSurface(again);
         }
@@ -227,7 +235,7 @@ TEST_F(ArtCacheTest, TheFolderIsKeptWithinItsLimitDroppingWhatWasUsedLongestAgo)
     }
     uintmax_t total = 0;
     for (const auto& e : fs::directory_iterator(Folder())) total += e.file_size();
-    EXPECT_LE(total, 100u * 1024u);
+    EXPECT_LE(total, limit);
     EXPECT_TRUE(fs::exists(entries[0])) << "the entry used most recently stays";
     EXPECT_TRUE(fs::exists(entries[7]));
     EXPECT_FALSE(fs::exists(entries[1])) << "the entry used longest ago goes";
