@@ -27,6 +27,7 @@
 #include "tools/SheetKit.h"
 #include "tools/ShootWorld.h"
 #include "zombies/BungiZombie.h"
+#include "zombies/LadderZombie.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieOutGround.h"
 
@@ -71,7 +72,16 @@ void BungeeAct(battle::Scene& s) {
         s.zombies->UpdateZombie(ZombieType::BungiZombie, z, cell->Position, 1);
 }
 
+// The ladder carrier has leaned its ladder on a wall-nut and is caught climbing over it.
+void LadderAct(battle::Scene& s) {
+    Grid* cell = s.Cell(0, 5, 0);
+    s.Plant(PlantType::WallNut, cell);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::LadderZombie))
+        s.zombies->UpdateZombie(ZombieType::LadderZombie, z, cell->Position + eng::Vec2{1.2f, 0.0f}, 0);
+}
+
 const Act kActs[] = {
+    {"ladder climb", 2.2f, LadderAct},
     {"bungee snatch", 6.3f, BungeeAct},
 };
 
