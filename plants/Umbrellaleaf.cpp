@@ -55,17 +55,15 @@ void Umbrellaleaf::FrameChangeEvent(eng::ClipPlayer& clip) {
     if (frame == clip.frameCount() - 1) clip.SetSequence("idel");
 }
 
-bool Umbrellaleaf::BlockAt(const Grid* target) {
+bool Umbrellaleaf::BlockAt(const Grid* target, bool hypno) {
     const MapManager* maps = MapManager::Instance();
     if (!maps || !target) return false;
-    bool blocked = false;
     for (Grid* g : maps->GetAroundGrid(target, 1)) {
         for (PlantBase* p :
              {g->currPlantBase.Get(), g->currPlantBase ? g->currPlantBase->CarryPlant.Get() : nullptr}) {
             auto* leaf = dynamic_cast<Umbrellaleaf*>(p);
-            // Every leaf is asked, so each awake one around raises its block.
-            if (leaf && !leaf->isDead() && leaf->Block()) blocked = true;
+            if (leaf && leaf->isHypno == hypno && !leaf->isDead() && leaf->Block()) return true;
         }
     }
-    return blocked;
+    return false;
 }
