@@ -19,7 +19,6 @@
 #include "frontend/Almanac.h"
 #include "frontend/CarvedText.h"
 #include "frontend/ChangeUser.h"
-#include "frontend/ClosedEntrance.h"
 #include "frontend/Cloud.h"
 #include "frontend/EdgeJump.h"
 #include "frontend/Helps.h"

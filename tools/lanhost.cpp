@@ -11,6 +11,7 @@
 // stands still ("freeze"); 2 s later the host prints what it holds ("counts plants P zombies Z
 // suns N sun S moon M") and goes on standing until the guests have left or the run ends.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,10 @@
 #include "tools/lan_counts.h"
 
 namespace {
+// SIGTERM or SIGINT ends the run as --seconds does: the guests are told, the data folder removed.
+volatile std::sig_atomic_t stopAsked = 0;
+void AskStop(int) { stopAsked = 1; }
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: lanhost --port N [--cmd on|off] [--level ID] [--bind ADDRESS] [--seconds S] "
@@ -135,7 +140,9 @@ int main(int argc, char** argv) {
             bool counted = false;
             bool hadGuests = false;
             std::map<int, double> sunSeen;  // a pickup's number: game time it was first seen
-            for (double t = 0.0; seconds < 0.0 || t < seconds; t += dt) {
+            std::signal(SIGTERM, AskStop);
+            std::signal(SIGINT, AskStop);
+            for (double t = 0.0; (seconds < 0.0 || t < seconds) && !stopAsked; t += dt) {
                 for (int i = 0; i < speed; ++i) world.Step(dt);
                 hadGuests = hadGuests || server->noHostPlayerNum() > 0;
                 LVManager* lvm = LVManager::Instance();
