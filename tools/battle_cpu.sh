@@ -10,7 +10,8 @@
 #
 # E2E_SCREEN=1920x1080 sets the window (default 1280x720); E2E_DISPLAYS keeps the server to the
 # display numbers given. The environment passes through (LAWN_SOFT_RASTER=0 draws through SDL,
-# LAWN_RASTER_THREADS sets the drawing threads). PLANT=1 plants pea shooters while it waits, so
+# LAWN_RASTER_THREADS sets the drawing threads); SHOTS=<folder> keeps the window after each
+# round as a PNG. PLANT=1 plants pea shooters while it waits, so
 # shots fly as the zombies walk.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,7 +24,8 @@ lawn="$build/lawn_probe"
 command -v xdotool >/dev/null || { echo "FAIL: xdotool missing"; exit 1; }
 source "$here/../tests/e2e/lib/xvfb.sh"
 e2e_start_xvfb
-shots=""
+shots="${SHOTS:-}"  # a folder: the window is kept there as battle-<round>.png after each round
+[ -n "$shots" ] && mkdir -p "$shots"
 export LAWN_FPS_LOG=1
 source "$here/../tests/e2e/lib/battle.sh"
 tick=$(getconf CLK_TCK)
@@ -62,6 +64,7 @@ for round in $(seq "$rounds"); do
         -v n="$threads" -v m="$rss" -v r="$round" -v w="${WIDTH}x${HEIGHT}" \
         'BEGIN { printf "%s round %d: %s fps stepped, %s drawn, %.2f cores (%d threads), %d MB resident\n", w, r, s, d, c / k / (b - a), n, m }'
     read_board
+    shot "battle-$round"
 done
 if [ -n "${STRACE_OUT:-}" ]; then  # the system calls of a stretch, for counting frames of builds without LAWN_FPS_LOG
     timeout "$seconds" strace -f -c -p "$prog_pid" -o "$STRACE_OUT" >/dev/null 2>&1
