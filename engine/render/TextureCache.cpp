@@ -352,8 +352,15 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v) {
     // In a batch, SVGs start at once on helper threads (as many as there are pictures, up to the
     // cores), while the frame goes on asking for the rest.
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    if (batch_ && helpers_.size() < std::min<size_t>({svgJobs_, cores, 16}))
-        helpers_.emplace_back([this] { Work(false); });
+    if (batch_ && helpers_.size() < std::min<size_t>({svgJobs_, cores, 16})) {
+        if (SDL_Thread* t = SDL_CreateThread(
+                [](void* self) {
+                    static_cast<TextureCache*>(self)->Work(false);
+                    return 0;
+                },
+                "art", this))
+            helpers_.push_back(t);
+    }
 }
 
 void TextureCache::Work(bool caller) {
@@ -380,7 +387,7 @@ void TextureCache::Finish() {
     }
     poolWake_.notify_all();
     Work(true);
-    for (std::thread& t : helpers_) t.join();
+    for (SDL_Thread* t : helpers_) SDL_WaitThread(t, nullptr);
     const size_t threads = helpers_.size() + 1;
     helpers_.clear();
     // PNGs (the image library's decoders set themselves up on first use) on this thread only.

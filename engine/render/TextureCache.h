@@ -16,6 +16,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Thread;
 
 namespace eng {
 
@@ -133,7 +134,8 @@ private:
     size_t nextJob_ = 0;
     size_t svgJobs_ = 0;
     bool closing_ = false;  // the batch is being finished: helpers leave once nothing is left
-    std::vector<std::thread> helpers_;
+    // SDL's own threads: SDL keeps per-thread state (its error text) that only its threads free.
+    std::vector<SDL_Thread*> helpers_;
     uint64_t batchStart_ = 0;
     unsigned long frame_ = 0;
     size_t bytes_ = 0;
