@@ -55,15 +55,17 @@ void Umbrellaleaf::FrameChangeEvent(eng::ClipPlayer& clip) {
     if (frame == clip.frameCount() - 1) clip.SetSequence("idel");
 }
 
-bool Umbrellaleaf::BlockAt(const Grid* target, bool hypno) {
+bool Umbrellaleaf::BlockAt(const Grid* target) {
     const MapManager* maps = MapManager::Instance();
     if (!maps || !target) return false;
+    bool blocked = false;
     for (Grid* g : maps->GetAroundGrid(target, 1)) {
         for (PlantBase* p :
              {g->currPlantBase.Get(), g->currPlantBase ? g->currPlantBase->CarryPlant.Get() : nullptr}) {
             auto* leaf = dynamic_cast<Umbrellaleaf*>(p);
-            if (leaf && leaf->isHypno == hypno && !leaf->isDead() && leaf->Block()) return true;
+            // Every leaf is asked, so each awake one around raises its block.
+            if (leaf && !leaf->isDead() && leaf->Block()) blocked = true;
         }
     }
-    return false;
+    return blocked;
 }

@@ -30,8 +30,8 @@ public:
     // A lightning strike on the leaf; true when it was awake.
     bool StruckThis();
 
-    // The query of the attacks from above (lobbed basketballs, bungee drops): the first awake
-    // leaf of the plants' side `hypno` standing on `target` or on a cell around it blocks the
-    // attack. True when one did.
-    static bool BlockAt(const Grid* target, bool hypno = false);
+    // The query of the attacks from above (lobbed basketballs, bungee drops): every leaf standing
+    // on `target` or on a cell around it (as the main plant or carried by it) is asked, and each
+    // awake one raises its block. True when one did: the attack is stopped.
+    static bool BlockAt(const Grid* target);
 };

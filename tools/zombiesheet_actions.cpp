@@ -4,6 +4,10 @@
 // own rising effect: the hand claws out of the dirt, then the zombie climbs through the ground
 // line behind the mask).
 //   zombiesheet_actions [out.png] [pixels-per-unit]
+// With --yard it draws instead a battle of the real game on the front yard at the reference
+// screen's size, each lane's kind caught midway through its special act (the bungee zombie's
+// snatch, ...), every act started that long before the shot:
+//   zombiesheet_actions --yard [out.png] [width] [height]
 #include <SDL.h>
 
 #include <cstdio>
@@ -19,8 +23,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "game/GameRoot.h"
+#include "tools/BattleScene.h"
 #include "tools/SheetKit.h"
 #include "tools/ShootWorld.h"
+#include "zombies/BungiZombie.h"
+#include "zombies/LadderZombie.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieOutGround.h"
 
@@ -50,9 +57,64 @@ void Plain(eng::ClipPlayer* p) {
          {"_ConeTex", "_BucketTex", "_DoorTex", "_DoorArmTex", "_DoorArmRTex", "_FlagTex", "_FlagArmTex"})
         p->SetTexture(s, {kNone, {0, 0}, {0.5f, 0.5f}});
 }
+// One lane's act in the yard shot: its set-up, run that many seconds before the shot.
+struct Act {
+    const char* what;
+    float before;
+    void (*start)(battle::Scene& s);
+};
+
+// The bungee zombie drops onto a peashooter and is caught climbing away with it.
+void BungeeAct(battle::Scene& s) {
+    Grid* cell = s.Cell(0, 3, 1);
+    s.Plant(PlantType::PeaShooter, cell);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::BungiZombie))
+        s.zombies->UpdateZombie(ZombieType::BungiZombie, z, cell->Position, 1);
+}
+
+// The ladder carrier has leaned its ladder on a wall-nut and is caught climbing over it.
+void LadderAct(battle::Scene& s) {
+    Grid* cell = s.Cell(0, 5, 0);
+    s.Plant(PlantType::WallNut, cell);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::LadderZombie))
+        s.zombies->UpdateZombie(ZombieType::LadderZombie, z, cell->Position + eng::Vec2{1.2f, 0.0f}, 0);
+}
+
+const Act kActs[] = {
+    {"ladder climb", 2.2f, LadderAct},
+    {"bungee snatch", 6.3f, BungeeAct},
+};
+
+int YardActs(const std::string& out, int w, int h) {
+    eng::World world;
+    battle::Scene s(world);
+    float total = 0.0f;
+    for (const Act& a : kActs) total = a.before > total ? a.before : total;
+    bool started[sizeof kActs / sizeof kActs[0]] = {};
+    for (float t = 0.0f; t <= total + 1e-4f; t += 0.01f) {
+        for (size_t i = 0; i < sizeof kActs / sizeof kActs[0]; ++i) {
+            if (started[i] || t + 1e-4f < total - kActs[i].before) continue;
+            started[i] = true;
+            kActs[i].start(s);
+            std::printf("started: %s\n", kActs[i].what);
+        }
+        world.Step(0.01f);
+    }
+    world.Step(0.0f);
+    return ShootWorld(world, w, h, out) ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--yard") {
+        const int w = argc > 3 ? std::atoi(argv[3]) : 1920;
+        const int h = argc > 4 ? std::atoi(argv[4]) : 1080;
+        if (w <= 0 || h <= 0) {
+            std::fprintf(stderr, "usage: zombiesheet_actions --yard [out.png] [width] [height]\n");
+            return 2;
+        }
+        return YardActs(argc > 2 ? argv[2] : "zombies-acts.png", w, h);
+    }
     std::string out = argc > 1 ? argv[1] : "zombies-actions.png";
     int ppu = argc > 2 ? std::atoi(argv[2]) : 48;
     if (ppu <= 0) {

@@ -166,23 +166,22 @@ TEST(ZombieTable, EveryRowNamesAClassOfTheProgramOrSaysItHasNone) {
     ZombieBase* yeti = f.Spawn(ZombieType::Yeti, f.Cell(6, 2));
     ASSERT_NE(yeti, nullptr);
     EXPECT_EQ(yeti->Template().name(), "Yeti");
-    EXPECT_EQ(f.zm->GetNewZombie(ZombieType::BungiZombie), nullptr);
-    EXPECT_TRUE(f.Logged("无该类型僵尸:BungiZombie"));
-    EXPECT_FALSE(ZombieManager::HasKindClass(ZombieType::BungiZombie));
+    EXPECT_EQ(f.zm->GetNewZombie(ZombieType::Ghost), nullptr);
+    EXPECT_TRUE(f.Logged("无该类型僵尸:Ghost"));
+    EXPECT_FALSE(ZombieManager::HasKindClass(ZombieType::Ghost));
 
     // The marks are checked: a row that claims a class the program lacks, and one marked as
     // classless while its class is there (which then makes nothing until the mark goes).
     Json t = TableFixture::ShippedTable();
-    TableFixture::RowOf(t, "BungiZombie").erase("noClass");
+    TableFixture::RowOf(t, "Ghost").erase("noClass");
     TableFixture::RowOf(t, "Yeti")["noClass"] = true;
     ASSERT_TRUE(f.LoadTable(t).empty());
     const std::vector<std::string> faults = ZombieManager::RegisterClasses(f.h.world());
-    EXPECT_TRUE(TableFixture::Mentions(faults, "BungiZombie", "does not have"))
-        << testing::PrintToString(faults);
+    EXPECT_TRUE(TableFixture::Mentions(faults, "Ghost", "does not have")) << testing::PrintToString(faults);
     EXPECT_TRUE(TableFixture::Mentions(faults, "Yeti", "noClass")) << testing::PrintToString(faults);
-    EXPECT_TRUE(f.Logged("BungiZombie names the class BungiZombie"));
+    EXPECT_TRUE(f.Logged("Ghost names the class Ghost"));
     EXPECT_EQ(f.zm->GetNewZombie(ZombieType::Yeti), nullptr);
-    EXPECT_EQ(f.zm->GetNewZombie(ZombieType::BungiZombie), nullptr);
+    EXPECT_EQ(f.zm->GetNewZombie(ZombieType::Ghost), nullptr);
 }
 
 TEST(ZombieTable, AChangedRowChangesTheKindInPlay) {
