@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "zombies/BalloonZombie.h"
 #include "zombies/DancerZombie.h"
 #include "zombies/JackboxZombie.h"
+#include "zombies/PogoZombie.h"
 #include "zombies/VortelZombie.h"
 #include "zombies/YardKindsFixture.h"
 
@@ -128,4 +130,109 @@ TEST(TrickKindsRun, JackInTheBoxesBlowUpOnTheWayAndOnTheirPlacersClick) {
     EXPECT_TRUE(watches[0].gone && watches[1].gone);
     EXPECT_LE(nut->Hp(), nutHp - 1800) << "the blast hurt the nut it ate";
     EXPECT_LT(nextToNut->Hp(), nutHp) << "and the one beside it";
+}
+
+// A pogo zombie against a wall-nut and then a tall-nut in its lane, a pea shooter at the house:
+// it hops over the nut, bonks on the tall-nut, loses its stick and eats. A balloon zombie floats
+// over a wall-nut until the cactus at the house pops it; it lands and walks on. A second balloon
+// zombie meets the blover's wind and is blown off the yard.
+TEST(TrickKindsRun, PogoHopsAndBonksBalloonsPopAndAreBlownAway) {
+    YardKindsFixture f;
+    ASSERT_TRUE(f.Plant(PlantType::WallNut, f.Cell(6, 1)));
+    PlantBase* tall = f.Plant(PlantType::Tallnut, f.Cell(3, 1));
+    ASSERT_TRUE(tall && f.Plant(PlantType::PeaShooter, f.Cell(0, 1)));
+    PlantBase* nut = f.Plant(PlantType::WallNut, f.Cell(5, 3));
+    ASSERT_TRUE(nut);
+    auto* pogo = f.Enter<PogoZombie>(ZombieType::PogoZombie, 1);
+    auto* balloon = f.Enter<BalloonZombie>(ZombieType::BalloonZombie, 3);
+    ASSERT_TRUE(pogo && balloon);
+    eng::Ref<PogoZombie> pogoRef = pogo;
+    eng::Ref<BalloonZombie> balloonRef = balloon, blownRef;
+    const char* run = "pogo run";
+    f.Act(run, "a pogo zombie enters lane 1, a balloon zombie floats into lane 3");
+    int jumps = 0;
+    bool onStick = true, flying = true, landed = false, bitten = false, blown = false, bloverDown = false;
+    bool cactus = false;
+    float balloonX = 0.0f;
+    for (float t = 0.0f; t < 120.0f; t += f.h.dt()) {
+        f.h.StepFrames(1);
+        if (PogoZombie* p = pogoRef.Get(); p && p->Hp() > 0) {
+            if (p->jumpNum != jumps) {
+                if (p->jumpNum >= 1 && p->jumpNum <= 3)
+                    f.Act(run, Fmt("the pogo hops in front of the plant: hop %.0f, %.2f high", p->jumpNum,
+                                   0.8 * (1.2 + 0.7 * p->jumpNum)));
+                if (p->jumpNum == 4)
+                    f.Act(run, Fmt("the pogo leaps from x %.2f, its collider off", p->Position().x));
+                if (p->jumpNum == 0)
+                    f.Act(run, Fmt("the pogo lands at x %.2f and bounces on", p->Position().x));
+                jumps = p->jumpNum;
+            }
+            if (onStick && !p->OnStick())
+                f.Act(run, Fmt("the pogo bonks on the tall-nut at x %.2f: the stick falls", p->Position().x));
+            onStick = p->OnStick();
+            if (!bitten && p->State() == ZombieState::Attack) {
+                bitten = true;
+                f.Act(run, "the pogo, on its feet now, eats the tall-nut");
+            }
+        }
+        if (BalloonZombie* b = balloonRef.Get(); b && b->Hp() > 0) {
+            if (!cactus && b->Position().x < nut->transform()->position().x - 0.8f) {
+                cactus = true;
+                ASSERT_TRUE(f.Plant(PlantType::Cactus, f.Cell(0, 3)));
+                f.Act(run,
+                      Fmt("the balloon zombie has floated over the wall-nut (x %.2f): a cactus goes down",
+                          b->Position().x));
+            }
+            if (flying && !b->IsFly())
+                f.Act(run, Fmt("a high thorn pops the balloon at x %.2f", b->Position().x));
+            flying = b->IsFly();
+            if (!landed && !flying && f.AnimState(b) == "walk1") {
+                landed = true;
+                f.Act(run, Fmt("the balloon zombie lands at x %.2f and walks", b->Position().x));
+            }
+        }
+        if (!bloverDown && t > 20.0f) {
+            auto* second = f.Enter<BalloonZombie>(ZombieType::BalloonZombie, 4);
+            ASSERT_NE(second, nullptr);
+            blownRef = second;
+            bloverDown = true;
+            f.Act(run, "a second balloon zombie floats into lane 4");
+        }
+        if (BalloonZombie* b = blownRef.Get(); b && !blown && b->Position().x < 1.0f) {
+            PlantBase* blover = f.Plant(PlantType::Blover, f.Cell(0, 4));
+            ASSERT_NE(blover, nullptr);
+            blover->PlaceOverEvent();
+            blown = true;
+            f.Act(run, Fmt("a blover goes down as it floats past x %.2f", b->Position().x));
+        }
+        if (blown && blownRef.Get() == nullptr) {
+            f.Act(run, "the wind has carried it off the yard");
+            blown = false;
+            blownRef = {};
+            bloverDown = true;
+        }
+        if (pogoRef && pogoRef->Hp() <= 0) {
+            f.Act(run, "the peas bring the pogo zombie down");
+            pogoRef = {};
+        }
+        if (balloonRef && balloonRef->Hp() > 0) balloonX = balloonRef->Position().x;
+        if (balloonX > -90.0f && (!balloonRef || balloonRef->Hp() <= 0)) {
+            f.Act(run, Fmt("the balloon zombie is gone at x %.2f", balloonX));
+            balloonRef = {};
+            balloonX = -99.0f;
+        }
+        if (!pogoRef && !balloonRef && bloverDown && !blownRef && t > 30.0f) break;
+    }
+    if (BalloonZombie* b = balloonRef.Get())
+        f.Act(run, Fmt("the balloon zombie is at x %.2f with %.0f hit points", b->Position().x, b->Hp()));
+    EXPECT_EQ(Count(f.acts, "the pogo leaps"), 2) << "over the nut, and up against the tall-nut";
+    EXPECT_EQ(Count(f.acts, "the pogo lands"), 1);
+    EXPECT_EQ(Count(f.acts, "the pogo bonks"), 1);
+    EXPECT_EQ(Count(f.acts, "the pogo, on its feet"), 1);
+    EXPECT_EQ(Count(f.acts, "the balloon zombie has floated over"), 1);
+    EXPECT_EQ(Count(f.acts, "a high thorn pops"), 1);
+    EXPECT_EQ(Count(f.acts, "the balloon zombie lands"), 1);
+    EXPECT_EQ(Count(f.acts, "the wind has carried"), 1);
+    EXPECT_EQ(nut->Hp(), nut->MaxHp()) << "floated over";
+    EXPECT_LT(tall->Hp(), tall->MaxHp()) << "bitten";
 }
