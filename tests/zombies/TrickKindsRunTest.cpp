@@ -9,6 +9,7 @@
 
 #include "zombies/BalloonZombie.h"
 #include "zombies/DancerZombie.h"
+#include "zombies/DiggerZombie.h"
 #include "zombies/JackboxZombie.h"
 #include "zombies/PogoZombie.h"
 #include "zombies/VortelZombie.h"
@@ -235,4 +236,68 @@ TEST(TrickKindsRun, PogoHopsAndBonksBalloonsPopAndAreBlownAway) {
     EXPECT_EQ(Count(f.acts, "the wind has carried"), 1);
     EXPECT_EQ(nut->Hp(), nut->MaxHp()) << "floated over";
     EXPECT_LT(tall->Hp(), tall->MaxHp()) << "bitten";
+}
+
+// A digger against a pea shooter at the house, a potato mine and a wall-nut in its lane: it digs
+// under the nut, stops to gnaw the mine away, tunnels on under the pea shooter, breaks out behind
+// it, turns round and eats the pea shooter from behind, then walks back to the nut.
+TEST(TrickKindsRun, TheDiggerTunnelsSurfacesBehindTheDefenceAndTurns) {
+    YardKindsFixture f;
+    PlantBase* pea = f.Plant(PlantType::PeaShooter, f.Cell(0, 2));
+    PlantBase* mine = f.Plant(PlantType::PotatoMine, f.Cell(3, 2));
+    PlantBase* nut = f.Plant(PlantType::WallNut, f.Cell(6, 2));
+    ASSERT_TRUE(pea && mine && nut);
+    auto* z = f.Enter<DiggerZombie>(ZombieType::DiggerZombie, 2);
+    ASSERT_NE(z, nullptr);
+    eng::Ref<DiggerZombie> ref = z;
+    eng::Ref<PlantBase> peaRef = pea, mineRef = mine;
+    const char* run = "digger run";
+    f.Act(run, "a digger enters lane 2 and goes underground");
+    bool under = true, gnawing = false, mineGone = false, faced = true, peaGone = false;
+    std::string anim = f.AnimState(z);
+    int column = z->CurrGrid() ? z->CurrGrid()->Point.x : -1;
+    for (float t = 0.0f; t < 90.0f && ref && ref->Hp() > 0; t += f.h.dt()) {
+        f.h.StepFrames(1);
+        if (!ref || ref->Hp() <= 0) break;
+        if (Grid* g = z->CurrGrid(); g && g->Point.x != column) {
+            column = g->Point.x;
+            if (z->isDigging && g->CurrPlantBase() && g->CurrPlantBase() != mine)
+                f.Act(run,
+                      "it digs under the " + std::string(PlantTypeName(g->CurrPlantBase()->GetPlantType())));
+        }
+        if (!gnawing && z->isDigging && !z->anCanMove) {
+            gnawing = true;
+            f.Act(run, Fmt("it stops over the potato mine at x %.2f and gnaws", z->Position().x));
+        }
+        if (!mineGone && (!mineRef || mineRef->isDead())) {
+            mineGone = true;
+            f.Act(run, "the mine gives way: it digs on");
+        }
+        if (under && !z->isDigging) f.Act(run, Fmt("it breaks out at x %.2f", z->Position().x));
+        under = z->isDigging;
+        if (f.AnimState(z) != anim) {
+            anim = f.AnimState(z);
+            if (anim == "landing" || anim == "dazed" || anim == "walk" || anim == "eat")
+                f.Act(run, "it plays " + anim);
+        }
+        if (faced && !z->IsFacingLeft()) f.Act(run, "it has turned round, facing its own side");
+        faced = z->IsFacingLeft();
+        if (!peaGone && (!peaRef || peaRef->isDead())) {
+            peaGone = true;
+            f.Act(run, "the pea shooter is eaten from behind");
+        }
+        if (z->State() == ZombieState::Attack && z->AttackGrid.Get() == f.Cell(6, 2)) {
+            f.Act(run, "it reaches the wall-nut and eats it from behind");
+            break;
+        }
+    }
+    EXPECT_EQ(Count(f.acts, "it digs under the WallNut"), 1);
+    EXPECT_EQ(Count(f.acts, "it stops over the potato mine"), 1);
+    EXPECT_EQ(Count(f.acts, "the mine gives way"), 1);
+    EXPECT_EQ(Count(f.acts, "it digs under the PeaShooter"), 1);
+    EXPECT_EQ(Count(f.acts, "it breaks out"), 1);
+    EXPECT_EQ(Count(f.acts, "it has turned round"), 1);
+    EXPECT_EQ(Count(f.acts, "it plays dazed"), 1);
+    EXPECT_EQ(Count(f.acts, "the pea shooter is eaten"), 1);
+    EXPECT_EQ(Count(f.acts, "it reaches the wall-nut"), 1);
 }
