@@ -41,6 +41,7 @@ float PogoZombie::HopHeight() const {
 void PogoZombie::InitZombieHpState() {
     BindParts();
     StopRoutine(moveDown_);
+    almanacFigure_ = false;
     jumpNum = 0;
     jumpHigh = 0.8f;
     if (eng::Transform* t = Drawing()) t->SetLocalPosition({kAnimX, kAnimStartY});
@@ -92,7 +93,7 @@ void PogoZombie::SpecialAnimEvent1() {
     if (!OnStick() || state == ZombieState::Dead) return;
     if (!anCanMove) ++jumpNum;
     if (animator) animator->SetSpeed(1.0f);
-    if (!IsOVer) PlayAudio(AudioConf::Get().pogo_jump);
+    if (!IsOVer && !almanacFigure_) PlayAudio(AudioConf::Get().pogo_jump);
 }
 
 void PogoZombie::SpecialAnimEvent2() { isGoUp = false; }

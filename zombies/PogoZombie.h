@@ -39,7 +39,11 @@ public:
     float DefSpeed() const override { return ownerSpeed; }
     float AnToSpeed() const override { return ownerSpeed; }
     void InitZombieHpState() override;
-    void AlmanacInitZombie() override { IsOVer = false; }  // the almanac figure keeps bouncing
+    // The almanac figure keeps bouncing (silently).
+    void AlmanacInitZombie() override {
+        IsOVer = false;
+        almanacFigure_ = true;
+    }
     void CheckState() override;
     void PlaceCharred() override;
     ZombiePart GetEquipSprite(bool needClearEquip) override;
@@ -65,4 +69,5 @@ private:
     void LoseStick();
     eng::Routine MoveDownRoutine();
     eng::RoutineHandle moveDown_;
+    bool almanacFigure_ = false;
 };

@@ -262,3 +262,23 @@ TEST(Balloon, TheBloverBlowsTheFloatingOnesAway) {
     EXPECT_LT(popped->Position().x, poppedX + 3.0f);
     EXPECT_GT(walker->Hp(), 0);
 }
+
+// The almanac's figure (no battle runs) keeps bouncing on its stick, in place.
+TEST(Pogo, TheAlmanacFigureBounces) {
+    YardKindsFixture f;
+    f.lvm->currLVState = LVState::Start;
+    ZombieBase* z = f.zm->GetNewZombie(ZombieType::PogoZombie, true);
+    auto* pogo = dynamic_cast<PogoZombie*>(z);
+    ASSERT_NE(pogo, nullptr);
+    pogo->InitForAlmanac({0.0f, -30.0f});
+    EXPECT_FALSE(pogo->IsOVer);
+    float low = 99.0f, high = -99.0f;
+    for (int i = 0; i < 300; ++i) {
+        f.h.StepFrames(1);
+        low = std::min(low, pogo->HopHeight());
+        high = std::max(high, pogo->HopHeight());
+    }
+    EXPECT_NEAR(high, 0.96f, 1e-3f);
+    EXPECT_LT(low, 0.05f);
+    EXPECT_FLOAT_EQ(pogo->Position().x, 0.0f) << "in place";
+}
