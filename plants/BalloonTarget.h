@@ -8,5 +8,5 @@ class BalloonTarget {
 public:
     virtual ~BalloonTarget() = default;
     // Still up on its balloon (any damage while it floats pops the balloon).
-    virtual bool isFlying() const = 0;
+    virtual bool IsFly() const = 0;
 };

@@ -51,7 +51,7 @@ void Cactus::FindMinDisBalloon() {
     float best = 0.0f;
     for (ZombieBase* z : zm->GetZombiesByLine(grid->Point.y, pos, isFacingLeft, isHypno, false)) {
         const auto* balloon = dynamic_cast<const BalloonTarget*>(z);
-        if (!balloon || !balloon->isFlying() || z->Hp() <= 0) continue;
+        if (!balloon || !balloon->IsFly() || z->Hp() <= 0) continue;
         const eng::Vec2 d = z->Position() - pos;
         const float dist = d.x * d.x + d.y * d.y;
         if (!TargetZombie || dist < best) {

@@ -52,7 +52,7 @@ void Thron::UpdateThis() {
     }
     if (ZombieBase* target = TargetZombie.Get()) {
         const auto* balloon = dynamic_cast<const BalloonTarget*>(target);
-        if (target->CurrLine() == CurrLine && balloon && balloon->isFlying() && target->Hp() > 0 &&
+        if (target->CurrLine() == CurrLine && balloon && balloon->IsFly() && target->Hp() > 0 &&
             std::fabs(target->Position().x - position().x) < kBalloonReach) {
             target->Hurt(attackValue, {0.0f, 0.0f}, true, true);
             DestoryBullet();

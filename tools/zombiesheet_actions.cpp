@@ -8,6 +8,12 @@
 // screen's size, each lane's kind caught midway through its special act (the bungee zombie's
 // snatch, ...), every act started that long before the shot:
 //   zombiesheet_actions --yard [out.png] [width] [height]
+// With --tricks it draws instead two battles on the front yard at the reference screen's size,
+// each at a moment midway through the kinds' own acts: by day the pogo leaping over a wall-nut,
+// the balloon popped by the cactus's high thorn, the jack-in-the-box's jester out of its box, the
+// digger breaking out of the ground and a lone dancer raising its arms; at night the dance king in
+// its spotlight pointing while its troupe climbs out of the ground.
+//   zombiesheet_actions --tricks [tricks.png] [troupe.png]
 #include <SDL.h>
 
 #include <cstdio>
@@ -19,8 +25,11 @@
 #include "core/GameConf.h"
 #include "core/Grid.h"
 #include "core/PoolManager.h"
+#include "core/SkyManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/scene/World.h"
 #include "game/GameRoot.h"
 #include "tools/BattleScene.h"
@@ -28,6 +37,12 @@
 #include "tools/ShootWorld.h"
 #include "zombies/BungiZombie.h"
 #include "zombies/LadderZombie.h"
+#include "zombies/BalloonZombie.h"
+#include "zombies/DancerZombie.h"
+#include "zombies/DiggerZombie.h"
+#include "zombies/JackboxZombie.h"
+#include "zombies/PogoZombie.h"
+#include "zombies/VortelZombie.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieOutGround.h"
 
@@ -102,6 +117,82 @@ int YardActs(const std::string& out, int w, int h) {
     }
     world.Step(0.0f);
     return ShootWorld(world, w, h, out) ? 0 : 1;
+
+// --- the kinds' own acts on a yard ------------------------------------------------------------------
+
+// A zombie of the kind from the factory, standing on the cell (dx to its right).
+template <class K>
+K* SpawnAt(battle::Scene& s, ZombieType kind, int column, int lane, float dx = 0.0f) {
+    Grid* g = s.Cell(0, column, lane);
+    ZombieBase* z = g ? s.zombies->GetNewZombie(kind) : nullptr;
+    if (!z) return nullptr;
+    s.zombies->UpdateZombie(kind, z, g->Position + eng::Vec2{dx, 0.0f}, lane);
+    return dynamic_cast<K*>(z);
+}
+
+// Holds a zombie where its act has got to: its animation and clips stand, its own steps stop.
+void Freeze(ZombieBase* z) {
+    if (z->animator) z->animator->SetSpeed(0.0f);
+    z->SetEnabled(false);
+}
+
+float StateTime(ZombieBase* z, const char* state) {
+    return z->animator && z->animator->IsInState(state) ? z->animator->normalizedTime() : -1.0f;
+}
+
+int TrickActs(const std::string& tricksOut, const std::string& troupeOut) {
+    bool ok = true;
+    {
+        eng::World world;
+        battle::Scene s(world);
+        // No shooter stands in the lanes of the acts that take no hit: the pop needs one.
+        s.Plant(PlantType::WallNut, s.Cell(0, 4, 0));
+        s.Plant(PlantType::Cactus, s.Cell(0, 0, 1));
+        s.Plant(PlantType::PeaShooter, s.Cell(0, 1, 3));
+        s.Plant(PlantType::WallNut, s.Cell(0, 5, 4));
+        auto* dancer = SpawnAt<DancerZombie>(s, ZombieType::DancerZombie, 7, 0);
+        auto* balloon = SpawnAt<BalloonZombie>(s, ZombieType::BalloonZombie, 7, 1);
+        auto* box = SpawnAt<JackboxZombie>(s, ZombieType::JackboxZombie, 3, 2);
+        auto* digger = SpawnAt<DiggerZombie>(s, ZombieType::DiggerZombie, 2, 3);
+        auto* pogo = SpawnAt<PogoZombie>(s, ZombieType::PogoZombie, 7, 4);
+        if (!pogo || !balloon || !box || !digger || !dancer) return 1;
+        bool held[5] = {};
+        float t = 0.0f;
+        for (; t < 40.0f && !(held[0] && held[1] && held[2] && held[3] && held[4]); t += 0.01f) {
+            world.Step(0.01f);
+            if (!held[0] && pogo->jumpNum == PogoZombie::kLeap && pogo->HopHeight() > 1.7f)
+                Freeze(pogo), held[0] = true;
+            if (!held[1] && StateTime(balloon, "pop") >= 0.3f) Freeze(balloon), held[1] = true;
+            if (!held[2] && t > 2.0f && !box->animator->IsInState("open")) box->PopClip();
+            if (!held[2] && StateTime(box, "open") >= 0.72f) Freeze(box), held[2] = true;
+            if (!held[3] && digger->mask && digger->mask->enabled() &&
+                digger->anim->localPosition().y > 0.6f) {
+                Freeze(digger);
+                if (eng::ClipPlayer* dirt = digger->dirtRenderer.Get()) dirt->SetPlayRate(0.0f);
+                held[3] = true;
+            }
+            if (!held[4] && StateTime(dancer, "armraise") >= 0.45f) Freeze(dancer), held[4] = true;
+        }
+        std::printf("the acts held after %.2f s (%d%d%d%d%d)\n", static_cast<double>(t), held[0], held[1],
+                    held[2], held[3], held[4]);
+        world.Step(0.01f);
+        ok = ShootWorld(world, 1920, 1080, tricksOut) && ok;
+    }
+    {
+        eng::World world;
+        battle::Scene s(world);
+        if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetTime(0, false);
+        s.zombies->ZombieInvincible = true;
+        s.Plant(PlantType::WallNut, s.Cell(0, 3, 2));
+        auto* king = SpawnAt<VortelZombie>(s, ZombieType::VortelZombie, 5, 2);
+        if (!king) return 1;
+        float t = 0.0f;
+        for (; t < 30.0f && StateTime(king, "point") < 0.7f; t += 0.01f) world.Step(0.01f);
+        std::printf("the king points after %.2f s, %zu dancers rising\n", static_cast<double>(t),
+                    king->dancers.size());
+        ok = ShootWorld(world, 1920, 1080, troupeOut) && ok;
+    }
+    return ok ? 0 : 1;
 }
 }  // namespace
 
@@ -115,6 +206,9 @@ int main(int argc, char** argv) {
         }
         return YardActs(argc > 2 ? argv[2] : "zombies-acts.png", w, h);
     }
+    if (argc > 1 && std::string(argv[1]) == "--tricks")
+        return TrickActs(argc > 2 ? argv[2] : "zombies-tricks.png",
+                         argc > 3 ? argv[3] : "zombies-troupe.png");
     std::string out = argc > 1 ? argv[1] : "zombies-actions.png";
     int ppu = argc > 2 ? std::atoi(argv[2]) : 48;
     if (ppu <= 0) {

@@ -79,30 +79,37 @@ TEST(Thorn, HurtsAZombieThroughItsDoor) {
 }
 
 // A floating balloon zombie ahead: the cactus rises, shoots high, the thorn pops the balloon by
-// its x, and with nothing floating ahead any more the cactus goes down and shoots on the ground.
+// its x, and with nothing floating ahead any more the cactus goes down and shoots the zombie,
+// which has landed and walks, on the ground.
 TEST(Cactus, RisesForAFloatingBalloonZombieAndComesDownOnceNoneFloats) {
     StarFixture f;
     auto* cactus = static_cast<Cactus*>(f.Place(PlantType::Cactus, f.Cell(1, 2)));
-    test::FloatingZombie* b = f.Balloon(2, f.Cell(6, 2)->Position.x);
+    BalloonZombie* b = f.Balloon(2, f.Cell(6, 2)->Position.x);
     ASSERT_TRUE(b);
-    b->Speed(0.0f);
+    ASSERT_TRUE(b->IsFly());
+    EXPECT_FALSE(f.BodyOf(b)->enabled()) << "ground shots pass under it";
     eng::ClipPlayer* body = cactus->clipController.Get();
     std::vector<std::string> seqs;
-    int thorns = 0;
-    for (float t = 0.0f; t < 20.0f && b->Hp() == 270; t += f.h.dt()) {
+    int thorns = 0, hpAtPop = -1, hpAtShoot = -1;
+    for (float t = 0.0f; t < 20.0f; t += f.h.dt()) {
         f.h.StepFrames(1);
         if (seqs.empty() || seqs.back() != body->sequenceName()) seqs.push_back(body->sequenceName());
         for (Thron* th : f.Live<Thron>()) thorns += th->TargetZombie.Get() == b;
-        if (b->pops == 0) {
+        if (b->IsFly()) {
             EXPECT_EQ(cactus->TargetZombie.Get(), b);
+        } else if (hpAtPop < 0) {
+            hpAtPop = b->Hp();
         }
+        if (body->sequenceName() == "shoot" && hpAtShoot < 0) hpAtShoot = b->Hp();
+        if (hpAtShoot >= 0 && b->Hp() < hpAtShoot) break;
     }
-    EXPECT_EQ(b->pops, 1) << "a high thorn popped it";
+    EXPECT_EQ(hpAtPop, b->MaxHP() - cactus->attackValue()) << "a high thorn popped it";
     EXPECT_GT(thorns, 0) << "the high thorns were aimed at it";
     // (back in "idel", its frame 0 at once finds the zombie on the ground)
     const std::vector<std::string> want = {"rise", "shoothigh", "down", "shoot"};
     EXPECT_EQ(seqs, want);
-    EXPECT_LT(b->Hp(), 270) << "and then a ground thorn hurt it";
+    EXPECT_LT(b->Hp(), hpAtShoot) << "and then a ground thorn hurt it";
+    EXPECT_EQ(b->State(), ZombieState::Walk) << "landed, it walks";
 }
 
 // What a homing spike from the left of the yard picks.
@@ -133,7 +140,6 @@ TEST_P(SpikeTarget, IsPickedAndReached) {
         plant->isHypno = true;
     } else if (want == "balloon") {
         near = f.Balloon(1, 1.0f);
-        near->Speed(0.0f);
         far = f.Post(3, 4.0f);
     } else {
         near = f.Post(0, 0.5f);
@@ -150,7 +156,7 @@ TEST_P(SpikeTarget, IsPickedAndReached) {
     eng::Ref<TrackBullet> ref = s;
     EXPECT_TRUE(f.StepUntil([&] { return !ref; }, 6.0f)) << "it arrives";
     if (want == "balloon") {
-        EXPECT_EQ(static_cast<test::FloatingZombie*>(near)->pops, 1) << "its balloon popped";
+        EXPECT_FALSE(static_cast<BalloonZombie*>(near)->IsFly()) << "its balloon popped";
     } else if (wantZombie) {
         EXPECT_EQ(wantZombie->Hp(), 100000 - 20);
     } else {

@@ -6,55 +6,21 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
-#include "plants/BalloonTarget.h"
 #include "plants/PeaFixture.h"
+#include "zombies/BalloonZombie.h"
 
 namespace test {
 
-// A zombie on a balloon for the spike shooters: while it floats its body collider is off and the
-// first blow only pops the balloon (then it walks on with its body on).
-class FloatingZombie : public ZombieBase, public BalloonTarget {
-public:
-    bool flying = true;
-    int pops = 0;
-    bool isFlying() const override { return flying; }
-    const TemplateRef& Template() const override { return GameConf::Get().BalloonZombie; }
-    float AnToSpeed() const override { return 4.7f; }
-    float DefSpeed() const override { return 4.7f; }
-    float attackValue() const override { return 50.0f; }
-    int MaxHP() const override { return 270; }
-    void InitZombieHpState() override {}
-    void Hurt(int value, eng::Vec2 dir, bool isHard, bool HitSound) override {
-        if (!flying) return ZombieBase::Hurt(value, dir, isHard, HitSound);
-        flying = false;
-        ++pops;
-        if (eng::CapsuleCollider2D* body = capsuleCollider2D.Get()) body->SetEnabled(true);
-    }
-};
-
-// The pea fixture with a purse, the LAN senders and the lobby, and a balloon zombie kind (the
-// fixture's FloatingZombie, made for ZombieType::BalloonZombie).
+// The pea fixture with a purse, the LAN senders and the lobby; balloon zombies of the real kind.
 struct StarFixture : PeaFixture {
     StarFixture() {
         Make<PlayerManager, SocketServer, SocketClient, PvPSelector>();
-        h.world().templates().Register("BalloonZombie", [](eng::World& w) {
-            eng::GameObject* obj = w.CreateObject("BalloonZombie");
-            obj->AddComponent<FloatingZombie>();
-            w.CreateObject("Animation", obj->transform())->AddComponent<eng::SortingGroup>();
-            eng::GameObject* body = w.CreateObject("Body", obj->transform());
-            body->SetTag("Zombie");
-            body->AddComponent<eng::CapsuleCollider2D>();
-            return obj;
-        });
-        ZombieManager::RegisterKind<FloatingZombie>(h.world(), ZombieType::BalloonZombie);
         h.StepFrames(1);
     }
 
-    // A floating balloon zombie at x in the lane, its body collider off.
-    FloatingZombie* Balloon(int lane, float x) {
-        auto* z = static_cast<FloatingZombie*>(Zombie(lane, x, ZombieType::BalloonZombie));
-        if (z && z->capsuleCollider2D) z->capsuleCollider2D->SetEnabled(false);
-        return z;
+    // A floating balloon zombie at x in the lane (its body collider is off while it floats).
+    BalloonZombie* Balloon(int lane, float x) {
+        return dynamic_cast<BalloonZombie*>(Zombie(lane, x, ZombieType::BalloonZombie));
     }
     // A basic zombie that stands still with a lot of health (a target that keeps its place).
     ZombieBase* Post(int lane, float x, int hp = 100000) {
