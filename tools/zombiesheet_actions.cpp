@@ -27,6 +27,7 @@
 #include "tools/SheetKit.h"
 #include "tools/ShootWorld.h"
 #include "zombies/BungiZombie.h"
+#include "zombies/CatapultZombie.h"
 #include "zombies/LadderZombie.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieOutGround.h"
@@ -80,7 +81,18 @@ void LadderAct(battle::Scene& s) {
         s.zombies->UpdateZombie(ZombieType::LadderZombie, z, cell->Position + eng::Vec2{1.2f, 0.0f}, 0);
 }
 
+// The catapult lobs a basketball over a wall-nut at the peashooter behind it: the ball is caught
+// at the top of its arc.
+void CatapultAct(battle::Scene& s) {
+    s.Plant(PlantType::PeaShooter, s.Cell(0, 1, 4));
+    s.Plant(PlantType::WallNut, s.Cell(0, 3, 4));
+    Grid* cell = s.Cell(0, 7, 4);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::CatapultZombie))
+        s.zombies->UpdateZombie(ZombieType::CatapultZombie, z, cell->Position, 4);
+}
+
 const Act kActs[] = {
+    {"catapult lob", 1.45f, CatapultAct},
     {"ladder climb", 2.2f, LadderAct},
     {"bungee snatch", 6.3f, BungeeAct},
 };
