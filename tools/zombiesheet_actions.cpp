@@ -91,9 +91,26 @@ void CatapultAct(battle::Scene& s) {
         s.zombies->UpdateZombie(ZombieType::CatapultZombie, z, cell->Position, 4);
 }
 
+// The giant swings its weapon down on a wall-nut.
+void GiantSmashAct(battle::Scene& s) {
+    Grid* cell = s.Cell(0, 4, 2);
+    s.Plant(PlantType::WallNut, cell);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::Gargantuar))
+        s.zombies->UpdateZombie(ZombieType::Gargantuar, z, cell->Position + eng::Vec2{1.45f, 0.0f}, 2);
+}
+
+// A giant at half its hit points throws its imp: the imp is caught in the air.
+void GiantThrowAct(battle::Scene& s) {
+    Grid* cell = s.Cell(0, 7, 3);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::Gargantuar)) {
+        s.zombies->UpdateZombie(ZombieType::Gargantuar, z, cell->Position, 3);
+        z->Hurt(z->Hp() / 2, {1.0f, 0.0f}, false, false);
+    }
+}
+
 const Act kActs[] = {
-    {"catapult lob", 1.45f, CatapultAct},
-    {"ladder climb", 2.2f, LadderAct},
+    {"giant smash", 1.2f, GiantSmashAct}, {"giant throws the imp", 1.0f, GiantThrowAct},
+    {"catapult lob", 1.45f, CatapultAct}, {"ladder climb", 2.2f, LadderAct},
     {"bungee snatch", 6.3f, BungeeAct},
 };
 
