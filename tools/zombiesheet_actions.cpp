@@ -6,7 +6,8 @@
 //   zombiesheet_actions [out.png] [pixels-per-unit]
 // With --yard it draws instead a battle of the real game on the front yard at the reference
 // screen's size, each lane's kind caught midway through its special act (the bungee zombie's
-// snatch, ...), every act started that long before the shot:
+// snatch, the ladder climb, the giant's blow and its imp throw, the catapult's lob), every act
+// started that long before the shot:
 //   zombiesheet_actions --yard [out.png] [width] [height]
 #include <SDL.h>
 
@@ -82,7 +83,7 @@ void LadderAct(battle::Scene& s) {
 }
 
 // The catapult lobs a basketball over a wall-nut at the peashooter behind it: the ball is caught
-// at the top of its arc.
+// coming down.
 void CatapultAct(battle::Scene& s) {
     s.Plant(PlantType::PeaShooter, s.Cell(0, 1, 4));
     s.Plant(PlantType::WallNut, s.Cell(0, 3, 4));
@@ -110,7 +111,7 @@ void GiantThrowAct(battle::Scene& s) {
 
 const Act kActs[] = {
     {"giant smash", 1.2f, GiantSmashAct}, {"giant throws the imp", 1.0f, GiantThrowAct},
-    {"catapult lob", 1.45f, CatapultAct}, {"ladder climb", 2.2f, LadderAct},
+    {"catapult lob", 1.9f, CatapultAct},  {"ladder climb", 2.2f, LadderAct},
     {"bungee snatch", 6.3f, BungeeAct},
 };
 
