@@ -6,7 +6,8 @@
 //   zombiesheet_actions [out.png] [pixels-per-unit]
 // With --yard it draws instead a battle of the real game on the front yard at the reference
 // screen's size, each lane's kind caught midway through its special act (the bungee zombie's
-// snatch, ...), every act started that long before the shot:
+// snatch, the ladder climb, the giant's blow and its imp throw, the catapult's lob), every act
+// started that long before the shot:
 //   zombiesheet_actions --yard [out.png] [width] [height]
 // With --tricks it draws instead two battles on the front yard at the reference screen's size,
 // each at a moment midway through the kinds' own acts: by day the pogo leaping over a wall-nut,
@@ -36,6 +37,7 @@
 #include "tools/SheetKit.h"
 #include "tools/ShootWorld.h"
 #include "zombies/BungiZombie.h"
+#include "zombies/CatapultZombie.h"
 #include "zombies/LadderZombie.h"
 #include "zombies/BalloonZombie.h"
 #include "zombies/DancerZombie.h"
@@ -95,8 +97,36 @@ void LadderAct(battle::Scene& s) {
         s.zombies->UpdateZombie(ZombieType::LadderZombie, z, cell->Position + eng::Vec2{1.2f, 0.0f}, 0);
 }
 
+// The catapult lobs a basketball over a wall-nut at the peashooter behind it: the ball is caught
+// coming down.
+void CatapultAct(battle::Scene& s) {
+    s.Plant(PlantType::PeaShooter, s.Cell(0, 1, 4));
+    s.Plant(PlantType::WallNut, s.Cell(0, 3, 4));
+    Grid* cell = s.Cell(0, 7, 4);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::CatapultZombie))
+        s.zombies->UpdateZombie(ZombieType::CatapultZombie, z, cell->Position, 4);
+}
+
+// The giant swings its weapon down on a wall-nut.
+void GiantSmashAct(battle::Scene& s) {
+    Grid* cell = s.Cell(0, 4, 2);
+    s.Plant(PlantType::WallNut, cell);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::Gargantuar))
+        s.zombies->UpdateZombie(ZombieType::Gargantuar, z, cell->Position + eng::Vec2{1.45f, 0.0f}, 2);
+}
+
+// A giant at half its hit points throws its imp: the imp is caught in the air.
+void GiantThrowAct(battle::Scene& s) {
+    Grid* cell = s.Cell(0, 7, 3);
+    if (ZombieBase* z = s.zombies->GetNewZombie(ZombieType::Gargantuar)) {
+        s.zombies->UpdateZombie(ZombieType::Gargantuar, z, cell->Position, 3);
+        z->Hurt(z->Hp() / 2, {1.0f, 0.0f}, false, false);
+    }
+}
+
 const Act kActs[] = {
-    {"ladder climb", 2.2f, LadderAct},
+    {"giant smash", 1.2f, GiantSmashAct}, {"giant throws the imp", 1.0f, GiantThrowAct},
+    {"catapult lob", 1.9f, CatapultAct},  {"ladder climb", 2.2f, LadderAct},
     {"bungee snatch", 6.3f, BungeeAct},
 };
 
