@@ -205,8 +205,9 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10007, true, ""},
         {10008, false, ""},
         {10008, true, "columns=3,jumpTarget=0"},
-        {10009, false, ""},
-        {10009, true, "producers=4,columns=3,kelpFirst=1,jumpTarget=0,margin=10,night=0,plenty=150"},
+        {10009, false, "producers=6,mineFirst=1"},
+        {10009, true,
+         "producers=6,mineFirst=1,columns=3,kelpFirst=1,jumpTarget=0,margin=10,night=0,plenty=150"},
         {10010, false, "producers=7,mineFirst=1,columns=3,kelpFirst=1,margin=10"},
         {10010, true, ""},
         {10011, false, "producers=6,mineFirst=1"},
@@ -215,6 +216,16 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10012, true, ""},
         {10013, false, ""},
         {10013, true, ""},
+        {10014, true, "peas=0"},
+        {10015, true, "peas=0,producers=3"},
+        {10016, true, "peas=0"},
+        {10018, true, "peas=0"},
+        {10020, false, "lights=0"},
+        {10021, true, "peas=0"},
+        {10024, false, "mineFirst=1"},
+        {10025, true, "lights=0"},
+        {10031, true, "margin=10"},
+        {10034, true, "jumpTarget=0"},
     };
     return kPlans;
 }
@@ -328,6 +339,12 @@ void BasicDefence::ChooseCards() {
     const int morningIn = night_ && sky ? (kDayStart - sky->time + 1440) % 1440 : 9999;
     const bool morningComes = nightSoon && morningIn < kBattleMinutes;
     const bool fume = plan_.fume && owns(PlantType::FumeShroom);
+    // The preview shows the ice resurfacer: a spike weed wrecks it (it drives over the rest).
+    bool resurfacer = false;
+    if (LV* lv = LV::Instance())
+        for (const auto& pool : lv->ZombieTypes)
+            resurfacer =
+                resurfacer || std::find(pool.begin(), pool.end(), ZombieType::Glissombie) != pool.end();
     if (roof_) wanted.push_back(PlantType::Pot);  // nothing stands on the roof without one
     if (night_ && shroomsWake_) {
         // A battle that starts at night: free and cheap mushrooms first, the sun-shrooms' sun
@@ -340,6 +357,7 @@ void BasicDefence::ChooseCards() {
         if (!fume) wanted.push_back(PlantType::PeaShooter);
         wanted.push_back(PlantType::PotatoMine);
         if (pool) wanted.push_back(PlantType::Lilypad);
+        if (resurfacer) wanted.push_back(PlantType::Spike);
         wanted.push_back(PlantType::WallNut);
         if (fume && morningComes && plan_.peas) wanted.push_back(PlantType::PeaShooter);
         if (pool) wanted.push_back(PlantType::SeaShroom);
@@ -351,18 +369,13 @@ void BasicDefence::ChooseCards() {
         if (nightSoon) wanted.push_back(PlantType::PuffShroom);
         if (pool) wanted.push_back(PlantType::Lilypad);
         if (roof_) wanted.push_back(PlantType::Cabbagepult);
+        if (resurfacer && level_ > 13) wanted.push_back(PlantType::Spike);
     }
     if (pool && plan_.kelpFirst) wanted.push_back(PlantType::Tanglekelp);
     for (PlantType k : {PlantType::WallNut, PlantType::PotatoMine}) wanted.push_back(k);
     if (plan_.cherry) wanted.push_back(PlantType::Cherry);
     if (fog_ && plan_.lights) wanted.push_back(PlantType::Plantern);
     if (graves && plan_.busters) wanted.push_back(PlantType::Gravebuster);
-    // The preview shows the ice resurfacer: a spike weed wrecks it.
-    bool resurfacer = false;
-    if (LV* lv = LV::Instance())
-        for (const auto& pool : lv->ZombieTypes)
-            resurfacer =
-                resurfacer || std::find(pool.begin(), pool.end(), ZombieType::Glissombie) != pool.end();
     if (resurfacer) wanted.push_back(PlantType::Spike);
     if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
     wanted.push_back(PlantType::Repeater);
@@ -511,8 +524,10 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             // On the roof a lobbing plant: its shots go over the ridge.
             kind = PlantType::Cabbagepult;
         } else if (kind == PlantType::PeaShooter && shroomsWake_ && plan_.fume &&
-                   Have(PlantType::FumeShroom)) {
-            // At night the fume-shroom: cheaper, awake, and its fumes go through doors.
+                   Have(PlantType::FumeShroom) &&
+                   (CardReady(PlantType::FumeShroom) || !Have(PlantType::PeaShooter))) {
+            // At night the fume-shroom: cheaper, awake, and its fumes go through doors. (While its
+            // card cools down, the pea shooter's serves.)
             kind = PlantType::FumeShroom;
         } else if (kind == PlantType::PeaShooter && Have(PlantType::Repeater) && sun_ >= plan_.plenty &&
                    CardReady(PlantType::Repeater)) {
@@ -672,7 +687,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             want(4, -static_cast<float>(g->Point.x), PlantType::Gravebuster, g);
     // Fog: a plantern in the second lane from each edge lights the fogged columns of its lane
     // and the lanes beside it, so the zombies under them are seen.
-    if (const Fog* fog = lane.yard ? lane.yard->fog.Get() : nullptr; fog && fog->IsOpen() && night_) {
+    if (const Fog* fog = lane.yard ? lane.yard->fog.Get() : nullptr; fog && fog->IsOpen()) {
         const int lanes = lane.yard->MapGridNum().y;
         int firstFog = columns;
         for (const auto& [point, tile] : fog->pairs) firstFog = std::min(firstFog, point.x);

@@ -67,6 +67,16 @@ alive || fail "the game ended during the fight"
 sleep 1
 shot 07-reward
 read -r x y < <(probe_at "reward")
+if [ "$y" -lt 0 ] || [ "$y" -ge "$HEIGHT" ]; then
+    # The reward lies on the other yard: the yard switch at the screen's right edge shows it,
+    # 30 world units up or down.
+    read -r sx sy < <(px 1826 413)
+    click "$sx" "$sy"
+    sleep 4
+    shift_px=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 1920; if (h / 1080 < s) s = h / 1080; printf "%d", 2700 * s }')
+    if [ "$y" -lt 0 ]; then y=$((y + shift_px)); else y=$((y - shift_px)); fi
+    shot 07-reward-yard
+fi
 click "$x" "$y"
 wait_for 1200 grep -aq "probe: award screen" "$log" || fail "the award screen did not show"
 sleep 3
