@@ -36,13 +36,13 @@
 #include "tools/BattleScene.h"
 #include "tools/SheetKit.h"
 #include "tools/ShootWorld.h"
+#include "zombies/BalloonZombie.h"
 #include "zombies/BungiZombie.h"
 #include "zombies/CatapultZombie.h"
-#include "zombies/LadderZombie.h"
-#include "zombies/BalloonZombie.h"
 #include "zombies/DancerZombie.h"
 #include "zombies/DiggerZombie.h"
 #include "zombies/JackboxZombie.h"
+#include "zombies/LadderZombie.h"
 #include "zombies/PogoZombie.h"
 #include "zombies/VortelZombie.h"
 #include "zombies/Zombie.h"
@@ -147,6 +147,7 @@ int YardActs(const std::string& out, int w, int h) {
     }
     world.Step(0.0f);
     return ShootWorld(world, w, h, out) ? 0 : 1;
+}
 
 // --- the kinds' own acts on a yard ------------------------------------------------------------------
 
