@@ -240,10 +240,10 @@ int SwampActs(const std::string& out) {
     battle::Scene s(world, 1, TemplateRef("BackSwamp"));
     s.zombies->ZombieInvincible = false;
     // Lane 0: a swamp zombie with a door and a pail on the bank, its pail knocked off; a stool
-    // zombie swims. Lane 1: a straw hat swims.
+    // zombie swims. Lane 5: a straw hat swims.
     auto* doorPail = SpawnAt<SwampZombie>(s, ZombieType::SwampDoorAndBucket, 1, 0);
     auto* stool = SpawnAt<SwampZombie>(s, ZombieType::StoolZombie, 5, 0);
-    auto* hat = SpawnAt<SwampZombie>(s, ZombieType::SwampNormal, 6, 1);
+    auto* hat = SpawnAt<SwampZombie>(s, ZombieType::SwampNormal, 3, 5);
     // Lane 4: a crocodile out of the water lunging at the wall-nut on the bank.
     s.Plant(PlantType::WallNut, s.Cell(0, 5, 4));
     auto* croc = SpawnAt<Crocodile>(s, ZombieType::Crocodile, 7, 4, 0.2f);
