@@ -258,6 +258,19 @@ TEST(Crocodile, ThrownFlightAndLanding) {
     EXPECT_FALSE(c->dontChangeState);
     EXPECT_EQ(c->State(), ZombieState::Walk);
     EXPECT_EQ(f.Change(c), 11);
+
+    // Thrown into the pond, it slips into the water once it lands and swims out of reach.
+    Grid* pond = f.Cell(2, 4);
+    ASSERT_TRUE(pond->isWaterGrid);
+    eng::GameObject* wet =
+        f.zm->CreateOneZombie(GameConf::Get().Crocodile, 4, pond->Position + eng::Vec2{2.0f, 2.56f});
+    ASSERT_NE(wet, nullptr);
+    auto* w = wet->GetComponent<Crocodile>();
+    w->ThrowInit({pond->Position.x, pond->Position.y});
+    ASSERT_TRUE(f.StepUntil([&] { return !w->needMove; }, 3.0f));
+    ASSERT_TRUE(f.StepUntil([&] { return w->InWater(); }, 2.0f));
+    EXPECT_FALSE(ColliderOn(w));
+    EXPECT_EQ(f.Change(w), 12);
 }
 
 // The host sends the rolled speed after the spawn, the chew at the bite and its end; a guest
