@@ -380,6 +380,25 @@ LV::Action LV::Hook::MoreGraveStones(int yard, int n, int column) {
     };
 }
 
+LV::Action LV::Hook::MoreGraveStones(int yard, int n) {
+    return [yard, n] {
+        if (MapBase* map = YardOf(yard)) {
+            map->GraveStoneNum += n;
+            map->SpawnAllGraveStone();
+        }
+    };
+}
+
+LV::Action LV::Hook::GraveStoneBudgetPlaced(int yard, int n, int column) {
+    return [yard, n, column] {
+        if (MapBase* map = YardOf(yard)) {
+            map->GraveStoneNum = n;
+            map->GraveStoneLine = column;
+            map->SpawnAllGraveStone();
+        }
+    };
+}
+
 LV::Action LV::Hook::GraveStoneBudget(int yard, int n, int column) {
     return [yard, n, column] {
         if (MapBase* map = YardOf(yard)) {
@@ -419,6 +438,10 @@ LV::Action LV::Hook::AddMoney(int n) {
     return [n] {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->Money(pm->Money() + n);
     };
+}
+
+LV::Action LV::Hook::ShowCoinbank() {
+    return [] { GameHooks::Call(&GameHooks::showCoinbank); };
 }
 
 LV::Action LV::Hook::UnlockShovel() {

@@ -155,8 +155,13 @@ public:
         static Action ThunderOn();
         // "n more gravestones on yard k from column c, placed now".
         static Action MoreGraveStones(int yard, int n, int column);
+        // "n more gravestones on yard k, placed now": the yard's first gravestone column stays.
+        static Action MoreGraveStones(int yard, int n);
         // "gravestone budget of yard k set to n from column c".
         static Action GraveStoneBudget(int yard, int n, int column);
+        // "gravestone budget of yard k set to n from column c, placed now": what was left of the
+        // budget is dropped, then the new one is placed at once.
+        static Action GraveStoneBudgetPlaced(int yard, int n, int column);
         // "portals: count of shape s".
         static Action Portals(int count, int shape);
         // "fog of c columns built on yard k": waits off the yard until it slides in.
@@ -167,6 +172,8 @@ public:
         static Action FogLifts(int yard);
         // "n money added".
         static Action AddMoney(int n);
+        // "the coin bank shows": the money counter, hidden again a few seconds later.
+        static Action ShowCoinbank();
         // The profile's shovel is unlocked.
         static Action UnlockShovel();
         // The profile has at least n seed slots.

@@ -247,8 +247,9 @@ DefencePlan BasicDefence::PlanFor(int levelId, bool hard) {
 int BasicDefence::Progress(int levelId, bool hard) {
     const int level = levelId / 10000 == 1 ? levelId % 10000 : 99;
     // The hard difficulty is played after the chapter's easy levels, with all their rewards: the
-    // day chapter ends with 1-13, the night chapter with 1-25, the roof's with 1-35.
-    const int chapterEnd = level <= 13 ? 14 : level <= 25 ? 26 : 36;
+    // day chapter ends with 1-13, the night chapter with 1-25, the roof's with 1-35, the last
+    // one with 1-51.
+    const int chapterEnd = level <= 13 ? 14 : level <= 25 ? 26 : level <= 35 ? 36 : 52;
     return hard ? std::max(level, chapterEnd) : level;
 }
 
@@ -273,8 +274,18 @@ std::vector<PlantType> BasicDefence::Owned(int levelId, bool hard) {
         {29, PlantType::Tallnut},    {31, PlantType::Jalapeno},    {32, PlantType::Umbrellaleaf},
         {33, PlantType::Cornpult},   {34, PlantType::Heronsbill},  {36, PlantType::Starfruit},
     };
+    // The last chapter's, 1-36 to 1-51.
+    const std::pair<int, PlantType> lastChapter[] = {
+        {37, PlantType::Pumpkin},     {38, PlantType::Clematis},      {39, PlantType::Magnetshroom},
+        {41, PlantType::DoomShroom},  {42, PlantType::SnowPea},       {43, PlantType::Blover},
+        {44, PlantType::HypnoShroom}, {46, PlantType::ThreePeater},   {47, PlantType::Squash},
+        {48, PlantType::Melonpult},   {49, PlantType::ScaredyShroom}, {51, PlantType::Mint},
+        {52, PlantType::Marigold},
+    };
     std::vector<PlantType> owned;
     for (const auto& [from, kind] : unlocks)
+        if (have >= from) owned.push_back(kind);
+    for (const auto& [from, kind] : lastChapter)
         if (have >= from) owned.push_back(kind);
     return owned;
 }
@@ -313,6 +324,11 @@ bool BasicDefence::Have(PlantType kind) const {
 
 void BasicDefence::ChooseCards() {
     chosen_ = true;
+    if (LV* lv = LV::Instance(); lv && lv->CurrSeedBankType == SeedBankType::MoonBank) {
+        moonBank_ = true;
+        cards_ = {PlantType::MoonTombStone};
+        return;
+    }
     bool pool = false, graves = false;
     roof_ = fog_ = false;
     if (MapManager* maps = MapManager::Instance())
@@ -777,6 +793,7 @@ void BasicDefence::Tick() {
     const bool skySun = sky && sky->SkySunKind(false) == 1;
     const float expected = producers * 25.0f / 24.0f + (skySun ? 25.0f / 16.0f : 0.0f);
     const float window = earned_.empty() ? 0.0f : static_cast<float>(now - earned_.front().first);
+    if (moonBank_) return MoonTick(lanes);
     // The next potato mine goes to the most pressed lane it can still save.
     if (Have(PlantType::PotatoMine)) {
         auto it = readyAt_.find(PlantType::PotatoMine);
@@ -861,6 +878,119 @@ bool BasicDefence::Place(PlantType kind, Grid* cell, int cost, float sun) {
                       eng::Time::time() - t0, ok ? "place" : "refused", PlantTypeName(kind), cell->Point.x,
                       cell->Point.y, sun, ok && p && p->isSleeping ? " asleep" : "",
                       !ok && cell->isHavePuddle ? " puddle" : "");
+        trace(line);
+    }
+    return ok;
+}
+
+namespace {
+// The zombie chooser's cards the moon-bank play sends, strongest first: moon and cool-down of
+// each, as the card table has them.
+struct ZombieCard {
+    ZombieType kind;
+    int moon;
+    float cd;
+};
+constexpr ZombieCard kZombieCards[] = {
+    {ZombieType::FootballZombie, 175, 30.0f}, {ZombieType::BucketZombie, 125, 15.0f},
+    {ZombieType::DoorZombie, 100, 15.0f},     {ZombieType::ConeZombie, 75, 7.5f},
+    {ZombieType::NormalZombie, 50, 5.0f},
+};
+constexpr int kTombCost = 50;        // a moon tombstone
+constexpr int kTombsWanted = 10;     // enough moon for a zombie every few seconds
+constexpr float kSendWithin = 5.5f;  // units from the house under which a lane's zombie is met
+constexpr float kWeakLane = 300.0f;  // enemy hit points a plain zombie of ours can take on
+}  // namespace
+
+void BasicDefence::MoonTick(const std::vector<Lane>& lanes) {
+    PlayerManager* purse = PlayerManager::Instance();
+    ZombieManager* zm = ZombieManager::Instance();
+    if (!purse || !zm) return;
+    const float moon = purse->GetSunNum(false);
+    const double now = eng::Time::time();
+    // The hit points of the player's zombies in each lane, ahead of its first foe.
+    auto ours = [&](const Lane& lane) {
+        const float first = lane.foes.empty() ? 1e9f : lane.foes.front().x;
+        float hp = 0.0f;
+        for (const auto& ref : zm->hypnoZombies)
+            if (ZombieBase* z = ref.Get(); z && z->CurrMap() == lane.yard && z->CurrLine() == lane.index &&
+                                           z->transform()->position().x < first + 0.5f)
+                hp += static_cast<float>(z->hp + z->doorHp);
+        return hp;
+    };
+    // The lane in most need: the enemy's hit points not yet met, its first zombie nearest the
+    // house.
+    const Lane* pressed = nullptr;
+    float pressedNeed = 0.0f;
+    for (const Lane& lane : lanes) {
+        if (lane.foes.empty() || lane.cells.empty()) continue;
+        const float x0 = lane.cells.front() ? lane.cells.front()->Position.x : 0.0f;
+        if (lane.foes.front().x - x0 > kSendWithin) continue;
+        const float need = lane.threat - ours(lane);
+        if (need > 0.0f && (!pressed || lane.spare < pressed->spare)) {
+            pressed = &lane;
+            pressedNeed = need;
+        }
+    }
+    if (pressed) {
+        // The strongest card the moon and the cool-downs allow; a lane of a weak zombie or two
+        // takes the cheapest (the cards are listed strongest first).
+        const bool weak = pressedNeed <= kWeakLane;
+        const ZombieCard* pick = nullptr;
+        for (const ZombieCard& card : kZombieCards) {
+            auto it = zombieReadyAt_.find(card.kind);
+            if (it != zombieReadyAt_.end() && now < it->second) continue;
+            if (moon < static_cast<float>(card.moon)) continue;
+            if (!pick || weak) pick = &card;
+        }
+        if (pick) {
+            // Just in front of the first foe, so the two meet at once.
+            const Foe& first = pressed->foes.front();
+            Grid* cell = nullptr;
+            for (Grid* g : pressed->cells)
+                if (g && g->Position.x < first.x - 0.3f) cell = g;
+            if (!cell) cell = pressed->cells.front();
+            if (cell && SendZombie(pick->kind, cell, pick->moon)) {
+                zombieReadyAt_[pick->kind] = now + pick->cd;
+                return;
+            }
+        }
+        // Keep the moon for the lane unless a tombstone leaves enough for its cheapest zombie.
+        if (moon < static_cast<float>(kTombCost + kZombieCards[4].moon)) return;
+    }
+    // Moon tombstones in the back columns, lane by lane over the yards.
+    int tombs = 0;
+    for (const Lane& lane : lanes)
+        for (Grid* g : lane.cells)
+            if (PlantBase* p = g ? g->CurrPlantBase() : nullptr;
+                p && p->plantType() == PlantType::MoonTombStone)
+                ++tombs;
+    if (tombs >= kTombsWanted || moon < static_cast<float>(kTombCost) || !CardReady(PlantType::MoonTombStone))
+        return;
+    for (int c = 0; c < 2; ++c)
+        for (const Lane& lane : lanes) {
+            if (c >= static_cast<int>(lane.cells.size())) continue;
+            Grid* g = lane.cells[c];
+            if (!Free(g) || g->isWaterGrid || g->isHardGrid) continue;
+            if (!lane.foes.empty() && lane.foes.front().x < g->Position.x + 3.0f) continue;
+            if (Place(PlantType::MoonTombStone, g, kTombCost, moon)) return;
+        }
+}
+
+bool BasicDefence::SendZombie(ZombieType kind, Grid* cell, int cost) {
+    Placement* rules = Placement::Find();
+    ZombieManager* zm = ZombieManager::Instance();
+    if (!rules || !zm || !cell) return false;
+    const std::string me = PlayerManager::LocalName();
+    if (!rules->CheckZombie(kind, cell, cost, me)) return false;
+    ZombieBase* zombie = zm->GetNewZombie(kind, false);
+    if (!zombie) return false;
+    const bool ok = rules->ZombieConfirm(zombie, cell, kind, cost, me);
+    if (ok) ++placed;
+    if (trace) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%8.2f %s %s at column %d lane %d", eng::Time::time() - t0,
+                      ok ? "send" : "refused", ZombieTypeName(kind), cell->Point.x, cell->Point.y);
         trace(line);
     }
     return ok;

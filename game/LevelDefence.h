@@ -132,6 +132,11 @@ private:
     float HoldBefore(const Lane& lane, float x, float xTarget) const;
     float ArrivalAt(const Lane& lane, const Foe& foe, float x) const;
     bool Place(PlantType kind, Grid* cell, int cost, float sun);
+    // The moon bank's play (a level whose cards are the zombie chooser's, paid in moon): moon
+    // tombstones in the back columns for income, and zombies of the player's side sent against
+    // the zombies nearest the house.
+    void MoonTick(const std::vector<Lane>& lanes);
+    bool SendZombie(ZombieType kind, Grid* cell, int cost);
 
     DefencePlan plan_;
     int level_ = 1;
@@ -152,6 +157,8 @@ private:
     std::vector<PlantType> owned_;                  // kinds the profile has by the level
     std::vector<PlantType> cards_;                  // the kinds chosen for the bank
     std::map<PlantType, double> readyAt_;
+    bool moonBank_ = false;                       // the cards are zombie cards paid in moon
+    std::map<ZombieType, double> zombieReadyAt_;  // the zombie cards' cool-downs
     // Each zombie's last position and time, to measure its pace.
     struct Track {
         float x = 0.0f;

@@ -163,5 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Nights, LevelRun, testing::ValuesIn(Levels(14, 25)), Ca
 INSTANTIATE_TEST_SUITE_P(Nights, DefendedLevelRun, testing::ValuesIn(Levels(14, 25)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Roofs, LevelRun, testing::ValuesIn(Levels(26, 35)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Roofs, DefendedLevelRun, testing::ValuesIn(Levels(26, 35)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Chapter, LevelRun, testing::ValuesIn(Levels(36, 51)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Chapter, DefendedLevelRun, testing::ValuesIn(Levels(36, 51)), CaseName);
 
 }  // namespace
