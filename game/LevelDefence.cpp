@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board/BackSwamp.h"
 #include "board/Fog.h"
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
 #include "board/Placement.h"
+#include "board/SwampFront.h"
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/MapManager.h"
@@ -175,6 +177,30 @@ bool DefencePlan::Parse(const std::string& text) {
     }
     return true;
 }
+
+namespace {
+// The swamp yards: marsh lanes without cleaners, under a sky that drops no sun (the swamp
+// front's totem rains some for kill streaks, and the back swamp's tomb swallows what lies
+// about, so the defender picks suns up at once).
+bool SwampYard(const MapBase* yard) {
+    return dynamic_cast<const SwampFront*>(yard) || dynamic_cast<const BackSwamp*>(yard);
+}
+
+// Whether sky suns fall on some yard of the battle.
+bool SkySunFalls() {
+    MapManager* maps = MapManager::Instance();
+    if (!maps) return false;
+    for (int i = 0; i < maps->MapCount(); ++i)
+        if (const MapBase* yard = maps->GetMap(i); yard && !SwampYard(yard)) return true;
+    return false;
+}
+
+// A swamp lane has no cleaner to lose: the defender weighs it as a lane whose cleaner stands,
+// so the opening sun goes to the producers as on a fresh front yard.
+void NoCleanerToLose(const MapBase* yard, bool& mower) {
+    if (SwampYard(yard)) mower = true;
+}
+}  // namespace
 
 namespace {
 // Each level's plan where a level asks for another way of play than the usual one (a level not
@@ -442,6 +468,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
         }
     for (const auto& ref : lane.yard->mowers)
         if (LawnMower* m = ref.Get(); m && !m->IsRun && m->OnlineID == lane.index) lane.mower = true;
+    NoCleanerToLose(lane.yard, lane.mower);
 }
 
 float BasicDefence::HoldBefore(const Lane& lane, float x, float xTarget) const {
@@ -774,7 +801,7 @@ void BasicDefence::Tick() {
     while (!earned_.empty() && earned_.front().first < now - 30.0) earned_.erase(earned_.begin());
     float earned = 0.0f;
     for (const auto& e : earned_) earned += e.second;
-    const bool skySun = sky && sky->SkySunKind(false) == 1;
+    const bool skySun = sky && sky->SkySunKind(false) == 1 && SkySunFalls();
     const float expected = producers * 25.0f / 24.0f + (skySun ? 25.0f / 16.0f : 0.0f);
     const float window = earned_.empty() ? 0.0f : static_cast<float>(now - earned_.front().first);
     // The next potato mine goes to the most pressed lane it can still save.
