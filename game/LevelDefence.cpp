@@ -195,6 +195,37 @@ bool SkySunFalls() {
     return false;
 }
 
+// A zombie of a swamp yard that walks towards a cell where its lane ends goes up or down a lane
+// there, by chance: the defender reckons with it in the lanes beside its own too.
+bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane) {
+    if (!SwampYard(yard) || z->CurrMap() != yard) return false;
+    const int own = z->CurrLine();
+    if (own != lane - 1 && own != lane + 1) return false;
+    const float x = z->transform()->position().x;
+    for (const Grid* g : yard->GridList())
+        if (g->Point.y == own && g->needChangeLine && g->Position.x < x + 0.7f) return true;
+    return false;
+}
+
+// The swamp front's lanes step up halfway along: a straight shot from the low part flies under
+// the zombies on the high part, so its shooters there are lobbing plants.
+bool SteppedLanes(const MapBase* yard) { return dynamic_cast<const SwampFront*>(yard) != nullptr; }
+
+bool LobsOn(const Grid* g, const MapBase* yard, PlantType kind) {
+    return (kind == PlantType::PeaShooter || kind == PlantType::Repeater) &&
+           (g->isHardGrid || SteppedLanes(yard));
+}
+
+// The swamp front's cards: a cabbage-pult beside the pea shooter.
+void SwampCards(std::vector<PlantType>& wanted) {
+    MapManager* maps = MapManager::Instance();
+    bool stepped = false;
+    for (int i = 0; maps && i < maps->MapCount(); ++i) stepped = stepped || SteppedLanes(maps->GetMap(i));
+    if (!stepped || std::find(wanted.begin(), wanted.end(), PlantType::Cabbagepult) != wanted.end()) return;
+    auto pea = std::find(wanted.begin(), wanted.end(), PlantType::PeaShooter);
+    wanted.insert(pea == wanted.end() ? wanted.begin() : pea + 1, PlantType::Cabbagepult);
+}
+
 // A swamp lane has no cleaner to lose: the defender weighs it as a lane whose cleaner stands,
 // so the opening sun goes to the producers as on a fresh front yard.
 void NoCleanerToLose(const MapBase* yard, bool& mower) {
@@ -406,6 +437,7 @@ void BasicDefence::ChooseCards() {
     if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
     wanted.push_back(PlantType::Repeater);
     if (pool) wanted.push_back(PlantType::Tanglekelp);
+    SwampCards(wanted);
     if (!plan_.cards.empty()) wanted = plan_.cards;
     for (PlantType k : wanted)
         if (static_cast<int>(cards_.size()) < slots_ && owns(k) && !Have(k)) cards_.push_back(k);
@@ -419,7 +451,9 @@ void BasicDefence::ChooseCards() {
 void BasicDefence::ReadLane(Lane& lane, double now) {
     if (ZombieManager* zm = ZombieManager::Instance())
         for (const auto& ref : zm->zombies)
-            if (ZombieBase* z = ref.Get(); z && z->CurrMap() == lane.yard && z->CurrLine() == lane.index) {
+            if (ZombieBase* z = ref.Get();
+                z && z->CurrMap() == lane.yard &&
+                (z->CurrLine() == lane.index || MayTurnInto(z, lane.yard, lane.index))) {
                 if (HiddenByFog(lane.yard, z)) continue;
                 const float x = z->transform()->position().x;
                 Track& track = tracks_[z];
@@ -547,8 +581,8 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     }
     auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
         if (!g) return;
-        if (kind == PlantType::PeaShooter && g->isHardGrid && Have(PlantType::Cabbagepult)) {
-            // On the roof a lobbing plant: its shots go over the ridge.
+        if (LobsOn(g, lane.yard, kind) && Have(PlantType::Cabbagepult)) {
+            // On the roof a lobbing plant: its shots go over the ridge (on the swamp front, the step).
             kind = PlantType::Cabbagepult;
         } else if (kind == PlantType::PeaShooter && shroomsWake_ && plan_.fume &&
                    Have(PlantType::FumeShroom) &&
