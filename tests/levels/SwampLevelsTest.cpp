@@ -356,8 +356,11 @@ TEST(SwampLevels, TheBucketFlagIsLoggedTheOthersComeAndTheWaveEnds) {
                   (std::vector<ZombieType>{Z::SwampNormal, Z::SwampNormal, Z::SwampNormal, Z::SwampBucket}));
     }
     for (ZombieType k : fixedSpawns) EXPECT_NE(k, Z::FlagBucketSwampZombie);
-    f.h.StepSeconds(60.0f);
-    f.KillAll();
-    f.h.StepSeconds(90.0f);
+    // The wave's zombies fall as they come; the next wave follows.
+    for (int i = 0; i < 12 && f.lvm->currLVWave < 6; ++i) {
+        f.h.StepSeconds(5.0f);
+        f.KillAll();
+    }
+    EXPECT_FALSE(f.lvm->IsLost());
     EXPECT_GE(f.lvm->currLVWave, 6) << "the wave ended and the next one came";
 }
