@@ -283,6 +283,8 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10025, true, "lights=0"},
         {10031, true, "margin=10"},
         {10034, true, "jumpTarget=0"},
+        // The swamp world.
+        {20006, true, "night=0,kelpFirst=1"},
     };
     return kPlans;
 }
