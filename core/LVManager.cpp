@@ -626,14 +626,15 @@ void LVManager::ContinueAfterWin() {
     if (Role::IsClient()) return;
     LV* lv = LV::Instance();
     if (!lv) return;
+    // The level count of the level's own world's stone (not of the stone selected, which a
+    // host's or a restart's choice may have moved): after the world's last level the game goes
+    // home rather than on to an id past the world's end. Without the map nothing follows.
     int levelCount = 0;
-    GameHooks* h = GameHooks::Find();
-    if (h && h->worldStones && h->selectedWorld) {
-        int world = h->selectedWorld();
-        if (auto stones = h->worldStones())
-            for (const auto& s : *stones)
-                if (s.world == world) levelCount = s.levelCount;
-    }
+    const int world = lv->CurrLvId / 10000;
+    if (auto stones =
+            GameHooks::Ask(&GameHooks::worldStones, std::optional<std::vector<GameHooks::WorldStone>>()))
+        for (const auto& s : *stones)
+            if (s.world == world) levelCount = s.levelCount;
     if (lv->CurrLvId % 1000 >= levelCount) {
         QuitBattleGame();
         return;

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board/BackSwamp.h"
 #include "board/Fog.h"
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
 #include "board/Placement.h"
+#include "board/SwampFront.h"
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/MapManager.h"
@@ -177,6 +179,61 @@ bool DefencePlan::Parse(const std::string& text) {
 }
 
 namespace {
+// The swamp yards: marsh lanes without cleaners, under a sky that drops no sun (the swamp
+// front's totem rains some for kill streaks, and the back swamp's tomb swallows what lies
+// about, so the defender picks suns up at once).
+bool SwampYard(const MapBase* yard) {
+    return dynamic_cast<const SwampFront*>(yard) || dynamic_cast<const BackSwamp*>(yard);
+}
+
+// Whether sky suns fall on some yard of the battle.
+bool SkySunFalls() {
+    MapManager* maps = MapManager::Instance();
+    if (!maps) return false;
+    for (int i = 0; i < maps->MapCount(); ++i)
+        if (const MapBase* yard = maps->GetMap(i); yard && !SwampYard(yard)) return true;
+    return false;
+}
+
+// A zombie of a swamp yard that walks towards a cell where its lane ends goes up or down a lane
+// there, by chance: the defender reckons with it in the lanes beside its own too.
+bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane) {
+    if (!SwampYard(yard) || z->CurrMap() != yard) return false;
+    const int own = z->CurrLine();
+    if (own != lane - 1 && own != lane + 1) return false;
+    const float x = z->transform()->position().x;
+    for (const Grid* g : yard->GridList())
+        if (g->Point.y == own && g->needChangeLine && g->Position.x < x + 0.7f) return true;
+    return false;
+}
+
+// The swamp front's lanes step up halfway along: a straight shot from the low part flies under
+// the zombies on the high part, so its shooters there are lobbing plants.
+bool SteppedLanes(const MapBase* yard) { return dynamic_cast<const SwampFront*>(yard) != nullptr; }
+
+bool LobsOn(const Grid* g, const MapBase* yard, PlantType kind) {
+    return (kind == PlantType::PeaShooter || kind == PlantType::Repeater) &&
+           (g->isHardGrid || SteppedLanes(yard));
+}
+
+// The swamp front's cards: a cabbage-pult beside the pea shooter.
+void SwampCards(std::vector<PlantType>& wanted) {
+    MapManager* maps = MapManager::Instance();
+    bool stepped = false;
+    for (int i = 0; maps && i < maps->MapCount(); ++i) stepped = stepped || SteppedLanes(maps->GetMap(i));
+    if (!stepped || std::find(wanted.begin(), wanted.end(), PlantType::Cabbagepult) != wanted.end()) return;
+    auto pea = std::find(wanted.begin(), wanted.end(), PlantType::PeaShooter);
+    wanted.insert(pea == wanted.end() ? wanted.begin() : pea + 1, PlantType::Cabbagepult);
+}
+
+// A swamp lane has no cleaner to lose: the defender weighs it as a lane whose cleaner stands,
+// so the opening sun goes to the producers as on a fresh front yard.
+void NoCleanerToLose(const MapBase* yard, bool& mower) {
+    if (SwampYard(yard)) mower = true;
+}
+}  // namespace
+
+namespace {
 // Each level's plan where a level asks for another way of play than the usual one (a level not
 // listed plays the usual one), found by playing it over many seeds (tools/defence_search.sh)
 // and keeping what won most. The plans are tools to learn whether a level can be won, not
@@ -226,6 +283,8 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10025, true, "lights=0"},
         {10031, true, "margin=10"},
         {10034, true, "jumpTarget=0"},
+        // The swamp world.
+        {20006, true, "night=0,kelpFirst=1"},
     };
     return kPlans;
 }
@@ -396,6 +455,7 @@ void BasicDefence::ChooseCards() {
     if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
     wanted.push_back(PlantType::Repeater);
     if (pool) wanted.push_back(PlantType::Tanglekelp);
+    SwampCards(wanted);
     if (!plan_.cards.empty()) wanted = plan_.cards;
     for (PlantType k : wanted)
         if (static_cast<int>(cards_.size()) < slots_ && owns(k) && !Have(k)) cards_.push_back(k);
@@ -409,7 +469,9 @@ void BasicDefence::ChooseCards() {
 void BasicDefence::ReadLane(Lane& lane, double now) {
     if (ZombieManager* zm = ZombieManager::Instance())
         for (const auto& ref : zm->zombies)
-            if (ZombieBase* z = ref.Get(); z && z->CurrMap() == lane.yard && z->CurrLine() == lane.index) {
+            if (ZombieBase* z = ref.Get();
+                z && z->CurrMap() == lane.yard &&
+                (z->CurrLine() == lane.index || MayTurnInto(z, lane.yard, lane.index))) {
                 if (HiddenByFog(lane.yard, z)) continue;
                 const float x = z->transform()->position().x;
                 Track& track = tracks_[z];
@@ -458,6 +520,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
         }
     for (const auto& ref : lane.yard->mowers)
         if (LawnMower* m = ref.Get(); m && !m->IsRun && m->OnlineID == lane.index) lane.mower = true;
+    NoCleanerToLose(lane.yard, lane.mower);
 }
 
 float BasicDefence::HoldBefore(const Lane& lane, float x, float xTarget) const {
@@ -536,8 +599,8 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     }
     auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
         if (!g) return;
-        if (kind == PlantType::PeaShooter && g->isHardGrid && Have(PlantType::Cabbagepult)) {
-            // On the roof a lobbing plant: its shots go over the ridge.
+        if (LobsOn(g, lane.yard, kind) && Have(PlantType::Cabbagepult)) {
+            // On the roof a lobbing plant: its shots go over the ridge (on the swamp front, the step).
             kind = PlantType::Cabbagepult;
         } else if (kind == PlantType::PeaShooter && shroomsWake_ && plan_.fume &&
                    Have(PlantType::FumeShroom) &&
@@ -790,7 +853,7 @@ void BasicDefence::Tick() {
     while (!earned_.empty() && earned_.front().first < now - 30.0) earned_.erase(earned_.begin());
     float earned = 0.0f;
     for (const auto& e : earned_) earned += e.second;
-    const bool skySun = sky && sky->SkySunKind(false) == 1;
+    const bool skySun = sky && sky->SkySunKind(false) == 1 && SkySunFalls();
     const float expected = producers * 25.0f / 24.0f + (skySun ? 25.0f / 16.0f : 0.0f);
     const float window = earned_.empty() ? 0.0f : static_cast<float>(now - earned_.front().first);
     if (moonBank_) return MoonTick(lanes);

@@ -24,6 +24,7 @@
 #include "hud/LogPanel.h"
 #include "hud/PlantCard.h"
 #include "hud/SeedBank.h"
+#include "hud/SeedCChangePage.h"
 #include "hud/SeedChooser.h"
 #include "hud/SetPanel.h"
 #include "hud/StartButton.h"
@@ -238,8 +239,13 @@ void TestProbe::Chooser() {
         chooserLogged_ = false;
         return;
     }
-    if (chooserLogged_) return;
+    // Logged again when the page turns: "chooser page N", then the page's cards.
+    if (chooserLogged_ && chooserPage_ == chooser->CurrPage()) return;
     chooserLogged_ = true;
+    chooserPage_ = chooser->CurrPage();
+    eng::Log::Debug("probe: chooser page " + std::to_string(chooserPage_));
+    for (SeedCChangePage* turn : chooser->gameObject()->GetComponentsInChildren<SeedCChangePage>())
+        if (turn->isNextPage) eng::Log::Debug("probe: chooser next page at " + UiPx(turn->gameObject()));
     for (UIPlantCardNC* card : chooser->GetCardInfos(chooser->CurrPage()))
         if (card->IsUnLock() && card->CardPlantType != PlantType::Nope)
             eng::Log::Debug(std::string("probe: chooser card ") + PlantTypeName(card->CardPlantType) +

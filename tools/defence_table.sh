@@ -5,6 +5,7 @@
 # changes with any change to the battle's random draws; the table is run again then, nothing
 # else has to follow it.
 #   tools/defence_table.sh [LEVELSIM] [FIRST_SEED] [LAST_SEED] [FIRST_LEVEL] [LAST_LEVEL]
+# WORLD=2 plays the swamp world's levels 2-FIRST_LEVEL .. 2-LAST_LEVEL instead.
 set -euo pipefail
 sim=${1:-build/release/levelsim}
 first=${2:-1}
@@ -12,6 +13,7 @@ last=${3:-10}
 from=${4:-1}
 to=${5:-13}
 jobs=${JOBS:-6}
+world=${WORLD:-1}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for n in $(seq "$from" "$to"); do
@@ -20,12 +22,12 @@ for n in $(seq "$from" "$to"); do
     done
 done | xargs -P"$jobs" -n3 sh -c '
     flag=""; [ "$2" = hard ] && flag=--hard
-    "$0" "1-$1" $flag --defence basic --seed "$3" | tail -n 1 | sed -e "s/^ *\([0-9.]*\) \(won\|lost\).*/\2 \1 s/" >"'"$out"'/$1-$2-$3" 2>&1 || true' "$sim"
+    "$0" "'"$world"'-$1" $flag --defence basic --seed "$3" | tail -n 1 | sed -e "s/^ *\([0-9.]*\) \(won\|lost\).*/\2 \1 s/" >"'"$out"'/$1-$2-$3" 2>&1 || true' "$sim"
 won=0; total=0; won7=0; levels=0
 printf "| level | easy, seed 7 | hard, seed 7 | easy, seeds %s..%s | hard, seeds %s..%s |\n|---|---|---|---|---|\n" \
     "$first" "$last" "$first" "$last"
 for n in $(seq "$from" "$to"); do
-    row="| 1-$n"
+    row="| $world-$n"
     for d in easy hard; do
         f="$out/$n-$d-7"
         row="$row | $([ -f "$f" ] && cat "$f" || echo -)"

@@ -7,7 +7,7 @@
 # in the work folder, printed at the end).
 #   tools/window_level.sh BUILD_DIR LEVEL [hard]
 # E2E_SCREEN (1920x1080, 1024x768, ...) sets the window's shape; E2E_DISPLAYS the display numbers
-# to use.
+# to use; CONTINUE=1 presses the award screen's continue button at the end.
 set -u
 build="${1:?usage: window_level.sh BUILD_DIR LEVEL [hard]}"
 level="${2:?usage: window_level.sh BUILD_DIR LEVEL [hard]}"
@@ -81,4 +81,15 @@ click "$x" "$y"
 wait_for 1200 grep -aq "probe: award screen" "$log" || fail "the award screen did not show"
 sleep 3
 shot 08-award
+if [ -n "${CONTINUE:-}" ]; then
+    # The award screen's continue button: the next level's chooser, or after a world's last
+    # level the start scene.
+    meters=$(grep -ac 'wave meter: weight' "$log")
+    read -r cx cy < <(px 960 1010)
+    click "$cx" "$cy"
+    sleep 10
+    shot 09-continue
+    alive || fail "the game ended after the award screen"
+    echo "continue: $meters wave meters before, $(grep -ac 'wave meter: weight' "$log") after"
+fi
 echo "PASS: $level ${hard:-easy} played to its award in $((SECONDS - t0)) s; pictures in $shots"

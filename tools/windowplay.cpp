@@ -100,6 +100,16 @@ private:
         if (hard)
             if (LvSave* own = gm.GetLvSave(levelId)) own->PassNum = std::max(own->PassNum, 1);
         gm.SaveLvInfo(false);
+        if (levelId / 10000 == 2) {
+            // The swamp world: the first world passed (its trophy opened the swamp), the swamp's
+            // levels before this one too.
+            save.SwampOpen = true;
+            gm.LoadLvInfo(2);
+            for (LvSave& level : gm.CurrLvSeries.LvSaves)
+                if (level.LvId < levelId || (hard && level.LvId == levelId))
+                    level.PassNum = std::max(level.PassNum, 1);
+            gm.SaveLvInfo(false);
+        }
         gm.SaveUserInfo();
         const UserSave copy = save;
         gm.LoadSave(copy, gm.lastSavePath);  // the start scene shows what the profile now has
@@ -124,7 +134,7 @@ int main(int argc, char** argv) {
     int level = std::atoi(argv[1]);
     if (const char* dash = std::strchr(argv[1], '-'))
         level = std::atoi(argv[1]) * 10000 + std::atoi(dash + 1);
-    if (level <= 10000 || level > 19999) return Usage();
+    if (level <= 10000 || level > 29999 || level == 20000) return Usage();
     bool hard = false;
     int frames = -1;
     for (int i = 2; i < argc; ++i) {

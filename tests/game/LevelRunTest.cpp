@@ -14,13 +14,14 @@
 namespace {
 
 struct LevelCase {
-    int number;  // 1-number
+    int number;  // world-number
     bool hard;
     uint32_t seed = 1;
+    int world = 1;
 };
 
 std::string LevelName(const LevelCase& c) {
-    return "Level1_" + std::to_string(c.number) + (c.hard ? "_hard" : "_easy");
+    return "Level" + std::to_string(c.world) + "_" + std::to_string(c.number) + (c.hard ? "_hard" : "_easy");
 }
 std::string CaseName(const testing::TestParamInfo<LevelCase>& info) { return LevelName(info.param); }
 
@@ -47,7 +48,7 @@ Played Play(const LevelCase& c, LevelDefence defence) {
     test::Harness h(0.02f);
     PrepareLevelWorld(h.world());
     LevelRunConfig config;
-    config.levelId = 10000 + c.number;
+    config.levelId = c.world * 10000 + c.number;
     config.hard = c.hard;
     config.defence = defence;
     config.seed = c.seed;
@@ -165,5 +166,36 @@ INSTANTIATE_TEST_SUITE_P(Roofs, LevelRun, testing::ValuesIn(Levels(26, 35)), Cas
 INSTANTIATE_TEST_SUITE_P(Roofs, DefendedLevelRun, testing::ValuesIn(Levels(26, 35)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Chapter, LevelRun, testing::ValuesIn(Levels(36, 51)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Chapter, DefendedLevelRun, testing::ValuesIn(Levels(36, 51)), CaseName);
+
+// The swamp world: its yards have no lane cleaners, so without a defence the first zombie
+// through ends the level.
+std::vector<LevelCase> SwampLevels() {
+    std::vector<LevelCase> out;
+    for (int n = 1; n <= 20; ++n)
+        for (bool hard : {false, true}) out.push_back({n, hard, 1, 2});
+    return out;
+}
+class SwampLevelRun : public testing::TestWithParam<LevelCase> {};
+TEST_P(SwampLevelRun, WithoutDefenceTheFirstZombieThroughEndsIt) {
+    Played p = Play(GetParam(), LevelDefence::None);
+    const LevelRunResult& r = p.result;
+    ASSERT_TRUE(r.lost) << FormatLevelResult(r);
+    ExpectAPlayedLevel(p);
+    EXPECT_EQ(r.mowersAtStart, 0);
+    EXPECT_GE(r.lostLane, 0);
+}
+TEST(DefencePlanTest, EverySwampLevelHasAPlanThatReads) {
+    eng::LogBuffer log;
+    eng::LogBuffer* was = eng::Log::Sink();
+    eng::Log::SetSink(&log);
+    for (const LevelCase& c : SwampLevels()) {
+        log.Clear();
+        BasicDefence::PlanFor(20000 + c.number, c.hard);
+        EXPECT_FALSE(log.Contains("does not know")) << LevelName(c);
+    }
+    eng::Log::SetSink(was);
+}
+INSTANTIATE_TEST_SUITE_P(Swamps, SwampLevelRun, testing::ValuesIn(SwampLevels()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Swamps, DefendedLevelRun, testing::ValuesIn(SwampLevels()), CaseName);
 
 }  // namespace

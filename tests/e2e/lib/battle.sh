@@ -78,8 +78,20 @@ choose_cards() {
     want=$(IFS=,; echo "$*")
     wait_for 150 probe_at_least "${chooser_times:-1}" "chooser start at" || fail "the chooser did not come to rest"
     for kind in "$@"; do
-        read -r x y < <(probe_at "chooser card $kind")
-        [ -n "${x:-}" ] || fail "the chooser shows no $kind card"
+        # The card on the page shown; else the next page's (up to four turns).
+        local turns=0 pages
+        while :; do
+            read -r x y < <(page_card_at "$kind")
+            [ -n "${x:-}" ] && break
+            [ "$turns" -lt 4 ] || fail "the chooser shows no $kind card"
+            turns=$((turns + 1))
+            pages=$(probe_count "chooser page")
+            read -r x y < <(probe_at "chooser next page")
+            [ -n "${x:-}" ] || fail "the chooser shows no $kind card"
+            click "$x" "$y"
+            wait_for 50 probe_at_least $((pages + 1)) "chooser page" || fail "the chooser's page did not turn"
+            sleep 0.5
+        done
         click "$x" "$y"
         sleep 1.2
     done
@@ -87,6 +99,14 @@ choose_cards() {
     wait_for 30 bank_is "$want" || fail "the bank holds [$(probe_bank)] after picking $want"
 }
 bank_is() { [ "$(probe_bank)" = "$1" ]; }
+# page_card_at <kind>: where the chooser's page shown last holds the kind's card (nothing when
+# it is on another page).
+page_card_at() {
+    grep -a "probe: chooser \(page\|card\)" "$log" | awk -v k="probe: chooser card $1 at " '
+        /probe: chooser page/ { at = "" }
+        index($0, k) { at = $0 }
+        END { if (at != "") { sub(/.* at /, "", at); print at } }'
+}
 # start_fight: the chooser's start button; waits for the fight to start (once more than before).
 start_fight() {
     local x y before
