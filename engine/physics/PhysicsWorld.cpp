@@ -167,7 +167,10 @@ bool PhysicsWorld::RefreshSweepList() {
             entries_[i].c->sweepIndex_ = static_cast<int>(out);
             if (out != i) {
                 entries_[out] = std::move(entries_[i]);
-                if (i < steady) items_[out] = items_[i];
+                if (i < steady) {
+                    items_[out] = items_[i];
+                    items_[out].entry = static_cast<uint32_t>(out);
+                }
             }
             ++out;
         }
@@ -209,6 +212,15 @@ bool PhysicsWorld::RefreshSweepList() {
             shape.core.min.x != e.shape.core.min.x || shape.core.min.y != e.shape.core.min.y ||
             shape.core.max.x != e.shape.core.max.x || shape.core.max.y != e.shape.core.max.y)
             changed = true;
+        const uint32_t lineage = e.go->transform()->lineage();
+        bool still = false;
+        if (k < steady) {
+            const BandItem& was = prevItems_[k];
+            still = was.usable == usable && was.child == child && was.lineage == lineage &&
+                    was.radius == shape.radius && was.core.min.x == shape.core.min.x &&
+                    was.core.min.y == shape.core.min.y && was.core.max.x == shape.core.max.x &&
+                    was.core.max.y == shape.core.max.y;
+        }
         e.usable = usable;
         e.child = child;
         e.shape = shape;
@@ -241,11 +253,11 @@ bool PhysicsWorld::RefreshSweepList() {
                      shape.radius,
                      static_cast<uint32_t>(k),
                      e.key,
-                     e.c,
                      shape.radius == 0.0f && !child,
                      child,
                      usable,
-                     e.go->transform()->lineage(),
+                     still,
+                     lineage,
                      e.go->transform()->parent()};
         if (usable) {
             lowY_ = anyUsable_ ? std::min(lowY_, e.box.min.y) : e.box.min.y;
@@ -332,9 +344,11 @@ bool PhysicsWorld::InContacts(const Pair& p) const {
     return false;
 }
 
-PhysicsWorld::Pair PhysicsWorld::MakePair(const BandItem& x, const BandItem& y) {
-    return x.key < y.key ? Pair{x.key, y.key, x.c, y.c, x.entry, y.entry}
-                         : Pair{y.key, x.key, y.c, x.c, y.entry, x.entry};
+PhysicsWorld::Pair PhysicsWorld::MakePair(const BandItem& x, const BandItem& y) const {
+    Collider2D* cx = entries_[x.entry].c;
+    Collider2D* cy = entries_[y.entry].c;
+    return x.key < y.key ? Pair{x.key, y.key, cx, cy, x.entry, y.entry}
+                         : Pair{y.key, x.key, cy, cx, y.entry, x.entry};
 }
 
 namespace {
@@ -383,6 +397,7 @@ void PhysicsWorld::FindPairs() {
                 if (!meet) continue;
                 const BandItem& ix = items_[x.entry];
                 const BandItem& iy = items_[y.entry];
+                if (ix.still & iy.still) continue;  // a contact already, or no contact still
                 // A pair that touched at the last pass is a contact already, tested where it stands.
                 if (WasTouching(ix, iy) || !((x.plain & y.plain) || ShapesTouch(ix, iy))) continue;
                 entered_.push_back(MakePair(ix, iy));
@@ -417,7 +432,9 @@ void PhysicsWorld::UpdateContacts() {
         }
         if (j == entered_.size() || (i < contacts_.size() && contacts_[i] < entered_[j])) {
             const Pair& p = contacts_[i];
-            if (moved && !Touching(items_[p.ia], items_[p.ib])) {
+            const BandItem& x = items_[p.ia];
+            const BandItem& y = items_[p.ib];
+            if (moved && !(x.still & y.still) && !Touching(x, y)) {
                 push(Event::Exit, p.ia, p.ib);
                 --p.a->contactCount_, --p.b->contactCount_;
             } else {

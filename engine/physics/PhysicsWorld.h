@@ -90,14 +90,16 @@ private:
         float radius;
         uint32_t entry;
         uint64_t key;  // the collider's rank; its object's serial above the low 16 bits
-        Collider2D* c;
-        bool plain;  // a box (radius 0) on a root object: bounds that meet are a contact
+        bool plain;    // a box (radius 0) on a root object: bounds that meet are a contact
         bool child;
         bool usable;
+        // Exactly as the refresh before found it (shape, usability, ancestors): whatever pair of
+        // two still items the sweep meets, the last pass decided it as this one would.
+        bool still;
         uint32_t lineage;  // its transform's lineage(): the same ancestors while it stands
         Transform* parent;
     };
-    static Pair MakePair(const BandItem& x, const BandItem& y);
+    Pair MakePair(const BandItem& x, const BandItem& y) const;
     // What the sweep reads of a usable collider in each band it spans: 32 bytes.
     struct Swept {
         float minX, maxX, minY, maxY;
