@@ -221,7 +221,6 @@ bool PhysicsWorld::RefreshSweepList() {
     items_.resize(n);
     hears_.resize(n);
     kinds_.resize(n);
-    const bool recheck = std::exchange(recheckKinds_, false);
     anyUsable_ = false;
     for (size_t k = 0; k < n; ++k) {
         // Each entry reads its collider, object and transform, and a body where there is one:
@@ -271,11 +270,13 @@ bool PhysicsWorld::RefreshSweepList() {
             e.firstTaker = e.takers.empty() ? nullptr : e.takers[0];
             e.takersKnown = true;
             e.takersVersion = e.go->flagsVersion();
-        } else if (recheck && e.kinds != 0) {
-            // A default callback clears its kind as it runs; events of that kind then stop being made.
+        } else if (e.recheck && e.kinds != 0) {
+            // A default callback clears its kind as it runs; events of that kind then stop being
+            // made. Only the entries whose takers were seen to drop one are looked at.
             e.kinds = 0;
             for (const Behaviour* b : e.takers) e.kinds |= Takes(b);
         }
+        e.recheck = false;
         kinds_[k] = e.kinds;
         hears_[k] = {e.c, e.firstTaker, e.takers.data(), static_cast<uint32_t>(e.takers.size())};
         items_[k] = {e.box.min.x,
@@ -560,11 +561,15 @@ template <PhysicsWorld::Event K>
 bool PhysicsWorld::DeliverFast(const Found& f, const Stamp& stamp, Cut& cut) {
     // Side a, then side b, as Dispatch does; each behaviour in component order.
     for (int side = 0; side < 2; ++side) {
-        const Hear& hear = hears_[side == 0 ? f.ia : f.ib];
+        const uint32_t mine = side == 0 ? f.ia : f.ib;
+        const Hear& hear = hears_[mine];
         Collider2D* other = hears_[side == 0 ? f.ib : f.ia].c;
         for (uint32_t k = 0; k < hear.count; ++k) {
             Behaviour* b = k == 0 ? hear.first : hear.all[k];
-            if (!(Takes(b) & Bit(K))) continue;
+            if (!(Takes(b) & Bit(K))) {
+                entries_[mine].recheck = true;  // perhaps none of them takes it any more
+                continue;
+            }
             if constexpr (K == Event::Enter)
                 b->OnTriggerEnter2D(other);
             else if constexpr (K == Event::Stay)
@@ -576,7 +581,7 @@ bool PhysicsWorld::DeliverFast(const Found& f, const Stamp& stamp, Cut& cut) {
                 return false;
             }
             // Nothing went, so b is still there to ask.
-            if (!(Takes(b) & Bit(K))) recheckKinds_ = true;
+            if (!(Takes(b) & Bit(K))) entries_[mine].recheck = true;
         }
     }
     return true;
@@ -585,21 +590,28 @@ bool PhysicsWorld::DeliverFast(const Found& f, const Stamp& stamp, Cut& cut) {
 void PhysicsWorld::DeliverRest(const Found& f, const std::vector<Snap>& snaps, const Cut& cut) {
     // The callback changed the World: the rest of this event goes the checked way, from the
     // component after the one just called, if this side still lives the same life.
-    recheckKinds_ = true;  // b may be gone: look at every entry next pass
     const int side = cut.side;
     const Pending e = Expand(f, snaps);
     Collider2D* ca = e.ra.Get();
     Collider2D* cb = e.rb.Get();
     Collider2D* mine = side == 0 ? ca : cb;
+    // b may be gone, so its flags are not read here: the side's entry is looked at next pass.
+    MarkRecheck(mine);
     if (e.kind != Event::Exit && !ContactLive(e)) return;
     if (mine && mine->Life() == (side == 0 ? e.la : e.lb) && ca && cb) {
         GameObject* obj = mine->gameObject();
         size_t next = 0;
         while (next < obj->components().size() && obj->components()[next].get() != cut.b) ++next;
-        DeliverFrom(obj, next + 1, e.kind, side == 0 ? e.rb : e.ra, &e);
+        DeliverFrom(mine, next + 1, e.kind, side == 0 ? e.rb : e.ra, &e);
     }
     if (e.kind != Event::Exit && !ContactLive(e)) return;
-    if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb->gameObject(), e.kind, e.ra, &e);
+    if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb, e.kind, e.ra, &e);
+}
+
+void PhysicsWorld::MarkRecheck(const Collider2D* c) {
+    // A collider that is not registered has no entry; it gets a new one, with its takers found
+    // afresh, when it comes back.
+    if (c && c->sweepIndex_ >= 0) entries_[static_cast<size_t>(c->sweepIndex_)].recheck = true;
 }
 
 // la and lb (0: now) are the lives the event belongs to; a side living another life is skipped.
@@ -607,11 +619,9 @@ void PhysicsWorld::DeliverRest(const Found& f, const std::vector<Snap>& snaps, c
 // of it would come after its exit.
 void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la, uint32_t lb,
                             const Pending* found) {
-    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la))
-        Deliver(ca->gameObject(), kind, b, found);
+    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la)) Deliver(ca, kind, b, found);
     if (found && kind != Event::Exit && !ContactLive(*found)) return;
-    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb))
-        Deliver(cb->gameObject(), kind, a, found);
+    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb)) Deliver(cb, kind, a, found);
 }
 
 bool PhysicsWorld::ContactLive(const Pending& e) {
@@ -620,14 +630,16 @@ bool PhysicsWorld::ContactLive(const Pending& e) {
     return a && b && a->sweepIndex_ >= 0 && b->sweepIndex_ >= 0 && a->epoch_ == e.ea && b->epoch_ == e.eb;
 }
 
-void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other, const Pending* found) {
-    DeliverFrom(obj, 0, kind, other, found);
+void PhysicsWorld::Deliver(Collider2D* mine, Event kind, const Ref<Collider2D>& other, const Pending* found) {
+    DeliverFrom(mine, 0, kind, other, found);
 }
 
-void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
+void PhysicsWorld::DeliverFrom(Collider2D* mine, size_t first, Event kind, const Ref<Collider2D>& other,
                                const Pending* found) {
     Collider2D* oc = other.Get();
     if (!oc) return;
+    GameObject* obj = mine->gameObject();
+    const Ref<Collider2D> own(mine);
     const Ref<GameObject> self(obj);
     const uint32_t life = obj->Life();
     // By index; both handles are read again after each callback, which may add components,
@@ -651,7 +663,7 @@ void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const 
         obj = self.Get();
         oc = other.Get();
         // b lives as long as its object: a component goes only with it.
-        if (obj && !(Takes(b) & Bit(kind))) recheckKinds_ = true;
+        if (obj && !(Takes(b) & Bit(kind))) MarkRecheck(own.Get());
         if (!obj || !oc || obj->Life() != life) return;
         if (found && kind != Event::Exit && !ContactLive(*found)) return;
     }

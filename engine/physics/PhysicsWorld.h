@@ -80,6 +80,9 @@ private:
         // The kinds of event (bits by Event) some taker may take; a kind drops out only once
         // every taker was seen not to take it.
         uint8_t kinds = kAllKinds;
+        // A taker of its events was seen to drop a kind: kinds is worked out again at the next
+        // pass (a kind that stays set too long only makes events nobody is called for).
+        bool recheck = false;
         bool usable = false;
         bool child = false;  // has a parent: only then can the pair be parent and child
     };
@@ -161,9 +164,10 @@ private:
     void FindPairs();
     void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la = 0, uint32_t lb = 0,
                   const Pending* found = nullptr);
-    void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other, const Pending* found = nullptr);
+    // To the behaviours of mine's object, about other.
+    void Deliver(Collider2D* mine, Event kind, const Ref<Collider2D>& other, const Pending* found = nullptr);
     // The same from the object's component at index first on.
-    void DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
+    void DeliverFrom(Collider2D* mine, size_t first, Event kind, const Ref<Collider2D>& other,
                      const Pending* found);
     // Whether the contact an event was found for still stands (neither collider removed since).
     static bool ContactLive(const Pending& e);
@@ -183,6 +187,8 @@ private:
     bool DeliverFast(const Found& f, const Stamp& stamp, Cut& cut);
     // The rest of an event after a cut, the checked way.
     void DeliverRest(const Found& f, const std::vector<Snap>& snaps, const Cut& cut);
+    // The collider's entry (if it has one) works out its kinds again at the next pass.
+    void MarkRecheck(const Collider2D* c);
     bool Unchanged(const Stamp& s) const;
     // After something changed: whether both sides of an event stand as the pass found them
     // (colliders still registered in the same registration, the same lives, the same
@@ -213,7 +219,6 @@ private:
     std::vector<uint8_t> kinds_;  // per entry: Entry::kinds, side by side
     float lowY_ = 0, highY_ = 0;  // span of the usable colliders
     bool anyUsable_ = false;
-    bool recheckKinds_ = false;    // a default callback turned its behaviour's kind off
     std::vector<uint32_t> remap_;  // scratch: old entry to new when holes close
     size_t holes_ = 0;
     size_t added_ = 0;  // appended since the last pass, still unsorted
