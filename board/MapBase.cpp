@@ -38,6 +38,24 @@ void SetAlpha(eng::SpriteRenderer* r, float a) {
 
 eng::Vec2 MapBase::Position() const { return transform()->position(); }
 
+const std::vector<Grid*>* MapBase::LaneCells(int lane) const {
+    // Cells are only ever appended, and keep their lanes.
+    if (&GridList() != &gridList) return nullptr;
+    if (laneCellsOf_ != gridList.size()) {
+        laneCells_.clear();
+        for (Grid* g : gridList) {
+            if (g->Point.y < 0) return nullptr;
+            const auto y = static_cast<size_t>(g->Point.y);
+            if (laneCells_.size() <= y) laneCells_.resize(y + 1);
+            laneCells_[y].push_back(g);
+        }
+        laneCellsOf_ = gridList.size();
+    }
+    static const std::vector<Grid*> kNone;
+    return lane >= 0 && static_cast<size_t>(lane) < laneCells_.size() ? &laneCells_[static_cast<size_t>(lane)]
+                                                                      : &kNone;
+}
+
 Grid* MapBase::NewGrid(Vec2Int point, eng::Vec2 position) {
     gridStore_.push_back(std::make_unique<Grid>(point, position, &world().table()));
     gridList.push_back(gridStore_.back().get());

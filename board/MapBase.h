@@ -68,6 +68,9 @@ public:
     virtual eng::Vec2 MapHalfLengthWidth() const = 0;
     // The cells, lane by lane from the top lane, columns ascending within a lane.
     virtual const std::vector<Grid*>& GridList() const { return gridList; }
+    // The cells of GridList() whose lane (Point.y) is lane, in list order; null where they are not
+    // kept apart (a kind that lists its cells elsewhere): walk GridList() then.
+    const std::vector<Grid*>* LaneCells(int lane) const;
     // World x a zombie walking left must not pass. Default: the field (-7.6).
     virtual float EndLine() const { return endLine_; }
     // Preview zombies stand in water. Default: the field (false).
@@ -224,4 +227,7 @@ private:
     bool GraveCandidate(const Grid* g) const;
     std::vector<std::unique_ptr<Grid>> gridStore_;
     eng::RoutineHandle rainRoutine_;
+    // gridList split by lane, made again when the list has grown.
+    mutable std::vector<std::vector<Grid*>> laneCells_;
+    mutable size_t laneCellsOf_ = 0;  // the size of gridList they were made from
 };

@@ -251,7 +251,8 @@ Grid* MapManager::GetGridByWorldPos(MapBase* map, eng::Vec2 pos, int line) const
     if (!map) return nullptr;
     Grid* best = nullptr;
     float bestDis = std::numeric_limits<float>::infinity();
-    for (Grid* g : map->GridList()) {
+    const std::vector<Grid*>* lane = map->LaneCells(line);
+    for (Grid* g : lane ? *lane : map->GridList()) {
         if (g->Point.y != line) continue;
         float d = std::fabs(g->Position.x - pos.x);
         if (d < bestDis) {

@@ -33,8 +33,21 @@ void AnimSystem::Compact(std::vector<T*>& list) {
     list.resize(out);
 }
 
-void AnimSystem::Add(ClipPlayer* p) { AddTo(players_, p); }
-void AnimSystem::Remove(ClipPlayer* p) { RemoveFrom(players_, p); }
+void AnimSystem::Add(ClipPlayer* p) {
+    if (p->animSlot_ >= 0) return;
+    AddTo(players_, p);
+    skip_.push_back(p->driver_ != nullptr);
+}
+
+void AnimSystem::Remove(ClipPlayer* p) {
+    if (p->animSlot_ < 0) return;
+    skip_[static_cast<size_t>(p->animSlot_)] = 1;
+    RemoveFrom(players_, p);
+}
+
+void AnimSystem::DriverChanged(ClipPlayer* p) {
+    if (p->animSlot_ >= 0) skip_[static_cast<size_t>(p->animSlot_)] = p->driver_ != nullptr;
+}
 void AnimSystem::Add(Animator* a) { AddTo(animators_, a); }
 void AnimSystem::Remove(Animator* a) { RemoveFrom(animators_, a); }
 
@@ -49,6 +62,8 @@ void AnimSystem::OnAnimate(World&, float dt) {
     if (holes_ > 32 && holes_ * 4 > animators_.size() + players_.size()) {
         Compact(animators_);
         Compact(players_);
+        skip_.resize(players_.size());
+        for (size_t i = 0; i < players_.size(); ++i) skip_[i] = players_[i]->driver_ != nullptr;
         holes_ = 0;
     }
     if (!(dt > 0.0f)) return;
@@ -61,7 +76,8 @@ void AnimSystem::OnAnimate(World&, float dt) {
     }
     const size_t players = players_.size();
     for (size_t i = 0; i < players; ++i) {
-        if (i + kAhead < players) __builtin_prefetch(players_[i + kAhead]);
+        if (i + kAhead < players && !skip_[i + kAhead]) __builtin_prefetch(players_[i + kAhead]);
+        if (skip_[i]) continue;  // driven players are advanced by their animators
         if (ClipPlayer* p = players_[i]; p && !p->driver() && p->isActiveAndEnabled()) p->Advance(dt);
     }
 }

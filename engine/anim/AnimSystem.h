@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/WorldService.h"
@@ -18,6 +19,8 @@ public:
     void Remove(ClipPlayer* p);
     void Add(Animator* a);
     void Remove(Animator* a);
+    // A player's driver came or went (see ClipPlayer::driver).
+    void DriverChanged(ClipPlayer* p);
 
     void OnAnimate(World& world, float dt) override;
 
@@ -33,6 +36,7 @@ private:
     // place (animSlot_). A component removed leaves a null, swept outside the pass once enough
     // have piled up; one added during the pass waits for the next frame.
     std::vector<ClipPlayer*> players_;
+    std::vector<uint8_t> skip_;  // per player: driven by an animator, or gone (read without it)
     std::vector<Animator*> animators_;
     size_t holes_ = 0;
 };

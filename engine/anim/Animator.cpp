@@ -33,18 +33,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::SetPlayer(ClipPlayer* p) {
     if (p == player_) return;
-    if (player_) player_->driver_ = nullptr;
+    if (player_) player_->SetDriver(nullptr);
     if (p && p->driver_) p->driver_->PlayerGone(p);  // one driver per player
     player_ = p;
     if (!p) return;
     // The player calls back through driver_, which the side destroyed first clears; the link
     // is part of one object tree, so it survives a pool round trip.
-    p->driver_ = this;
+    p->SetDriver(this);
 }
 
 void Animator::PlayerGone(ClipPlayer* p) {
     if (p != player_) return;
-    p->driver_ = nullptr;
+    p->SetDriver(nullptr);
     player_ = nullptr;
     state_ = nullptr;
     stateSeq_ = nullptr;

@@ -75,26 +75,27 @@ private:
     // Whether the player shows the current state's sequence.
     bool ShowsState(const ClipPlayer& p) const;
 
+    // What each advance reads comes first, side by side.
     std::shared_ptr<const AnimatorController> controller_;
-    std::string playerPath_;
     ClipPlayer* player_ = nullptr;  // see ClipPlayer::driver_
     const AnimState* state_ = nullptr;
     // The sequence Enter gave the player for state_, and its clip (held, so the address stays
     // that sequence's).
     const ClipSequence* stateSeq_ = nullptr;
-    std::shared_ptr<const Clip> stateClip_;
-    // The declared parameters, by their place in the controller's parameterNames(); others set
-    // by name are kept aside (no condition reads them).
-    std::vector<int> values_;
-    std::map<std::string, int> otherParams_;
+    float speed_ = 1.0f;
+    int animSlot_ = -1;  // place in the AnimSystem's list while registered
     // No transition can be taken until a parameter or the state changes: the last look found
     // none, and none was waiting only for its state to finish.
     bool settled_ = false;
+    // The declared parameters, by their place in the controller's parameterNames(); others set
+    // by name are kept aside (no condition reads them).
+    std::vector<int> values_;
+    std::shared_ptr<const Clip> stateClip_;
+    std::map<std::string, int> otherParams_;
+    std::string playerPath_;
     // Entries are cleared, never erased: a method may unregister itself while it runs.
     std::map<std::string, Signal<>> events_;
     std::set<std::string> warned_;
-    float speed_ = 1.0f;
-    int animSlot_ = -1;  // place in the AnimSystem's list while registered
 };
 
 }  // namespace eng

@@ -159,6 +159,11 @@ void ClipPlayer::OnDisable() {
 
 namespace eng {
 
+void ClipPlayer::SetDriver(Animator* a) {
+    driver_ = a;
+    if (auto* system = world().FindService<AnimSystem>()) system->DriverChanged(this);
+}
+
 void ClipPlayer::OnDestroy() {
     if (driver_) driver_->PlayerGone(this);
 }

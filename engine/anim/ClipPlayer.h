@@ -60,11 +60,6 @@ public:
     void SetNewSprite(const Sprite& sprite) { newSprite_ = sprite; }
     void ClearNewSprite() { newSprite_ = Sprite{}; }
 
-    // Fires with this player for each frame entered. Listeners belong to their owner (see
-    // Signal): a pooled or destroyed owner's listener never fires again. The animator driving
-    // the player hears each frame after the listeners.
-    Signal<ClipPlayer&> onFrameChanged;
-
     // Moves time by dt seconds (times the play rate) and fires the frames entered.
     void Advance(float dt);
     // The animator that advances this player (empty: the AnimSystem does).
@@ -84,23 +79,33 @@ private:
     friend class AnimSystem;
     void Jump(int frame);
     void Enter(int frame);
+    void SetDriver(Animator* a);  // tells the AnimSystem, which skips driven players
 
+    // What each advance reads comes first, side by side.
     std::shared_ptr<const Clip> clip_;
     const ClipSequence* seq_ = nullptr;
+    double accum_ = 0.0;  // frames of time played within the current frame
     int frame_ = 0;
     int loops_ = 0;
-    double accum_ = 0.0;  // frames of time played within the current frame
     float rate_ = 1.0f;
+    int dispatching_ = 0;  // inside onFrameChanged
     bool loop_ = true;
     bool playing_ = true;
     bool announce_ = false;  // the current frame was jumped to and not announced yet
-    int dispatching_ = 0;    // inside onFrameChanged
-    Sprite newSprite_;
-    std::string warnedSequence_;
+    int animSlot_ = -1;      // place in the AnimSystem's list while registered
     // Plain pointers both ways, cleared by whichever side is destroyed first: handles would read
     // empty once a pooled copy is reused, cutting the link within one object tree.
     Animator* driver_ = nullptr;
-    int animSlot_ = -1;  // place in the AnimSystem's list while registered
+
+public:
+    // Fires with this player for each frame entered. Listeners belong to their owner (see
+    // Signal): a pooled or destroyed owner's listener never fires again. The animator driving
+    // the player hears each frame after the listeners.
+    Signal<ClipPlayer&> onFrameChanged;
+
+private:
+    Sprite newSprite_;
+    std::string warnedSequence_;
 };
 
 }  // namespace eng

@@ -43,6 +43,7 @@ void PhysicsWorld::Add(Collider2D* c) {
     Entry e;
     e.c = c;
     e.go = c->gameObject();
+    e.t = e.go->transform();
     // Serials stay far below 2^48; the low 16 bits order the colliders of one object.
     e.key = (e.go->serial() << 16) | c->rank_;
     // Bounds are filled in at the next pass; until then it sits at the end, out of order.
@@ -71,19 +72,44 @@ void PhysicsWorld::Remove(Collider2D* c) {
     // Take the contacts out first: the exit callbacks below may end or start others. They stay
     // in place, emptied, so the places of the others hold until the next pass.
     if (!byEntryKnown_) IndexContacts();
-    std::vector<Pair> ended;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> ended;
     if (entry + 1 < byEntryStart_.size()) {
         for (uint32_t k = byEntryStart_[entry]; k < byEntryStart_[entry + 1]; ++k) {
             Pair& p = contacts_[byEntry_[k]];
             if (p.a != c && p.b != c) continue;  // already ended by its other side
             --p.a->contactCount_;
             --p.b->contactCount_;
-            ended.push_back(p);
+            ended.emplace_back(p.a, p.b);
             p.a = p.b = nullptr;
             ++deadContacts_;
         }
     }
-    for (const Pair& p : ended) Dispatch(Event::Exit, p.a, p.b);
+    // Each exit as its turn comes: an earlier one's callbacks may have changed who hears it.
+    for (const auto& [ra, rb] : ended) {
+        const Collider2D* a = ra.Get();
+        const Collider2D* b = rb.Get();
+        if (a && b && (HearsExits(a) || HearsExits(b))) Dispatch(Event::Exit, ra, rb);
+    }
+}
+
+uint8_t PhysicsWorld::Takes(const Behaviour* b) {
+    return static_cast<uint8_t>((b->takesTriggerEnter_ ? Bit(Event::Enter) : 0) |
+                                (b->takesTriggerStay_ ? Bit(Event::Stay) : 0) |
+                                (b->takesTriggerExit_ ? Bit(Event::Exit) : 0));
+}
+
+bool PhysicsWorld::HearsExits(const Collider2D* c) const {
+    // A registered collider's entry answers while its object's behaviours stand as they were
+    // collected (a kind, once dropped, never comes back); otherwise the behaviours are asked.
+    if (c->sweepIndex_ >= 0) {
+        const Entry& e = entries_[static_cast<size_t>(c->sweepIndex_)];
+        if (e.takersKnown && e.go->flagsVersion() == e.takersVersion) return e.kinds & Bit(Event::Exit);
+    }
+    for (const auto& comp : c->gameObject()->components())
+        if (comp->isBehaviour() && comp->isActiveAndEnabled() &&
+            (Takes(static_cast<const Behaviour*>(comp.get())) & Bit(Event::Exit)))
+            return true;
+    return false;
 }
 
 void PhysicsWorld::IndexContacts() {
@@ -167,7 +193,10 @@ bool PhysicsWorld::RefreshSweepList() {
             entries_[i].c->sweepIndex_ = static_cast<int>(out);
             if (out != i) {
                 entries_[out] = std::move(entries_[i]);
-                if (i < steady) items_[out] = items_[i];
+                if (i < steady) {
+                    items_[out] = items_[i];
+                    items_[out].entry = static_cast<uint32_t>(out);
+                }
             }
             ++out;
         }
@@ -191,48 +220,65 @@ bool PhysicsWorld::RefreshSweepList() {
     snaps_.resize(n);
     items_.resize(n);
     hears_.resize(n);
-    stays_.resize(n);
-    const bool recheck = std::exchange(recheckStays_, false);
+    kinds_.resize(n);
     anyUsable_ = false;
     for (size_t k = 0; k < n; ++k) {
-        if (k + kAhead < n) {
-            Prefetch(entries_[k + kAhead].c);
-            Prefetch(entries_[k + kAhead].go);
+        // Each entry reads its collider, object and transform, and a body where there is one:
+        // four heap objects of their own.
+        if (k + 2 * kAhead < n) {
+            const Entry& ahead = entries_[k + 2 * kAhead];
+            Prefetch(ahead.c);
+            Prefetch(ahead.go);
+            Prefetch(ahead.t);
         }
+        if (k + kAhead < n)
+            if (const Collider2D* ahead = entries_[k + kAhead].c; ahead && ahead->body_)
+                Prefetch(ahead->body_);
         Entry& e = entries_[k];
         // Registered, so the collider's life is its object's.
         snaps_[k] = {Ref<Collider2D>(e.c), e.c->epoch_, e.go->Life()};
         const bool usable = Usable(e.c);
-        const bool child = e.go->transform()->parent() != nullptr;
+        const bool child = e.t->parent() != nullptr;
         const Shape2D shape = e.c->WorldShape();
         if (usable != e.usable || child != e.child || shape.radius != e.shape.radius ||
             shape.core.min.x != e.shape.core.min.x || shape.core.min.y != e.shape.core.min.y ||
             shape.core.max.x != e.shape.core.max.x || shape.core.max.y != e.shape.core.max.y)
             changed = true;
+        const uint32_t lineage = e.t->lineage();
+        bool still = false;
+        if (k < steady) {
+            const BandItem& was = prevItems_[k];
+            still = was.usable == usable && was.child == child && was.lineage == lineage &&
+                    was.radius == shape.radius && was.core.min.x == shape.core.min.x &&
+                    was.core.min.y == shape.core.min.y && was.core.max.x == shape.core.max.x &&
+                    was.core.max.y == shape.core.max.y;
+        }
         e.usable = usable;
         e.child = child;
         e.shape = shape;
         e.box = shape.Bounds();
-        // The behaviours that hear this collider's events, and whether any may take stays.
+        // The behaviours that hear this collider's events, and the kinds any of them may take.
         if (!e.takersKnown || e.takersVersion != e.go->flagsVersion()) {
             e.takers.clear();
-            e.stays = false;
+            e.kinds = 0;
             for (const auto& comp : e.go->components()) {
                 if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
                 auto* b = static_cast<Behaviour*>(comp.get());
                 e.takers.push_back(b);
-                e.stays = e.stays || b->takesTriggerStay_;
+                e.kinds |= Takes(b);
             }
+            e.firstTaker = e.takers.empty() ? nullptr : e.takers[0];
             e.takersKnown = true;
             e.takersVersion = e.go->flagsVersion();
-        } else if (recheck && e.stays) {
-            // A default OnTriggerStay2D clears its flag as it runs; stays then stop being made.
-            e.stays = std::any_of(e.takers.begin(), e.takers.end(),
-                                  [](const Behaviour* b) { return b->takesTriggerStay_; });
+        } else if (e.recheck && e.kinds != 0) {
+            // A default callback clears its kind as it runs; events of that kind then stop being
+            // made. Only the entries whose takers were seen to drop one are looked at.
+            e.kinds = 0;
+            for (const Behaviour* b : e.takers) e.kinds |= Takes(b);
         }
-        stays_[k] = e.stays;
-        hears_[k] = {e.c, e.takers.empty() ? nullptr : e.takers[0], e.takers.data(),
-                     static_cast<uint32_t>(e.takers.size())};
+        e.recheck = false;
+        kinds_[k] = e.kinds;
+        hears_[k] = {e.c, e.firstTaker, e.takers.data(), static_cast<uint32_t>(e.takers.size())};
         items_[k] = {e.box.min.x,
                      e.box.max.x,
                      e.box.min.y,
@@ -241,12 +287,12 @@ bool PhysicsWorld::RefreshSweepList() {
                      shape.radius,
                      static_cast<uint32_t>(k),
                      e.key,
-                     e.c,
                      shape.radius == 0.0f && !child,
                      child,
                      usable,
-                     e.go->transform()->lineage(),
-                     e.go->transform()->parent()};
+                     still,
+                     lineage,
+                     e.t->parent()};
         if (usable) {
             lowY_ = anyUsable_ ? std::min(lowY_, e.box.min.y) : e.box.min.y;
             highY_ = anyUsable_ ? std::max(highY_, e.box.max.y) : e.box.max.y;
@@ -332,9 +378,11 @@ bool PhysicsWorld::InContacts(const Pair& p) const {
     return false;
 }
 
-PhysicsWorld::Pair PhysicsWorld::MakePair(const BandItem& x, const BandItem& y) {
-    return x.key < y.key ? Pair{x.key, y.key, x.c, y.c, x.entry, y.entry}
-                         : Pair{y.key, x.key, y.c, x.c, y.entry, x.entry};
+PhysicsWorld::Pair PhysicsWorld::MakePair(const BandItem& x, const BandItem& y) const {
+    Collider2D* cx = entries_[x.entry].c;
+    Collider2D* cy = entries_[y.entry].c;
+    return x.key < y.key ? Pair{x.key, y.key, cx, cy, x.entry, y.entry}
+                         : Pair{y.key, x.key, cy, cx, y.entry, x.entry};
 }
 
 namespace {
@@ -383,6 +431,7 @@ void PhysicsWorld::FindPairs() {
                 if (!meet) continue;
                 const BandItem& ix = items_[x.entry];
                 const BandItem& iy = items_[y.entry];
+                if (ix.still & iy.still) continue;  // a contact already, or no contact still
                 // A pair that touched at the last pass is a contact already, tested where it stands.
                 if (WasTouching(ix, iy) || !((x.plain & y.plain) || ShapesTouch(ix, iy))) continue;
                 entered_.push_back(MakePair(ix, iy));
@@ -392,6 +441,7 @@ void PhysicsWorld::FindPairs() {
 }
 
 void PhysicsWorld::UpdateContacts() {
+    const uint64_t pass = ++passes_;
     const bool moved = RefreshSweepList();
     ++changes_;  // an outer pass still dispatching sees that this one ran
 
@@ -407,7 +457,10 @@ void PhysicsWorld::UpdateContacts() {
     lastPass_ = stamp;
 
     events_.clear();
-    auto push = [this](Event k, uint32_t ia, uint32_t ib) { events_.push_back({ia, ib, k}); };
+    // An event no behaviour of either side takes is not made.
+    auto push = [this](Event k, uint32_t ia, uint32_t ib) {
+        if ((kinds_[ia] | kinds_[ib]) & Bit(k)) events_.push_back({ia, ib, k});
+    };
     next_.clear();  // the new contact list, in pair order
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < entered_.size()) {
@@ -417,11 +470,13 @@ void PhysicsWorld::UpdateContacts() {
         }
         if (j == entered_.size() || (i < contacts_.size() && contacts_[i] < entered_[j])) {
             const Pair& p = contacts_[i];
-            if (moved && !Touching(items_[p.ia], items_[p.ib])) {
+            const BandItem& x = items_[p.ia];
+            const BandItem& y = items_[p.ib];
+            if (moved && !(x.still & y.still) && !Touching(x, y)) {
                 push(Event::Exit, p.ia, p.ib);
                 --p.a->contactCount_, --p.b->contactCount_;
             } else {
-                if (stays_[p.ia] | stays_[p.ib]) push(Event::Stay, p.ia, p.ib);
+                push(Event::Stay, p.ia, p.ib);
                 next_.push_back(p);
             }
             ++i;
@@ -454,11 +509,15 @@ void PhysicsWorld::UpdateContacts() {
             Prefetch(hears_[events[n + kAhead].ia].first);
             Prefetch(hears_[events[n + kAhead].ib].first);
         }
-        if (Unchanged(stamp)) {
+        // While nothing changed, or once the event's own two sides are seen to stand as found,
+        // the behaviours collected for its entries are called straight away.
+        const bool fast = Unchanged(stamp) || (passes_ == pass && StandsAsFound(f, snaps));
+        if (fast) {
+            const Stamp now{world_->changeCount(), changes_};
             Cut cut;
-            bool whole = f.kind == Event::Stay    ? DeliverFast<Event::Stay>(f, stamp, cut)
-                         : f.kind == Event::Enter ? DeliverFast<Event::Enter>(f, stamp, cut)
-                                                  : DeliverFast<Event::Exit>(f, stamp, cut);
+            bool whole = f.kind == Event::Stay    ? DeliverFast<Event::Stay>(f, now, cut)
+                         : f.kind == Event::Enter ? DeliverFast<Event::Enter>(f, now, cut)
+                                                  : DeliverFast<Event::Exit>(f, now, cut);
             if (!whole) DeliverRest(f, snaps, cut);
             continue;
         }
@@ -487,28 +546,42 @@ bool PhysicsWorld::Unchanged(const Stamp& s) const {
     return world_->changeCount() == s.world && changes_ == s.physics;
 }
 
+bool PhysicsWorld::StandsAsFound(const Found& f, const std::vector<Snap>& snaps) const {
+    for (const uint32_t k : {f.ia, f.ib}) {
+        const Snap& snap = snaps[k];
+        const Collider2D* c = snap.ref.Get();  // through the handle: it may have gone
+        if (!c || c->sweepIndex_ < 0 || c->epoch_ != snap.epoch || c->Life() != snap.life) return false;
+        const Entry& e = entries_[k];
+        if (e.c != c || !e.takersKnown || e.go->flagsVersion() != e.takersVersion) return false;
+    }
+    return true;
+}
+
 template <PhysicsWorld::Event K>
 bool PhysicsWorld::DeliverFast(const Found& f, const Stamp& stamp, Cut& cut) {
     // Side a, then side b, as Dispatch does; each behaviour in component order.
     for (int side = 0; side < 2; ++side) {
-        const Hear& hear = hears_[side == 0 ? f.ia : f.ib];
+        const uint32_t mine = side == 0 ? f.ia : f.ib;
+        const Hear& hear = hears_[mine];
         Collider2D* other = hears_[side == 0 ? f.ib : f.ia].c;
         for (uint32_t k = 0; k < hear.count; ++k) {
             Behaviour* b = k == 0 ? hear.first : hear.all[k];
-            if constexpr (K == Event::Enter) {
-                b->OnTriggerEnter2D(other);
-            } else if constexpr (K == Event::Stay) {
-                if (!b->takesTriggerStay_) continue;
-                b->OnTriggerStay2D(other);
-            } else {
-                b->OnTriggerExit2D(other);
+            if (!(Takes(b) & Bit(K))) {
+                entries_[mine].recheck = true;  // perhaps none of them takes it any more
+                continue;
             }
+            if constexpr (K == Event::Enter)
+                b->OnTriggerEnter2D(other);
+            else if constexpr (K == Event::Stay)
+                b->OnTriggerStay2D(other);
+            else
+                b->OnTriggerExit2D(other);
             if (!Unchanged(stamp)) {
                 cut = {side, b};
                 return false;
             }
             // Nothing went, so b is still there to ask.
-            if (K == Event::Stay && !b->takesTriggerStay_) recheckStays_ = true;
+            if (!(Takes(b) & Bit(K))) entries_[mine].recheck = true;
         }
     }
     return true;
@@ -517,21 +590,28 @@ bool PhysicsWorld::DeliverFast(const Found& f, const Stamp& stamp, Cut& cut) {
 void PhysicsWorld::DeliverRest(const Found& f, const std::vector<Snap>& snaps, const Cut& cut) {
     // The callback changed the World: the rest of this event goes the checked way, from the
     // component after the one just called, if this side still lives the same life.
-    if (f.kind == Event::Stay) recheckStays_ = true;  // b may be gone: look at every entry next pass
     const int side = cut.side;
     const Pending e = Expand(f, snaps);
     Collider2D* ca = e.ra.Get();
     Collider2D* cb = e.rb.Get();
     Collider2D* mine = side == 0 ? ca : cb;
+    // b may be gone, so its flags are not read here: the side's entry is looked at next pass.
+    MarkRecheck(mine);
     if (e.kind != Event::Exit && !ContactLive(e)) return;
     if (mine && mine->Life() == (side == 0 ? e.la : e.lb) && ca && cb) {
         GameObject* obj = mine->gameObject();
         size_t next = 0;
         while (next < obj->components().size() && obj->components()[next].get() != cut.b) ++next;
-        DeliverFrom(obj, next + 1, e.kind, side == 0 ? e.rb : e.ra, &e);
+        DeliverFrom(mine, next + 1, e.kind, side == 0 ? e.rb : e.ra, &e);
     }
     if (e.kind != Event::Exit && !ContactLive(e)) return;
-    if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb->gameObject(), e.kind, e.ra, &e);
+    if (side == 0 && cb && cb->Life() == e.lb) Deliver(cb, e.kind, e.ra, &e);
+}
+
+void PhysicsWorld::MarkRecheck(const Collider2D* c) {
+    // A collider that is not registered has no entry; it gets a new one, with its takers found
+    // afresh, when it comes back.
+    if (c && c->sweepIndex_ >= 0) entries_[static_cast<size_t>(c->sweepIndex_)].recheck = true;
 }
 
 // la and lb (0: now) are the lives the event belongs to; a side living another life is skipped.
@@ -539,11 +619,9 @@ void PhysicsWorld::DeliverRest(const Found& f, const std::vector<Snap>& snaps, c
 // of it would come after its exit.
 void PhysicsWorld::Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la, uint32_t lb,
                             const Pending* found) {
-    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la))
-        Deliver(ca->gameObject(), kind, b, found);
+    if (Collider2D* ca = a.Get(); ca && (la == 0 || ca->Life() == la)) Deliver(ca, kind, b, found);
     if (found && kind != Event::Exit && !ContactLive(*found)) return;
-    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb))
-        Deliver(cb->gameObject(), kind, a, found);
+    if (Collider2D* cb = b.Get(); cb && (lb == 0 || cb->Life() == lb)) Deliver(cb, kind, a, found);
 }
 
 bool PhysicsWorld::ContactLive(const Pending& e) {
@@ -552,14 +630,16 @@ bool PhysicsWorld::ContactLive(const Pending& e) {
     return a && b && a->sweepIndex_ >= 0 && b->sweepIndex_ >= 0 && a->epoch_ == e.ea && b->epoch_ == e.eb;
 }
 
-void PhysicsWorld::Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other, const Pending* found) {
-    DeliverFrom(obj, 0, kind, other, found);
+void PhysicsWorld::Deliver(Collider2D* mine, Event kind, const Ref<Collider2D>& other, const Pending* found) {
+    DeliverFrom(mine, 0, kind, other, found);
 }
 
-void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
+void PhysicsWorld::DeliverFrom(Collider2D* mine, size_t first, Event kind, const Ref<Collider2D>& other,
                                const Pending* found) {
     Collider2D* oc = other.Get();
     if (!oc) return;
+    GameObject* obj = mine->gameObject();
+    const Ref<Collider2D> own(mine);
     const Ref<GameObject> self(obj);
     const uint32_t life = obj->Life();
     // By index; both handles are read again after each callback, which may add components,
@@ -568,7 +648,7 @@ void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const 
         Component* comp = obj->components()[i].get();
         if (!comp->isBehaviour() || !comp->isActiveAndEnabled()) continue;
         auto* b = static_cast<Behaviour*>(comp);
-        if (kind == Event::Stay && !b->takesTriggerStay_) continue;
+        if (!(Takes(b) & Bit(kind))) continue;
         switch (kind) {
             case Event::Enter:
                 b->OnTriggerEnter2D(oc);
@@ -583,7 +663,7 @@ void PhysicsWorld::DeliverFrom(GameObject* obj, size_t first, Event kind, const 
         obj = self.Get();
         oc = other.Get();
         // b lives as long as its object: a component goes only with it.
-        if (obj && kind == Event::Stay && !b->takesTriggerStay_) recheckStays_ = true;
+        if (obj && !(Takes(b) & Bit(kind))) MarkRecheck(own.Get());
         if (!obj || !oc || obj->Life() != life) return;
         if (found && kind != Event::Exit && !ContactLive(*found)) return;
     }

@@ -59,17 +59,30 @@ public:
 
 private:
     enum class Event : uint8_t { Enter, Stay, Exit };
+    static constexpr uint8_t Bit(Event k) { return static_cast<uint8_t>(1u << static_cast<unsigned>(k)); }
+    static constexpr uint8_t kAllKinds = 7;
+    // The kinds of event b takes (bits by Event).
+    static uint8_t Takes(const Behaviour* b);
+    // Whether some active and enabled behaviour of c's object takes exits now.
+    bool HearsExits(const Collider2D* c) const;
     struct Entry {
         Collider2D* c = nullptr;  // null once removed; the hole goes at the next pass
         GameObject* go = nullptr;
+        Transform* t = nullptr;  // go's transform
         Aabb box;
         Shape2D shape;
         uint64_t key = 0;  // rank of the collider: object serial, then place on the object
         // Its object's active and enabled behaviours, found again when the object's flags move on.
         std::vector<Behaviour*> takers;
+        Behaviour* firstTaker = nullptr;  // takers[0] (or null), read without the list
         uint32_t takersVersion = 0;
         bool takersKnown = false;
-        bool stays = true;  // some taker may take stays (false only once all were seen not to)
+        // The kinds of event (bits by Event) some taker may take; a kind drops out only once
+        // every taker was seen not to take it.
+        uint8_t kinds = kAllKinds;
+        // A taker of its events was seen to drop a kind: kinds is worked out again at the next
+        // pass (a kind that stays set too long only makes events nobody is called for).
+        bool recheck = false;
         bool usable = false;
         bool child = false;  // has a parent: only then can the pair be parent and child
     };
@@ -90,14 +103,16 @@ private:
         float radius;
         uint32_t entry;
         uint64_t key;  // the collider's rank; its object's serial above the low 16 bits
-        Collider2D* c;
-        bool plain;  // a box (radius 0) on a root object: bounds that meet are a contact
+        bool plain;    // a box (radius 0) on a root object: bounds that meet are a contact
         bool child;
         bool usable;
+        // Exactly as the refresh before found it (shape, usability, ancestors): whatever pair of
+        // two still items the sweep meets, the last pass decided it as this one would.
+        bool still;
         uint32_t lineage;  // its transform's lineage(): the same ancestors while it stands
         Transform* parent;
     };
-    static Pair MakePair(const BandItem& x, const BandItem& y);
+    Pair MakePair(const BandItem& x, const BandItem& y) const;
     // What the sweep reads of a usable collider in each band it spans: 32 bytes.
     struct Swept {
         float minX, maxX, minY, maxY;
@@ -149,9 +164,10 @@ private:
     void FindPairs();
     void Dispatch(Event kind, Ref<Collider2D> a, Ref<Collider2D> b, uint32_t la = 0, uint32_t lb = 0,
                   const Pending* found = nullptr);
-    void Deliver(GameObject* obj, Event kind, const Ref<Collider2D>& other, const Pending* found = nullptr);
+    // To the behaviours of mine's object, about other.
+    void Deliver(Collider2D* mine, Event kind, const Ref<Collider2D>& other, const Pending* found = nullptr);
     // The same from the object's component at index first on.
-    void DeliverFrom(GameObject* obj, size_t first, Event kind, const Ref<Collider2D>& other,
+    void DeliverFrom(Collider2D* mine, size_t first, Event kind, const Ref<Collider2D>& other,
                      const Pending* found);
     // Whether the contact an event was found for still stands (neither collider removed since).
     static bool ContactLive(const Pending& e);
@@ -171,11 +187,18 @@ private:
     bool DeliverFast(const Found& f, const Stamp& stamp, Cut& cut);
     // The rest of an event after a cut, the checked way.
     void DeliverRest(const Found& f, const std::vector<Snap>& snaps, const Cut& cut);
+    // The collider's entry (if it has one) works out its kinds again at the next pass.
+    void MarkRecheck(const Collider2D* c);
     bool Unchanged(const Stamp& s) const;
+    // After something changed: whether both sides of an event stand as the pass found them
+    // (colliders still registered in the same registration, the same lives, the same
+    // behaviours hearing them), so its behaviours are still those collected for its entries.
+    bool StandsAsFound(const Found& f, const std::vector<Snap>& snaps) const;
     std::vector<Collider2D*> Query(const Shape2D& probe, std::string_view tag) const;
 
     World* world_ = nullptr;  // the World this service belongs to (known from the first collider)
     uint64_t changes_ = 0;    // colliders registered and removed, and every pass begun
+    uint64_t passes_ = 0;     // passes begun: the entries and hears_ stand as a pass left them
     Stamp lastPass_;          // both counters when a pass last found its pairs
 
     // The usable and unusable colliders, each at its collider's sweepIndex_ (places move only
@@ -193,10 +216,9 @@ private:
     std::vector<BandItem> prevItems_;
     size_t steadyCount_ = 0;
     std::vector<Hear> hears_;     // per entry
-    std::vector<uint8_t> stays_;  // per entry: Entry::stays, side by side
+    std::vector<uint8_t> kinds_;  // per entry: Entry::kinds, side by side
     float lowY_ = 0, highY_ = 0;  // span of the usable colliders
     bool anyUsable_ = false;
-    bool recheckStays_ = false;    // a stay callback turned its behaviour's stays off
     std::vector<uint32_t> remap_;  // scratch: old entry to new when holes close
     size_t holes_ = 0;
     size_t added_ = 0;  // appended since the last pass, still unsorted

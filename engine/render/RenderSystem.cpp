@@ -37,8 +37,33 @@ RenderSystem::RenderSystem() : damage_(std::make_unique<FrameDamage>()) {
 }
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }
-void RenderSystem::Remove(Renderer* r) { RemoveAll(renderers_, r); }
+void RenderSystem::Add(Renderer* r) {
+    if (r->renderSlot_ >= 0) return;
+    // A long run without drawing still closes its holes now and then.
+    if (rendererHoles_ > 64 && rendererHoles_ * 2 > renderers_.size()) CloseRendererHoles();
+    r->renderSlot_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(r);
+}
+
+void RenderSystem::Remove(Renderer* r) {
+    if (r->renderSlot_ < 0) return;
+    renderers_[static_cast<size_t>(r->renderSlot_)] = nullptr;
+    r->renderSlot_ = -1;
+    ++rendererHoles_;
+}
+
+void RenderSystem::CloseRendererHoles() const {
+    if (rendererHoles_ == 0) return;
+    size_t out = 0;
+    for (Renderer* r : renderers_) {
+        if (!r) continue;
+        r->renderSlot_ = static_cast<int>(out);
+        renderers_[out++] = r;
+    }
+    renderers_.resize(out);
+    rendererHoles_ = 0;
+}
+
 void RenderSystem::AddMask(SpriteMask* m) { AddOnce(masks_, m); }
 void RenderSystem::RemoveMask(SpriteMask* m) { RemoveAll(masks_, m); }
 void RenderSystem::AddLight(Light2D* l) { AddOnce(lights_, l); }
@@ -55,6 +80,7 @@ void RenderSystem::RemoveOverlay(IScreenOverlay* o) {
 const DrawList& RenderSystem::BuildDrawList(World&) {
     drawList_.Clear();
     auto& items = drawList_.items();
+    CloseRendererHoles();
     for (Renderer* r : renderers_) {
         size_t first = items.size();
         const SortingGroup* group = SortingGroup::Resolve(*r);

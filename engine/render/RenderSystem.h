@@ -38,7 +38,10 @@ public:
 
     void Add(Renderer* r);
     void Remove(Renderer* r);
-    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    const std::vector<Renderer*>& renderers() const {
+        CloseRendererHoles();
+        return renderers_;
+    }
     // Overlays are collected after every world renderer, in the order they were added.
     void AddOverlay(IScreenOverlay* o);
     void RemoveOverlay(IScreenOverlay* o);
@@ -113,7 +116,11 @@ public:
     Color LightLevelAt(Vec2 world) const;
 
 private:
-    std::vector<Renderer*> renderers_;
+    // Each renderer knows its place in the list, so one leaving (a unit sent to the pool) leaves
+    // a hole instead of a search; holes close, in order, before the list is read.
+    void CloseRendererHoles() const;
+    mutable std::vector<Renderer*> renderers_;
+    mutable size_t rendererHoles_ = 0;
     std::vector<IScreenOverlay*> overlays_;
     std::vector<SpriteMask*> masks_;
     std::vector<Light2D*> lights_;

@@ -52,6 +52,8 @@ protected:
     std::map<std::string, Sprite> textures_;
 
 private:
+    friend class RenderSystem;
+    int renderSlot_ = -1;  // place in the RenderSystem's list while registered
     int sortingLayer_ = kLayerDefault;
     int sortingOrder_ = 0;
     Color color_{1, 1, 1, 1};

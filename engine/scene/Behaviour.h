@@ -45,11 +45,12 @@ public:
     // After the frame's routines, animators and clips.
     virtual void LateUpdate() { takes_[kLatePass] = false; }
 
-    // Trigger contacts of a collider on this object with another one (physics step).
-    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    // The default takes no stays: the trigger pass notes that and sends this behaviour no more.
+    // Trigger contacts of a collider on this object with another one (physics step). Each
+    // default takes nothing: the trigger pass notes that and sends this behaviour no more of
+    // that kind (a pair that no behaviour of either object takes makes no event of it).
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) { takesTriggerEnter_ = false; }
     virtual void OnTriggerStay2D(Collider2D* /*other*/) { takesTriggerStay_ = false; }
-    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) { takesTriggerExit_ = false; }
 
     // Pointer on a collider of this object (after the interface had its turn).
     virtual void OnPointerEnter() {}
@@ -67,7 +68,10 @@ private:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
 
     bool started_ = false;
-    bool takesTriggerStay_ = true;                       // until the default OnTriggerStay2D has run once
+    // Until the default OnTriggerEnter2D / Stay2D / Exit2D has run once.
+    bool takesTriggerEnter_ = true;
+    bool takesTriggerStay_ = true;
+    bool takesTriggerExit_ = true;
     bool takes_[kPassCount] = {true, true, true, true};  // until the default has run once
     uint64_t order_ = 0;                                 // registration order within the World
     uint32_t passSlot_[kPassCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // index in each list

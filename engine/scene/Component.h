@@ -77,15 +77,16 @@ private:
     // Recomputes activeAndEnabled_ from the flags it stands for; no callbacks.
     void RefreshActiveAndEnabled();
 
-    GameObject* gameObject_ = nullptr;
-    Transform* transform_ = nullptr;  // its object's, kept here for the hot paths
-    World* world_ = nullptr;
-    const std::type_info* type_ = nullptr;
+    // The flags first, so the base fits the block's first cache line with the handle fields.
     bool enabled_ = true;
     bool activeAndEnabled_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not since
     bool isBehaviour_ = false;
     bool discarded_ = false;
+    GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here for the hot paths
+    World* world_ = nullptr;
+    const std::type_info* type_ = nullptr;
 };
 
 }  // namespace eng

@@ -126,20 +126,22 @@ private:
             child->gameObject()->CollectInChildren(out, includeInactive);
     }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    std::string templateName_;
-    uint64_t serial_ = 0;
-    World* world_ = nullptr;
-    Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    // What the frame's passes read of every object comes first, in the block's first cache line
+    // (objects are 64-byte aligned blocks): flags, life, serial, transform and World.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
-    uint32_t flagsVersion_ = 0;
     bool dying_ = false;  // inside World::DestroyNow: a callback asking again is a no-op
     bool gone_ = false;   // this or an ancestor was destroyed: what the tree subscribed to has ended
+    uint32_t flagsVersion_ = 0;
     uint32_t life_ = 1;
+    uint64_t serial_ = 0;
+    Transform* transform_ = nullptr;
+    World* world_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    std::string templateName_;
 };
 
 template <class T>

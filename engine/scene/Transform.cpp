@@ -51,11 +51,19 @@ Affine2 Transform::localToWorld() const {
 
 Vec2 Transform::position() const {
     if (!parent_) return localPosition_;
+    // Most units sit right under a yard: the parent's matrix is its own, made here in place
+    // (the same arithmetic as localToWorld, so the same result to the bit).
+    if (!parent_->parent_) return parent_->localMatrix().Apply(localPosition_);
     return parent_->localToWorld().Apply(localPosition_);
 }
 
 void Transform::SetPosition(Vec2 world) {
-    localPosition_ = parent_ ? parent_->worldToLocal().Apply(world) : world;
+    if (!parent_) {
+        localPosition_ = world;
+        return;
+    }
+    const Affine2 toWorld = parent_->parent_ ? parent_->localToWorld() : parent_->localMatrix();
+    localPosition_ = toWorld.Inverse().Apply(world);
 }
 
 float Transform::rotation() const {

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/scene/Behaviour.h"
 
@@ -171,8 +172,17 @@ void World::EndLife(GameObject* obj) {
     for (Transform* child : kids) EndLife(child->gameObject());
 }
 
+size_t World::SlotOf(const std::type_info& type) {
+    static std::mutex guard;
+    static std::unordered_map<std::type_index, size_t> slots;
+    std::lock_guard<std::mutex> lock(guard);
+    return slots.emplace(std::type_index(type), slots.size()).first->second;
+}
+
 bool World::ClaimSingleton(const std::type_info& key, Component* c) {
-    Ref<Object>& slot = instances_[std::type_index(key)];
+    const size_t at = SlotOf(key);
+    if (instances_.size() <= at) instances_.resize(at + 1);
+    Ref<Object>& slot = instances_[at];
     if (Object* first = slot.Get(); first && first != c && first->Life() != 0) return false;
     slot = Ref<Object>(static_cast<Object*>(c));
     return true;

@@ -72,19 +72,20 @@ public:
     // --- services and singletons -------------------------------------------
     template <class S>
     S& Service() {
-        auto key = std::type_index(typeid(S));
-        auto it = serviceIndex_.find(key);
-        if (it != serviceIndex_.end()) return *static_cast<S*>(services_[it->second].get());
+        const size_t slot = TypeSlot<S>();
+        if (slot < serviceBySlot_.size() && serviceBySlot_[slot])
+            return *static_cast<S*>(serviceBySlot_[slot]);
         auto svc = std::make_unique<S>();
         S* raw = svc.get();
-        serviceIndex_[key] = services_.size();
+        if (serviceBySlot_.size() <= slot) serviceBySlot_.resize(slot + 1, nullptr);
+        serviceBySlot_[slot] = raw;
         services_.push_back(std::move(svc));
         return *raw;
     }
     template <class S>
     S* FindService() const {
-        auto it = serviceIndex_.find(std::type_index(typeid(S)));
-        return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
+        const size_t slot = TypeSlot<S>();
+        return slot < serviceBySlot_.size() ? static_cast<S*>(serviceBySlot_[slot]) : nullptr;
     }
     TemplateRegistry& templates() { return Service<TemplateRegistry>(); }
 
@@ -92,9 +93,17 @@ public:
     // component declared with ENG_SINGLETON registers as it is added; see ClaimSingleton.
     template <class T>
     T* GetInstance() const {
-        auto it = instances_.find(std::type_index(typeid(T)));
-        if (it == instances_.end()) return nullptr;
-        return static_cast<T*>(it->second.Get());
+        const size_t slot = TypeSlot<T>();
+        return slot < instances_.size() ? static_cast<T*>(instances_[slot].Get()) : nullptr;
+    }
+
+    // A small number of its own for each type asked about (services, singletons), the same in
+    // every World: their tables are looked up by it, not by hashing the type's name.
+    static size_t SlotOf(const std::type_info& type);
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = SlotOf(typeid(T));
+        return slot;
     }
 
 private:
@@ -154,9 +163,9 @@ private:
         double due;
     };
     std::vector<TimedDestroy> timedDestroy_;
-    std::vector<std::unique_ptr<WorldService>> services_;
-    std::unordered_map<std::type_index, size_t> serviceIndex_;
-    std::unordered_map<std::type_index, Ref<Object>> instances_;
+    std::vector<std::unique_ptr<WorldService>> services_;  // in the order made (and torn down)
+    std::vector<WorldService*> serviceBySlot_;             // by TypeSlot
+    std::vector<Ref<Object>> instances_;                   // by TypeSlot
     uint64_t nextSerial_ = 1;
     uint64_t changes_ = 0;
     uint32_t lineages_ = 0;  // the last value given to Transform::lineage()

@@ -341,6 +341,33 @@ TEST_F(PhysicsWorldTest, StaysGoOnlyToBehavioursThatTakeThem) {
     EXPECT_EQ(quiet->exits + other->exits, 2);
 }
 
+// Behaviours that take no trigger calls hear nothing and make no events; one that comes to an
+// object later hears what is left of its contacts, and a collider that goes ends them for it.
+TEST_F(PhysicsWorldTest, BehavioursThatTakeNothingHearNothingAndLateTakersHearTheRest) {
+    struct Quiet : Behaviour {};
+    auto* a = Make("a", {0, 0});
+    a->AddComponent<Quiet>();
+    auto quietOne = [this](const char* name, Vec2 at) {
+        auto* go = h.world().CreateObject(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<BoxCollider2D>();
+        go->AddComponent<Quiet>();
+        return go;
+    };
+    auto* b = quietOne("b", {0.8f, 0});
+    auto* c = quietOne("c", {1.6f, 0});
+    EXPECT_EQ(Step(), (Calls{"a>enter>b"}));
+    EXPECT_EQ(Step(), (Calls{"a>stay>b"}));
+    auto* late = c->AddComponent<Probe>();
+    late->log = &log;
+    EXPECT_EQ(Step(), (Calls{"a>stay>b", "c>stay>b"}));
+    log.clear();
+    b->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(log, (Calls{"a>exit>b", "c>exit>b"}));
+    b->GetComponent<Collider2D>()->SetEnabled(true);
+    EXPECT_EQ(Step(), (Calls{"a>enter>b", "c>enter>b"}));
+}
+
 // Steps in which nothing moves keep their contacts; every change that is not a move still counts.
 TEST_F(PhysicsWorldTest, ChangesWithoutMovementStillEndAndStartContacts) {
     struct Case {
