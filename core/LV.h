@@ -200,6 +200,18 @@ public:
     // Adds a level's script to the table (at static initialisation, see LAWN_REGISTER_LEVEL);
     // false when the id already has one, which keeps the first.
     static bool RegisterScript(int LVId, Script script);
+    // Puts `script` under the id in place of the one there (none: the id has no script), and
+    // returns the one it replaced. For tests that play a level of their own under a game id.
+    static Script ReplaceScript(int LVId, Script script);
+    // Holds a replaced script for its lifetime and puts the game's back at the end.
+    struct ScriptSwap {
+        int id;
+        Script was;
+        ScriptSwap(int LVId, Script script) : id(LVId), was(ReplaceScript(LVId, script)) {}
+        ~ScriptSwap() { ReplaceScript(id, was); }
+        ScriptSwap(const ScriptSwap&) = delete;
+        ScriptSwap& operator=(const ScriptSwap&) = delete;
+    };
 
 private:
     void RunScript(int LVId);

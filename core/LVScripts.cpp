@@ -12,3 +12,14 @@ bool LV::RegisterScript(int LVId, Script script) {
     if (!script) return false;
     return Scripts().emplace(LVId, script).second;
 }
+
+LV::Script LV::ReplaceScript(int LVId, Script script) {
+    auto& table = Scripts();
+    auto it = table.find(LVId);
+    Script was = it == table.end() ? nullptr : it->second;
+    if (script)
+        table[LVId] = script;
+    else if (it != table.end())
+        table.erase(it);
+    return was;
+}

@@ -11,6 +11,7 @@
 #include "board/MapBase.h"
 #include "board/Placement.h"
 #include "board/SwampFront.h"
+#include "board/Snow.h"
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/MapManager.h"
@@ -95,8 +96,11 @@ bool Free(const Grid* g) {
 
 // Open water with nothing on it: a land plant needs a lily pad there first.
 bool BareWater(const Grid* g) { return g && g->isNoIceWater() && !g->CurrPlantBase(); }
-// A roof tile with nothing on it: a plant needs a flower pot there first.
-bool BareRoof(const Grid* g) { return g && g->isHardGrid && !g->isWaterGrid && !g->CurrPlantBase(); }
+// A roof tile, or a pool frozen by the snow, with nothing on it: a plant needs a flower pot there
+// first.
+bool BareRoof(const Grid* g) {
+    return g && ((g->isHardGrid && !g->isWaterGrid) || (g->isWaterGrid && g->isIce)) && !g->CurrPlantBase();
+}
 // The carrier a cell wants under a plant (Nope: none).
 PlantType CarrierFor(const Grid* g) {
     return BareWater(g) ? PlantType::Lilypad : BareRoof(g) ? PlantType::Pot : PlantType::Nope;
@@ -420,7 +424,9 @@ void BasicDefence::ChooseCards() {
         for (const auto& pool : lv->ZombieTypes)
             resurfacer =
                 resurfacer || std::find(pool.begin(), pool.end(), ZombieType::Glissombie) != pool.end();
-    if (roof_) wanted.push_back(PlantType::Pot);  // nothing stands on the roof without one
+    // Nothing stands on the roof without one, nor on a pool that the snow freezes.
+    const LV* level = LV::Instance();
+    if (roof_ || (level && level->HaveSnow && pool)) wanted.push_back(PlantType::Pot);
     if (night_ && shroomsWake_) {
         // A battle that starts at night: free and cheap mushrooms first, the sun-shrooms' sun
         // is little.
@@ -857,6 +863,7 @@ void BasicDefence::Tick() {
     const float expected = producers * 25.0f / 24.0f + (skySun ? 25.0f / 16.0f : 0.0f);
     const float window = earned_.empty() ? 0.0f : static_cast<float>(now - earned_.front().first);
     if (moonBank_) return MoonTick(lanes);
+    DigSnow(lanes);
     // The next potato mine goes to the most pressed lane it can still save.
     if (Have(PlantType::PotatoMine)) {
         auto it = readyAt_.find(PlantType::PotatoMine);
@@ -947,21 +954,22 @@ bool BasicDefence::Place(PlantType kind, Grid* cell, int cost, float sun) {
 }
 
 namespace {
-// The zombie chooser's cards the moon-bank play sends, strongest first: moon and cool-down of
-// each, as the card table has them.
+// The zombie chooser's cards the moon-bank play sends, most hit points for the moon first: moon
+// and cool-down of each, as the card table has them.
 struct ZombieCard {
     ZombieType kind;
     int moon;
     float cd;
 };
 constexpr ZombieCard kZombieCards[] = {
-    {ZombieType::FootballZombie, 175, 30.0f}, {ZombieType::BucketZombie, 125, 15.0f},
-    {ZombieType::DoorZombie, 100, 15.0f},     {ZombieType::ConeZombie, 75, 7.5f},
+    {ZombieType::DoorZombie, 100, 15.0f},     {ZombieType::BucketZombie, 125, 15.0f},
+    {ZombieType::FootballZombie, 175, 30.0f}, {ZombieType::ConeZombie, 75, 7.5f},
     {ZombieType::NormalZombie, 50, 5.0f},
 };
 constexpr int kTombCost = 50;        // a moon tombstone
-constexpr int kTombsWanted = 10;     // enough moon for a zombie every few seconds
-constexpr float kSendWithin = 5.5f;  // units from the house under which a lane's zombie is met
+constexpr int kTombsWanted = 16;     // enough moon for a zombie every few seconds
+constexpr float kSendWithin = 7.0f;  // units from the house under which a lane's zombie is met
+constexpr int kDigSnowFrom = 2;      // snow level under a plant that the shovel clears
 constexpr float kWeakLane = 300.0f;  // enemy hit points a plain zombie of ours can take on
 }  // namespace
 
@@ -996,8 +1004,8 @@ void BasicDefence::MoonTick(const std::vector<Lane>& lanes) {
         }
     }
     if (pressed) {
-        // The strongest card the moon and the cool-downs allow; a lane of a weak zombie or two
-        // takes the cheapest (the cards are listed strongest first).
+        // The first card the moon and the cool-downs allow; a lane of a weak zombie or two takes
+        // the cheapest.
         const bool weak = pressedNeed <= kWeakLane;
         const ZombieCard* pick = nullptr;
         for (const ZombieCard& card : kZombieCards) {
@@ -1040,6 +1048,17 @@ void BasicDefence::MoonTick(const std::vector<Lane>& lanes) {
         }
 }
 
+void BasicDefence::DigSnow(const std::vector<Lane>& lanes) {
+    // The deepest snow under a plant: the shovel takes two levels off it.
+    Grid* deepest = nullptr;
+    for (const Lane& lane : lanes)
+        for (Grid* g : lane.cells)
+            if (g && g->CurrPlantBase() && g->SnowLvl() >= kDigSnowFrom &&
+                (!deepest || g->SnowLvl() > deepest->SnowLvl()))
+                deepest = g;
+    if (Snow* snow = deepest ? deepest->snow.Get() : nullptr) snow->DirctClear(2, false);
+}
+
 bool BasicDefence::SendZombie(ZombieType kind, Grid* cell, int cost) {
     Placement* rules = Placement::Find();
     ZombieManager* zm = ZombieManager::Instance();
@@ -1052,8 +1071,10 @@ bool BasicDefence::SendZombie(ZombieType kind, Grid* cell, int cost) {
     if (ok) ++placed;
     if (trace) {
         char line[200];
-        std::snprintf(line, sizeof line, "%8.2f %s %s at column %d lane %d", eng::Time::time() - t0,
-                      ok ? "send" : "refused", ZombieTypeName(kind), cell->Point.x, cell->Point.y);
+        const PlayerManager* purse = PlayerManager::Instance();
+        std::snprintf(line, sizeof line, "%8.2f %s %s at column %d lane %d (moon %.0f)",
+                      eng::Time::time() - t0, ok ? "send" : "refused", ZombieTypeName(kind), cell->Point.x,
+                      cell->Point.y, purse ? purse->GetSunNum(false) + (ok ? cost : 0) : 0.0f);
         trace(line);
     }
     return ok;

@@ -137,6 +137,8 @@ private:
     // the zombies nearest the house.
     void MoonTick(const std::vector<Lane>& lanes);
     bool SendZombie(ZombieType kind, Grid* cell, int cost);
+    // In the snow: digs the deepest snow under a plant, which chills and at last hurts it.
+    void DigSnow(const std::vector<Lane>& lanes);
 
     DefencePlan plan_;
     int level_ = 1;

@@ -138,11 +138,12 @@ TEST(LVForm, PreviewLoadStopsAtThePreviewPart) {
 
 TEST(LVForm, IdWithoutScriptPlaysTheFirstLevel) {
     LevelFixture f;
-    // Past the first world's last level.
-    f.lv->LoadLV(10052, true, true);
-    EXPECT_EQ(f.lv->LvName, "关卡1-52");
-    EXPECT_EQ(f.lv->CurrLvId, 10052);
+    const LV::ScriptSwap none(10040, nullptr);
+    f.lv->LoadLV(10040, true, true);
+    EXPECT_EQ(f.lv->LvName, "关卡1-40");
+    EXPECT_EQ(f.lv->CurrLvId, 10040);
     EXPECT_EQ(f.lv->BootyPlant, PlantType::WallNut);
+    EXPECT_TRUE(f.h.world().log().Contains("no level script for level 10040; it plays level 1-1"));
 }
 
 TEST(LVForm, WeatherWordsAndPreviewInfo) {

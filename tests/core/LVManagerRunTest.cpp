@@ -37,7 +37,7 @@ TEST(LVManagerSlots, OfflineTheLevelsCountOrTheProfilesOwn) {
     EXPECT_EQ(LVManager::ProfileSlots(), 7);
 }
 
-// A small level of the test's own on one front yard (a level id no script of the game uses).
+// A small level of the test's own on one front yard, played under a game level's id.
 constexpr int kTestLevel = 10048;
 void TestLevel(LV& lv) {
     lv.LoadMapPrefabs = {GameConf::Get().FrontYard};
@@ -49,7 +49,7 @@ void TestLevel(LV& lv) {
 }
 
 struct StartFixture : test::BattleFixture {
-    StartFixture() { LV::RegisterScript(kTestLevel, &TestLevel); }
+    LV::ScriptSwap swap{kTestLevel, &TestLevel};
 };
 
 TEST(LVManagerStart, OfflineStartPreviewsThenTheBannerEndStartsTheFightAndTheFirstWave) {

@@ -32,7 +32,8 @@ TEST(LV, ResetFollowsTheLevelJustLoaded) {
     ASSERT_EQ(f.lv->CardNum, 15);
     f.SetHaveMaps(false);  // the battle reset destroyed the yards
 
-    f.lv->LoadLV(10040, false, true);  // hard, no script built for it yet: 1-1 under its own name
+    const LV::ScriptSwap none(10040, nullptr);  // an id without a script
+    f.lv->LoadLV(10040, false, true);           // hard: 1-1 under its own name
     EXPECT_EQ(f.lv->LvName, "关卡1-40");
     EXPECT_FALSE(f.lv->IsEasy);
     EXPECT_EQ(f.lv->BigWaveFixedZombie,

@@ -32,7 +32,7 @@ std::vector<LevelCase> Levels(int first, int last) {
         for (bool hard : {false, true}) out.push_back({n, hard});
     return out;
 }
-std::vector<LevelCase> AllLevels() { return Levels(1, 35); }
+std::vector<LevelCase> AllLevels() { return Levels(1, 51); }
 
 struct Played {
     LevelRunResult result;
