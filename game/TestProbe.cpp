@@ -236,10 +236,17 @@ void TestProbe::Chooser() {
                          chooser->transform()->localScale().x > 0.0f && !chooser->IsMoving() && CameraStill();
     if (!waiting) {
         chooserLogged_ = false;
+        chooserPage_ = -1;
         return;
     }
-    if (chooserLogged_) return;
+    // Once at rest, and again on every turn of its pages: the cards of the page shown.
+    if (chooserLogged_ && chooserPage_ == chooser->CurrPage()) return;
+    const bool turned = chooserLogged_;
     chooserLogged_ = true;
+    chooserPage_ = chooser->CurrPage();
+    if (turned) eng::Log::Debug("probe: chooser page " + std::to_string(chooserPage_));
+    if (eng::GameObject* next = chooser->gameObject()->FindChild("NextPage"))
+        eng::Log::Debug("probe: chooser next page at " + UiPx(next));
     for (UIPlantCardNC* card : chooser->GetCardInfos(chooser->CurrPage()))
         if (card->IsUnLock() && card->CardPlantType != PlantType::Nope)
             eng::Log::Debug(std::string("probe: chooser card ") + PlantTypeName(card->CardPlantType) +

@@ -38,6 +38,7 @@ private:
     void Lan();
 
     bool chooserLogged_ = false;
+    int chooserPage_ = -1;  // the page whose cards were logged
     std::string bankLogged_;
     bool fightLogged_ = false;
     bool awardLogged_ = false;
