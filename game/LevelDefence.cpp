@@ -10,8 +10,8 @@
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
 #include "board/Placement.h"
-#include "board/SwampFront.h"
 #include "board/Snow.h"
+#include "board/SwampFront.h"
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/MapManager.h"
@@ -23,9 +23,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "plants/BalloonTarget.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantStats.h"
+#include "zombies/DiggerZombie.h"
 #include "zombies/Glissor.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
@@ -146,7 +148,7 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
     const std::pair<const char*, float*> reals[] = {
         {"margin", &margin},         {"plenty", &plenty},           {"nuts", &spareForNuts},
         {"sixth", &spareForShooter}, {"cherrySpare", &cherrySpare}, {"heavy", &heavyMine},
-        {"night", &nightCards},      {"enough", &enoughSun},
+        {"night", &nightCards},      {"enough", &enoughSun},        {"richer", &richer},
     };
     for (const auto& [name, field] : reals)
         if (key == name) return *field = v, true;
@@ -163,6 +165,9 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
                                                    {"morning", &morning},
                                                    {"lights", &lights},
                                                    {"busters", &busters},
+                                                   {"ice", &ice},
+                                                   {"umbrellas", &umbrellas},
+                                                   {"splits", &splits},
                                                    {"peas", &peas}};
     for (const auto& [name, field] : flags)
         if (key == name && (v == 0.0f || v == 1.0f)) return *field = v != 0.0f, true;
@@ -283,10 +288,12 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10018, true, "peas=0"},
         {10020, false, "lights=0"},
         {10021, true, "peas=0"},
-        {10024, false, "mineFirst=1"},
-        {10025, true, "lights=0"},
+        {10023, true, "producers=4"},
+        {10024, false, "mineFirst=1,fume=0"},
+        {10025, true, "lights=0,producers=4"},
         {10031, true, "margin=10"},
         {10034, true, "jumpTarget=0"},
+        {10035, true, "cherrySpare=20"},
         // The swamp world.
         {20006, true, "night=0,kelpFirst=1"},
     };
@@ -392,7 +399,7 @@ void BasicDefence::ChooseCards() {
         cards_ = {PlantType::MoonTombStone};
         return;
     }
-    bool pool = false, graves = false;
+    bool pool = false, graves = false, ground = false;
     roof_ = fog_ = false;
     if (MapManager* maps = MapManager::Instance())
         for (int i = 0; i < maps->MapCount(); ++i)
@@ -400,10 +407,12 @@ void BasicDefence::ChooseCards() {
                 for (const Grid* g : yard->GridList()) {
                     pool = pool || g->isWaterGrid;
                     roof_ = roof_ || g->isHardGrid;
+                    ground = ground || !g->isHardGrid;
                     graves = graves || g->HaveGraveStone();
                 }
                 fog_ = fog_ || (yard->fog && !yard->fog->pairs.empty());
             }
+    allRoof_ = roof_ && !ground;
     auto owns = [&](PlantType k) { return std::find(owned_.begin(), owned_.end(), k) != owned_.end(); };
     // The clock tells when night falls: the sky's sun stops, mushrooms wake, the other plants
     // may sleep.
@@ -420,10 +429,19 @@ void BasicDefence::ChooseCards() {
     const bool fume = plan_.fume && owns(PlantType::FumeShroom);
     // The preview shows the ice resurfacer: a spike weed wrecks it (it drives over the rest).
     bool resurfacer = false;
+    balloons_ = diggers_ = snatchers_ = false;
     if (LV* lv = LV::Instance())
-        for (const auto& pool : lv->ZombieTypes)
-            resurfacer =
-                resurfacer || std::find(pool.begin(), pool.end(), ZombieType::Glissombie) != pool.end();
+        for (const auto& pool : lv->ZombieTypes) {
+            auto holds = [&](ZombieType k) { return std::find(pool.begin(), pool.end(), k) != pool.end(); };
+            resurfacer = resurfacer || holds(ZombieType::Glissombie);
+            balloons_ = balloons_ || holds(ZombieType::BalloonZombie);
+            diggers_ = diggers_ || holds(ZombieType::DiggerZombie);
+            snatchers_ = snatchers_ || holds(ZombieType::BungiZombie) || holds(ZombieType::CatapultZombie);
+        }
+    // Only a cactus's high thorns reach a zombie on a balloon, and nothing else stops it: the
+    // cactus comes among the first cards where balloons come.
+    const bool cactus = balloons_ && owns(PlantType::Cactus);
+    const bool umbrella = snatchers_ && plan_.umbrellas && owns(PlantType::Umbrellaleaf);
     // Nothing stands on the roof without one, nor on a pool that the snow freezes.
     const LV* level = LV::Instance();
     if (roof_ || (level && level->HaveSnow && pool)) wanted.push_back(PlantType::Pot);
@@ -432,6 +450,7 @@ void BasicDefence::ChooseCards() {
         // is little.
         for (PlantType k : {PlantType::SunShroom, PlantType::PuffShroom}) wanted.push_back(k);
         if (fume) wanted.push_back(PlantType::FumeShroom);
+        if (cactus) wanted.push_back(PlantType::Cactus);
         // Under a wide fog the zombies are seen only where a plantern lights it.
         if (fog_ && plan_.lights) wanted.push_back(PlantType::Plantern);
         if (fume && morningComes && plan_.morning) wanted.push_back(PlantType::Coffeebean);
@@ -446,7 +465,14 @@ void BasicDefence::ChooseCards() {
     } else {
         if (dayLong || !owns(PlantType::SunShroom)) wanted.push_back(PlantType::SunFlower);
         if (nightSoon) wanted.push_back(PlantType::SunShroom);
-        wanted.push_back(PlantType::PeaShooter);
+        if (allRoof_) {
+            // Over the roof's ridge only lobbed shots fly.
+            wanted.push_back(PlantType::Cabbagepult);
+            wanted.push_back(PlantType::Cornpult);
+        } else {
+            wanted.push_back(PlantType::PeaShooter);
+        }
+        if (cactus) wanted.push_back(PlantType::Cactus);
         if (nightSoon) wanted.push_back(PlantType::PuffShroom);
         if (pool) wanted.push_back(PlantType::Lilypad);
         if (roof_) wanted.push_back(PlantType::Cabbagepult);
@@ -455,11 +481,17 @@ void BasicDefence::ChooseCards() {
     if (pool && plan_.kelpFirst) wanted.push_back(PlantType::Tanglekelp);
     for (PlantType k : {PlantType::WallNut, PlantType::PotatoMine}) wanted.push_back(k);
     if (plan_.cherry) wanted.push_back(PlantType::Cherry);
+    wanted.push_back(PlantType::Jalapeno);  // a whole lane burnt, a giant with it
+    if (umbrella) wanted.push_back(PlantType::Umbrellaleaf);
     if (fog_ && plan_.lights) wanted.push_back(PlantType::Plantern);
     if (graves && plan_.busters) wanted.push_back(PlantType::Gravebuster);
+    // A yard stilled for a while when several lanes give way at once.
+    if (night_ && shroomsWake_ && plan_.ice) wanted.push_back(PlantType::IceShroom);
+    // A split pea's back shots meet the digger that surfaced behind the plants.
+    if (diggers_ && plan_.splits) wanted.push_back(PlantType::SplitPea);
     if (resurfacer) wanted.push_back(PlantType::Spike);
     if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
-    wanted.push_back(PlantType::Repeater);
+    if (!allRoof_) wanted.push_back(PlantType::Repeater);
     if (pool) wanted.push_back(PlantType::Tanglekelp);
     SwampCards(wanted);
     if (!plan_.cards.empty()) wanted = plan_.cards;
@@ -478,7 +510,9 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
             if (ZombieBase* z = ref.Get();
                 z && z->CurrMap() == lane.yard &&
                 (z->CurrLine() == lane.index || MayTurnInto(z, lane.yard, lane.index))) {
-                if (HiddenByFog(lane.yard, z)) continue;
+                if (HiddenByFog(lane.yard, z) || z->isHypno) continue;
+                // Under the ground nothing reaches a digger; it shows when it surfaces.
+                if (const auto* d = dynamic_cast<const DiggerZombie*>(z); d && d->isDigging) continue;
                 const float x = z->transform()->position().x;
                 Track& track = tracks_[z];
                 if (track.t > 0.0 && now > track.t) {
@@ -489,8 +523,14 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                 track.t = now;
                 const float hp = static_cast<float>(z->Hp() + z->DoorHp());
                 if (hp <= 0.0f) continue;
-                lane.foes.push_back(
-                    {x, hp, std::max(track.pace, kSlowestPace), dynamic_cast<Glissor*>(z) != nullptr});
+                if (!z->IsFacingLeft()) {
+                    // Walking back from the house end: it eats the plants from behind.
+                    if (x < lane.rearX) lane.rearX = x, lane.rearHp = hp;
+                    continue;
+                }
+                const auto* balloon = dynamic_cast<const BalloonTarget*>(z);
+                lane.foes.push_back({x, hp, std::max(track.pace, kSlowestPace),
+                                     dynamic_cast<Glissor*>(z) != nullptr, balloon && balloon->IsFly()});
                 lane.threat += hp;
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
@@ -508,8 +548,13 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
             if (!g->CurrFloatPlant()) lane.asleep.push_back(g);
             continue;
         }
+        if (kind == PlantType::Umbrellaleaf) lane.umbrella = true;
         if (const float dps = ShooterDps(kind); dps > 0.0f) {
             ++lane.shooters;
+            if (kind == PlantType::Cactus) {
+                ++lane.cacti;
+                if (g->Position.x < front) lane.highFire += dps;
+            }
             lane.lastShooter = static_cast<int>(c);
             if (rearShooter < 0) rearShooter = static_cast<int>(c);
             // A shooter the zombies have passed fires at nothing; a mushroom of short reach
@@ -555,8 +600,20 @@ void BasicDefence::Assess(Lane& lane) const {
         }
     // A mine or kelp waiting ahead takes the first zombie that comes to it.
     bool mine = lane.mineAhead;
-    float sum = 0.0f;
+    float sum = 0.0f, high = 0.0f;
+    const float house = lane.cells.front() ? lane.cells.front()->Position.x - 1.0f : xTarget;
     for (const Foe& foe : lane.foes) {
+        if (foe.flying) {
+            // Over every plant to the house, with only the cacti's thorns to stop it; no
+            // cleaner takes it either.
+            high += foe.hp;
+            const float t = std::max(0.0f, foe.x - house) / foe.pace;
+            const float missing = high - lane.highFire * t;
+            lane.spare = std::min(lane.spare, t);
+            lane.deficit = std::max(lane.deficit, 3.0f * missing);
+            if (missing > 0.0f) lane.slack = std::min(lane.slack, t - missing / kPeaDps);
+            continue;
+        }
         if (mine && foe.hp <= kMineDamage) {
             mine = false;
             continue;
@@ -593,7 +650,13 @@ int BasicDefence::MineColumn(const Lane& lane, float wait) const {
 
 void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     const int columns = static_cast<int>(lane.cells.size());
-    const Foe* first = lane.foes.empty() ? nullptr : &lane.foes.front();
+    // The first zombie on the ground (one on a balloon floats over the lane's plants).
+    const Foe* first = nullptr;
+    const Foe* flyer = nullptr;
+    for (const Foe& foe : lane.foes) {
+        if (foe.flying && !flyer) flyer = &foe;
+        if (!foe.flying && !first) first = &foe;
+    }
     const bool attacked = first != nullptr;
     auto cellX = [&](int c) { return lane.cells[c] ? lane.cells[c]->Position.x : 0.0f; };
     // The column the first zombie stands in, or past the lane's end.
@@ -605,9 +668,18 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     }
     auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
         if (!g) return;
-        if (LobsOn(g, lane.yard, kind) && Have(PlantType::Cabbagepult)) {
-            // On the roof a lobbing plant: its shots go over the ridge (on the swamp front, the step).
-            kind = PlantType::Cabbagepult;
+        if (LobsOn(g, lane.yard, kind) && (Have(PlantType::Cabbagepult) || Have(PlantType::Cornpult))) {
+            // On the roof a lobbing plant: its shots go over the ridge (on the swamp front, the
+            // step; the corn-pult's while the cabbage-pult's card cools down, or every other
+            // shooter of a lane).
+            const bool corn =
+                Have(PlantType::Cornpult) && (!Have(PlantType::Cabbagepult) ||
+                                              !CardReady(PlantType::Cabbagepult) || lane.shooters % 2 == 1);
+            kind = corn ? PlantType::Cornpult : PlantType::Cabbagepult;
+        } else if (kind == PlantType::PeaShooter && diggers_ && plan_.splits && !shroomsWake_ &&
+                   Have(PlantType::SplitPea) && lane.shooters == 0 && CardReady(PlantType::SplitPea)) {
+            // Where diggers come, a lane's first shooter fires backwards too.
+            kind = PlantType::SplitPea;
         } else if (kind == PlantType::PeaShooter && shroomsWake_ && plan_.fume &&
                    Have(PlantType::FumeShroom) &&
                    (CardReady(PlantType::FumeShroom) || !Have(PlantType::PeaShooter))) {
@@ -654,7 +726,10 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     const PlantType producer = Have(PlantType::SunShroom) && (shroomsWake_ || !Have(PlantType::SunFlower))
                                    ? PlantType::SunShroom
                                    : PlantType::SunFlower;
-    const bool puffs = shroomsWake_ && Have(PlantType::PuffShroom);
+    // Free puff-shrooms while sun is short; with sun in hand their cells go to stronger plants.
+    const bool puffs = shroomsWake_ && Have(PlantType::PuffShroom) && sun_ < plan_.richer;
+    // With sun piling up the instant kills go earlier: a lost plant costs more than the bomb.
+    const float cherrySpare = plan_.cherrySpare * (sun_ >= plan_.richer ? 2.5f : 1.0f);
     const PlantType strong = Have(PlantType::Repeater) ? PlantType::Repeater : PlantType::PeaShooter;
     // A puff-shroom reaches only so far: the cells a little behind the first zombie.
     auto puffCell = [&]() -> Grid* {
@@ -720,7 +795,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                         want(0, 3000.0f + danger, PlantType::Spike, lane.cells[c]);
                         break;
                     }
-            if (lane.spare < plan_.cherrySpare && danger > 250.0f && front < columns)
+            if (lane.spare < cherrySpare && danger > 250.0f && front < columns)
                 for (int c : {front, front - 1, front + 1})
                     if (c >= 0 && c < columns && Free(lane.cells[c])) {
                         want(0, danger + 500.0f, PlantType::Cherry, lane.cells[c]);
@@ -752,6 +827,54 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                     break;
                 }
             }
+    }
+    // A zombie on a balloon: a cactus in the lane, behind it, before it floats to the house.
+    if (flyer && lane.highFire * std::max(0.0f, lane.spare) < flyer->hp * 1.2f) {
+        Grid* g = nullptr;
+        for (int c = std::min(columns - 1, 6); c >= 1 && !g; --c)
+            if (Free(lane.cells[c]) && cellX(c) < flyer->x - 0.8f && c < front) g = lane.cells[c];
+        want(-2, 5000.0f + flyer->hp, PlantType::Cactus, g);
+    }
+    if (balloons_ && lane.cacti == 0)
+        want(attacked ? 4 : 6, lane.threat, PlantType::Cactus, backCell(shooterFrom, 5));
+    // A digger that surfaced behind the plants walks back into them: a mine in its way where it
+    // has time to arm, else a split pea in front of it, else a cherry bomb once it eats.
+    if (lane.rearX < 1e8f) {
+        const float pace = kSlowestPace;
+        bool done = false;
+        for (int c = 0; c < columns && !done; ++c)
+            if (Free(lane.cells[c]) && !lane.cells[c]->isWaterGrid && cellX(c) > lane.rearX + 0.3f &&
+                (cellX(c) - lane.rearX) / pace >= kMineArm) {
+                want(0, 2000.0f + lane.rearHp, PlantType::PotatoMine, lane.cells[c]);
+                done = true;
+            }
+        for (int c = 0; c < columns && !done; ++c)
+            if (Free(lane.cells[c]) && cellX(c) > lane.rearX + 0.6f) {
+                want(1, 1000.0f + lane.rearHp, PlantType::SplitPea, lane.cells[c]);
+                done = true;
+            }
+        for (int c = 0; c < columns; ++c)
+            if (Free(lane.cells[c]) && std::fabs(cellX(c) - lane.rearX) < 1.6f) {
+                want(2, lane.rearHp, PlantType::Cherry, lane.cells[c]);
+                break;
+            }
+    }
+    // A lane that will not hold in time, or a giant in it: a jalapeno burns it clear.
+    if (attacked && lane.deficit > 0.0f &&
+        ((lane.spare < cherrySpare + 4.0f && lane.deficit > 600.0f) ||
+         (first->hp >= 2500.0f && lane.spare < 20.0f)))
+        for (int c = std::min(front, columns) - 1; c >= 0; --c)
+            if (Free(lane.cells[c]) && !BareWater(lane.cells[c])) {
+                want(0, lane.deficit * (lane.mower ? 1.0f : 3.0f) + 400.0f, PlantType::Jalapeno,
+                     lane.cells[c]);
+                break;
+            }
+    // Umbrella leaves where bungees drop and catapults lob: one in the second lane from each
+    // edge shelters three lanes of the back columns.
+    if (snatchers_ && !lane.umbrella) {
+        const int lanes = lane.yard->MapGridNum().y;
+        if (lane.index == 1 || lane.index == lanes - 2)
+            want(attacked ? 4 : 6, 1.0f, PlantType::Umbrellaleaf, backCell(1, std::min(front - 1, 4)));
     }
     // Producers in the two back columns while no zombie is close; land before open water, whose
     // producers cost a lily pad more.
@@ -881,6 +1004,29 @@ void BasicDefence::Tick() {
     income_ = std::max(0.3f, window >= 20.0f ? std::max(earned / window, 0.5f * expected) : expected);
     std::vector<Wish> wishes;
     for (const Lane& lane : lanes) LaneWishes(lane, wishes);
+    // Several lanes of a yard giving way at once: an ice-shroom stills every zombie on it, and
+    // the shooters catch up meanwhile.
+    if (Have(PlantType::IceShroom) && shroomsWake_ && CardReady(PlantType::IceShroom))
+        for (int i = 0; i < maps->MapCount(); ++i) {
+            int falling = 0;
+            float danger = 0.0f;
+            for (const Lane& lane : lanes)
+                if (lane.yard == maps->GetMap(i) && lane.deficit > 250.0f && lane.spare < 25.0f) {
+                    ++falling;
+                    danger += lane.deficit * (lane.mower ? 1.0f : 3.0f);
+                }
+            if (falling < 2 && !(falling == 1 && (lastLineFalls_ || sun_ >= plan_.richer))) continue;
+            for (const Lane& lane : lanes) {
+                if (lane.yard != maps->GetMap(i)) continue;
+                Grid* cell = nullptr;
+                for (Grid* g : lane.cells)
+                    if (Free(g) && CarrierFor(g) == PlantType::Nope) cell = g;
+                if (cell) {
+                    wishes.push_back({PlantType::IceShroom, cell, -3, danger, PlantType::Nope});
+                    break;
+                }
+            }
+        }
     std::stable_sort(wishes.begin(), wishes.end(), [](const Wish& a, const Wish& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.urgency > b.urgency;
     });

@@ -27,6 +27,9 @@ struct DefencePlan {
     bool peas = true;                // and pea shooters for the morning, beside the fume-shrooms
     bool lights = true;              // planterns in the fog
     bool busters = true;             // gravebusters on the gravestones
+    bool ice = true;                 // an ice-shroom that stills a yard when several lanes fall
+    bool umbrellas = true;           // umbrella leaves where bungees or catapults come
+    bool splits = true;              // where diggers come, split peas as the lanes' first shooters
     std::vector<PlantType> cards;    // the bank's cards in this order, when set ("cards=A+B+...")
     bool jumpTarget = true;          // a cheap plant in front of the shooters for a running pole vaulter
     float margin = 20.0f;            // seconds kept in hand before a lane's next shooter is due
@@ -37,6 +40,7 @@ struct DefencePlan {
     float heavyMine = 1000.0f;       // hit points of a zombie worth a mine while its lane holds
     float enoughSun = 600.0f;        // sun in hand above which no more producers are planted
     float nightCards = 250.0f;       // seconds before nightfall under which the night's cards are taken
+    float richer = 400.0f;           // sun in hand above which instant kills go earlier
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);
@@ -88,6 +92,7 @@ private:
         float hp = 0.0f;
         float pace = 0.0f;     // units a second, measured
         bool crusher = false;  // drives over plants instead of stopping to eat (the ice resurfacer)
+        bool flying = false;   // floats over the plants on a balloon: only high shots reach it
     };
     struct Lane {
         MapBase* yard = nullptr;
@@ -96,16 +101,23 @@ private:
         std::vector<Foe> foes;     // nearest to the house first
         float threat = 0.0f;       // hit points of the zombies in the lane
         float fire = 0.0f;         // shots a second of the awake shooters behind the first zombie
-        int shooters = 0;          // awake shooters anywhere in the lane
-        int producers = 0;         // awake sun producers
-        int lastShooter = -1;      // column of the front shooter
-        bool nutAhead = false;     // a wall-nut in front of the front shooter
-        bool mineAhead = false;    // a potato mine or tangle kelp waiting for the first zombie
-        bool spikeAhead = false;   // a spike weed in front of the first zombie
-        bool plantAhead = false;   // any plant between the front shooter and the first zombie
-        float deficit = 0.0f;      // hit points the lane cannot kill in time (0: it holds)
-        float spare = 1e9f;        // seconds until the first zombie reaches the back of the lane
-        float slack = 1e9f;        // seconds left before one more pea shooter comes too late
+        float highFire = 0.0f;     // of those, the shots that reach a zombie on a balloon
+        int cacti = 0;             // awake cacti anywhere in the lane
+        bool umbrella = false;     // an umbrella leaf shelters the lane's back cells
+        // A zombie behind the plants walking back towards them (a digger that surfaced at the
+        // house end): its x (1e9: none) and hit points.
+        float rearX = 1e9f;
+        float rearHp = 0.0f;
+        int shooters = 0;         // awake shooters anywhere in the lane
+        int producers = 0;        // awake sun producers
+        int lastShooter = -1;     // column of the front shooter
+        bool nutAhead = false;    // a wall-nut in front of the front shooter
+        bool mineAhead = false;   // a potato mine or tangle kelp waiting for the first zombie
+        bool spikeAhead = false;  // a spike weed in front of the first zombie
+        bool plantAhead = false;  // any plant between the front shooter and the first zombie
+        float deficit = 0.0f;     // hit points the lane cannot kill in time (0: it holds)
+        float spare = 1e9f;       // seconds until the first zombie reaches the back of the lane
+        float slack = 1e9f;       // seconds left before one more pea shooter comes too late
         std::vector<Grid*> asleep;
         bool mower = false;        // its lane cleaner stands ready
         float restDeficit = 0.0f;  // the deficit once the first zombie is gone
@@ -147,6 +159,10 @@ private:
     bool shroomsWake_ = false;  // night, and the morning not near
     bool roof_ = false;         // a yard of roof tiles: plants go in flower pots
     bool fog_ = false;          // fog lies on a yard: zombies under it are not seen
+    bool balloons_ = false;     // the level's pools hold balloon zombies
+    bool diggers_ = false;      // and diggers
+    bool snatchers_ = false;    // and bungees or catapults, which an umbrella leaf holds off
+    bool allRoof_ = false;      // every yard is a roof: nothing shoots straight over its ridge
     bool chosen_ = false;
     float sun_ = 0.0f;
     int producers_ = 0;           // awake producers on every yard

@@ -237,6 +237,7 @@ void TestProbe::Chooser() {
                          chooser->transform()->localScale().x > 0.0f && !chooser->IsMoving() && CameraStill();
     if (!waiting) {
         chooserLogged_ = false;
+        chooserPage_ = -1;
         return;
     }
     // Logged again when the page turns: "chooser page N", then the page's cards.

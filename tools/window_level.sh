@@ -8,6 +8,8 @@
 #   tools/window_level.sh BUILD_DIR LEVEL [hard]
 # E2E_SCREEN (1920x1080, 1024x768, ...) sets the window's shape; E2E_DISPLAYS the display numbers
 # to use; CONTINUE=1 presses the award screen's continue button at the end.
+# to use.  OTHER_YARD=1 adds, on a level of two yards, a picture of the other yard after each
+# minute's (through the yard switch and back).
 set -u
 build="${1:?usage: window_level.sh BUILD_DIR LEVEL [hard]}"
 level="${2:?usage: window_level.sh BUILD_DIR LEVEL [hard]}"
@@ -24,6 +26,37 @@ lawn="$work/windowplay-$level"
 printf '#!/bin/sh\nexec "%s" %s %s "$@"\n' "$build/windowplay" "$level" "${hard:+--hard}" >"$lawn"
 chmod +x "$lawn"
 source "$lib/battle.sh"
+
+# card_shown <kind>: where the page now shown holds that card (the lines since its last turn).
+card_shown() {
+    awk -v want="probe: chooser card $1 at " '/probe: chooser page /{ at = "" } index($0, want) { at = $0 } END { print at }' "$log" |
+        sed -nE 's/.* at (-?[0-9]+) (-?[0-9]+).*/\1 \2/p'
+}
+# pick_cards <kind...>: as choose_cards, turning the chooser's pages for cards not on the one shown.
+pick_cards() {
+    local kind x y nx ny turns want
+    want=$(IFS=,; echo "$*")
+    wait_for 150 probe_at_least 1 "chooser start at" || fail "the chooser did not come to rest"
+    for kind in "$@"; do
+        turns=0
+        read -r x y < <(card_shown "$kind")
+        while [ -z "${x:-}" ] && [ "$turns" -lt 2 ]; do
+            turns=$((turns + 1))
+            local before
+            before=$(probe_count "chooser page ")
+            read -r nx ny < <(probe_at "chooser next page")
+            click "$nx" "$ny"
+            wait_for 20 probe_at_least $((before + 1)) "chooser page " || fail "the chooser's page did not turn"
+            sleep 0.5
+            read -r x y < <(card_shown "$kind")
+        done
+        [ -n "${x:-}" ] || fail "the chooser shows no $kind card"
+        click "$x" "$y"
+        sleep 1.2
+    done
+    alive || fail "the game ended while choosing cards"
+    wait_for 30 bank_is "$want" || fail "the bank holds [$(probe_bank)] after picking $want"
+}
 
 launch_lawn Gardener
 wait_for 100 grep -q "windowplay: profile raised" "$log" || fail "the profile was not raised to $level"
@@ -47,7 +80,7 @@ wait_for 300 grep -q "windowplay: cards" "$log" || fail "no cards chosen"
 sleep 2
 shot 03-preview
 read -r -a cards < <(grep -a "windowplay: cards" "$log" | tail -1 | sed -E 's/.*windowplay: cards //')
-choose_cards "${cards[@]}"
+pick_cards "${cards[@]}"
 shot 04-cards
 start_fight
 shot 05-fight
@@ -60,6 +93,14 @@ while alive && ! grep -aq "probe: reward at" "$log"; do
     if [ $((SECONDS - t0)) -ge $((60 * (n + 1))) ]; then
         n=$((n + 1))
         shot "06-fight-$(printf %02d "$n")"
+        if [ -n "${OTHER_YARD:-}" ]; then  # a look at the other yard through the yard switch, and back
+            read -r sx sy < <(px 1826 413)
+            click "$sx" "$sy"
+            sleep 4
+            shot "06-fight-$(printf %02d "$n")-other"
+            click "$sx" "$sy"
+            sleep 4
+        fi
     fi
     [ $((SECONDS - t0)) -lt 2400 ] || fail "the level did not end in 40 minutes"
 done

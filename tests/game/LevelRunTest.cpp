@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/LV.h"
@@ -106,6 +108,22 @@ void ExpectAPlayedLevel(const Played& p) {
     for (const std::string& s : p.strangers) ADD_FAILURE() << "a zombie of no pool: " << s;
 }
 
+// The seeds on which the defence won the level when tools/defence_table.sh last played it
+// (tests/levels/defence_wins.txt, which that script writes; nobody edits it by hand).
+std::vector<uint32_t> KnownWins(const LevelCase& c) {
+    std::ifstream in(std::string(LAWN_SOURCE_ASSETS) + "/../tests/levels/defence_wins.txt");
+    const std::string want = "1-" + std::to_string(c.number) + (c.hard ? " hard" : " easy");
+    std::string line;
+    std::vector<uint32_t> seeds;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string level, difficulty;
+        if (!(words >> level >> difficulty) || level + " " + difficulty != want) continue;
+        for (uint32_t s; words >> s;) seeds.push_back(s);
+    }
+    return seeds;
+}
+
 class LevelRun : public testing::TestWithParam<LevelCase> {};
 class DefendedLevelRun : public testing::TestWithParam<LevelCase> {};
 
@@ -116,6 +134,19 @@ TEST_P(DefendedLevelRun, PlaysTheLevelThrough) {
     Played p = Play(GetParam(), LevelDefence::Basic);
     ExpectAPlayedLevel(p);
     EXPECT_GT(p.result.plants, 0);
+}
+
+// On a seed the defence was found to win it wins again: the level can be won, and a change that
+// breaks the defence (or a kind, or the waves) shows. A change of the battle's random draws moves
+// the seeds it wins: tools/defence_table.sh with WINS=tests/levels/defence_wins.txt finds them again.
+TEST_P(DefendedLevelRun, WinsOnASeedItWasFoundToWin) {
+    LevelCase c = GetParam();
+    const std::vector<uint32_t> seeds = KnownWins(c);
+    if (seeds.empty()) GTEST_SKIP() << "the defence wins " << LevelName(c) << " on no seed it was tried on";
+    c.seed = seeds.front();
+    Played p = Play(c, LevelDefence::Basic);
+    ExpectAPlayedLevel(p);
+    EXPECT_TRUE(p.result.won) << LevelName(c) << " seed " << c.seed << ": " << FormatLevelResult(p.result);
 }
 
 // The lane's cleaner takes the first zombie through; the level is lost only when a zombie passes
