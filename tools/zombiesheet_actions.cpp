@@ -15,6 +15,11 @@
 // digger breaking out of the ground and a lone dancer raising its arms; at night the dance king in
 // its spotlight pointing while its troupe climbs out of the ground.
 //   zombiesheet_actions --tricks [tricks.png] [troupe.png]
+// With --swamp it draws a battle on the back swamp at the reference screen's size with the swamp
+// kinds midway through their acts: the swamp giant's crocodile in the air, a crocodile lunging
+// at a wall-nut on the bank, a ghost solid in a plantern's light beside one translucent in the
+// dark, a pail knocked off a swamp zombie with a door, and a stool zombie and a straw hat swimming.
+//   zombiesheet_actions --swamp [swamp.png]
 #include <SDL.h>
 
 #include <cstdio>
@@ -23,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Placement.h"
 #include "core/GameConf.h"
 #include "core/Grid.h"
 #include "core/PoolManager.h"
@@ -39,11 +45,15 @@
 #include "zombies/BalloonZombie.h"
 #include "zombies/BungiZombie.h"
 #include "zombies/CatapultZombie.h"
+#include "zombies/Crocodile.h"
 #include "zombies/DancerZombie.h"
 #include "zombies/DiggerZombie.h"
+#include "zombies/Ghost.h"
 #include "zombies/JackboxZombie.h"
 #include "zombies/LadderZombie.h"
 #include "zombies/PogoZombie.h"
+#include "zombies/SwampGargantuar.h"
+#include "zombies/SwampZombie.h"
 #include "zombies/VortelZombie.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieOutGround.h"
@@ -225,9 +235,59 @@ int TrickActs(const std::string& tricksOut, const std::string& troupeOut) {
     }
     return ok ? 0 : 1;
 }
+int SwampActs(const std::string& out) {
+    eng::World world;
+    battle::Scene s(world, 1, TemplateRef("BackSwamp"));
+    s.zombies->ZombieInvincible = false;
+    // Lane 0: a swamp zombie with a door and a pail on the bank, its pail knocked off; a stool
+    // zombie swims. Lane 5: a straw hat swims.
+    auto* doorPail = SpawnAt<SwampZombie>(s, ZombieType::SwampDoorAndBucket, 1, 0);
+    auto* stool = SpawnAt<SwampZombie>(s, ZombieType::StoolZombie, 5, 0);
+    auto* hat = SpawnAt<SwampZombie>(s, ZombieType::SwampNormal, 3, 5);
+    // Lane 4: a crocodile out of the water lunging at the wall-nut on the bank.
+    s.Plant(PlantType::WallNut, s.Cell(0, 5, 4));
+    auto* croc = SpawnAt<Crocodile>(s, ZombieType::Crocodile, 7, 4, 0.2f);
+    // Lane 3: a plantern's light with a ghost in it, solid. Lane 5: a ghost over the dark water.
+    s.Plant(PlantType::Plantern, s.Cell(0, 4, 3));
+    auto* litGhost = SpawnAt<Ghost>(s, ZombieType::Ghost, 5, 3);
+    auto* darkGhost = SpawnAt<Ghost>(s, ZombieType::Ghost, 7, 5);
+    // Lane 2: a swamp giant at half its hit points on the dry ground, throwing its crocodile.
+    auto* giant = SpawnAt<SwampGargantuar>(s, ZombieType::SwampGargantuar, 7, 2);
+    if (!croc || !giant || !litGhost || !darkGhost || !doorPail || !stool || !hat) return 1;
+    giant->Hurt(giant->Hp() - 2300, {1.0f, 0.0f}, false, false);
+    bool held[4] = {};
+    float t = 0.0f;
+    eng::Ref<Crocodile> thrown;
+    for (; t < 12.0f && !(held[0] && held[1] && held[2] && held[3]); t += 0.01f) {
+        world.Step(0.01f);
+        if (!thrown)
+            for (auto& r : s.zombies->zombies)
+                if (auto* c = dynamic_cast<Crocodile*>(r.Get()); c && c != croc && c->needMove) thrown = c;
+        if (!held[0] && thrown && thrown->Position().x < giant->Position().x - 3.2f) {
+            Freeze(thrown.Get());
+            Freeze(giant);
+            held[0] = true;
+        }
+        if (!held[1] && StateTime(croc, "attack") >= 0.34f) Freeze(croc), held[1] = true;
+        if (!held[2] && t > 1.0f && litGhost->isLight) Freeze(litGhost), Freeze(darkGhost), held[2] = true;
+        if (t > 0.5f && doorPail->EquipRenderer.Shown())
+            doorPail->Hurt(doorPail->Hp() - 270, {0.0f, 0.0f}, false, false);
+        if (!held[3] && t > 0.78f && !doorPail->EquipRenderer.Shown()) Freeze(doorPail), held[3] = true;
+    }
+    Freeze(stool);
+    Freeze(hat);
+    std::printf(
+        "the swamp acts held after %.2f s (%d%d%d%d), the stool zombie %s, the ghost in the light %s\n",
+        static_cast<double>(t), held[0], held[1], held[2], held[3], stool->InWater() ? "swims" : "walks",
+        litGhost->isLight ? "solid" : "faint");
+    world.Step(0.0f);
+    return ShootWorld(world, 1920, 1080, out) ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--swamp")
+        return SwampActs(argc > 2 ? argv[2] : "zombies-swamp.png");
     if (argc > 1 && std::string(argv[1]) == "--yard") {
         const int w = argc > 3 ? std::atoi(argv[3]) : 1920;
         const int h = argc > 4 ? std::atoi(argv[4]) : 1080;

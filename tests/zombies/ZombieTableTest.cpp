@@ -161,25 +161,30 @@ TEST(ZombieTable, EveryRowNamesAClassOfTheProgramOrSaysItHasNone) {
     for (const zombiereg::Entry& e : zombiereg::All())
         EXPECT_NE(table.RowOf(e.className, 0).name, "") << e.className << " has no row";
 
-    // A built kind is made from its row's class; a kind whose class is not built yet takes the
-    // factory's "no class" road.
+    // A built kind is made from its row's class; a kind whose class is not built yet (every
+    // kind of the shipped table has its class now: the ghost's row stands in for one, naming a
+    // class the program lacks) takes the factory's "no class" road.
     ZombieBase* yeti = f.Spawn(ZombieType::Yeti, f.Cell(6, 2));
     ASSERT_NE(yeti, nullptr);
     EXPECT_EQ(yeti->Template().name(), "Yeti");
+    Json t = TableFixture::ShippedTable();
+    TableFixture::RowOf(t, "Ghost")["class"] = "Wraith";
+    TableFixture::RowOf(t, "Ghost")["noClass"] = true;
+    ASSERT_TRUE(f.LoadTable(t).empty());
+    EXPECT_TRUE(ZombieManager::RegisterClasses(f.h.world()).empty());
     EXPECT_EQ(f.zm->GetNewZombie(ZombieType::Ghost), nullptr);
     EXPECT_TRUE(f.Logged("无该类型僵尸:Ghost"));
     EXPECT_FALSE(ZombieManager::HasKindClass(ZombieType::Ghost));
 
     // The marks are checked: a row that claims a class the program lacks, and one marked as
     // classless while its class is there (which then makes nothing until the mark goes).
-    Json t = TableFixture::ShippedTable();
     TableFixture::RowOf(t, "Ghost").erase("noClass");
     TableFixture::RowOf(t, "Yeti")["noClass"] = true;
     ASSERT_TRUE(f.LoadTable(t).empty());
     const std::vector<std::string> faults = ZombieManager::RegisterClasses(f.h.world());
     EXPECT_TRUE(TableFixture::Mentions(faults, "Ghost", "does not have")) << testing::PrintToString(faults);
     EXPECT_TRUE(TableFixture::Mentions(faults, "Yeti", "noClass")) << testing::PrintToString(faults);
-    EXPECT_TRUE(f.Logged("Ghost names the class Ghost"));
+    EXPECT_TRUE(f.Logged("Ghost names the class Wraith"));
     EXPECT_EQ(f.zm->GetNewZombie(ZombieType::Yeti), nullptr);
     EXPECT_EQ(f.zm->GetNewZombie(ZombieType::Ghost), nullptr);
 }

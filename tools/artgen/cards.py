@@ -12,6 +12,9 @@ WIN = (8, 10, 84, 92)  # picture window (x, y, w, h) in card units
 
 # Zombie cards: kind -> (clip, parts to leave out)
 ZBASE = {"cone", "bucket", "flag", "flagArm", "door", "doorArm", "doorArmR"}
+# The swamp zombie: with its straw hat by default; the door kinds hold the door in both arms.
+SWAMP_BASE = {"cone", "bucket", "flag", "flagArm", "door", "doorArm", "doorArmR"}
+SWAMP_DOOR = {"flag", "flagArm", "arm1", "arm2", "arm3", "armR1", "armR2"}
 ZOMBIES = {
     "NormalZombie": ("Zombie", ZBASE),
     "ConeZombie": ("Zombie", ZBASE - {"cone"}),
@@ -32,6 +35,12 @@ ZOMBIES = {
     "ImpZpmbie": ("ImpZombie", set()),
     "LadderZombie": ("LadderZombie", set()),
     "SwampNormal": ("SwampZombie", {"bucket", "flag", "flagArm", "door", "doorArm", "doorArmR"}),
+    # The swamp zombie's headgear pictures share one box: the stool is drawn on the pail's part.
+    "StoolZombie": ("SwampZombie", SWAMP_BASE - {"bucket"}, {"bucket": "art/zombies/SwampZombie/cone1.svg"}),
+    "SwampBucket": ("SwampZombie", SWAMP_BASE - {"bucket"}),
+    "SwampDoor": ("SwampZombie", SWAMP_DOOR | {"bucket"}),
+    "SwampDoorAndStool": ("SwampZombie", SWAMP_DOOR | {"cone"}, {"bucket": "art/zombies/SwampZombie/cone1.svg"}),
+    "SwampDoorAndBucket": ("SwampZombie", SWAMP_DOOR | {"cone"}),
     "Ghost": ("GhostZombie", {"glow"}),
     "Crocodile": ("Crocodile", set()),
     "SwampGargantuar": ("SwampGargantuar", set()),
@@ -61,7 +70,7 @@ def read_svg(path):
     return vb, inner
 
 
-def compose(clip_name, hide=()):
+def compose(clip_name, hide=(), swap=None):
     clip = json.load(open(os.path.join(ASSETS, "clips", clip_name + ".json")))
     parts = []
     for i, part in enumerate(clip["parts"]):
@@ -70,7 +79,7 @@ def compose(clip_name, hide=()):
         pos, rot, scale, alpha = pose_at0(clip["tracks"].get(part["name"], []))
         if alpha <= 0.01:
             continue
-        path = os.path.join(ASSETS, part["sprite"])
+        path = os.path.join(ASSETS, (swap or {}).get(part["name"], part["sprite"]))
         if not os.path.exists(path):
             continue
         vb, inner = read_svg(path)
@@ -134,8 +143,9 @@ def main():
         if kind == "Nope" or not os.path.exists(os.path.join(ASSETS, "clips", kind + ".json")):
             continue
         open(os.path.join(OUT, kind + ".svg"), "w").write(packet(compose(kind), kind == "MoonTombStone"))
-    for kind, (clip, hide) in ZOMBIES.items():
-        open(os.path.join(OUT, "Z_" + kind + ".svg"), "w").write(packet(compose(clip, hide), True))
+    for kind, (clip, hide, *swap) in ZOMBIES.items():
+        picture = compose(clip, hide, swap[0] if swap else None)
+        open(os.path.join(OUT, "Z_" + kind + ".svg"), "w").write(packet(picture, True))
 
 
 if __name__ == "__main__":
