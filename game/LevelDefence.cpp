@@ -225,14 +225,34 @@ bool LobsOn(const Grid* g, const MapBase* yard, PlantType kind) {
            (g->isHardGrid || SteppedLanes(yard));
 }
 
-// The swamp front's cards: a cabbage-pult beside the pea shooter.
+// The level's pools hold ghosts: shots reach a ghost only near the centre of a lit cell.
+bool GhostsInPools() {
+    LV* lv = LV::Instance();
+    if (!lv) return false;
+    for (const auto& pool : lv->ZombieTypes)
+        if (std::find(pool.begin(), pool.end(), ZombieType::Ghost) != pool.end()) return true;
+    return false;
+}
+
+// The lanes whose planterns light every lane for the ghosts: each lights its own and the lanes
+// beside it.
+bool GhostLightLane(int lane, int lanes) { return lane % 3 == 1 || lane == lanes - 2; }
+
+// The swamp's cards: a cabbage-pult beside the pea shooter on the swamp front, and a plantern
+// after them where ghosts come.
 void SwampCards(std::vector<PlantType>& wanted) {
     MapManager* maps = MapManager::Instance();
     bool stepped = false;
     for (int i = 0; maps && i < maps->MapCount(); ++i) stepped = stepped || SteppedLanes(maps->GetMap(i));
-    if (!stepped || std::find(wanted.begin(), wanted.end(), PlantType::Cabbagepult) != wanted.end()) return;
-    auto pea = std::find(wanted.begin(), wanted.end(), PlantType::PeaShooter);
-    wanted.insert(pea == wanted.end() ? wanted.begin() : pea + 1, PlantType::Cabbagepult);
+    auto has = [&](PlantType k) { return std::find(wanted.begin(), wanted.end(), k) != wanted.end(); };
+    auto after = [&](PlantType k) {
+        auto at = std::find(wanted.begin(), wanted.end(), k);
+        return at == wanted.end() ? wanted.begin() : at + 1;
+    };
+    if (stepped && !has(PlantType::Cabbagepult))
+        wanted.insert(after(PlantType::PeaShooter), PlantType::Cabbagepult);
+    if (GhostsInPools() && !has(PlantType::Plantern))
+        wanted.insert(after(stepped ? PlantType::Cabbagepult : PlantType::PeaShooter), PlantType::Plantern);
 }
 
 // A swamp lane has no cleaner to lose: the defender weighs it as a lane whose cleaner stands,
@@ -908,6 +928,20 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
         if (!lit && firstFog < columns && (lane.index == 1 || lane.index == lanes - 2) && c < front &&
             c < columns)
             want(rank, 1.0f, PlantType::Plantern, lane.cells[c]);
+    }
+    // Ghosts: a plantern in the middle of every third lane lights the cells where the shots
+    // reach them.
+    if (GhostsInPools() && lane.yard && GhostLightLane(lane.index, lane.yard->MapGridNum().y)) {
+        bool lit = false;
+        for (Grid* g : lane.cells)
+            if (PlantBase* p = Standing(g); p && p->plantType() == PlantType::Plantern) lit = true;
+        if (!lit)
+            for (int c : {5, 4, 6, 3})
+                if (c < columns && c < front && lane.cells[c] && !lane.cells[c]->isOccupied &&
+                    !Standing(lane.cells[c])) {
+                    want(attacked ? 1 : 4, 1.0f, PlantType::Plantern, lane.cells[c]);
+                    break;
+                }
     }
     // Arming ahead of the zombies: a shooter in every lane, a wall-nut in front, more shooters.
     const float urgency = attacked ? lane.threat : -static_cast<float>(lane.index);
