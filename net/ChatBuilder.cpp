@@ -41,11 +41,14 @@ void BuildChatBox(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
 
     eng::Ref<UIManager> ref(ui);
     eng::Button* button = UiKit::MakeButton(world, canvas, "OpenChatButton", "art/ui/ChatButton.svg", "聊天",
-                                            {}, {150, 90}, ui, [ref] {
+                                            {}, {180, 90}, ui, [ref] {
                                                 if (ref) ref->OpenChatBtn();
                                             });
     button->gameObject()->GetComponent<eng::RectTransform>()->Set({0, 0}, {0, 0}, {kBoxW + 40, 28},
-                                                                  {150, 90});
+                                                                  {180, 90});
+    // The label stands right of the bubble painted at the plate's left.
+    if (eng::GameObject* label = button->gameObject()->FindChild("Text"))
+        label->GetComponent<eng::RectTransform>()->SetAnchoredPosition({24, 0});
     button->gameObject()->SetActive(false);
     ui->OpenChatButton = button->gameObject();
 }

@@ -22,11 +22,13 @@ void ChatInput::OldChatIndex(int value) {
 }
 
 void ChatInput::AddMessage(const std::string& content) {
+    eng::Log::Debug("chat: " + content);
     if (ChatTextGroup* log = ChatTextGroup::Instance()) log->InputContent(content);
     if (OutChatTextGroup* out = OutChatTextGroup::Instance()) out->InputContent(content);
 }
 
 void ChatInput::AddMessage(const std::string& content, ChatColor color) {
+    eng::Log::Debug("chat: " + content);
     if (ChatTextGroup* log = ChatTextGroup::Instance()) log->InputContent(content, color);
     if (OutChatTextGroup* out = OutChatTextGroup::Instance()) out->InputContent(content, color);
 }
