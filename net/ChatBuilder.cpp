@@ -9,6 +9,7 @@
 #include "hud/UIManager.h"
 #include "hud/UiKit.h"
 #include "net/ChatText.h"
+#include "net/SocketServer.h"
 
 namespace {
 constexpr float kBoxW = 780.0f, kBoxH = 540.0f;
@@ -33,7 +34,7 @@ void BuildChatBox(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
     log->AddComponent<eng::RectTransform>()->Set({0, 0}, {0, 0}, {0, 0}, {kLineW, 0});
     log->AddComponent<ChatTextGroup>()->lineWidth = kLineW;
     ui->chatInput = UiKit::MakeInputField(world, box->gameObject(), "ChatInput", "输入聊天内容，回车发送",
-                                          {0, 0}, {kLineW, 64}, 60);
+                                          {0, 0}, {kLineW, 64}, SocketServer::kChatChars);
     ui->chatInput->gameObject()->GetComponent<eng::RectTransform>()->Set({0, 0}, {0, 0}, {kMargin, 28},
                                                                          {kLineW, 64});
     box->transform()->SetLocalScale({0, 0});

@@ -8,10 +8,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
+// The first n characters of UTF-8 text.
+std::string Cut(const std::string& s, int n) {
+    size_t i = 0;
+    for (int k = 0; i < s.size() && k < n; ++k) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return s.substr(0, i);
+}
 // Lines are laid out from their bottom-left corner.
 void Corner(eng::RectTransform* rt, eng::Vec2 at, eng::Vec2 size) { rt->Set({0, 0}, {0, 0}, at, size); }
 }  // namespace
@@ -48,7 +58,8 @@ float ChatText::OneLineHeight(const eng::Text& like) {
 void ChatText::GetContent(const std::string& content, std::optional<ChatColor> color) {
     eng::Text* t = text.Get();
     if (!t) return;
-    t->SetText(content);
+    // However long a line came, what is shown stays a few lines long.
+    t->SetText(eng::InputField::CharCount(content) > kMaxChars ? Cut(content, kMaxChars) + "…" : content);
     if (color) t->SetColor(color->ToColor());
     eng::RectTransform* rt = rectTransform();
     // 50 for each line the text wraps to (the one-line height of the font as the unit).

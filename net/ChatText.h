@@ -33,6 +33,8 @@ public:
     static ChatText* Make(eng::World& world, eng::GameObject* parent, float width);
     static constexpr int kFontSize = 34;
     static constexpr float kLineHeight = 50.0f;
+    // The most characters a line shows (a longer text is cut, with an ellipsis).
+    static constexpr int kMaxChars = 200;
     // The height one line of text takes in that text's font.
     static float OneLineHeight(const eng::Text& like);
     static constexpr eng::Color kDefault{1.0f, 1.0f, 1.0f, 1.0f};

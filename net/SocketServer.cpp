@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/ui/InputField.h"
 #include "net/BeatClock.h"
 
 void SocketServer::SendHostCD(int CardID, bool isOK) {
@@ -246,11 +247,19 @@ void SocketServer::RegisterGuestHandlers() {
             Tell("refuse a chat line of " + roster.NameOf(from) + " under another name");
             return;
         }
+        if (eng::InputField::CharCount(line.text.substr(author.size())) > kChatChars) {
+            Tell("refuse a chat line of " + roster.NameOf(from) + " longer than the chat line takes");
+            return;
+        }
         if (ChatLine) ChatLine(line.text, false);
         SendMsg<net::HostMsg::Chat>(line, net::Target::AllBut(from));
     });
     svc.On<GuestMsg::PrivateChat>([this](net::ConnId from, const PrivateChatMsg& msg) {
         const std::string sender = roster.NameOf(from);
+        if (eng::InputField::CharCount(msg.content) > kChatChars) {
+            Tell("refuse a whisper of " + sender + " longer than the chat line takes");
+            return;
+        }
         if (msg.PlayerName == Name()) {
             const std::string whisper = "玩家" + sender + "悄悄对你说:" + msg.content;
             if (WhisperLine)

@@ -189,6 +189,9 @@ TEST(Chat, TheLogKeepsItsLast20LinesAndScrollsByTheWheelWithinItsSteps) {
     g.h.StepFrames(1);
     EXPECT_EQ(group->ScrollNum(), group->scroll - 1);
 
+    // However long a text came, the line shows its start only.
+    g.chat->AddMessage(std::string(5000, 'x'));
+    EXPECT_EQ(g.LogTexts().back(), std::string(ChatText::kMaxChars, 'x') + "…");
     g.chat->AddMessage("红色", ChatInput::kRed);
     EXPECT_TRUE(Same(g.Log().back()->text->color(), ChatInput::kRed));
 }
@@ -495,6 +498,9 @@ TEST(ChatHost, AGuestsLineIsTakenOnlyUnderTheNameOfItsConnection) {
         from(1, forged);
         EXPECT_FALSE(g.Logged(forged));
     }
+    const std::string tooLong = "<甲>" + std::string(SocketServer::kChatChars + 1, 'a');
+    from(1, tooLong);
+    EXPECT_FALSE(g.Logged(tooLong)) << "longer than any chat input takes";
     EXPECT_TRUE(sent.Sent<net::HostMsg::Chat>().empty()) << "nothing passed on";
     from(1, "<甲>大家好");
     EXPECT_TRUE(g.Logged("<甲>大家好"));
