@@ -1,15 +1,10 @@
 #include "engine/base/Memory.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
-#endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace eng {
@@ -17,18 +12,6 @@ namespace eng {
 void TrimHeap() {
 #if defined(__GLIBC__)
     malloc_trim(0);
-#endif
-}
-
-void ReleasePages(void* p, size_t bytes) {
-#if defined(__linux__)
-    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    uintptr_t from = (reinterpret_cast<uintptr_t>(p) + page - 1) / page * page;
-    uintptr_t to = (reinterpret_cast<uintptr_t>(p) + bytes) / page * page;
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-#else
-    (void)p;
-    (void)bytes;
 #endif
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/base/Memory.h"
 
 namespace eng {
 
@@ -53,13 +52,6 @@ size_t ScratchTargets::DropIdle() {
         if (targets_[i]) SDL_DestroyTexture(targets_[i]), targets_[i] = nullptr, freed += bytes;
         if (planes_[i].valid()) freed += planes_[i].bytes(), planes_[i].Free();
     }
-    // Every kIdleFrames frames the pages of the scratch planes still held go back too: what the
-    // passes drew in over a long run (every box a mask or a lit run ever covered) is not kept,
-    // only what the next frames draw in comes back.
-    if (frame_ % kIdleFrames == 0)
-        for (size_t i = 0; i < planes_.size(); ++i)
-            if (static_cast<Target>(i) != Target::Output && planes_[i].valid())
-                ReleasePages(planes_[i].px.get(), planes_[i].bytes());
     return freed;
 }
 

@@ -29,9 +29,7 @@ enum class Target {
 // 1920x1080 at most 8 x 8.3 MB, and only the pages drawn in are resident. A scratch target no
 // drawn frame has used for kIdleFrames is let go (DropIdle) and made again when next used: what
 // a pass draws in one is always filled first in the frame that reads it, so nothing is lost.
-// Every kIdleFrames frames the pages of the scratch planes still held are given back as well
-// (they come back as the next frames draw in them). The output's plane keeps the last frame
-// and stays whole.
+// The output's plane is used by every frame and stays.
 class ScratchTargets {
 public:
     explicit ScratchTargets(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -93,16 +93,6 @@ TEST_F(RenderMemoryTest, IdleScratchTargetsGoAndComeBackExact) {
     EXPECT_TRUE(targets.holds(eng::Target::Mask));
     EXPECT_GT(targets.planeBytes(), 3 * plane);
 
-    // Drawn on past the frame whose end gives the scratch planes' pages back: still exact.
-    for (unsigned long f = 0; f <= eng::ScratchTargets::kIdleFrames; ++f) Draw(backend, kW, kH);
-    {
-        Canvas once(kW, kH);
-        eng::SdlBackend fresh(once.renderer, true);
-        auto& rs = h.world().Service<eng::RenderSystem>();
-        fresh.Draw(rs.BuildDrawList(h.world()), rs);
-        EXPECT_TRUE(kept.Same(once)) << "pages given back come back as they are drawn in";
-    }
-
     inside->gameObject()->SetActive(false);
     mask->gameObject()->SetActive(false);
     lamp->gameObject()->SetActive(false);
