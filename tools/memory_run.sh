@@ -9,7 +9,8 @@
 #
 # E2E_SCREEN=1920x1080 (default 1280x720) is the window's shape; E2E_DISPLAYS="67" keeps Xvfb on
 # the display numbers given. LEVEL2=0 leaves the second battle out. The environment passes
-# through (LAWN_RENDERER, XDG_CACHE_HOME for the art cache).
+# through (LAWN_RENDERER, XDG_CACHE_HOME for the art cache; LAWN_MEM_LOG=1 makes the game log
+# what its render stores hold every 500 drawn frames). KEEP_LOG=<file> keeps the game's log.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build="${1:-$here/../build/release}"
@@ -104,4 +105,5 @@ if [ "${LEVEL2:-1}" != 0 ]; then
     to_menu
     rss "menu after two battles"
 fi
+[ -n "${KEEP_LOG:-}" ] && cp "$log" "$KEEP_LOG"
 echo "DONE"

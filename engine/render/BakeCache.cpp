@@ -11,8 +11,10 @@
 namespace eng {
 
 namespace {
-// Baked pictures kept, in pixels (about 64 MB); beyond it, what this frame did not use is let go.
-constexpr size_t kBudget = 16u << 20;
+// Baked pictures kept, in pixels: screens of the output size, within bounds; beyond it, what
+// this frame did not use is let go.
+constexpr size_t kBudgetScreens = 8;
+constexpr size_t kBudgetLeast = 2u << 20, kBudgetMost = 16u << 20;
 constexpr unsigned long kKeepFrames = 60;  // frames a baked picture outlives its last use
 }  // namespace
 
@@ -37,7 +39,11 @@ BakeCache::~BakeCache() {
     if (bake_) SDL_DestroyTexture(bake_);
 }
 
-size_t BakeCache::budgetBytes() { return kBudget * 4; }
+size_t BakeCache::budgetBytes() const {
+    size_t screens =
+        kBudgetScreens * static_cast<size_t>(std::max(outW_, 0)) * static_cast<size_t>(std::max(outH_, 0));
+    return std::clamp(screens, kBudgetLeast, kBudgetMost) * 4;
+}
 
 bool BakeCache::TurnOf(const Key& key, Turn& t) {
     float xs[4] = {0, key.ax, key.bx, key.ax + key.bx}, ys[4] = {0, key.ay, key.by, key.ay + key.by};
@@ -165,14 +171,34 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
 const BakeCache::Entry* BakeCache::Bake(const Key& key) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
+        if (it->second.lastFrame != frame_) usedPixels_ += static_cast<size_t>(it->second.w) * it->second.h;
         it->second.lastFrame = frame_;
         return &it->second;
     }
+    lastBake_ = frame_;
+    const Entry* made = BakeNew(key);
+    // A picture larger than kScratchKeepPixels (the backdrop of a yard) is baked once: the room
+    // it took goes with it, and the next bake makes a target of its own size.
+    auto shrink = [](std::vector<uint32_t>& v) {
+        if (v.capacity() > kScratchKeepPixels) std::vector<uint32_t>().swap(v);
+    };
+    shrink(bakePixels_);
+    shrink(bakeOut_);
+    if (bake_ && static_cast<size_t>(bakeW_) * bakeH_ > kScratchKeepPixels) {
+        SDL_DestroyTexture(bake_);
+        bake_ = nullptr;
+        bakeW_ = bakeH_ = 0;
+    }
+    return made;
+}
+
+const BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
     if (key.w > bakeW_ || key.h > bakeH_) {
-        // The baking target grows to the largest picture asked for (at least the output).
+        // The baking target grows to the largest picture asked for, in steps of 256 pixels.
         if (bake_) SDL_DestroyTexture(bake_);
-        bakeW_ = std::max({bakeW_, key.w, outW_});
-        bakeH_ = std::max({bakeH_, key.h, outH_});
+        auto step = [](int n) { return (n + 255) / 256 * 256; };
+        bakeW_ = std::max(bakeW_, step(key.w));
+        bakeH_ = std::max(bakeH_, step(key.h));
         bake_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bakeW_, bakeH_);
     }
@@ -247,10 +273,21 @@ const BakeCache::Entry* BakeCache::Bake(const Key& key) {
     }
     e.lastFrame = frame_;
     pixels_ += static_cast<size_t>(e.w) * e.h;
+    usedPixels_ += static_cast<size_t>(e.w) * e.h;
     return &entries_.emplace(key, std::move(e)).first->second;
 }
 
 void BakeCache::DropUnused() { Drop(false); }
+
+size_t BakeCache::DropIdleScratch() {
+    if (frame_ - lastBake_ <= kIdleFrames) return 0;
+    size_t freed = scratchBytes();
+    if (bake_) SDL_DestroyTexture(bake_), bake_ = nullptr;
+    bakeW_ = bakeH_ = 0;
+    std::vector<uint32_t>().swap(bakePixels_);
+    std::vector<uint32_t>().swap(bakeOut_);
+    return freed;
+}
 
 void BakeCache::Clear() { Drop(true); }
 
@@ -268,7 +305,8 @@ void BakeCache::Drop(bool all) {
                 ++it;
             }
         }
-        if (all || pixels_ <= kBudget) break;
+        if (all) usedPixels_ = 0;
+        if (all || pixels_ * 4 <= budgetBytes()) break;
     }
 }
 

@@ -28,7 +28,10 @@ public:
     BakeCache& operator=(const BakeCache&) = delete;
 
     // Starts a frame: what is used from now on counts as used in it.
-    void NextFrame() { ++frame_; }
+    void NextFrame() {
+        ++frame_;
+        usedPixels_ = 0;
+    }
     // The output size: the baking target is never smaller.
     void SetOutputSize(int w, int h) {
         outW_ = w;
@@ -82,10 +85,24 @@ public:
     size_t size() const { return entries_.size(); }
     // Bytes of the baked pictures kept (4 a pixel), and the most kept after any frame.
     size_t bytes() const { return pixels_ * 4; }
-    // Bytes of the target pictures are scaled on before baking (at least the output's size).
-    size_t scratchBytes() const { return static_cast<size_t>(bakeW_) * bakeH_ * 4; }
-    // Pixels kept beyond the frame's own use at most (about 64 MB).
-    static size_t budgetBytes();
+    // Bytes of the baked pictures this frame used. After DropUnused, bytes() is at most the
+    // larger of this and budgetBytes().
+    size_t usedBytes() const { return usedPixels_ * 4; }
+    // Bytes of the target pictures are scaled on before baking (as large as the largest picture
+    // baked since it was made), and of the rows a bake is read back into.
+    size_t scratchBytes() const {
+        return (static_cast<size_t>(bakeW_) * bakeH_ + bakePixels_.capacity() + bakeOut_.capacity()) * 4;
+    }
+    // Lets go of the baking target and its rows when nothing was baked for kIdleFrames frames
+    // (a battle bakes its pictures in its first seconds, then draws them); the bytes let go.
+    size_t DropIdleScratch();
+    static constexpr unsigned long kIdleFrames = 300;
+    // The baking target and rows kept between bakes at most (pixels: 4 MB; 1024x1024).
+    static constexpr size_t kScratchKeepPixels = 1u << 20;
+    // Bytes kept beyond the frame's own use at most: eight screens of the output size (a frame of
+    // the heavy battle uses some six, the pictures' transparent margins included), no less than
+    // 8 MB and no more than 64 MB: 64 MB at 1920x1080, 29.5 MB at 1280x720.
+    size_t budgetBytes() const;
 
 private:
     struct Key {
@@ -107,6 +124,7 @@ private:
     };
 
     const Entry* Bake(const Key& key);
+    const Entry* BakeNew(const Key& key);
     static bool TurnOf(const Key& key, Turn& t);
     void Drop(bool all);
 
@@ -116,8 +134,10 @@ private:
     int bakeW_ = 0, bakeH_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     size_t pixels_ = 0;
+    size_t usedPixels_ = 0;  // of the entries used this frame
     std::vector<uint32_t> bakePixels_, bakeOut_;
     unsigned long frame_ = 0;
+    unsigned long lastBake_ = 0;  // the frame of the last bake
     bool keepPixels_ = false;
 };
 

@@ -17,6 +17,7 @@ void ScratchTargets::Resize(int w, int h) {
 SDL_Texture* ScratchTargets::Get(Target which) {
     if (which == Target::Output) return nullptr;
     SDL_Texture*& t = targets_[static_cast<size_t>(which)];
+    used_[static_cast<size_t>(which)] = frame_;
     if (!t) {
         t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (!t) Log::Error(std::string("render target not made: ") + SDL_GetError());
@@ -26,6 +27,7 @@ SDL_Texture* ScratchTargets::Get(Target which) {
 
 Plane& ScratchTargets::GetPlane(Target which) {
     Plane& p = planes_[static_cast<size_t>(which)];
+    used_[static_cast<size_t>(which)] = frame_;
     if (!p.valid()) p.Make(width_, height_);
     return p;
 }
@@ -40,6 +42,22 @@ size_t ScratchTargets::textureBytes() const {
     size_t n = 0;
     for (SDL_Texture* t : targets_) n += t ? static_cast<size_t>(width_) * height_ * 4 : 0;
     return n;
+}
+
+size_t ScratchTargets::DropIdle() {
+    size_t freed = 0;
+    const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        if (static_cast<Target>(i) == Target::Output || frame_ - used_[i] <= kIdleFrames) continue;
+        if (targets_[i]) SDL_DestroyTexture(targets_[i]), targets_[i] = nullptr, freed += bytes;
+        if (planes_[i].valid()) freed += planes_[i].bytes(), planes_[i].Free();
+    }
+    return freed;
+}
+
+bool ScratchTargets::holds(Target which) const {
+    size_t i = static_cast<size_t>(which);
+    return targets_[i] != nullptr || planes_[i].valid();
 }
 
 void ScratchTargets::Drop() {

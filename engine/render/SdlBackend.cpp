@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "engine/base/Memory.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlHelpers.h"
@@ -20,7 +24,10 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer, bool raster)
       painter_(renderer, raster),
       text_(renderer),
       light_(painter_),
-      masks_(painter_, textures_) {}
+      masks_(painter_, textures_) {
+    const char* log = std::getenv("LAWN_MEM_LOG");
+    memLog_ = log && *log && *log != '0';
+}
 
 size_t SdlBackend::softCacheSize() const { return painter_.baked().size(); }
 
@@ -261,9 +268,33 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     lastBox_ = redraw;
     lastPartial_ = partial;
 
+    size_t before = textures_.bytes() + painter_.keptBytes();
     text_.DropUnused(painter_.baked());
     textures_.DropUnused(&painter_.baked());
     painter_.baked().DropUnused();
+    painter_.DropIdle();
+    size_t after = textures_.bytes() + painter_.keptBytes();
+    // Much let go at once (a scene's art, idle scratch targets): its pages go back now, not at
+    // the loop's next trim.
+    if (before > after + kTrimAfterBytes) TrimHeap();
+    if (memLog_ && ++memFrames_ % 500 == 0) LogMemory();
+}
+
+void SdlBackend::LogMemory() const {
+    const ScratchTargets& t = painter_.targets();
+    std::string held;
+    for (int i = 0; i < static_cast<int>(Target::Count); ++i)
+        if (t.holds(static_cast<Target>(i))) held += std::to_string(i);
+    if (painter_.holdsMirror()) held += "m";
+    auto mb = [](size_t n) { return std::to_string(n >> 20); };
+    std::fprintf(
+        stderr,
+        "memory: %s MB resident; art %s MB (%zu), baked %s MB (%zu), bake scratch %s MB, planes %s MB, "
+        "targets %s MB [%s], kept %s MB\n",
+        mb(ResidentBytes()).c_str(), mb(textures_.bytes()).c_str(), textures_.size(),
+        mb(painter_.baked().bytes()).c_str(), painter_.baked().size(),
+        mb(painter_.baked().scratchBytes()).c_str(), mb(t.planeBytes()).c_str(), mb(t.textureBytes()).c_str(),
+        held.c_str(), mb(painter_.keptBytes()).c_str());
 }
 
 }  // namespace eng

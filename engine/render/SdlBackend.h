@@ -39,6 +39,7 @@ public:
     // that changed since the frame before, clipped; the picture is the same as a whole frame's.
     void Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damage = nullptr);
     TextureCache& textures() { return textures_; }
+    const SdlPainter& painter() const { return painter_; }
 
     using View = DrawView;
 
@@ -63,6 +64,10 @@ private:
                  const RenderSystem& rs);
     // A new output size: pictures are made again at the sizes it needs.
     void Resize(int w, int h);
+    // LAWN_MEM_LOG=1: a line on stderr every 500 drawn frames of what the stores hold.
+    void LogMemory() const;
+    // A frame's stores letting go of more than this give the heap's free pages back at once.
+    static constexpr size_t kTrimAfterBytes = 4u << 20;
 
     // Members are destroyed in reverse order: the passes go before the painter they draw with.
     TextureCache textures_;
@@ -74,6 +79,8 @@ private:
     std::vector<PreparedItem> world_, ui_;  // kept across frames for their capacity
     SDL_Rect lastBox_{};
     bool lastPartial_ = false;
+    bool memLog_ = false;
+    unsigned long memFrames_ = 0;
 };
 
 }  // namespace eng

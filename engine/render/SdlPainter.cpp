@@ -124,6 +124,16 @@ size_t SdlPainter::keptBytes() const {
     return n;
 }
 
+size_t SdlPainter::DropIdle() {
+    size_t freed = targets_.DropIdle() + baked_.DropIdleScratch();
+    if (mirror_ && frame_ - mirrorUsed_ > ScratchTargets::kIdleFrames) {
+        SDL_DestroyTexture(mirror_);
+        mirror_ = nullptr;
+        freed += static_cast<size_t>(width_) * height_ * 4;
+    }
+    return freed;
+}
+
 void SdlPainter::SetOutputSize(int w, int h) {
     width_ = w;
     height_ = h;
@@ -135,6 +145,8 @@ void SdlPainter::SetOutputSize(int w, int h) {
 
 void SdlPainter::BeginFrame(SDL_Texture* output) {
     output_ = output;
+    ++frame_;
+    targets_.NextFrame();
     batcher_.Discard();
     SDL_SetRenderTarget(renderer_, output_);
     target_ = output_;
@@ -274,6 +286,7 @@ void SdlPainter::ThroughSdl(const SDL_Rect& box, const std::function<void()>& dr
     SDL_Rect r = Clipped(box);
     if (!plane.valid() || sdl::Empty(r)) return;
     raster_->Run();
+    mirrorUsed_ = frame_;
     if (!mirror_) {
         mirror_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);

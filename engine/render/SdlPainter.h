@@ -81,6 +81,11 @@ public:
 
     // Bytes the software path keeps beside the art: baked pictures, planes, its SDL targets.
     size_t keptBytes() const;
+    // At the end of a frame: lets go of the scratch targets, the baking target and the mirror
+    // no frame has used for a while (ScratchTargets::kIdleFrames); the bytes let go.
+    size_t DropIdle();
+    // Whether the mirror SDL draws in for the planes is held now.
+    bool holdsMirror() const { return mirror_ != nullptr; }
 
 private:
     SDL_Texture* TextureOf(Target t);
@@ -99,8 +104,9 @@ private:
     Target current_ = Target::Output;
     SDL_Rect clip_{};
     bool clipped_ = false;
-    SDL_Texture* staging_ = nullptr;  // on planes: the output plane on its way to the renderer
-    SDL_Texture* mirror_ = nullptr;   // on planes: where SDL draws what the planes cannot
+    SDL_Texture* staging_ = nullptr;            // on planes: the output plane on its way to the renderer
+    SDL_Texture* mirror_ = nullptr;             // on planes: where SDL draws what the planes cannot
+    unsigned long frame_ = 0, mirrorUsed_ = 0;  // frames begun, and the last that drew through the mirror
     int width_ = 0, height_ = 0;
 };
 
