@@ -219,6 +219,7 @@ void SocketServer::AddNewPlayer(net::ConnId conn, const PlayerInfo& player) {
     SendCommandBag(conn);
     SynPvPMode(PvPModeSyn{CurrentPvPMode ? CurrentPvPMode() : 0}, conn);
     SynSpectList(SpectList{spectators});
+    if (PlayerJoined) PlayerJoined(player.Name);
 }
 
 void SocketServer::RemovePlayer(net::ConnId conn, const std::string& why) {
@@ -231,6 +232,7 @@ void SocketServer::RemovePlayer(net::ConnId conn, const std::string& why) {
         SynSpectList(SpectList{spectators});
     }
     Announce(gone->info.Name + net::kLeft);
+    if (PlayerLeft) PlayerLeft(gone->info.Name);
 }
 
 // --- guest records the host itself applies --------------------------------------------------
@@ -276,6 +278,10 @@ void SocketServer::RegisterGuestHandlers() {
     });
     svc.On<GuestMsg::JoinSpect>([this](net::ConnId from, const JoinSpecApply& r) {
         const std::string name = roster.NameOf(from);
+        if (JoinSpect) {
+            JoinSpect(name, r.isJoin);
+            return;
+        }
         auto it = std::find(spectators.begin(), spectators.end(), name);
         if (r.isJoin && it == spectators.end())
             spectators.push_back(name);
