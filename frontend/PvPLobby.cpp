@@ -5,6 +5,7 @@
 #include "core/AudioConf.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/LVManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -142,6 +143,11 @@ void PvPLobby::MoonChangeBtn() {
 void PvPLobby::Update() {
     PvPSelector* lobby = PvPSelector::Instance();
     if (!lobby) return;
+    // A battle starting (the host's start reaching a guest too) closes the lobby.
+    if (LVManager* lvm = LVManager::Instance(); lvm && lvm->InGame() && IsShown()) {
+        CloseSelector();
+        return;
+    }
     // The settings page's fields are what the level reads.
     if (TimeInput) lobby->StartTime = TimeInput->text();
     if (SunNumInput) lobby->StartSunNum = SunNumInput->text();

@@ -328,6 +328,7 @@ void BuildGameScene(eng::World& world) {
     Coinbank::Build(world, battle);
     // The LAN roster of the battle, whose spectators come from the host's list.
     BattlePlayerList* roster = BuildBattlePlayerList(world, battle);
+    RegisterRosterNetHandlers(world);
     roster->IsSpectator = [](const std::string& name) {
         if (SocketServer* s = SocketServer::Instance(); s && s->isServerOpen) return s->IsSpectator(name);
         SocketClient* c = SocketClient::Instance();
