@@ -4,6 +4,7 @@
 
 #include "board/MapBase.h"
 #include "board/Placement.h"
+#include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/Grid.h"
 #include "core/LV.h"
@@ -23,6 +24,7 @@
 #include "net/NetRecords.h"
 #include "net/NetService.h"
 #include "net/PvPSelector.h"
+#include "net/SocketServer.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "zombies/ZombieBase.h"
@@ -449,6 +451,21 @@ public:
 };
 
 void RegisterRosterNetHandlers(eng::World& world) {
+    // The host's own roster follows its guests' switches and ghosts; every peer its own switch.
+    if (SocketServer* server = SocketServer::Instance()) {
+        server->GuestMap = [](const PlayerMap& r) {
+            if (BattlePlayerList* l = BattlePlayerList::Instance()) l->UpdateMapSprite(r.PlayerName, r.Pos);
+        };
+        server->GuestPlantGhost = [](const PlantPreview& r) {
+            if (BattlePlayerList* l = BattlePlayerList::Instance()) l->PreviewPlant(r);
+        };
+        server->GuestZombieGhost = [](const ::ZombiePreview& r) {
+            if (BattlePlayerList* l = BattlePlayerList::Instance()) l->PreviewZombie(r);
+        };
+    }
+    GameHooks::Of(world).rosterMapSprite = [](const std::string& player, eng::Vec2 pos) {
+        if (BattlePlayerList* l = BattlePlayerList::Instance()) l->UpdateMapSprite(player, pos);
+    };
     net::NetService& svc = net::NetService::Of(world);
     using net::HostMsg;
     auto roster = [] { return BattlePlayerList::Instance(); };

@@ -258,6 +258,7 @@ void SocketServer::RegisterGuestHandlers() {
         PlayerMap map = r;
         map.PlayerName = roster.NameOf(from);
         SendMsg<net::HostMsg::ChangeMap>(map);
+        if (GuestMap) GuestMap(map);
     });
     svc.On<GuestMsg::SelectPrepare>([this](net::ConnId from, const ::SelectPrepare& r) {
         ::SelectPrepare ready = r;
@@ -270,11 +271,13 @@ void SocketServer::RegisterGuestHandlers() {
         PlantPreview ghost = r;
         ghost.PlayerName = roster.NameOf(from);
         PlacePreview(ghost, from);
+        if (GuestPlantGhost) GuestPlantGhost(ghost);
     });
     svc.On<GuestMsg::ZombiePreview>([this](net::ConnId from, const ::ZombiePreview& r) {
         ::ZombiePreview ghost = r;
         ghost.PlayerName = roster.NameOf(from);
         ZombiePreview(ghost, from);
+        if (GuestZombieGhost) GuestZombieGhost(ghost);
     });
     svc.On<GuestMsg::JoinSpect>([this](net::ConnId from, const JoinSpecApply& r) {
         const std::string name = roster.NameOf(from);

@@ -53,6 +53,10 @@ public:
     std::function<void(const std::string& name)> PlayerJoined;
     std::function<void(const std::string& name)> PlayerLeft;
     std::function<void(const std::string& name, bool isJoin)> JoinSpect;
+    // A guest's yard switch and ghosts, under its roster name, for the host's own battle roster.
+    std::function<void(const PlayerMap&)> GuestMap;
+    std::function<void(const PlantPreview&)> GuestPlantGhost;
+    std::function<void(const ::ZombiePreview&)> GuestZombieGhost;
 
     // A new id for an object shared with the guests; never repeats within the host's life
     // (closing and reopening keeps counting).

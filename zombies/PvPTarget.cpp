@@ -30,6 +30,7 @@ void PvPTarget::InitZombieHpState() {
     canIce = canButter = canFrozen = canDizzy = false;
     onlyBoomHurt = true;
     if (eng::SpriteRenderer* w = wear.Get()) w->SetSprite(State1);
+    counted_ = false;
     // The wear starts with the target's first frame (a pooled copy is set up before it is shown).
     StopRoutine(wearRoutine_);
 }
@@ -43,6 +44,11 @@ const eng::Sprite* PvPTarget::WearFor(int hitPoints) const {
 }
 
 void PvPTarget::HpReduceEvent(bool, bool HitSound) {
+    // Brought down: it has no fall to play, so it goes at once (the host counts it).
+    if (hp <= 0 && !Role::IsClient()) {
+        Fall();
+        return;
+    }
     if (const eng::Sprite* look = WearFor(hp))
         if (eng::SpriteRenderer* w = wear.Get()) w->SetSprite(*look);
     if (HitSound) {
@@ -70,11 +76,20 @@ void PvPTarget::WearStep() {
     if (dx > kWearNear && dx < kWearFar) Hurt(kWearHit, {isFacingLeft ? 1.0f : -1.0f, 0.0f}, true, true);
 }
 
+void PvPTarget::Fall() {
+    if (!counted_) {
+        counted_ = true;
+        TargetDead(PlacePlayer);
+    }
+    Dead(false, 0.0f);
+}
+
 void PvPTarget::ZombieOnDead(bool dropItem) {
     StopRoutine(wearRoutine_);
     // A battle reset clears the board without drops: no target fell in play. Only the host
     // counts; the guests learn the verdict from its record.
-    if (!dropItem || Role::IsClient()) return;
+    if (!dropItem || Role::IsClient() || counted_) return;
+    counted_ = true;
     TargetDead(PlacePlayer);
 }
 

@@ -57,6 +57,9 @@ public:
 
 private:
     eng::Routine GetHurt();
+    // Counted (on the host) and gone.
+    void Fall();
+    bool counted_ = false;
     eng::RoutineHandle wearRoutine_;
     std::string shownFor_ = "\x01";  // the owner the look was chosen for
 };

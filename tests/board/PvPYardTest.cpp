@@ -226,3 +226,13 @@ TEST(PvPTarget, OnlyTheHostCountsAFallenTarget) {
     t.right->ZombieOnDead(true);
     EXPECT_EQ(PvPTarget::BlueDown(), 1);
 }
+
+TEST(PvPTarget, ABroughtDownTargetGoesAndCountsOnce) {
+    Targets t;
+    PvPTarget::ResetTally(t.f.h.world());
+    for (int i = 0; i < 6; ++i) t.right->Hurt(1000, {-1.0f, 0.0f}, false, false);
+    t.f.h.StepFrames(2);
+    EXPECT_EQ(PvPTarget::BlueDown(), 1);
+    eng::PruneDead(t.f.zm->zombies);
+    for (auto& ref : t.f.zm->zombies) EXPECT_NE(ref.Get(), t.right) << "it left the board";
+}

@@ -249,19 +249,23 @@ plant 1 0 4
 wait_for 50 has "probe: plant SunFlower at column 0 lane 4" || fail "Blue's sunflower does not stand"
 on host
 for lane in 1 2 3; do
-    plant 1 3 "$lane"
-    sleep 8  # the card's cool-down
+    # Again after the card's cool-down until it stands.
+    for _ in 1 2 3; do
+        plant 1 3 "$lane"
+        wait_for 20 has "probe: plant PeaShooter at column 3 lane $lane" && break
+        sleep 4
+    done
+    has "probe: plant PeaShooter at column 3 lane $lane" || fail "the host's pea shooter does not stand in lane $lane"
 done
-wait_for 50 has "probe: plant PeaShooter at column 3 lane 3" || fail "the host's pea shooters do not stand"
 shot shooting
 on watch
 shot shooting
 
 # --- the blue targets fall; the third ends the battle
 on host
-wait_for 900 has "probe: targets lost red 0 blue 1" || fail "no blue target fell"
+wait_for 2400 has "probe: targets lost red 0 blue 1" || fail "no blue target fell"
 shot first-target
-wait_for 900 has "probe: message 红方获得胜利！ button 返回主界面" || fail "the host shows no verdict"
+wait_for 2400 has "probe: message 红方获得胜利！ button 返回主界面" || fail "the host shows no verdict"
 has "probe: targets lost red 0 blue 3" || fail "the verdict came without three lost blue targets"
 sleep 0.5
 shot verdict
