@@ -94,6 +94,14 @@ void PvPTarget::ZombieOnDead(bool dropItem) {
 }
 
 void PvPTarget::UpdateThis() {
+    // Dead by the host's record on a guest (or by any other way in): it has no fall to play.
+    if (state == ZombieState::Dead) {
+        if (Role::IsClient())
+            Dead(false, 0.0f);
+        else
+            Fall();
+        return;
+    }
     if (hp > 0 && state != ZombieState::Dead && !IsRunning(wearRoutine_))
         wearRoutine_ = StartRoutine(GetHurt());
     if (PlacePlayer == shownFor_) return;

@@ -236,3 +236,14 @@ TEST(PvPTarget, ABroughtDownTargetGoesAndCountsOnce) {
     eng::PruneDead(t.f.zm->zombies);
     for (auto& ref : t.f.zm->zombies) EXPECT_NE(ref.Get(), t.right) << "it left the board";
 }
+
+TEST(PvPTarget, OnAGuestTheHostsDeathTakesItOffWithoutACount) {
+    Targets t;
+    t.f.Guest();
+    PvPTarget::ResetTally(t.f.h.world());
+    t.right->state = ZombieState::Dead;  // as the host's record leaves it
+    t.f.h.StepFrames(2);
+    eng::PruneDead(t.f.zm->zombies);
+    for (auto& ref : t.f.zm->zombies) EXPECT_NE(ref.Get(), t.right);
+    EXPECT_EQ(PvPTarget::BlueDown(), 0);
+}
