@@ -142,4 +142,6 @@ struct GameHooks : eng::WorldService {
     std::function<std::vector<std::string>()> battleRoster;
     std::function<bool()> localIsSpectator;
     std::function<int()> guestCount;
+    // The battle roster's entry of that player shows the yard at `pos` (the local switch).
+    std::function<void(const std::string& player, eng::Vec2 pos)> rosterMapSprite;
 };

@@ -57,6 +57,14 @@ std::vector<std::string> Roster() {
 
 bool LocalIsSpectator() { return GameHooks::Ask(&GameHooks::localIsSpectator, false); }
 
+// The camera goes to the yard where the battle was lost (none containing the point: it stays).
+void ShowLostYard(MapManager& maps, eng::Vec2 overPos) {
+    MapBase* lost = maps.GetCurrMap(overPos);
+    for (int i = 0; lost && i < maps.MapCount(); ++i)
+        if (maps.GetMap(i) == lost)
+            if (CameraControl* cam = CameraControl::Instance()) cam->GoOtherYard(i);
+}
+
 void SendToGuests(const auto& send) {
     if (!Role::IsServer()) return;
     if (SocketServer* server = SocketServer::Instance()) send(*server);
@@ -649,10 +657,7 @@ void LVManager::GameOver(eng::Vec2 overPos) {
     SendToGuests([&](SocketServer& s) { s.GameOver(::GameOver{overPos, false}); });
     StopAllTimed();
     if (MapManager* maps = MapManager::Instance()) {
-        MapBase* lost = maps->GetCurrMap(overPos);
-        for (int i = 0; lost && i < maps->MapCount(); ++i)
-            if (maps->GetMap(i) == lost)
-                if (CameraControl* cam = CameraControl::Instance()) cam->GoOtherYard(i);
+        ShowLostYard(*maps, overPos);
         maps->GameOverPause();
     }
     GameHooks::Call(&GameHooks::shovelCancel);
@@ -671,7 +676,10 @@ void LVManager::GameOver(eng::Vec2 overPos, bool isRedFail) {
     lost_ = true;
     SendToGuests([&](SocketServer& s) { s.GameOver(::GameOver{overPos, isRedFail}); });
     StopAllTimed();
-    if (MapManager* maps = MapManager::Instance()) maps->GameOverPause();
+    if (MapManager* maps = MapManager::Instance()) {
+        ShowLostYard(*maps, overPos);
+        maps->GameOverPause();
+    }
     GameHooks::Call(&GameHooks::shovelCancel);
     if (SkyManager* sky = SkyManager::Instance()) sky->ResetAll();
     if (PlantManager* pm = PlantManager::Instance()) pm->GameOverPause();
@@ -720,6 +728,7 @@ void LVManager::QuitBattleGame() {
     });
     ResetScence();
     GameHooks::Call(&GameHooks::loadLastAdventure);
+    if (PvPSelector* lobby = PvPSelector::Instance()) lobby->ResetPvPInfo();
     GameHooks::Call(&GameHooks::closeUI);
     if (AudioManager* am = AudioManager::Instance()) am->PlayBgAudio(AudioConf::Get().Nor);
     if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(0.0f, -30.0f);

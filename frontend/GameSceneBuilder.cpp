@@ -37,6 +37,7 @@
 #include "frontend/PvPButton.h"
 #include "frontend/Quit.h"
 #include "frontend/SelectMap.h"
+#include "frontend/SpectatorPanel.h"
 #include "frontend/StartSceneAreas.h"
 #include "frontend/StartSceneManager.h"
 #include "frontend/Store.h"
@@ -333,6 +334,7 @@ eng::Transform* BuildMultiplayerArea(eng::World& world, eng::Transform* root) {
                                               Art("MultiplayerQuit", {2.2f, 0.9f}, {0.5f, 0.5f}));
     AddLabel(world, quit->gameObject(), "退出联机", {0.28f, 0.0f}, {1.44f, 0.7f}, 32, kNightText);
     list->QuitButton = quit->gameObject();
+    BuildSpectatorPanel(world, t, {c.x - 1.9f, c.y - 2.3f});
     quit->transform()->SetLocalScale({0.0f, 0.0f});  // shown while online
     auto* back =
         WorldButton<MultiplayerBackButton>(world, "MultiplayerBackButton", t, {c.x + 8.6f, c.y - 5.5f},

@@ -1,6 +1,7 @@
 #include "frontend/PvPButton.h"
 
 #include "core/GameManager.h"
+#include "frontend/PvPLobby.h"
 
 namespace {
 bool Online() {
@@ -13,6 +14,9 @@ bool PvPButton::HoverAllowed() const { return Online(); }
 bool PvPButton::PressAllowed() const { return Online(); }
 
 void PvPButton::Press() {
-    // The versus lobby comes with its own screen; until it is there the slab refuses.
-    Buzz();
+    PlayTap();
+    if (PvPLobby* lobby = PvPLobby::Instance())
+        lobby->OpenAndInit();
+    else
+        Buzz();
 }

@@ -39,6 +39,7 @@
 #include "frontend/LevelSelector.h"
 #include "frontend/PlayerList.h"
 #include "frontend/ProfileScene.h"
+#include "frontend/PvPLobby.h"
 #include "frontend/StartSceneAreas.h"
 #include "hud/ChooserBuilder.h"
 #include "hud/Coinbank.h"
@@ -53,6 +54,7 @@
 #include "hud/Timetable.h"
 #include "hud/UIManager.h"
 #include "net/ChatInput.h"
+#include "net/PvPSelector.h"
 #include "net/SocketClient.h"
 #include "net/SocketServer.h"
 #include "plants/BulletBase.h"
@@ -271,6 +273,7 @@ void RegisterGame(eng::World& world) {
     RegisterPlantNetHandlers(world);
     RegisterHudNetHandlers(world);
     ZombieManager::RegisterNetHandlers(world);
+    PvPSelector::RegisterNetHandlers(world);
 }
 
 void CreateCoreManagers(eng::World& world) {
@@ -314,6 +317,7 @@ void BuildGameScene(eng::World& world) {
 
     BuildProfileUi(world, canvasObj);
     BuildLanDialogs(world, canvasObj);
+    BuildPvPLobby(world, canvasObj);
     ChooserBuilder::BuildChoosers(world, canvasObj);
     ChooserBuilder::BuildShovel(world, canvasObj);
     // The battle HUD's small pieces come and go with its root.
@@ -325,6 +329,7 @@ void BuildGameScene(eng::World& world) {
     Coinbank::Build(world, battle);
     // The LAN roster of the battle, whose spectators come from the host's list.
     BattlePlayerList* roster = BuildBattlePlayerList(world, battle);
+    RegisterRosterNetHandlers(world);
     roster->IsSpectator = [](const std::string& name) {
         if (SocketServer* s = SocketServer::Instance(); s && s->isServerOpen) return s->IsSpectator(name);
         SocketClient* c = SocketClient::Instance();

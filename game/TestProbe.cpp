@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frontend/LanDialogs.h"
+#include "game/PvPProbe.h"
 #include "hud/AwardScence.h"
 #include "hud/ConfirmPanel.h"
 #include "hud/LogPanel.h"
@@ -67,6 +68,7 @@ void TestProbe::AttachIfAsked(eng::World& world) {
     const char* asked = std::getenv("LAWN_TEST_LOG");
     if (!asked || !*asked) return;
     world.CreateObject("TestProbe")->AddComponent<TestProbe>();
+    world.CreateObject("PvPProbe")->AddComponent<PvPProbe>();
 }
 
 void TestProbe::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "board/MapBase.h"
 #include "core/AudioManager.h"
 #include "core/CameraControl.h"
+#include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/MapManager.h"
 #include "engine/scene/GameObject.h"
@@ -84,6 +85,8 @@ void GoOtherMap::TellOthers() const {
     if (!shown) return;
     PlayerMap record;
     record.Pos = shown->transform()->position();
+    GameHooks::Call(&GameHooks::rosterMapSprite,
+                    gm->LocalPlayerSave ? gm->LocalPlayerSave->playerName : std::string(), record.Pos);
     if (gm->isClient()) {
         if (SocketClient* client = SocketClient::Instance()) client->ChangeMap(record);
     } else if (gm->isServer()) {

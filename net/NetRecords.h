@@ -373,3 +373,15 @@ inline std::string NetCheck(const UpdateCardCD& r) {
 inline std::string NetCheck(const ZombieSpawnApply& r) {
     return r.CardId >= 0 ? std::string() : net::Outside("CardId", r.CardId);
 }
+// A ghost names a kind by its value: 0 (none) hides it; no kind lies beyond the last plant's.
+namespace net {
+inline constexpr int kMaxKindValue = 56;
+}
+inline std::string NetCheck(const PlantPreview& r) {
+    return net::In(r.plantType, 0, net::kMaxKindValue) ? std::string()
+                                                       : net::Outside("plantType", r.plantType);
+}
+inline std::string NetCheck(const ZombiePreview& r) {
+    return net::In(r.zombieType, 0, net::kMaxKindValue) ? std::string()
+                                                        : net::Outside("zombieType", r.zombieType);
+}

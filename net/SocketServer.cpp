@@ -220,6 +220,7 @@ void SocketServer::AddNewPlayer(net::ConnId conn, const PlayerInfo& player) {
     SendCommandBag(conn);
     SynPvPMode(PvPModeSyn{CurrentPvPMode ? CurrentPvPMode() : 0}, conn);
     SynSpectList(SpectList{spectators});
+    if (PlayerJoined) PlayerJoined(player.Name);
 }
 
 void SocketServer::RemovePlayer(net::ConnId conn, const std::string& why) {
@@ -232,6 +233,7 @@ void SocketServer::RemovePlayer(net::ConnId conn, const std::string& why) {
         SynSpectList(SpectList{spectators});
     }
     Announce(gone->info.Name + net::kLeft);
+    if (PlayerLeft) PlayerLeft(gone->info.Name);
 }
 
 // --- guest records the host itself applies --------------------------------------------------
@@ -275,6 +277,7 @@ void SocketServer::RegisterGuestHandlers() {
         PlayerMap map = r;
         map.PlayerName = roster.NameOf(from);
         SendMsg<net::HostMsg::ChangeMap>(map);
+        if (GuestMap) GuestMap(map);
     });
     svc.On<GuestMsg::SelectPrepare>([this](net::ConnId from, const ::SelectPrepare& r) {
         ::SelectPrepare ready = r;
@@ -287,14 +290,20 @@ void SocketServer::RegisterGuestHandlers() {
         PlantPreview ghost = r;
         ghost.PlayerName = roster.NameOf(from);
         PlacePreview(ghost, from);
+        if (GuestPlantGhost) GuestPlantGhost(ghost);
     });
     svc.On<GuestMsg::ZombiePreview>([this](net::ConnId from, const ::ZombiePreview& r) {
         ::ZombiePreview ghost = r;
         ghost.PlayerName = roster.NameOf(from);
         ZombiePreview(ghost, from);
+        if (GuestZombieGhost) GuestZombieGhost(ghost);
     });
     svc.On<GuestMsg::JoinSpect>([this](net::ConnId from, const JoinSpecApply& r) {
         const std::string name = roster.NameOf(from);
+        if (JoinSpect) {
+            JoinSpect(name, r.isJoin);
+            return;
+        }
         auto it = std::find(spectators.begin(), spectators.end(), name);
         if (r.isJoin && it == spectators.end())
             spectators.push_back(name);

@@ -52,6 +52,16 @@ public:
     std::function<void(const std::string& line)> WhisperLine;
     // One line per admission, refusal, kick and leave, for logs and the headless host.
     std::function<void(const std::string& line)> Report;
+    // The lobby's part of an admission (after the mode and spectators went out) and of a leave
+    // (after the roster and spectators let the guest go); a guest's watch request under its
+    // roster name (unset: the list takes it without a limit).
+    std::function<void(const std::string& name)> PlayerJoined;
+    std::function<void(const std::string& name)> PlayerLeft;
+    std::function<void(const std::string& name, bool isJoin)> JoinSpect;
+    // A guest's yard switch and ghosts, under its roster name, for the host's own battle roster.
+    std::function<void(const PlayerMap&)> GuestMap;
+    std::function<void(const PlantPreview&)> GuestPlantGhost;
+    std::function<void(const ::ZombiePreview&)> GuestZombieGhost;
 
     // A new id for an object shared with the guests; never repeats within the host's life
     // (closing and reopening keeps counting).

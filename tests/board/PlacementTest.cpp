@@ -73,7 +73,6 @@ struct Bench : test::YardFixture {
         lv->CurrLVType = LVType::PvP;
         lobby->RedTeamNames = {"me", "red2"};
         lobby->BlueTeamNames = {"blue1", "blue2"};
-        lobby->otherTeam = lobby->BlueTeamNames;
     }
     int Registered() const { return static_cast<int>(plants->plants.size()); }
 };

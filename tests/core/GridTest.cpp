@@ -126,13 +126,18 @@ TEST(Grid, MirroredGuestRaisesTheOtherSideOfItsLadder) {
     auto* lobby = f.h.Make<PvPSelector>("PvPSelector");
     auto* lv = f.h.Make<LV>("LV");
     lobby->hostName = "host";
-    lobby->otherTeam = {"host"};
+    lobby->RedTeamNames = {"host"};
+    lobby->BlueTeamNames = {"me"};
+    GameManager* gm =
+        GameManager::Instance() ? GameManager::Instance() : f.h.Make<GameManager>("GameManager");
+    gm->LocalPlayerSave.emplace().playerName = "me";
     lv->CurrLVType = LVType::PvP;
     Grid* g = f.Cell(4, 4);
     g->ClientSynState(SynGrid{g->Position, true, {2, 2, 0, 0}});
     EXPECT_TRUE(g->HaveLeftLadder());
     EXPECT_FALSE(g->HaveRightLadder());
-    lobby->otherTeam.clear();
+    lobby->BlueTeamNames.clear();
+    lobby->RedTeamNames = {"host", "me"};
     g->ClientSynState(SynGrid{g->Position, true, {2, 2, 0, 0}});
     EXPECT_TRUE(g->HaveRightLadder());
     g->ClientSynState(SynGrid{g->Position, false, {2, 7, 0, 0}});

@@ -97,7 +97,7 @@ TEST(LV, PvPLobbyFields) {
         auto* lobby = f.h.Make<PvPSelector>("PvPSelector");
         lobby->StartTime = c.time;
         lobby->StartSunNum = c.sun;
-        lobby->seedBankType = SeedBankType::MoonBank;
+        lobby->CurrMode = PvPMode::ZombieVsZombie;  // everybody on moon
         f.lv->LoadLV(1, true, false);
         EXPECT_EQ(f.lv->StartTime, c.startTime) << c.time;
         EXPECT_EQ(f.lv->LvNormalSunNum, c.sunNum) << c.sun;

@@ -258,7 +258,6 @@ TEST(Shovel, PvPOtherTeamsPlantsStay) {
     b.lv->CurrLVType = LVType::PvP;
     b.lobby->RedTeamNames = {"me", "red2"};
     b.lobby->BlueTeamNames = {"blue1"};
-    b.lobby->otherTeam = b.lobby->BlueTeamNames;
     Grid* g = b.Cell(1, 1);
     b.Put(P::PeaShooter, g, "blue1");
     EXPECT_FALSE(b.Dig(g, "me"));
@@ -303,7 +302,6 @@ TEST(Shovel, TheHostDigsForTheConnectionsGuestOnItsMirroredCell) {
     b.lv->CurrLVType = LVType::PvP;
     b.lobby->RedTeamNames = {"me"};
     b.lobby->BlueTeamNames = {"blue1", "blue2"};
-    b.lobby->otherTeam = b.lobby->BlueTeamNames;
     Grid* mine = b.Cell(7, 2);    // where the guest pointed, in its own view
     Grid* theirs = b.Cell(2, 2);  // the same cell in the host's view
     b.Put(P::PeaShooter, mine, "blue1");

@@ -19,6 +19,7 @@
 #include "net/NetCapture.h"
 #include "net/NetCodes.h"
 #include "net/NetService.h"
+#include "net/PvPSelector.h"
 #include "net/SocketServer.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
@@ -168,6 +169,11 @@ const std::vector<Forgery>& Forgeries() {
              return SentName<net::HostMsg::PrivateChat>(net,
                                                         [](const PrivateChatMsg& r) { return r.PlayerName; });
          }},
+        {"a team change", [](Host& f) { f.From<net::GuestMsg::JoinTeam>(kJia, JoinTeamApply{true}); },
+         [](Host&, const test::NetCapture&) {
+             const PvPSelector* lobby = PvPSelector::Instance();
+             return lobby && lobby->RedTeamNames.size() == 1 ? lobby->RedTeamNames[0] : std::string("(none)");
+         }},
         {"watching", [](Host& f) { f.From<net::GuestMsg::JoinSpect>(kJia, JoinSpecApply{true}); },
          [](Host& f, const test::NetCapture&) {
              return f.server->spectators.size() == 1 ? f.server->spectators[0] : std::string("(none)");
@@ -195,9 +201,6 @@ TEST(GuestForgery, ClaimsAGuestHasNotEarnedChangeNothing) {
     // A cool-down clear with no mint placed, under another guest's name: not honoured, not passed on.
     f.From<net::GuestMsg::CardCD>(kJia, UpdateCardCD{"乙", 0, true});
     EXPECT_TRUE(net.Sent<net::HostMsg::CardCD>().empty());
-    // A team change while the versus lobby is not open: nobody applies it.
-    EXPECT_EQ(f.svc->DeliverFromGuest(kJia, net::Frame{1, 12, R"({"isRed":true})"}),
-              net::Delivery::NoHandler);
     // A record from a connection without a roster entry does nothing at all.
     f.From<net::GuestMsg::PlacePlant>(
         7, PlantSpawn{0, "甲", f.Cell(1, 2)->Position, static_cast<int>(PlantType::SunFlower), 0, 0});

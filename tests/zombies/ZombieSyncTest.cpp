@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameHooks.h"
+#include "core/GameManager.h"
 #include "net/NetCapture.h"
 #include "net/NetService.h"
 #include "zombies/RegistryFixture.h"
@@ -71,7 +72,9 @@ TEST(ZombieSync, HostAnnouncesSpawns) {
     // In a player-versus-player battle the record carries x as the placer's team sees it.
     f.lv->CurrLVType = LVType::PvP;
     auto* lobby = f.h.Make<PvPSelector>("PvPSelector");
-    lobby->otherTeam = {"Bob"};
+    GameManager::Instance()->LocalPlayerSave.emplace().playerName = "Alice";
+    lobby->RedTeamNames = {"Alice"};
+    lobby->BlueTeamNames = {"Bob"};
     for (const char* who : {"Bob", "Alice"}) {
         ZombieBase* z = f.zm->GetNewZombie(ZombieType::NormalZombie);
         z->PlacePlayer = who;
