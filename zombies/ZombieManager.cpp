@@ -98,24 +98,13 @@ bool ColliderOn(const ZombieBase* z) {
 }
 // Whether a zombie stands on the yard that contains the query point (the first yard in list order
 // whose open rectangle holds the position; a point off the yards matches only zombies off the
-// yards). The rectangles are read once per query, so each zombie costs a few comparisons.
+// yards). The rectangles are read once per query, when the first zombie is tested (a lane with no
+// zombie that passes the other tests reads none), so each zombie costs a few comparisons.
 class SameYard {
 public:
-    explicit SameYard(eng::Vec2 point) {
-        MapManager* maps = MapManager::Instance();
-        if (!maps) return;
-        for (auto& ref : maps->mapList) {
-            MapBase* map = ref.Get();
-            if (!map) continue;
-            eng::Vec2 c = map->Position(), h = map->MapHalfLengthWidth();
-            rects_.push_back({c - h, c + h});
-            if (Inside(rects_.back(), point)) {
-                pointYard_ = static_cast<int>(rects_.size()) - 1;
-                break;  // later yards cannot be the first to hold a zombie that this one holds
-            }
-        }
-    }
+    explicit SameYard(eng::Vec2 point) : point_(point) {}
     bool Holds(eng::Vec2 p) const {
+        if (!read_) Read();
         for (int i = 0; i < static_cast<int>(rects_.size()); ++i)
             if (Inside(rects_[i], p)) return i == pointYard_;
         return pointYard_ == -1;
@@ -128,8 +117,25 @@ private:
     static bool Inside(const Rect& r, eng::Vec2 p) {
         return r.min.x < p.x && p.x < r.max.x && r.min.y < p.y && p.y < r.max.y;
     }
-    std::vector<Rect> rects_;
-    int pointYard_ = -1;
+    void Read() const {
+        read_ = true;
+        MapManager* maps = MapManager::Instance();
+        if (!maps) return;
+        for (auto& ref : maps->mapList) {
+            MapBase* map = ref.Get();
+            if (!map) continue;
+            eng::Vec2 c = map->Position(), h = map->MapHalfLengthWidth();
+            rects_.push_back({c - h, c + h});
+            if (Inside(rects_.back(), point_)) {
+                pointYard_ = static_cast<int>(rects_.size()) - 1;
+                break;  // later yards cannot be the first to hold a zombie that this one holds
+            }
+        }
+    }
+    eng::Vec2 point_;
+    mutable bool read_ = false;
+    mutable std::vector<Rect> rects_;
+    mutable int pointYard_ = -1;
 };
 MapBase* YardOf(eng::Vec2 pos) {
     MapManager* maps = MapManager::Instance();
