@@ -189,6 +189,7 @@ void ZombieBase::Init(int lineNum, int orderNum, eng::Vec2 pos, bool IsFirst) {
 
     // 3. Place, yard and cell; a reused copy starts with no cell until the new one is known.
     currGrid = nullptr;
+    LaneChanged();
     nextGrid = nullptr;
     lastGrid = nullptr;
     IsFacingLeft(true);  // before the move: turning shifts the body by the shadow's offset
@@ -391,6 +392,8 @@ Grid* ZombieBase::CurrGrid() const { return currGrid.Get(); }
 
 void ZombieBase::CurrGrid(Grid* grid) {
     if (!grid || grid == currGrid.Get()) return;
+    const Grid* was = currGrid.Get();
+    if (!was || was->Point.y != grid->Point.y) LaneChanged();
     currGrid = grid;
     MapManager* mm = MapManager::Instance();
     lastGrid = mm ? mm->GetNextGrid(grid, isFacingLeft) : nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -331,6 +332,11 @@ public:
     MapBase* CurrMap() const;
     void CurrMap(MapBase* map);
     int CurrLine() const;  // requires a cell (-1 without one)
+    // Moves on whenever a zombie's cell is cleared or set to another lane (the manager's index of
+    // zombies by lane is made again after), and whenever a zombie list changes.
+    static std::uint64_t LaneStamp() { return laneStamp_.load(std::memory_order_relaxed); }
+    static void LaneChanged() { laneStamp_.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<std::uint64_t> laneStamp_{0};
     bool IsFacingLeft() const { return isFacingLeft; }
     void IsFacingLeft(bool value);
     int SortOrder() const;

@@ -317,6 +317,7 @@ void ZombieBase::Dead(bool canDropItem, float delay) {
     changeLineRoutine = frozenRoutine = icetrapRoutine = butterRoutine = dizzyRoutine = {};
     BrightRoutine = DoorBrightRoutine = yuckRoutine_ = {};
     currGrid = nullptr;
+    LaneChanged();
     // 5.
     if (hooks && hooks->removeZombie) hooks->removeZombie(this);
     // 6.

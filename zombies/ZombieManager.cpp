@@ -51,24 +51,13 @@ bool ColliderOn(const ZombieBase* z) {
 }
 // Whether a zombie stands on the yard that contains the query point (the first yard in list order
 // whose open rectangle holds the position; a point off the yards matches only zombies off the
-// yards). The rectangles are read once per query, so each zombie costs a few comparisons.
+// yards). The rectangles are read once per query, when the first zombie is tested (a lane with no
+// zombie that passes the other tests reads none), so each zombie costs a few comparisons.
 class SameYard {
 public:
-    explicit SameYard(eng::Vec2 point) {
-        MapManager* maps = MapManager::Instance();
-        if (!maps) return;
-        for (auto& ref : maps->mapList) {
-            MapBase* map = ref.Get();
-            if (!map) continue;
-            eng::Vec2 c = map->Position(), h = map->MapHalfLengthWidth();
-            rects_.push_back({c - h, c + h});
-            if (Inside(rects_.back(), point)) {
-                pointYard_ = static_cast<int>(rects_.size()) - 1;
-                break;  // later yards cannot be the first to hold a zombie that this one holds
-            }
-        }
-    }
+    explicit SameYard(eng::Vec2 point) : point_(point) {}
     bool Holds(eng::Vec2 p) const {
+        if (!read_) Read();
         for (int i = 0; i < static_cast<int>(rects_.size()); ++i)
             if (Inside(rects_[i], p)) return i == pointYard_;
         return pointYard_ == -1;
@@ -81,8 +70,25 @@ private:
     static bool Inside(const Rect& r, eng::Vec2 p) {
         return r.min.x < p.x && p.x < r.max.x && r.min.y < p.y && p.y < r.max.y;
     }
-    std::vector<Rect> rects_;
-    int pointYard_ = -1;
+    void Read() const {
+        read_ = true;
+        MapManager* maps = MapManager::Instance();
+        if (!maps) return;
+        for (auto& ref : maps->mapList) {
+            MapBase* map = ref.Get();
+            if (!map) continue;
+            eng::Vec2 c = map->Position(), h = map->MapHalfLengthWidth();
+            rects_.push_back({c - h, c + h});
+            if (Inside(rects_.back(), point_)) {
+                pointYard_ = static_cast<int>(rects_.size()) - 1;
+                break;  // later yards cannot be the first to hold a zombie that this one holds
+            }
+        }
+    }
+    eng::Vec2 point_;
+    mutable bool read_ = false;
+    mutable std::vector<Rect> rects_;
+    mutable int pointYard_ = -1;
 };
 MapBase* YardOf(eng::Vec2 pos) {
     MapManager* maps = MapManager::Instance();
@@ -237,6 +243,7 @@ ZombieBase* ZombieManager::GetNewZombie(ZombieType Type, bool removeList) {
     if (removeList) {
         EraseRef(zombies, zombie);
         EraseRef(hypnoZombies, zombie);
+        ZombieBase::LaneChanged();
     }
     zombie->transform()->SetParent(transform());
     return zombie;
@@ -247,10 +254,12 @@ ZombieBase* ZombieManager::GetNewZombie(ZombieType Type, bool removeList) {
 void ZombieManager::AddZombie(ZombieBase* zombie) {
     if (!zombie || Holds(zombies, zombie)) return;
     zombies.push_back(eng::Ref<ZombieBase>(zombie));
+    ZombieBase::LaneChanged();
 }
 
 void ZombieManager::RemoveZombie(ZombieBase* zombie) {
     if (!zombie) return;
+    ZombieBase::LaneChanged();
     if (zombie->isHypno) {
         EraseRef(hypnoZombies, zombie);
         return;
@@ -262,6 +271,7 @@ void ZombieManager::RemoveZombie(ZombieBase* zombie) {
 
 void ZombieManager::ZombieHypno(ZombieBase* zombie) {
     if (!zombie) return;
+    ZombieBase::LaneChanged();
     if (Holds(zombies, zombie)) {
         EraseRef(zombies, zombie);
         if (!Holds(hypnoZombies, zombie)) hypnoZombies.push_back(eng::Ref<ZombieBase>(zombie));
@@ -309,6 +319,7 @@ void ZombieManager::ClearAllZombie() {
     }
     zombies.clear();
     hypnoZombies.clear();
+    ZombieBase::LaneChanged();
     clearing_ = false;
 }
 
@@ -344,6 +355,48 @@ int ZombieManager::BigHurtMapZombie(MapBase* map) {
 
 // --- queries ----------------------------------------------------------------------------------
 
+const std::vector<std::uint32_t>* ZombieManager::LanePlaces(int lane, bool hyp) const {
+    if (lane < 0) return nullptr;
+    LaneIndex& ix = laneIndex_;
+    const ZombieList* lists[2] = {&zombies, &hypnoZombies};
+    const std::uint64_t stamp = ZombieBase::LaneStamp();
+    bool fresh = ix.built && ix.stamp == stamp;
+    for (int k = 0; k < 2 && fresh; ++k)
+        fresh = ix.data[k] == lists[k]->data() && ix.size[k] == lists[k]->size();
+    if (!fresh) {
+        for (int k = 0; k < 2; ++k) {
+            for (auto& places : ix.lanes[k]) places.clear();
+            const ZombieList& list = *lists[k];
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const ZombieBase* z = list[i].Get();
+                const int l = z ? LaneOf(z) : -1;
+                if (l < 0) continue;  // a zombie without a cell answers no lane query
+                if (static_cast<std::size_t>(l) >= ix.lanes[k].size()) ix.lanes[k].resize(l + 1);
+                ix.lanes[k][static_cast<std::size_t>(l)].push_back(static_cast<std::uint32_t>(i));
+            }
+            ix.data[k] = list.data();
+            ix.size[k] = list.size();
+        }
+        ix.stamp = stamp;
+        ix.built = true;
+    }
+    static const std::vector<std::uint32_t> kNone;
+    const auto& lanes = ix.lanes[hyp ? 1 : 0];
+    return static_cast<std::size_t>(lane) < lanes.size() ? &lanes[static_cast<std::size_t>(lane)] : &kNone;
+}
+
+namespace {
+// Calls f with every zombie of the list that the index puts on the lane (every zombie when there is
+// no index), in list order.
+template <class F>
+void ForLane(const ZombieManager::ZombieList& list, const std::vector<std::uint32_t>* places, F&& f) {
+    if (places)
+        for (std::uint32_t i : *places) f(list[i].Get());
+    else
+        for (const auto& r : list) f(r.Get());
+}
+}  // namespace
+
 // Each query tests a zombie's lane, hit points and collider before its position, and reads the
 // position once.
 
@@ -351,17 +404,16 @@ ZombieBase* ZombieManager::GetLastZombieByLine(int lineNum, eng::Vec2 pos, bool 
     const SameYard yard(pos);
     ZombieBase* best = nullptr;
     float bestDis = -1.0f;
-    for (const auto& r : getHyp ? hypnoZombies : zombies) {
-        ZombieBase* z = r.Get();
-        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || !ColliderOn(z)) continue;
+    ForLane(getHyp ? hypnoZombies : zombies, LanePlaces(lineNum, getHyp), [&](ZombieBase* z) {
+        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || !ColliderOn(z)) return;
         const eng::Vec2 p = PosOf(z);
-        if ((getRight ? p.x < pos.x : p.x > pos.x) || !yard.Holds(p)) continue;
+        if ((getRight ? p.x < pos.x : p.x > pos.x) || !yard.Holds(p)) return;
         const float d = eng::Vec2::Distance(p, pos);
         if (d >= bestDis) {  // ties: the last one found
             bestDis = d;
             best = z;
         }
-    }
+    });
     return best;
 }
 
@@ -370,17 +422,16 @@ ZombieBase* ZombieManager::GetZombieByLineMinDistance(int lineNum, eng::Vec2 pos
     const SameYard yard(pos);
     ZombieBase* best = nullptr;
     float bestDis = 10000.0f;
-    for (const auto& r : getHyp ? hypnoZombies : zombies) {
-        ZombieBase* z = r.Get();
-        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) continue;
+    ForLane(getHyp ? hypnoZombies : zombies, LanePlaces(lineNum, getHyp), [&](ZombieBase* z) {
+        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) return;
         const eng::Vec2 p = PosOf(z);
-        if (getLeft ? p.x > pos.x : p.x < pos.x) continue;
+        if (getLeft ? p.x > pos.x : p.x < pos.x) return;
         const float d = eng::Vec2::Distance(p, pos);
         if (d < bestDis && yard.Holds(p)) {  // ties: the first one found
             bestDis = d;
             best = z;
         }
-    }
+    });
     return best;
 }
 
@@ -389,16 +440,15 @@ ZombieBase* ZombieManager::GetZombieByLineMinDisNoDir(int lineNum, eng::Vec2 pos
     const SameYard yard(pos);
     ZombieBase* best = nullptr;
     float bestDis = 10000.0f;
-    for (const auto& r : getHyp ? hypnoZombies : zombies) {
-        ZombieBase* z = r.Get();
-        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) continue;
+    ForLane(getHyp ? hypnoZombies : zombies, LanePlaces(lineNum, getHyp), [&](ZombieBase* z) {
+        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) return;
         const eng::Vec2 p = PosOf(z);
         const float d = eng::Vec2::Distance(p, pos);
         if (d < bestDis && yard.Holds(p)) {
             bestDis = d;
             best = z;
         }
-    }
+    });
     return best;
 }
 
@@ -406,15 +456,14 @@ std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 
                                                          bool getHyp, bool needCapsule) const {
     const SameYard yard(pos);
     std::vector<ZombieBase*> out;
-    for (const auto& r : getHyp ? hypnoZombies : zombies) {
-        ZombieBase* z = r.Get();
-        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) continue;
+    ForLane(getHyp ? hypnoZombies : zombies, LanePlaces(lineNum, getHyp), [&](ZombieBase* z) {
+        if (!z || LaneOf(z) != lineNum || z->hp <= 0 || (needCapsule && !ColliderOn(z))) return;
         const eng::Vec2 p = PosOf(z);
         if ((getLeft ? p.x > pos.x : p.x < pos.x) || eng::Vec2::Distance(p, pos) >= 10000.0f ||
             !yard.Holds(p))
-            continue;
+            return;
         out.push_back(z);
-    }
+    });
     return out;
 }
 
@@ -430,12 +479,11 @@ std::vector<ZombieBase*> ZombieManager::GetZombiesByLine(int lineNum, eng::Vec2 
                                                          bool getHyp, bool needCapsule) const {
     const SameYard yard(targetPos);
     std::vector<ZombieBase*> out;
-    for (const auto& r : getHyp ? hypnoZombies : zombies) {
-        ZombieBase* z = r.Get();
-        if (!z || LaneOf(z) != lineNum || (needCapsule && !ColliderOn(z))) continue;
+    ForLane(getHyp ? hypnoZombies : zombies, LanePlaces(lineNum, getHyp), [&](ZombieBase* z) {
+        if (!z || LaneOf(z) != lineNum || (needCapsule && !ColliderOn(z))) return;
         const eng::Vec2 p = PosOf(z);
         if (std::fabs(p.x - targetPos.x) < dis && yard.Holds(p)) out.push_back(z);
-    }
+    });
     return out;
 }
 

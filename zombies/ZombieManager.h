@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -183,6 +184,22 @@ private:
     eng::Signal<> AllZombieDeadAction;
     eng::RoutineHandle yell_;
     bool clearing_ = false;  // ClearAllZombie is removing every zombie
+
+    // The places in the live and the hypnotised list of the zombies on each lane, in list order,
+    // as the lists and the zombies' cells stood when it was made; made again when the lane stamp
+    // or a list has moved on since. A zombie whose cell went away since still sits on its old
+    // lane here and is passed over by the lane test every query makes.
+    struct LaneIndex {
+        bool built = false;
+        std::uint64_t stamp = 0;
+        const void* data[2] = {nullptr, nullptr};
+        std::size_t size[2] = {0, 0};
+        std::vector<std::vector<std::uint32_t>> lanes[2];
+    };
+    mutable LaneIndex laneIndex_;
+    // The places of the zombies on a lane in the live or hypnotised list; null for a lane below 0
+    // (the query walks the whole list).
+    const std::vector<std::uint32_t>* LanePlaces(int lane, bool hyp) const;
 
     // Hangs the zombie under the manager, sets it up and advances the draw slot.
     void SetUpInPlay(ZombieBase* zombie, int lineNum, eng::Vec2 pos, bool isFirst);
