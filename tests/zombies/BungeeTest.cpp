@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/MapManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -262,7 +263,9 @@ TEST(Bungee, LanTargetAndSnatch) {
             f.lv->CurrLVType = LVType::PvP;
             f.lobby = f.h.Make<PvPSelector>("PvPSelector");
             f.lobby->hostName = "host";
-            f.lobby->otherTeam = {"host"};
+            GameManager::Instance()->LocalPlayerSave.emplace().playerName = "guest";
+            f.lobby->RedTeamNames = {"guest"};
+            f.lobby->BlueTeamNames = {"host"};
             sent = {-sent.x, sent.y};
         }
         BungiZombie* z = f.Drop(f.Cell(8, 4));
