@@ -123,7 +123,8 @@ void ExpectAPlayedLevel(const Played& p) {
 // (tests/levels/defence_wins.txt, which that script writes; nobody edits it by hand).
 std::vector<uint32_t> KnownWins(const LevelCase& c) {
     std::ifstream in(std::string(LAWN_SOURCE_ASSETS) + "/../tests/levels/defence_wins.txt");
-    const std::string want = "1-" + std::to_string(c.number) + (c.hard ? " hard" : " easy");
+    const std::string want =
+        std::to_string(c.world) + "-" + std::to_string(c.number) + (c.hard ? " hard" : " easy");
     std::string line;
     std::vector<uint32_t> seeds;
     while (std::getline(in, line)) {
