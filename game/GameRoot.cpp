@@ -296,6 +296,7 @@ void CreateCoreManagers(eng::World& world) {
     Ensure<ChatInput>(world, "ChatInput");
     WireHost(Ensure<SocketServer>(world, "SocketServer"));
     WireGuest(Ensure<SocketClient>(world, "SocketClient"));
+    WireChat(SocketServer::Instance(), SocketClient::Instance());
     WireLanHooks(world);
 }
 

@@ -17,6 +17,7 @@
 #include "hud/SetPanel.h"
 #include "hud/UIManager.h"
 #include "hud/UiKit.h"
+#include "net/ChatBuilder.h"
 
 using eng::Vec2;
 using UiKit::SvgCentre;
@@ -215,26 +216,6 @@ void BuildSetPanel(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
     ui->SetPanel = set;
 }
 
-void BuildChat(eng::World& world, eng::GameObject* canvas, UIManager* ui) {
-    eng::GameObject* out = world.CreateObject("OutChatBox", canvas->transform());
-    out->AddComponent<eng::RectTransform>()->Set({0, 0}, {0, 0}, {20, 120}, {700, 200});
-    ui->OutChatBox = out;
-    eng::Image* box = UiKit::MakeImage(world, canvas, "ChatBox", "art/ui/PanelPlain.svg", {}, {760, 150});
-    box->rectTransform()->Set({0, 0}, {0, 0}, {20, 20}, {760, 150});
-    ui->chatInput = UiKit::MakeInputField(world, box->gameObject(), "ChatInput", "输入聊天内容，回车发送",
-                                          {0, -6}, {680, 64}, 60);
-    box->transform()->SetLocalScale({0, 0});
-    ui->ChatBox = box->gameObject();
-    eng::Ref<UIManager> ref(ui);
-    eng::Button* button = UiKit::MakeButton(world, canvas, "OpenChatButton", "art/ui/ButtonSmall.svg", "聊天",
-                                            {}, {120, 70}, ui, [ref] {
-                                                if (ref) ref->OpenChatBtn();
-                                            });
-    button->gameObject()->GetComponent<eng::RectTransform>()->Set({0, 0}, {0, 0}, {800, 30}, {120, 70});
-    button->gameObject()->SetActive(false);
-    ui->OpenChatButton = button->gameObject();
-}
-
 void BuildEffectPanel(eng::World& world, eng::GameObject* canvas) {
     if (EffectPanel::Instance()) return;
     eng::Image* img = UiKit::MakeImage(world, canvas, "EffectPanel", "", {}, {}, {1, 1, 1, 0});
@@ -310,7 +291,7 @@ void BuildBattleShell(eng::World& world, eng::GameObject* canvas, UIManager* ui)
     BuildBanner(world, battle, ui);
     BuildOverPanel(world, battle, ui);
     BuildSetPanel(world, canvas, ui);
-    BuildChat(world, canvas, ui);
+    BuildChatBox(world, canvas, ui);
     BuildEffectPanel(world, canvas);
     BuildAwardScreen(world);
 }

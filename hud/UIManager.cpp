@@ -13,6 +13,7 @@
 #include "hud/OverPanel.h"
 #include "hud/SetPanel.h"
 #include "hud/UiSound.h"
+#include "net/ChatInput.h"
 
 namespace {
 void ScaleTo(eng::GameObject* obj, float s) {
@@ -99,6 +100,7 @@ void UIManager::SetIsChatBoxOpen(bool open) {
             field->SetText("");
             field->DeactivateInputField();
         }
+        if (ChatInput* chat = ChatInput::Instance()) chat->ClearInput();
         ScaleTo(ChatBox.Get(), 0.0f);
         ScaleTo(OutChatBox.Get(), 1.0f);
     }
@@ -106,8 +108,11 @@ void UIManager::SetIsChatBoxOpen(bool open) {
 
 void UIManager::OpenChatBtn() {
     if (isChatBoxOpen) {
-        // Chat goes to the other players with LAN play; until then sending closes the box.
-        SetIsChatBoxOpen(false);
+        // Sends what was typed, which closes the box.
+        if (ChatInput* chat = ChatInput::Instance())
+            chat->SendContent();
+        else
+            SetIsChatBoxOpen(false);
     } else {
         SetIsChatBoxOpen(true);
     }

@@ -27,7 +27,11 @@ void SocketClient::Awake() {
         if (ChatLine) ChatLine(line.text, true);
     });
     svc.On<HostMsg::PrivateChat>([this](net::ConnId, const PrivateChatMsg& r) {
-        if (ChatLine) ChatLine("玩家" + r.PlayerName + "悄悄对你说:" + r.content, false);
+        const std::string whisper = "玩家" + r.PlayerName + "悄悄对你说:" + r.content;
+        if (WhisperLine)
+            WhisperLine(whisper);
+        else if (ChatLine)
+            ChatLine(whisper, false);
     });
 }
 

@@ -64,6 +64,8 @@ public:
     std::function<void(const std::string& name, bool ready)> ReadyChanged;
     // A line for the chat: system lines (joins and leaves) are yellow.
     std::function<void(const std::string& line, bool system)> ChatLine;
+    // A whisper to this player (grey in the chat); unset: it goes to ChatLine.
+    std::function<void(const std::string& line)> WhisperLine;
 
     // Connects to the host and logs in (nothing while online or hosting). The join ends after
     // kJoinTimeout seconds without the host's roster, also when the connection failed or was

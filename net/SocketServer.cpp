@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/ui/InputField.h"
 #include "net/BeatClock.h"
 
 void SocketServer::SendHostCD(int CardID, bool isOK) {
@@ -240,15 +241,33 @@ void SocketServer::RemovePlayer(net::ConnId conn, const std::string& why) {
 void SocketServer::RegisterGuestHandlers() {
     net::NetService& svc = net::NetService::Of(world());
     using net::GuestMsg;
-    // Chat lines are shown as written (they carry their author) and go to the other guests.
+    // A chat line begins with its author's name in angle brackets: only the name admitted for
+    // that connection is taken, and a line under any other is dropped.
     svc.On<GuestMsg::Chat>([this](net::ConnId from, const net::Text& line) {
+        const std::string author = "<" + roster.NameOf(from) + ">";
+        if (line.text.compare(0, author.size(), author) != 0) {
+            Tell("refuse a chat line of " + roster.NameOf(from) + " under another name");
+            return;
+        }
+        if (eng::InputField::CharCount(line.text.substr(author.size())) > kChatChars) {
+            Tell("refuse a chat line of " + roster.NameOf(from) + " longer than the chat line takes");
+            return;
+        }
         if (ChatLine) ChatLine(line.text, false);
         SendMsg<net::HostMsg::Chat>(line, net::Target::AllBut(from));
     });
     svc.On<GuestMsg::PrivateChat>([this](net::ConnId from, const PrivateChatMsg& msg) {
         const std::string sender = roster.NameOf(from);
+        if (eng::InputField::CharCount(msg.content) > kChatChars) {
+            Tell("refuse a whisper of " + sender + " longer than the chat line takes");
+            return;
+        }
         if (msg.PlayerName == Name()) {
-            if (ChatLine) ChatLine("玩家" + sender + "悄悄对你说:" + msg.content, false);
+            const std::string whisper = "玩家" + sender + "悄悄对你说:" + msg.content;
+            if (WhisperLine)
+                WhisperLine(whisper);
+            else if (ChatLine)
+                ChatLine(whisper, false);
         } else {
             SendPrivateChatMsg(msg.PlayerName, msg.content, sender);
         }

@@ -45,6 +45,11 @@ public:
     std::function<void(const std::string& name, bool ready)> ReadyChanged;
     // A line for the host's chat: system lines (joins and leaves) are yellow.
     std::function<void(const std::string& line, bool system)> ChatLine;
+    // The most characters a chat line's text takes after its author (the chat input's limit): a
+    // guest's longer line or whisper is refused.
+    static constexpr int kChatChars = 60;
+    // A whisper to this player (grey in the chat); unset: it goes to ChatLine.
+    std::function<void(const std::string& line)> WhisperLine;
     // One line per admission, refusal, kick and leave, for logs and the headless host.
     std::function<void(const std::string& line)> Report;
     // The lobby's part of an admission (after the mode and spectators went out) and of a leave

@@ -87,8 +87,9 @@ struct Peer {
 struct LanPlay {
     Peer host{"主机"};
     Peer guest{"客人"};
+    // Generous: a sanitizer build on a busy machine takes seconds to load a level on each peer.
     template <class Done>
-    bool Until(Done done, double seconds = 20.0) {
+    bool Until(Done done, double seconds = 60.0) {
         return test::StepUntil({&host.h, &guest.h}, done, seconds);
     }
     uint16_t FreePort() {
