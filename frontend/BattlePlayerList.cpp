@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hud/GuestBanks.h"
 #include "hud/SeedBank.h"
 #include "hud/SeedChooser.h"
 #include "hud/UIPlantCardNC.h"
@@ -463,6 +464,19 @@ void RegisterRosterNetHandlers(eng::World& world) {
             if (BattlePlayerList* l = BattlePlayerList::Instance()) l->PreviewZombie(r);
         };
     }
+    // The host's copy of each guest's bank: its mirror banks show those cards and cool-downs.
+    GuestBanks& banks = GuestBanks::Of(world);
+    banks.Selected = [](const std::string& guest, const ::SelectCard& r) {
+        BattlePlayerList* l = BattlePlayerList::Instance();
+        if (!l) return;
+        if (r.isBack)
+            l->CancelCard(guest, r.cardId);
+        else
+            l->SelectCard(guest, r.plantType, r.zombieType);
+    };
+    banks.CoolDown = [](const std::string& guest, int CardId, bool ok) {
+        if (BattlePlayerList* l = BattlePlayerList::Instance()) l->UpdateCardCD(guest, CardId, ok);
+    };
     GameHooks::Of(world).rosterMapSprite = [](const std::string& player, eng::Vec2 pos) {
         if (BattlePlayerList* l = BattlePlayerList::Instance()) l->UpdateMapSprite(player, pos);
     };

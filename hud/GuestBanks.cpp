@@ -26,6 +26,7 @@ float GuestBanks::CDTimeOf(PlantType plant, ZombieType zombie) {
 
 void GuestBanks::OnSelect(const std::string& guest, const ::SelectCard& record) {
     if (guest.empty()) return;
+    if (Selected) Selected(guest, record);
     Bank& bank = banks_[guest];
     const auto plant = static_cast<PlantType>(record.plantType);
     const auto zombie = static_cast<ZombieType>(record.zombieType);
@@ -88,6 +89,7 @@ void GuestBanks::Placed(const std::string& guest, int CardId, PlantType placed, 
     const float cd = CDTimeOf(placed, zombie);
     s.readyAt = NoCD() ? 0.0 : now + cd / kFastest;
     if (placed == PlantType::Mint) ++it->second.cdClears;
+    if (CoolDown) CoolDown(guest, CardId, false);
 }
 
 bool GuestBanks::ClearCD(const std::string& guest, int CardId) {
@@ -96,5 +98,6 @@ bool GuestBanks::ClearCD(const std::string& guest, int CardId) {
     if (CardId < 0 || CardId >= static_cast<int>(it->second.slots.size())) return false;
     --it->second.cdClears;
     it->second.slots[static_cast<size_t>(CardId)].readyAt = 0.0;
+    if (CoolDown) CoolDown(guest, CardId, true);
     return true;
 }

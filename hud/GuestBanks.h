@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,12 @@ public:
     // Forgets every bank (a new battle).
     void Clear() { banks_.clear(); }
     const std::vector<Slot>* BankOf(const std::string& guest) const;
+
+    // Who follows the banks on the host (its battle roster), told what the other players are
+    // told: a guest's card choice or send-back, and a slot's cool-down started (false, the host
+    // placed for it) or cleared (true, the guest's mint).
+    std::function<void(const std::string& guest, const ::SelectCard& record)> Selected;
+    std::function<void(const std::string& guest, int CardId, bool ok)> CoolDown;
 
     // A card's cool-down and the faster option's factor.
     static float CDTimeOf(PlantType plant, ZombieType zombie);

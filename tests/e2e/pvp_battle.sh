@@ -6,9 +6,11 @@
 # window shows the teams and the spectator. The host starts; the three players choose cards (the
 # spectator's chooser is not asked for), the host starts the fight; Red and Blue each plant a
 # sunflower on their own side, the host plants pea shooters in three lanes, whose peas bring down
-# the three blue targets of those lanes. The third lost target ends the battle: every window shows
-# "红方获得胜利！" (the host with its button), and the host's button takes everybody back to the
-# start scene. The places come from the games' probe lines (LAWN_TEST_LOG).
+# the three blue targets of those lanes. While the peas fly the host's chat line reaches every
+# window and a whisper from Red reaches Blue and not the watcher (chat lines from the debug log,
+# "chat: ..."). The third lost target ends the battle: every window shows "红方获得胜利！" (the
+# host with its button), and the host's button takes everybody back to the start scene. The places
+# come from the games' probe lines (LAWN_TEST_LOG).
 # With SHOTS=<folder> every window's stages are saved there (host-*, red-*, blue-*, watch-*).
 # E2E_DISPLAYS ("72 78 79") keeps the three servers to those display numbers; the last one is
 # twice as wide and holds the Blue and Watch windows side by side.
@@ -229,7 +231,8 @@ for who in red blue; do
     shot ready
 done
 on host
-choose_cards PeaShooter SunFlower
+# Red's sunflower is its teammate's now: taken off the host's chooser.
+choose_cards PeaShooter
 start_fight
 shot fight
 for who in red blue watch; do
@@ -261,6 +264,37 @@ shot shooting
 on watch
 shot shooting
 
+# --- chat while the peas fly (the verdict's box holds the screen, so no chat box opens over it):
+# the host's line reaches every window under its name; Red's whisper reaches Blue alone.
+said() { grep -aqF "chat: $1" "$log"; }
+chat_line() {  # chat_line <text>: T opens the box, the text and Return send it
+    xdotool key t
+    sleep 0.5
+    xdotool type --delay 40 "$1"
+    sleep 0.3
+    xdotool key Return
+    sleep 0.5
+}
+on host
+chat_line "good luck all"
+for who in host red blue watch; do
+    on "$who"
+    wait_for 50 said "<Host>good luck all" || fail "$who does not show the host's chat line"
+done
+on red
+chat_line "/msg Blue psst"
+wait_for 50 said "你悄悄对玩家Blue说:psst" || fail "Red's whisper gave no reply"
+on blue
+wait_for 50 said "玩家Red悄悄对你说:psst" || fail "Blue does not show Red's whisper"
+shot chat
+on watch
+sleep 1
+grep -aq "psst" "$log" && fail "the watcher saw Red's whisper to Blue"
+shot chat
+on host
+grep -aq "chat: .*psst" "$log" && fail "the host showed Red's whisper to Blue"
+shot chat
+
 # --- the blue targets fall; the third ends the battle
 on host
 wait_for 2400 has "probe: targets lost red 0 blue 1" || fail "no blue target fell"
@@ -275,11 +309,6 @@ for who in red blue watch; do
     has "probe: message 红方获得胜利！ button" && fail "$who's verdict has a button"
     shot verdict
 done
-
-# ---------------------------------------------------------------------------------------------
-# Chat lines cross here (the author's name from the connection, a whisper to one player only):
-# added with the chat box.
-# ---------------------------------------------------------------------------------------------
 
 # --- the host's button takes everybody back to the start scene; the lobby is cleared
 on host

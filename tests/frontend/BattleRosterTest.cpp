@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "frontend/BattlePlayerList.h"
 #include "game/GameRoot.h"
+#include "hud/GuestBanks.h"
 #include "hud/SeedChooser.h"
 #include "hud/UIPlantCardNC.h"
 #include "net/NetRecords.h"
@@ -128,4 +129,38 @@ TEST(BattleRoster, MirrorCardsFollowTheOwnersChoicesAndCoolDowns) {
     EXPECT_GT(f.Jia().SeedBank->transform()->localScale().x, 0.0f);
     f.list->ShowBank(0, true);
     EXPECT_EQ(f.list->HostShow.SeedBank->transform()->localScale().x, 0.0f) << "not the local player's";
+}
+
+TEST(BattleRoster, OnTheHostTheMirrorBanksFollowItsCopyOfEachGuestsBank) {
+    Roster f;
+    f.list->LoadAllSeedBank({"主机", "甲"}, {4, 3});
+    GuestBanks& banks = GuestBanks::Of(f.h.world());
+    const int sun = static_cast<int>(PlantType::SunFlower), mint = static_cast<int>(PlantType::Mint);
+    const int nope = static_cast<int>(ZombieType::Nope);
+    auto& slots = f.Jia().slots;
+    // The guest's choices, as the host takes them from its connection.
+    banks.OnSelect("甲", ::SelectCard{false, "", sun, nope, 0});
+    banks.OnSelect("甲", ::SelectCard{false, "", mint, nope, 0});
+    banks.OnSelect("甲", ::SelectCard{false, "", static_cast<int>(PlantType::Cherry), nope, 0});
+    ASSERT_TRUE(slots[0].isChoosed && slots[1].isChoosed && slots[2].isChoosed);
+    EXPECT_EQ(slots[0].plantType, sun);
+    banks.OnSelect("甲", ::SelectCard{true, "", static_cast<int>(PlantType::Cherry), nope, 2});
+    EXPECT_FALSE(slots[2].isChoosed) << "a send-back empties the mirror's slot";
+    // The host places for the guest: that card cools on the host's roster too.
+    const double now = f.h.world().time().time;
+    banks.Placed("甲", 0, PlantType::SunFlower, ZombieType::Nope, now);
+    EXPECT_FALSE(slots[0].canPlace);
+    f.h.StepSeconds(f.CD(PlantType::SunFlower) + 0.3f);
+    EXPECT_TRUE(slots[0].canPlace) << "its cool-down ran out on the host";
+    // A placed mint earns the guest one clear: the cleared card is ready at the next step.
+    banks.Placed("甲", 1, PlantType::Mint, ZombieType::Nope, now);
+    banks.Placed("甲", 0, PlantType::SunFlower, ZombieType::Nope, now);
+    ASSERT_FALSE(slots[0].canPlace);
+    ASSERT_TRUE(banks.ClearCD("甲", 0));
+    f.h.StepSeconds(0.25f);
+    EXPECT_TRUE(slots[0].canPlace);
+    banks.Placed("甲", 0, PlantType::SunFlower, ZombieType::Nope, now);
+    EXPECT_FALSE(banks.ClearCD("甲", 0)) << "no clear left";
+    f.h.StepSeconds(0.25f);
+    EXPECT_FALSE(slots[0].canPlace) << "an unearned clear leaves the mirror cooling";
 }
