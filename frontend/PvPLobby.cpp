@@ -233,8 +233,8 @@ PvPLobby* BuildPvPLobby(eng::World& world, eng::GameObject* canvas) {
     eng::GameObject* obj = face->gameObject();
     auto* lobby = obj->AddComponent<PvPLobby>();
     eng::Ref<PvPLobby> ref(lobby);
-    UiKit::MakeText(world, obj, "Title", "对战大厅", SvgCentre(kSvg, {340, 8}, {420, 48}), SvgSize({420, 48}),
-                    32);
+    eng::Text* title = UiKit::MakeText(world, obj, "Title", "对战大厅", SvgCentre(kSvg, {340, 8}, {420, 48}),
+                                       SvgSize({420, 48}), 32);
 
     auto page = [&](const char* name) {
         eng::GameObject* p = world.CreateObject(name, obj->transform());
@@ -245,6 +245,8 @@ PvPLobby* BuildPvPLobby(eng::World& world, eng::GameObject* canvas) {
     eng::GameObject* setting = page("SettingPage");
     lobby->StartPage = start;
     lobby->SettingPage = setting;
+    // The settings page has its own face: the start page's boxes would show behind its fields.
+    UiKit::MakeImage(world, setting, "Face", "art/ui/PvPSettingsPanel.svg", {}, SvgSize(kSvg));
 
     // The mode row.
     for (int i = 0; i < 4; ++i) {
@@ -335,6 +337,7 @@ PvPLobby* BuildPvPLobby(eng::World& world, eng::GameObject* canvas) {
     lobby->SkySunImg = toggle("SunChangeBtn", "天降阳光", 340, &PvPLobby::SunChangeBtn);
     lobby->SkyMoonImg = toggle("MoonChangeBtn", "天降月光", 440, &PvPLobby::MoonChangeBtn);
 
+    title->transform()->SetAsLastSibling();  // over the settings page's face
     Scale(setting, 0.0f);
     Scale(obj, 0.0f);
     obj->SetActive(false);

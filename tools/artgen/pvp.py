@@ -21,6 +21,14 @@ save(s, 'ui/PvPLobbyPanel.svg', 'versus lobby: title plaque, mode row, mode disp
      'centre', 'PvPSelector panel (StartPage, SettingPage)')
 
 
+# The settings page's own face: the title plaque and one box for each of its four rows (time,
+# start sun, sky sun, sky moon), so none of the start page's boxes show behind its fields.
+s = panel(1100, 760, True, recesses=((60, 118, 980, 94), (60, 218, 980, 94), (60, 328, 980, 94),
+                                    (60, 428, 980, 94)))
+save(s, 'ui/PvPSettingsPanel.svg', 'versus lobby settings page: title plaque, four row boxes (start time, start sun, sky sun, sky moon)',
+     'centre', 'PvPSelector SettingPage')
+
+
 def team_slot(col):
     s = SVG(440, 52)
     s.rect(3, 3, 434, 46, s.lg('#f8ecd0', '#e6d2a4'), darker(col, 0.6), 3, 12)
