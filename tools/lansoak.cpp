@@ -181,6 +181,9 @@ struct Guest {
         UserSave save;
         save.playerName = name;
         save.CardSlotNum = 6;
+        // Teammates cannot choose the same card: enough kinds that every guest finds two.
+        save.UnlockedPlants = {PlantType::PeaShooter, PlantType::SunFlower, PlantType::WallNut,
+                               PlantType::SnowPea,    PlantType::WallNut,   PlantType::Cherry};
         GameManager* gm = GameManager::Instance();
         gm->LoadSave(save, gm->SavePath + "/" + name);
         world->Step(dt);
@@ -229,11 +232,18 @@ struct Guest {
         if (now < nextAct) return;
         nextAct = now + 0.25;
         if (!lvm->GameIsStart()) {
-            // Choosing: the sunflower, the pea shooter, then ready.
+            // Choosing: two of the sunflower, the pea shooter, the wall-nut and the repeater, each guest
+            // starting at its own kind (a card a teammate chose is not there to take), then ready.
             if (!chooser || chooser->IsMoving() || chooser->transform()->localScale().x <= 0.0f) return;
             SeedBank* bank = SeedBank::Instance();
             if (!chose) {
-                for (PlantType want : {PlantType::SunFlower, PlantType::PeaShooter}) {
+                static constexpr PlantType kWish[] = {PlantType::SunFlower, PlantType::PeaShooter,
+                                                      PlantType::WallNut, PlantType::Repeater};
+                int held = 0;
+                for (int s = 0; bank && s < bank->SlotCount(); ++s)
+                    if (PlantCard* c = bank->Slot(s); c && c->isChoosed) ++held;
+                for (size_t k = 0; held < 2 && k < std::size(kWish); ++k) {
+                    const PlantType want = kWish[(k + static_cast<size_t>(index)) % std::size(kWish)];
                     bool have = false;
                     for (int s = 0; bank && s < bank->SlotCount(); ++s)
                         if (PlantCard* c = bank->Slot(s); c && c->isChoosed && c->CardPlantType == want)
