@@ -14,60 +14,14 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/PoolManager.h"
 #include "engine/scene/GameObject.h"
 #include "net/LanPeers.h"
 #include "net/SocketServer.h"
-#include "plants/BulletBase.h"
-#include "plants/Pea.h"
-#include "tools/BattleScene.h"
+#include "tools/HeavyBattle.h"
 
 namespace {
 
-constexpr int kYards = 3;
-constexpr int kZombiesPerYard = 50;
-constexpr int kProjectiles = 300;
-
-const PlantType kColumns[9] = {PlantType::SunFlower,   PlantType::PeaShooter, PlantType::Repeater,
-                               PlantType::SnowPea,     PlantType::GatlingPea, PlantType::Torchwood,
-                               PlantType::ThreePeater, PlantType::SplitPea,   PlantType::WallNut};
-
-struct Battle {
-    battle::Scene scene;
-    std::vector<eng::Ref<eng::GameObject>> yards;
-
-    explicit Battle(eng::World& w) : scene(w, kYards) {
-        scene.plants->PlantInvincible = true;
-        scene.zombies->ZombieInvincible = true;
-        eng::Random& rnd = w.random();
-        for (int y = 0; y < kYards; ++y) {
-            yards.emplace_back(scene.maps->GetMap(y)->gameObject());
-            for (int lane = 0; lane < 5; ++lane)
-                for (int col = 0; col < 9; ++col) scene.Plant(kColumns[col], scene.Cell(y, col, lane));
-            for (int i = 0; i < kZombiesPerYard; ++i) scene.Zombie(y, i % 5, rnd.Range(4.0f, 8.4f));
-        }
-        TopUp();
-    }
-    int Live() const {
-        int n = 0;
-        for (auto& y : yards)
-            if (eng::GameObject* obj = y.Get())
-                for (BulletBase* b : obj->GetComponentsInChildren<BulletBase>())
-                    if (!b->isHit) ++n;
-        return n;
-    }
-    void TopUp() {
-        eng::Random& rnd = scene.world.random();
-        for (int n = Live(); n < kProjectiles; ++n) {
-            const int yard = rnd.Range(0, kYards), lane = rnd.Range(0, 5);
-            Grid* g = scene.Cell(yard, 1, lane);
-            eng::GameObject* obj = PoolManager::Instance().GetObj(GameConf::Get().Pea);
-            if (Pea* p = obj ? obj->GetComponent<Pea>() : nullptr)
-                p->Init(20, {g->Position.x + rnd.Range(0.0f, 6.0f), g->Position.y + 0.2f}, lane, {1, 0},
-                        lane * 200 + 199, false);
-        }
-    }
-};
+using Battle = battle::HeavyBattle;
 
 // Three guests on loopback, admitted by the host; each reads everything the host sends.
 struct Guests {
