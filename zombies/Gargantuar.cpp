@@ -42,8 +42,17 @@ void Gargantuar::BindParts() {
     EquipRenderer = {clip, "_HelmetTex"};
     WeaponRenderer = {clip, "_WeaponTex"};
     BodyRenderer = {clip, "_BodyTex"};
+    BindRider(clip);
+}
+
+void Gargantuar::BindRider(eng::ClipPlayer* clip) {
     ImpSprites = {{clip, "_ImpTex"}, {clip, "_ImpArmTex"}};
     ImpBagSprites = {{clip, "_ImpBagTex"}, {clip, "_ImpStrapTex"}};
+}
+
+void Gargantuar::ShowRider(bool show) {
+    for (const ZombiePart& p : ImpSprites) p.Show(show);
+    for (const ZombiePart& p : ImpBagSprites) p.Show(show);
 }
 
 void Gargantuar::AllowHolds(bool allow) {
@@ -60,22 +69,24 @@ void Gargantuar::InitZombieHpState() {
     ClearStages();
     // 2.
     GiveWeapon();
-    for (const ZombiePart& p : ImpSprites) p.Show(true);
-    for (const ZombiePart& p : ImpBagSprites) p.Show(true);
+    ShowRider(true);
     HeadRenderer.SetPicture(normalHead);
     UpArmRenderer.Show(true);
     MidArmRenderer.SetPicture(NormalArm);
     LowArmRenderer.Show(true);
     BodyRenderer.SetPicture(Body1);
-    // 3. The helmet stages are the row's; every other kind hides the helmet.
-    FillStages(EquipRenderer, {helmet1, helmet2, helmet3});
+    // 3. The headgear stages are the row's (a kind without any hides it), then the sub-kind's own.
+    FillStages(EquipRenderer, HeadgearLooks());
+    SetUpSubKind();
+}
+
+void Gargantuar::SetUpSubKind() {
     if (Helmeted()) AllowHolds(false);
     if (RedEyed()) HeadRenderer.SetPicture(NormalRedHead);
     if (Type == GargantuarType::Injured) {
         isNoImp = true;
         UpArmRenderer.SetPicture(BungeeUpperArm);
-        for (const ZombiePart& p : ImpSprites) p.Show(false);
-        for (const ZombiePart& p : ImpBagSprites) p.Show(false);
+        ShowRider(false);
     }
 }
 
@@ -87,22 +98,30 @@ void Gargantuar::GiveWeapon() {
 
 void Gargantuar::SpriteChangeEvent(const eng::Sprite& nextSprite) {
     if (!nextSprite.empty()) return;
-    if (Helmeted()) AllowHolds(true);
+    HeadgearGone();
     const std::string shown = EquipRenderer.Shown() ? EquipRenderer.Picture().path : std::string();
-    if (!shown.empty() && (shown == helmet1.path || shown == helmet2.path || shown == helmet3.path))
-        DropEquip(EquipRenderer);
+    if (shown.empty()) return;
+    for (const eng::Sprite& look : HeadgearLooks())
+        if (shown == look.path) {
+            DropEquip(EquipRenderer);
+            return;
+        }
+}
+
+void Gargantuar::HeadgearGone() {
+    if (Helmeted()) AllowHolds(true);
 }
 
 void Gargantuar::HpReduceEvent(bool /*isHard*/, bool HitSound) {
     // 1.
-    ThrowImp(false);
+    Throw(false);
     // 2.
     const int quarter = MaxHP() / 4, half = MaxHP() / 2;
     if (hp <= quarter) {
         MidArmRenderer.SetPicture(BungeeArm);
         BodyRenderer.SetPicture(Body3);
     } else if (hp <= half) {
-        HeadRenderer.SetPicture(RedEyed() ? BungeeRedHead : BungeeHead);
+        HeadRenderer.SetPicture(BatteredHead());
         BodyRenderer.SetPicture(Body2);
     }
     // 3.
@@ -201,11 +220,16 @@ void Gargantuar::OwnerEatCheck() {
     if (state == ZombieState::Walk) SendSyn(2, kCodeWalk);
 }
 
-// --- the imp --------------------------------------------------------------------------------------
+// --- the throw ----------------------------------------------------------------------------------
 
 void Gargantuar::ThrowImp(bool synClient) {
     // 1.
-    if (state == ZombieState::Dead || (IsClient() && !synClient)) return;
+    if (state == ZombieState::Dead) return;
+    StartThrow(synClient);
+}
+
+void Gargantuar::StartThrow(bool synClient) {
+    if (IsClient() && !synClient) return;
     // 2. A guest starts the throw on the host's word.
     if (synClient) {
         State(ZombieState::Attack);
@@ -214,9 +238,11 @@ void Gargantuar::ThrowImp(bool synClient) {
         return;
     }
     // 3.
-    if (hp > MaxHP() / 2 || isNoImp) return;
+    if (hp > MaxHP() / 2 || !HasRider()) return;
     MapManager* mm = MapManager::Instance();
-    Grid* far = mm ? mm->GetFarestGrid(Position(), isFacingLeft, CurrLine()) : nullptr;
+    Grid* far = mm && (!ThrowNeedsCell() || CurrGrid())
+                    ? mm->GetFarestGrid(Position(), isFacingLeft, CurrLine())
+                    : nullptr;
     if (!far || std::fabs(far->Position.x - Position().x) <= kThrowFarther) return;
     // 4.
     State(ZombieState::Attack);
@@ -226,37 +252,51 @@ void Gargantuar::ThrowImp(bool synClient) {
 }
 
 void Gargantuar::SpecialAnimEvent4() {
-    if (isNoImp || state == ZombieState::Dead) return;
+    if (!HasRider() || state == ZombieState::Dead) return;
     ZombieManager* zm = ZombieManager::Instance();
     MapManager* mm = MapManager::Instance();
-    if (!zm || !mm) return;
+    if (!zm || !mm || (ThrowNeedsCell() && !CurrGrid())) return;
     const float d = isFacingLeft ? 1.0f : -1.0f;
     const eng::Vec2 p = Position();
+    const int lane = CurrLine();
     // 1.
-    eng::GameObject* obj =
-        zm->CreateOneZombie(GameConf::Get().ImpZombie, CurrLine(), {p.x - kImpStart * d, p.y + 1.3f});
-    auto* imp = obj ? obj->GetComponent<ImpZombie>() : nullptr;
+    ZombieBase* rider = MakeRider(*zm, lane, p, d);
     // 2. Always found: the throw only starts with the lane's far end more than 6 ahead.
-    Grid* landing = mm->GetGridByWorldPos({p.x - kImpLanding * d, p.y}, CurrLine());
-    if (imp && landing) {
+    Grid* landing = mm->GetGridByWorldPos({p.x - kThrowLanding * d, p.y}, lane);
+    if (rider && landing) {
         // 5. First the id (the host drew two for the giant and keeps the second), so that the
-        // imp is known by it from its first moment on every peer.
-        imp->OnlineId = OnlineId - 1;
-        // 3. A hypnotised giant's imp is on its side on every peer: each peer turns its own imp.
+        // thrown zombie is known by it from its first moment on every peer.
+        rider->OnlineId = OnlineId - 1;
+        // 3. A hypnotised giant's rider is on its side on every peer: each peer turns its own, as
+        // each makes it.
         if (isHypno) {
             if (needHypnoPurple)
-                imp->Hypno(true);
+                rider->Hypno(true);
             else
-                imp->RatThis(true);
+                rider->RatThis(true);
         }
         // 4.
-        imp->ThrowInit({p.x - kImpLanding * d, landing->Position.y}, false);
+        LaunchRider(*rider, {p.x - kThrowLanding * d, landing->Position.y});
     }
     // 6.
+    RiderThrown();
+    dontChangeState = false;
+}
+
+ZombieBase* Gargantuar::MakeRider(ZombieManager& zm, int lane, eng::Vec2 at, float dir) {
+    eng::GameObject* obj =
+        zm.CreateOneZombie(GameConf::Get().ImpZombie, lane, {at.x - kImpStart * dir, at.y + 1.3f});
+    return obj ? obj->GetComponent<ImpZombie>() : nullptr;
+}
+
+void Gargantuar::LaunchRider(ZombieBase& rider, eng::Vec2 goal) {
+    static_cast<ImpZombie&>(rider).ThrowInit(goal, false);
+}
+
+void Gargantuar::RiderThrown() {
     for (const ZombiePart& s : ImpSprites) s.Show(false);
     const AudioConf& a = AudioConf::Get();
     PlayAudio(world().random().Range(0, 2) == 0 ? a.imp1 : a.imp2);
-    dontChangeState = false;
     isNoImp = true;
 }
 
@@ -268,7 +308,7 @@ void Gargantuar::SpecialAnimEvent5() {
 
 void Gargantuar::OnlineSyn(const SynItem& syn) {
     if (syn.SynCode[0] != 2) return;
-    if (syn.SynCode[1] == kCodeThrow) ThrowImp(true);
+    if (syn.SynCode[1] == kCodeThrow) Throw(true);
     if (syn.SynCode[1] == kCodeWalk) State(ZombieState::Walk);
 }
 
@@ -293,19 +333,11 @@ void Gargantuar::AnimFailSound() {
 LAWN_REGISTER_ZOMBIE(Gargantuar)
 
 void Gargantuar::BindFields(eng::BehaviourBinder<Gargantuar>& b) {
-    b.Field("BungeeHead", &Gargantuar::BungeeHead)
-        .Field("NormalRedHead", &Gargantuar::NormalRedHead)
+    BindGiantFields(b);
+    b.Field("NormalRedHead", &Gargantuar::NormalRedHead)
         .Field("BungeeRedHead", &Gargantuar::BungeeRedHead)
-        .Field("NormalArm", &Gargantuar::NormalArm)
-        .Field("BungeeArm", &Gargantuar::BungeeArm)
         .Field("BungeeUpperArm", &Gargantuar::BungeeUpperArm)
         .Field("helmet1", &Gargantuar::helmet1)
         .Field("helmet2", &Gargantuar::helmet2)
-        .Field("helmet3", &Gargantuar::helmet3)
-        .Field("Body1", &Gargantuar::Body1)
-        .Field("Body2", &Gargantuar::Body2)
-        .Field("Body3", &Gargantuar::Body3)
-        .Field("CharredImp", &Gargantuar::CharredImp)
-        .Field("DecoratesTex", &Gargantuar::DecoratesTex)
-        .Field("normalHead", &Gargantuar::normalHead);
+        .Field("helmet3", &Gargantuar::helmet3);
 }

@@ -19,10 +19,6 @@
 
 namespace {
 constexpr eng::Vec2 kCharredOffset{-0.66f, 1.426f};
-
-void Show(const std::vector<ZombiePart>& list, bool on) {
-    for (const ZombiePart& p : list) p.Show(on);
-}
 }  // namespace
 
 LAWN_REGISTER_ZOMBIE(SwampZombie)
@@ -30,7 +26,6 @@ LAWN_REGISTER_ZOMBIE(SwampZombie)
 // What a sub-kind wears is its row's; the flag bearers are known by their sub-kind.
 bool SwampZombie::IsStoolKind() const { return Stats().equip == "stool"; }
 bool SwampZombie::IsBucketKind() const { return Stats().equip == "bucket"; }
-bool SwampZombie::IsDoorKind() const { return Stats().door == "door"; }
 bool SwampZombie::IsFlagKind() const {
     return Type == SwampZombieType::Flag || Type == SwampZombieType::FlagStool ||
            Type == SwampZombieType::FlagBucket;
@@ -38,61 +33,24 @@ bool SwampZombie::IsFlagKind() const {
 
 // --- set-up ------------------------------------------------------------------------------------
 
-void SwampZombie::BindParts() {
-    eng::ClipPlayer* clip = BindBodyParts();
-    if (!clip) return;
-    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
-    eng::GameObject* anim = AnimTranform()->gameObject();
-    auto sprite = [anim](const char* child) {
-        eng::GameObject* o = anim->FindChild(child);
-        return ZombiePart{o ? o->GetComponent<eng::SpriteRenderer>() : nullptr, ""};
-    };
-    RightArmSprites = {UpArmRenderer, MidArmRenderer, LowArmRenderer};
-    LeftArmSprites = {part("_ArmR1Tex"), part("_ArmR2Tex")};
-    ConeRenderer = part("_ConeTex");
-    BucketRenderer = part("_BucketTex");
-    DoorRenderer = part("_DoorTex");
-    doorArmSprites = {part("_DoorArmTex"), part("_DoorArmRTex")};
-    flagArmSprites = {part("_FlagArmTex"), part("_FlagTex")};
-    Seaweeds = {sprite("Seaweed1"), sprite("Seaweed2")};
+void SwampZombie::InitZombieHpState() {
+    // The stages, the door and a fixed speed are the row's; the pail keeps the butter off.
+    SetUpStages(arm);
+    canButter = !(Type == SwampZombieType::Bucket || Type == SwampZombieType::DoorAndBucket);
 }
 
-void SwampZombie::InitZombieHpState() {
-    BindParts();
-    // 1.
-    needDropHat = true;
-    needDropDoor = true;
-    canButter = true;
-    ShowWholeArm(arm);
-    ConeRenderer.Show(false);
-    BucketRenderer.Show(false);
-    // 2.
-    ClearStages();
-    EquipRenderer = {};
-    Show(flagArmSprites, false);
-    Show(Seaweeds, false);
-    // 3. The stages are the row's; the place they are drawn is the sub-kind's: the flag bearer
-    // with a stool wears it where the straw hat sits.
+std::vector<eng::Sprite> SwampZombie::HeadgearLooks(const std::string& equip) const {
+    if (equip == "stool") return {cone1, cone2, cone3};
+    if (equip == "bucket") return {bucket1, bucket2, bucket3};
+    if (equip == "strawHat") return {strawHat1, strawHat2};
+    return {};
+}
+
+const ZombiePart& SwampZombie::HeadgearPlace(const std::string& /*equip*/) const {
+    // The place is the sub-kind's: the flag bearer with a stool wears it where the straw hat sits.
     const bool hatPlace = Type == SwampZombieType::Normal || Type == SwampZombieType::Door ||
                           Type == SwampZombieType::Flag || Type == SwampZombieType::FlagStool;
-    const ZombiePart& place = hatPlace ? ConeRenderer : BucketRenderer;
-    if (IsStoolKind())
-        FillStages(place, {cone1, cone2, cone3});
-    else if (IsBucketKind())
-        FillStages(place, {bucket1, bucket2, bucket3});
-    else if (Stats().equip == "strawHat")
-        FillStages(place, {strawHat1, strawHat2});
-    if (IsDoorKind()) FillDoorStages({door1, door2, door3});
-    if (Type == SwampZombieType::Bucket || Type == SwampZombieType::DoorAndBucket) canButter = false;
-    if (!Stats().rollsSpeed) RandomSpeed = Stats().speed;
-    // 4.
-    IsDoorArm(IsDoorKind());
-    // 5.
-    if (IsFlagKind()) {
-        Show(flagArmSprites, true);
-        Show(LeftArmSprites, true);
-        Show(RightArmSprites, false);
-    }
+    return hatPlace ? ConeRenderer : BucketRenderer;
 }
 
 void SwampZombie::NeedSynInit() {
@@ -103,71 +61,10 @@ void SwampZombie::NeedSynInit() {
     if (roll.rollsSpeed) RandomSpeed = world().random().Range(roll.speedMin, roll.speedMax);
 }
 
-void SwampZombie::ServerInitInfo() { SendSyn(2, 0, 0, {RandomSpeed, 0.0f}); }
-
-void SwampZombie::OnlineSyn(const SynItem& syn) {
-    if (syn.SynCode[0] != 2) return;
-    RandomSpeed = syn.Twofloat.x;
-    Speed(DefSpeed());
-}
-
 void SwampZombie::IsDoorArm(bool isDoorArm) {
-    Show(doorArmSprites, isDoorArm);
-    Show(LeftArmSprites, !isDoorArm);
-    Show(RightArmSprites, !isDoorArm);
-    if (!isDoorArm && isDropArm) {
-        UpArmRenderer.SetPicture(lostArm);
-        MidArmRenderer.Show(false);
-        LowArmRenderer.Show(false);
-    }
+    StagedZombie::IsDoorArm(isDoorArm);
+    if (!isDoorArm && isDropArm) UpArmRenderer.SetPicture(lostArm);
 }
-
-// --- states ------------------------------------------------------------------------------------
-
-void SwampZombie::CheckState() {
-    eng::Random& rng = world().random();
-    switch (state) {
-        case ZombieState::Idel:
-            if (animator) animator->Play(rng.Range(0, 2) == 0 ? "idel1" : "idel2", rng.Value());
-            break;
-        case ZombieState::Walk:
-            Speed(DefSpeed());
-            SetAnimatorChange(inWater ? ZombieChange::InWater
-                                      : rng.Range(ZombieChange::Walk, ZombieChange::SecondWalk + 1));
-            if (IsDoorKind() && doorHp > 0) IsDoorArm(true);
-            break;
-        case ZombieState::Attack:
-            SetAnimatorChange(ZombieChange::Attack);
-            if (IsDoorKind()) IsDoorArm(false);
-            break;
-        case ZombieState::Dead:
-            DoorHp(0);
-            Speed(DefSpeed());
-            if (Shadow) Shadow->SetEnabled(false);
-            if (capsuleCollider2D) capsuleCollider2D->SetEnabled(false);
-            SetAnimatorChange(inWater ? 33 : rng.Range(31, 33));
-            break;
-    }
-}
-
-void SwampZombie::InWaterChangeEvent() {
-    if (state == ZombieState::Dead) return;
-    SetAnimatorChange(inWater ? ZombieChange::InWater : world().random().Range(11, 13));
-}
-
-void SwampZombie::OutWaterEvent() {
-    if (Seaweeds.empty()) return;
-    eng::Random& rng = world().random();
-    const int bare = rng.Range(0, static_cast<int>(Seaweeds.size()));
-    const NormalSprite* ns = NormalSprite::Instance();
-    for (int i = 0; i < static_cast<int>(Seaweeds.size()); ++i) {
-        const ZombiePart& weed = Seaweeds[static_cast<size_t>(i)];
-        if (ns && !ns->SeaweedSprites.empty()) weed.SetPicture(rng.PickOne(ns->SeaweedSprites));
-        weed.Show(i != bare);
-    }
-}
-
-void SwampZombie::ZombieOnDead(bool /*dropItem*/) { Show(Seaweeds, false); }
 
 // --- damage --------------------------------------------------------------------------------------
 
@@ -214,7 +111,7 @@ void SwampZombie::PlayOneOf(const AudioClipRef& a, const AudioClipRef& b) {
 void SwampZombie::HpReduceEvent(bool isHard, bool HitSound) {
     // 1.
     if (hp <= 0) {
-        Show(flagArmSprites, false);
+        ShowAll(flagArmSprites, false);
         IsDoorArm(false);
     }
     // 2.
@@ -255,18 +152,8 @@ ZombiePart SwampZombie::GetEquipSprite(bool needClearEquip) {
 void SwampZombie::PlaceCharred() { PlaceCorpse(CharredZombie::kNormal, kCharredOffset); }
 
 void SwampZombie::BindFields(eng::BehaviourBinder<SwampZombie>& b) {
+    BindStagedFields(b);
     b.Field("strawHat1", &SwampZombie::strawHat1)
         .Field("strawHat2", &SwampZombie::strawHat2)
-        .Field("cone1", &SwampZombie::cone1)
-        .Field("cone2", &SwampZombie::cone2)
-        .Field("cone3", &SwampZombie::cone3)
-        .Field("bucket1", &SwampZombie::bucket1)
-        .Field("bucket2", &SwampZombie::bucket2)
-        .Field("bucket3", &SwampZombie::bucket3)
-        .Field("door1", &SwampZombie::door1)
-        .Field("door2", &SwampZombie::door2)
-        .Field("door3", &SwampZombie::door3)
-        .Field("arm", &SwampZombie::arm)
-        .Field("lostArm", &SwampZombie::lostArm)
-        .Field("normalHead", &SwampZombie::normalHead);
+        .Field("arm", &SwampZombie::arm);
 }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "zombies/ZombieBase.h"
+#include "zombies/StagedZombie.h"
 
 namespace eng {
 class World;
@@ -27,57 +27,41 @@ enum class SwampZombieType : int {
 // and door stages (the sub-kind's row), the walking speed, the arms shown, the hit sounds and
 // what keeps off shots that come down from above (the stool, worn upside down). Walking,
 // eating, damage routing, status effects and death are the base's.
-class SwampZombie : public ZombieBase {
+class SwampZombie : public StagedZombie {
 public:
-    // --- data, in declared order ---------------------------------------------------------
+    // --- data, in declared order (the stool is drawn with the cone pictures, cone1..3) ------
     SwampZombieType Type = SwampZombieType::Normal;
     eng::Sprite strawHat1, strawHat2;
-    eng::Sprite cone1, cone2, cone3;  // the stool
-    eng::Sprite bucket1, bucket2, bucket3;
-    eng::Sprite door1, door2, door3;
-    eng::Sprite arm, lostArm;
-    ZombiePart ConeRenderer, BucketRenderer;
-    float RandomSpeed = 4.0f;
-    std::vector<ZombiePart> LeftArmSprites, RightArmSprites;
-    std::vector<ZombiePart> flagArmSprites;
-    std::vector<ZombiePart> doorArmSprites;
-    bool needDropHat = false, needDropDoor = false;
-    std::vector<ZombiePart> Seaweeds;
+    eng::Sprite arm;  // the upper arm with the forearm on (the stump is lostArm)
 
     // A lobbed shot coming down on a stool takes this share of its damage.
     static constexpr int kStoolShare = 20;
 
-    float DefSpeed() const override { return RandomSpeed; }
     void InitZombieHpState() override;
     void NeedSynInit() override;
-    void ServerInitInfo() override;
-    void ZombieOnDead(bool dropItem) override;
-    void CheckState() override;
     void PlaceCharred() override;
-    void OnlineSyn(const SynItem& syn) override;
     int HandleHurt(int attackValue, eng::Vec2 dirction) override;
     ZombiePart GetEquipSprite(bool needClearEquip) override;
     void SpriteChangeEvent(const eng::Sprite& nextSprite) override;
-    void InWaterChangeEvent() override;
-    void OutWaterEvent() override;
     void HpReduceEvent(bool isHard, bool HitSound) override;
     void DoorHpReduceEvent() override;
 
     int GetTypeHp() const { return MaxHP(); }
-    // Shows the arms that hold the door and hides the two ordinary arms, or the reverse; a
-    // forearm that fell off stays hidden.
-    void IsDoorArm(bool isDoorArm);
+    // As the basic zombie's, and a forearm that fell off shows the stump again.
+    void IsDoorArm(bool isDoorArm) override;
 
     bool IsStoolKind() const;
     bool IsBucketKind() const;
-    bool IsDoorKind() const;
-    bool IsFlagKind() const;
+    bool IsFlagKind() const override;
 
     static void RegisterClass(eng::World& world);
     static void BindFields(eng::BehaviourBinder<SwampZombie>& b);
 
+protected:
+    std::vector<eng::Sprite> HeadgearLooks(const std::string& equip) const override;
+    const ZombiePart& HeadgearPlace(const std::string& equip) const override;
+
 private:
-    void BindParts();
     void LoseArm();
     bool Shows(const ZombiePart& part, std::initializer_list<const eng::Sprite*> looks) const;
     void PlayOneOf(const AudioClipRef& a, const AudioClipRef& b);

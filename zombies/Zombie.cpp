@@ -23,10 +23,6 @@
 
 namespace {
 constexpr eng::Vec2 kCharredOffset{-0.66f, 1.426f};
-
-void Show(const std::vector<ZombiePart>& list, bool on) {
-    for (const ZombiePart& p : list) p.Show(on);
-}
 }  // namespace
 
 LAWN_REGISTER_ZOMBIE(Zombie)
@@ -38,7 +34,6 @@ int Zombie::MaxHPOf(NormalZombieType type) {
 // What a sub-kind wears is its row's.
 bool Zombie::IsConeKind() const { return Stats().equip == "cone"; }
 bool Zombie::IsBucketKind() const { return Stats().equip == "bucket"; }
-bool Zombie::IsDoorKind() const { return Stats().door == "door"; }
 bool Zombie::IsFlagKind() const {
     return Type == NormalZombieType::Flag || Type == NormalZombieType::FlagCone ||
            Type == NormalZombieType::FlagBucket;
@@ -46,53 +41,9 @@ bool Zombie::IsFlagKind() const {
 
 // --- set-up ------------------------------------------------------------------------------------
 
-void Zombie::BindParts() {
-    eng::ClipPlayer* clip = BindBodyParts();
-    if (!clip) return;
-    auto part = [clip](const char* slot) { return ZombiePart{clip, slot}; };
-    eng::GameObject* anim = AnimTranform()->gameObject();
-    auto sprite = [anim](const char* child) {
-        eng::GameObject* o = anim->FindChild(child);
-        eng::SpriteRenderer* r = o ? o->GetComponent<eng::SpriteRenderer>() : nullptr;
-        return ZombiePart{r, ""};
-    };
-    RightArmSprites = {UpArmRenderer, MidArmRenderer, LowArmRenderer};
-    LeftArmSprites = {part("_ArmR1Tex"), part("_ArmR2Tex")};
-    ConeRenderer = part("_ConeTex");
-    BucketRenderer = part("_BucketTex");
-    DoorRenderer = part("_DoorTex");
-    doorArmSprites = {part("_DoorArmTex"), part("_DoorArmRTex")};
-    flagArmSprites = {part("_FlagArmTex"), part("_FlagTex")};
-    Seaweeds = {sprite("Seaweed1"), sprite("Seaweed2")};
-}
-
 void Zombie::InitZombieHpState() {
-    BindParts();
-    needDropHat = true;
-    needDropDoor = true;
-    ShowWholeArm(normalArm);
-
-    ClearStages();
-    ConeRenderer.Show(false);
-    BucketRenderer.Show(false);
-    Show(flagArmSprites, false);
-    Show(Seaweeds, false);
-    EquipRenderer = {};
-
     // Stages, door and a fixed speed (the flag bearers') are the row's.
-    if (IsConeKind())
-        FillStages(ConeRenderer, {cone1, cone2, cone3});
-    else if (IsBucketKind())
-        FillStages(BucketRenderer, {bucket1, bucket2, bucket3});
-    if (IsDoorKind()) FillDoorStages({door1, door2, door3});
-    if (!Stats().rollsSpeed) RandomSpeed = Stats().speed;
-
-    IsDoorArm(IsDoorKind());
-    if (IsFlagKind()) {
-        Show(flagArmSprites, true);
-        Show(LeftArmSprites, true);
-        Show(RightArmSprites, false);
-    }
+    SetUpStages(normalArm);
 }
 
 void Zombie::NeedSynInit() {
@@ -101,71 +52,6 @@ void Zombie::NeedSynInit() {
     const ZombieStats& roll = Stats().rollsSpeed ? Stats() : ZombieStatTable::In(world()).RowOf("Zombie", 0);
     RandomSpeed = world().random().Range(roll.speedMin, roll.speedMax);
 }
-
-void Zombie::ServerInitInfo() { SendSyn(2, 0, 0, {RandomSpeed, 0.0f}); }
-
-void Zombie::OnlineSyn(const SynItem& syn) {
-    if (syn.SynCode[0] != 2) return;
-    RandomSpeed = syn.Twofloat.x;
-    Speed(DefSpeed());
-}
-
-void Zombie::IsDoorArm(bool isDoorArm) {
-    Show(doorArmSprites, isDoorArm);
-    Show(LeftArmSprites, !isDoorArm);
-    Show(RightArmSprites, !isDoorArm);
-    if (!isDoorArm && isDropArm) {
-        MidArmRenderer.Show(false);
-        LowArmRenderer.Show(false);
-    }
-}
-
-// --- states ------------------------------------------------------------------------------------
-
-void Zombie::CheckState() {
-    eng::Random& rng = world().random();
-    switch (state) {
-        case ZombieState::Idel:
-            if (animator) animator->Play(rng.Range(0, 2) == 0 ? "idel1" : "idel2", rng.Value());
-            break;
-        case ZombieState::Walk:
-            Speed(DefSpeed());
-            SetAnimatorChange(inWater ? ZombieChange::InWater
-                                      : rng.Range(ZombieChange::Walk, ZombieChange::SecondWalk + 1));
-            if (IsDoorKind() && doorHp > 0) IsDoorArm(true);
-            break;
-        case ZombieState::Attack:
-            SetAnimatorChange(ZombieChange::Attack);
-            if (IsDoorKind()) IsDoorArm(false);
-            break;
-        case ZombieState::Dead:
-            DoorHp(0);  // a door still held falls
-            Speed(DefSpeed());
-            if (Shadow) Shadow->SetEnabled(false);
-            if (capsuleCollider2D) capsuleCollider2D->SetEnabled(false);
-            SetAnimatorChange(inWater ? 33 : rng.Range(31, 33));
-            break;
-    }
-}
-
-void Zombie::InWaterChangeEvent() {
-    if (state == ZombieState::Dead) return;
-    SetAnimatorChange(inWater ? 13 : world().random().Range(11, 13));
-}
-
-void Zombie::OutWaterEvent() {
-    if (Seaweeds.empty()) return;
-    eng::Random& rng = world().random();
-    const int bare = rng.Range(0, static_cast<int>(Seaweeds.size()));
-    const NormalSprite* ns = NormalSprite::Instance();
-    for (int i = 0; i < static_cast<int>(Seaweeds.size()); ++i) {
-        const ZombiePart& weed = Seaweeds[static_cast<size_t>(i)];
-        if (ns && !ns->SeaweedSprites.empty()) weed.SetPicture(rng.PickOne(ns->SeaweedSprites));
-        weed.Show(i != bare);
-    }
-}
-
-void Zombie::ZombieOnDead(bool /*dropItem*/) { Show(Seaweeds, false); }
 
 // --- damage --------------------------------------------------------------------------------------
 
@@ -197,7 +83,7 @@ void Zombie::PlayOneOf(const AudioClipRef& a, const AudioClipRef& b) {
 
 void Zombie::HpReduceEvent(bool isHard, bool HitSound) {
     if (hp <= 0) {
-        Show(flagArmSprites, false);
+        ShowAll(flagArmSprites, false);
         IsDoorArm(false);
     }
     if (hp < Stats().armBelow && LowArmRenderer.Shown() && doorHp <= 0) LoseArm();
@@ -250,17 +136,6 @@ bool Zombie::SubKindOf(ZombieType kind, NormalZombieType& out) {
 }
 
 void Zombie::BindFields(eng::BehaviourBinder<Zombie>& b) {
-    b.Field("cone1", &Zombie::cone1)
-        .Field("cone2", &Zombie::cone2)
-        .Field("cone3", &Zombie::cone3)
-        .Field("bucket1", &Zombie::bucket1)
-        .Field("bucket2", &Zombie::bucket2)
-        .Field("bucket3", &Zombie::bucket3)
-        .Field("door1", &Zombie::door1)
-        .Field("door2", &Zombie::door2)
-        .Field("door3", &Zombie::door3)
-        .Field("normalArm", &Zombie::normalArm)
-        .Field("lostArm", &Zombie::lostArm)
-        .Field("normalHead", &Zombie::normalHead)
-        .Field("yuckHead", &Zombie::yuckHead);
+    BindStagedFields(b);
+    b.Field("normalArm", &Zombie::normalArm).Field("yuckHead", &Zombie::yuckHead);
 }

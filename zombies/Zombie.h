@@ -4,7 +4,7 @@
 
 #include "core/GameTypes.h"
 #include "engine/render/Sprite.h"
-#include "zombies/ZombieBase.h"
+#include "zombies/StagedZombie.h"
 
 namespace eng {
 class World;
@@ -32,51 +32,28 @@ enum class NormalZombieType : int {
 // The body is one vector clip; the pieces the base and this class show, hide and repaint (arms,
 // head, headgear, door, flag) are its parts, reached through their texture slots (BindParts).
 // The seaweed and the butter are sprites of their own on the "Animation" child.
-class Zombie : public ZombieBase {
+class Zombie : public StagedZombie {
 public:
     NormalZombieType Type = NormalZombieType::Normal;
-    eng::Sprite cone1, cone2, cone3;
-    eng::Sprite bucket1, bucket2, bucket3;
-    eng::Sprite door1, door2, door3;
-    eng::Sprite normalArm, lostArm;  // the upper arm with the forearm on, and the stump
-    ZombiePart ConeRenderer, BucketRenderer;
-    std::vector<ZombiePart> LeftArmSprites;   // the far arm
-    std::vector<ZombiePart> RightArmSprites;  // the near arm, the one that falls
-    std::vector<ZombiePart> flagArmSprites;
-    std::vector<ZombiePart> doorArmSprites;
-    std::vector<ZombiePart> Seaweeds;  // worn after rising out of water
-    float RandomSpeed = 4.0f;
-    bool needDropHat = false, needDropDoor = false;
+    eng::Sprite normalArm;  // the upper arm with the forearm on (the stump is lostArm)
 
     // --- stats: the sub-kind's row of the zombie table (template, bite, walk rate, hit points,
     // headgear and door stages, arm threshold, speed) ----------------------------------------
-    float DefSpeed() const override { return RandomSpeed; }
     // Full hit points of a sub-kind (the plain zombie's for a value without a row).
     static int MaxHPOf(NormalZombieType type);
 
     // --- hooks ---------------------------------------------------------------------------------
     void InitZombieHpState() override;
     void NeedSynInit() override;
-    void ServerInitInfo() override;
-    void ZombieOnDead(bool dropItem) override;
-    void CheckState() override;
     void PlaceCharred() override;
-    void OnlineSyn(const SynItem& syn) override;
     ZombiePart GetEquipSprite(bool needClearEquip) override;
     void SpriteChangeEvent(const eng::Sprite& nextSprite) override;
-    void InWaterChangeEvent() override;
-    void OutWaterEvent() override;
     void HpReduceEvent(bool isHard, bool HitSound) override;
     void DoorHpReduceEvent() override;
 
     bool IsConeKind() const;
     bool IsBucketKind() const;
-    bool IsDoorKind() const;
-    bool IsFlagKind() const;
-
-    // Points the part fields at the body clip's slots and the sprites of "Animation" (once per
-    // copy; the set-up calls it).
-    void BindParts();
+    bool IsFlagKind() const override;
 
     // The sub-kind the factory writes for a zombie kind this class makes (its row's); false for
     // any other kind (FlagCone has no zombie kind the factory makes).
@@ -88,9 +65,6 @@ public:
     static void BindFields(eng::BehaviourBinder<Zombie>& b);
 
 private:
-    // Shows the arms that hold the door and hides the two ordinary arms, or the reverse. A
-    // forearm that has fallen off stays hidden.
-    void IsDoorArm(bool isDoorArm);
     // The forearm falls off and the upper arm shows the stump.
     void LoseArm();
     bool ShowsOneOf(const ZombiePart& part, const eng::Sprite& a, const eng::Sprite& b,

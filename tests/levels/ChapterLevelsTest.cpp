@@ -4,44 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "core/LVManager.h"
-#include "core/LevelFixture.h"
-#include "core/NormalSprite.h"
-#include "game/GameRoot.h"
+#include "levels/LevelDataFixture.h"
 #include "zombies/ZombieManager.h"
 
-using test::LevelFixture;
 using Z = ZombieType;
 
 namespace {
 
-// Levels of the first world's last chapter loaded into recording yards: the definition is read,
-// the yards only counted.
-struct ChapterFixture : LevelFixture {
-    NormalSprite* ns = h.Make<NormalSprite>("NormalSprite");
-    ChapterFixture() {
-        h.world().templates().Register("Roof", [](eng::World& w) {
-            eng::GameObject* obj = w.CreateObject("Roof");
-            obj->AddComponent<test::RecordingYard>();
-            return obj;
-        });
-        RegisterGame(h.world());
-        ns->MoneyBag.path = "money-bag";
-        ns->ZombieNote.path = "note";
-        ns->Taco.path = "taco";
-    }
-    void Load(int n, bool easy, bool onlyInfo = false) {
-        SetHaveMaps(false);
-        lv->LoadLV(10000 + n, easy, onlyInfo);
-    }
-    std::string Yards() const {
-        std::string out;
-        for (const TemplateRef& t : lv->LoadMapPrefabs) out += t.name().substr(0, 1);
-        return out;
-    }
+// Levels of the first world's last chapter loaded into recording yards, with the taco of 1-44.
+struct ChapterFixture : test::RecordedLevelsFixture {
+    ChapterFixture() { ns->Taco.path = "taco"; }
+    void Load(int n, bool easy, bool onlyInfo = false) { LoadId(10000 + n, easy, onlyInfo); }
 };
 
-std::string Name(int n, bool easy) { return "1-" + std::to_string(n) + (easy ? " easy" : " hard"); }
+std::string Name(int n, bool easy) { return test::BlockName(1, n, easy); }
 
 }  // namespace
 
@@ -190,50 +166,20 @@ TEST(ChapterLevels, WavesOfEveryBlockHoldTheRules) {
         seen.insert({r.n, r.easy});
         f.Load(r.n, r.easy);
         const LV& lv = *f.lv;
-        EXPECT_EQ(lv.LvNormalSunNum, r.sun);
-        EXPECT_EQ(lv.SetupTime, r.setup);
-        EXPECT_EQ(lv.BigWaveNum, r.big);
-        EXPECT_EQ(lv.WaveCount(), r.waves);
-        ASSERT_EQ(lv.Weights.size(), r.budget.size());
-        ASSERT_EQ(lv.ZombieTypes.size(), r.budget.size());
-        for (size_t y = 0; y < lv.Weights.size(); ++y) {
-            int total = 0, weight = 0;
-            for (int b : lv.Weights[y]) total += b;
-            for (ZombieType k : lv.ZombieTypes[y]) weight += ZombieManager::GetZombieWeight(k);
-            EXPECT_EQ(total, r.budget[y]) << "yard " << y;
-            EXPECT_EQ(static_cast<int>(lv.ZombieTypes[y].size()), r.poolSize[y]) << "yard " << y;
-            EXPECT_EQ(weight, r.poolWeight[y]) << "yard " << y;
-        }
-        f.lvm->SumWeight();
-        EXPECT_EQ(f.lvm->AllWeight, r.sumWeight);
-        EXPECT_EQ(lv.OrdinaryWeightTotal(), r.sumWeight);
-        for (const std::string& fault : lv.CheckData(&ZombieManager::GetZombieWeight)) ADD_FAILURE() << fault;
-        EXPECT_EQ(lv.WaterZombieNum, r.water);
-        const std::vector<ZombieType> risers{Z::NormalZombie, Z::ConeZombie, Z::BucketZombie};
-        EXPECT_EQ(lv.WaterZombie, r.water ? risers : std::vector<ZombieType>{});
+        test::ExpectWaveFigures(lv, {r.sun, r.setup, r.big, r.waves, r.budget, r.poolSize, r.poolWeight});
+        test::ExpectMeterLength(*f.lvm, lv, r.sumWeight);
         // What no level of the chapter changes, and 1-45's moon bank.
+        test::ExpectFirstWorldRules(lv, r.easy, r.water);
         EXPECT_EQ(lv.CurrSeedBankType, r.n == 45 ? SeedBankType::MoonBank : SeedBankType::SunBank);
-        EXPECT_EQ(lv.BigWaveFixedZombie.front(), r.easy ? Z::FlagZombie : Z::FlagBucketZombie);
-        EXPECT_EQ(lv.GraveZombie, risers);
-        EXPECT_EQ(lv.CardNum, -1);
-        EXPECT_TRUE(lv.SeedBankRat);
         EXPECT_TRUE(lv.SpStates.empty());
-        EXPECT_FALSE(lv.FirstBootyEvent || lv.BigWaveAction);
-        EXPECT_TRUE(lv.WeightForAction.empty());
     }
     EXPECT_EQ(seen.size(), 32u);
 }
 
 // Which hooks each block sets and the minutes of its minute hooks.
 TEST(ChapterLevels, HookMinutesAndWhichHooksEachBlockSets) {
-    struct Row {
-        int n;
-        const char* easyHooks;  // L load, S start, R reward
-        std::vector<int> easyMinutes;
-        const char* hardHooks;
-        std::vector<int> hardMinutes;
-    };
-    const Row rows[] = {
+    const test::HookRow rows[] = {
+        // L load, S start, R reward
         {36, "L", {}, "L", {}},
         {37, "L", {1250}, "L", {1100}},
         {38, "LS", {367}, "LS", {375}},
@@ -252,20 +198,10 @@ TEST(ChapterLevels, HookMinutesAndWhichHooksEachBlockSets) {
         {51, "S", {922, 982, 1203}, "S", {922, 982, 1203}},
     };
     ChapterFixture f;
-    for (const Row& r : rows)
+    for (const test::HookRow& r : rows)
         for (bool easy : {true, false}) {
             SCOPED_TRACE(Name(r.n, easy));
             f.Load(r.n, easy);
-            std::string hooks;
-            if (f.lv->MapOverAction) hooks += "L";
-            if (f.lv->StartAction) hooks += "S";
-            if (f.lv->BootyEvent) hooks += "R";
-            EXPECT_EQ(hooks, easy ? r.easyHooks : r.hardHooks);
-            std::vector<int> minutes;
-            for (const auto& [minute, hook] : f.lv->TimeAction) {
-                minutes.push_back(minute);
-                EXPECT_TRUE(hook);
-            }
-            EXPECT_EQ(minutes, easy ? r.easyMinutes : r.hardMinutes);
+            test::ExpectHooks(*f.lv, r, easy);
         }
 }

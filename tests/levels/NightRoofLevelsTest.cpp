@@ -4,44 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "core/LevelFixture.h"
-#include "core/NormalSprite.h"
-#include "game/GameRoot.h"
+#include "levels/LevelDataFixture.h"
 #include "zombies/ZombieManager.h"
 
-using test::LevelFixture;
 using Z = ZombieType;
 
 namespace {
 
-// Levels loaded into recording yards: the definition is read, the yards only counted.
-struct CatalogueFixture : LevelFixture {
-    NormalSprite* ns = h.Make<NormalSprite>("NormalSprite");
+// Levels loaded into recording yards, with the pictures of these chapters' rewards.
+struct CatalogueFixture : test::RecordedLevelsFixture {
     CatalogueFixture() {
-        h.world().templates().Register("Roof", [](eng::World& w) {
-            eng::GameObject* obj = w.CreateObject("Roof");
-            obj->AddComponent<test::RecordingYard>();
-            return obj;
-        });
-        RegisterGame(h.world());
-        ns->MoneyBag.path = "money-bag";
         ns->Almanac.path = "almanac";
         ns->Store.path = "store";
         ns->Trophy.path = "trophy";
-        ns->ZombieNote.path = "note";
     }
-    void Load(int id, bool easy, bool onlyInfo = false) {
-        SetHaveMaps(false);
-        lv->LoadLV(id, easy, onlyInfo);
-    }
-    std::string Yards() const {
-        std::string out;
-        for (const TemplateRef& t : lv->LoadMapPrefabs) out += t.name().substr(0, 1);
-        return out;
-    }
+    void Load(int id, bool easy, bool onlyInfo = false) { LoadId(id, easy, onlyInfo); }
 };
 
-std::string Name(int n, bool easy) { return "1-" + std::to_string(n) + (easy ? " easy" : " hard"); }
+std::string Name(int n, bool easy) { return test::BlockName(1, n, easy); }
 
 }  // namespace
 
@@ -198,37 +178,14 @@ TEST(NightRoofLevels, WavesOfEveryBlockHoldTheRules) {
         seen.insert({r.n, r.easy});
         f.Load(10000 + r.n, r.easy);
         const LV& lv = *f.lv;
-        EXPECT_EQ(lv.LvNormalSunNum, r.sun);
-        EXPECT_EQ(lv.SetupTime, r.setup);
-        EXPECT_LT(lv.SetupTime.x, lv.SetupTime.y);
-        EXPECT_EQ(lv.BigWaveNum, r.big);
-        EXPECT_EQ(lv.WaveCount(), r.waves);
-        ASSERT_EQ(lv.Weights.size(), r.budget.size());
-        ASSERT_EQ(lv.ZombieTypes.size(), r.budget.size());
-        for (size_t y = 0; y < lv.Weights.size(); ++y) {
-            int total = 0, weight = 0;
-            for (int b : lv.Weights[y]) total += b;
-            for (ZombieType k : lv.ZombieTypes[y]) weight += ZombieManager::GetZombieWeight(k);
-            EXPECT_EQ(total, r.budget[y]) << "yard " << y;
+        test::ExpectWaveFigures(lv, {r.sun, r.setup, r.big, r.waves, r.budget, r.poolSize, r.poolWeight});
+        for (size_t y = 0; y < lv.Weights.size(); ++y)
             EXPECT_EQ(lv.Weights[y].size(), lv.Weights[0].size()) << "yard " << y;
-            EXPECT_EQ(static_cast<int>(lv.ZombieTypes[y].size()), r.poolSize[y]) << "yard " << y;
-            EXPECT_EQ(weight, r.poolWeight[y]) << "yard " << y;
-        }
-        EXPECT_EQ(lv.BigWaveNum.back(), lv.WaveCount() - 1);
-        for (const std::string& fault : lv.CheckData(&ZombieManager::GetZombieWeight)) ADD_FAILURE() << fault;
-        EXPECT_EQ(lv.WaterZombieNum, r.water);
-        const std::vector<ZombieType> risers{Z::NormalZombie, Z::ConeZombie, Z::BucketZombie};
-        EXPECT_EQ(lv.WaterZombie, r.water ? risers : std::vector<ZombieType>{});
         const std::vector<LVSpState> invisible{LVSpState::InvisibleZombie};
         EXPECT_EQ(lv.SpStates, r.invisible ? invisible : std::vector<LVSpState>{});
         // What no level of these chapters changes.
-        EXPECT_EQ(lv.BigWaveFixedZombie.front(), r.easy ? Z::FlagZombie : Z::FlagBucketZombie);
-        EXPECT_EQ(lv.GraveZombie, (std::vector<ZombieType>{Z::NormalZombie, Z::ConeZombie, Z::BucketZombie}));
-        EXPECT_EQ(lv.CardNum, -1);
-        EXPECT_TRUE(lv.SeedBankRat);
+        test::ExpectFirstWorldRules(lv, r.easy, r.water);
         EXPECT_EQ(lv.CurrSeedBankType, SeedBankType::SunBank);
-        EXPECT_FALSE(lv.FirstBootyEvent || lv.BigWaveAction);
-        EXPECT_TRUE(lv.WeightForAction.empty());
     }
     EXPECT_EQ(seen.size(), 44u);
 }
@@ -236,14 +193,8 @@ TEST(NightRoofLevels, WavesOfEveryBlockHoldTheRules) {
 // Which hooks each block sets, and its minute hooks: the fog lifts the next game morning, after
 // the clock has passed midnight (the minute lies below the start minute).
 TEST(NightRoofLevels, HookMinutesAndWhichHooksEachBlockSets) {
-    struct Row {
-        int n;
-        const char* easyHooks;  // L load, S start, R reward
-        std::vector<int> easyMinutes;
-        const char* hardHooks;
-        std::vector<int> hardMinutes;
-    };
-    const Row rows[] = {
+    const test::HookRow rows[] = {
+        // L load, S start, R reward
         {14, "SR", {}, "SR", {}},
         {15, "S", {}, "S", {}},
         {16, "S", {}, "S", {}},
@@ -268,21 +219,12 @@ TEST(NightRoofLevels, HookMinutesAndWhichHooksEachBlockSets) {
         {35, "", {}, "", {}},
     };
     CatalogueFixture f;
-    for (const Row& r : rows)
+    for (const test::HookRow& r : rows)
         for (bool easy : {true, false}) {
             SCOPED_TRACE(Name(r.n, easy));
             f.Load(10000 + r.n, easy);
-            std::string hooks;
-            if (f.lv->MapOverAction) hooks += "L";
-            if (f.lv->StartAction) hooks += "S";
-            if (f.lv->BootyEvent) hooks += "R";
-            EXPECT_EQ(hooks, easy ? r.easyHooks : r.hardHooks);
-            std::vector<int> minutes;
-            for (const auto& [minute, hook] : f.lv->TimeAction) {
-                minutes.push_back(minute);
-                EXPECT_TRUE(hook);
-                EXPECT_LT(minute, f.lv->StartTime) << "after midnight";
-            }
-            EXPECT_EQ(minutes, easy ? r.easyMinutes : r.hardMinutes);
+            test::ExpectHooks(*f.lv, r, easy);
+            for (const auto& entry : f.lv->TimeAction)
+                EXPECT_LT(entry.first, f.lv->StartTime) << "after midnight";
         }
 }

@@ -10,6 +10,7 @@
 #include "core/NormalSprite.h"
 #include "core/PlayerManager.h"
 #include "core/SkyManager.h"
+#include "levels/LevelDataFixture.h"
 #include "support/BattleFixture.h"
 #include "zombies/ZombieManager.h"
 #include "zombies/ZombieStats.h"
@@ -45,7 +46,7 @@ struct SwampFixture : test::BattleFixture {
     int Money() const { return purse->Money(); }
 };
 
-std::string Name(int n, bool easy) { return "2-" + std::to_string(n) + (easy ? " easy" : " hard"); }
+std::string Name(int n, bool easy) { return test::BlockName(2, n, easy); }
 
 }  // namespace
 
@@ -189,22 +190,9 @@ TEST(SwampLevels, WavesOfEveryBlockHoldTheRules) {
         SCOPED_TRACE(Name(r.n, r.easy));
         f.Load(r.n, r.easy);
         const LV& lv = *f.lv;
-        EXPECT_EQ(lv.LvNormalSunNum, r.sun);
-        EXPECT_EQ(lv.SetupTime.x, r.setup.x);
-        EXPECT_EQ(lv.SetupTime.y, r.setup.y);
-        EXPECT_EQ(lv.BigWaveNum, r.big);
-        EXPECT_EQ(lv.WaveCount(), r.waves);
-        ASSERT_EQ(lv.Weights.size(), r.budget.size());
-        ASSERT_EQ(lv.ZombieTypes.size(), r.poolSize.size());
-        for (size_t y = 0; y < r.budget.size(); ++y) {
-            int budget = 0, weight = 0;
-            for (int b : lv.Weights[y]) budget += b;
-            for (ZombieType k : lv.ZombieTypes[y]) weight += ZombieManager::GetZombieWeight(k);
+        test::ExpectWaveFigures(lv, {r.sun, r.setup, r.big, r.waves, r.budget, r.poolSize, r.poolWeight});
+        for (size_t y = 0; y < lv.Weights.size(); ++y)
             EXPECT_EQ(static_cast<int>(lv.Weights[y].size()), r.waves) << "yard " << y;
-            EXPECT_EQ(budget, r.budget[y]) << "yard " << y;
-            EXPECT_EQ(static_cast<int>(lv.ZombieTypes[y].size()), r.poolSize[y]) << "yard " << y;
-            EXPECT_EQ(weight, r.poolWeight[y]) << "yard " << y;
-        }
         EXPECT_EQ(lv.WaterZombieNum, r.water);
         const std::vector<ZombieType> risers = {Z::SwampNormal, Z::SwampBucket, Z::StoolZombie};
         EXPECT_EQ(lv.WaterZombie, r.water ? risers : std::vector<ZombieType>{});
@@ -215,10 +203,7 @@ TEST(SwampLevels, WavesOfEveryBlockHoldTheRules) {
         EXPECT_EQ(lv.SeedBankRat, r.rat);
         EXPECT_EQ(lv.CurrSeedBankType, SeedBankType::SunBank);
         EXPECT_TRUE(lv.SpStates.empty());
-        EXPECT_EQ(lv.OrdinaryWeightTotal(), r.meter);
-        f.lvm->SumWeight();
-        EXPECT_EQ(f.lvm->AllWeight, r.meter);
-        for (const std::string& fault : lv.CheckData(&ZombieManager::GetZombieWeight)) ADD_FAILURE() << fault;
+        test::ExpectMeterLength(*f.lvm, lv, r.meter);
     }
 }
 
