@@ -161,7 +161,7 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     size_t open = 0, close = 0;
     std::vector<std::pair<std::string, std::string>> attrs;
     if (!RootAttributes(text, open, close, attrs)) return false;
-    bool hasW = false, hasH = false, hasView = false;
+    bool hasW = false, hasH = false, hasView = false, plain = true;
     float width = 0, height = 0, view[4] = {};
     for (const auto& [name, value] : attrs) {
         if (name == "width") {
@@ -178,17 +178,16 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
                 if (!ParseNumber(p, d)) return false;
                 f = static_cast<float>(d);
             }
-            hasView = true;
+            hasView = view[2] > 0 && view[3] > 0;
         } else if (name != "xmlns" && name.rfind("xmlns:", 0) != 0 && name != "version") {
-            return false;  // anything that could change how the picture is placed: drawn whole
+            plain = false;  // anything that could change how the picture is placed: made whole
         }
     }
-    if (!hasView || !(view[2] > 0) || !(view[3] > 0)) return false;
+    if ((!hasW || !hasH) && !hasView) return false;
     // The picture's own size, and its view stretched over it (the rasteriser's way when the
     // root says nothing of the view's aspect).
     const float imgW = hasW ? width : view[2], imgH = hasH ? height : view[3];
     if (!(imgW > 0) || !(imgH > 0)) return false;
-    const float sx = imgW / view[2], sy = imgH / view[3];
     const float scale = askW > 0 && askH > 0
                             ? std::min(static_cast<float>(askW) / imgW, static_cast<float>(askH) / imgH)
                             : 1.0f;
@@ -196,24 +195,29 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     if (!(fw >= 1 && fh >= 1 && fw <= 16384 && fh <= 16384)) return false;
     plan.w = static_cast<int>(fw);
     plan.h = static_cast<int>(fh);
+    plan.bands = 1;
+    plan.rows = plan.h;
+    plan.bodyBegin = close + 1;
+    plan.bodyEnd = text.rfind("</svg>");
+    if (!plain || !hasView || plan.bodyEnd == std::string::npos || plan.bodyEnd < plan.bodyBegin) return true;
     const double pixels = static_cast<double>(plan.w) * plan.h;
-    plan.bands = static_cast<int>(std::min<double>(kMaxBands, std::ceil(pixels / kBandPixels)));
-    plan.bands = std::min(plan.bands, plan.h / 8);
-    if (plan.bands < 2) return false;
-    plan.rows = (plan.h + plan.bands - 1) / plan.bands;
+    const int bands = static_cast<int>(
+        std::min<double>({double(kMaxBands), std::ceil(pixels / kBandPixels), plan.h / 8.0}));
+    if (bands < 2) return true;
+    plan.rows = (plan.h + bands - 1) / bands;
     plan.bands = (plan.h + plan.rows - 1) / plan.rows;
+    const float sx = imgW / view[2], sy = imgH / view[3];
     plan.ax = sx * scale;
     plan.ay = sy * scale;
     plan.e = -view[0] * plan.ax;
     plan.f = -view[1] * plan.ay;
-    plan.bodyBegin = close + 1;
-    plan.bodyEnd = text.rfind("</svg>");
-    return plan.bodyEnd != std::string::npos && plan.bodyEnd >= plan.bodyBegin;
+    return true;
 }
 
-bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, int band, SDL_Surface* into) {
+bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
+                                 int pitch) {
     const int y0 = band * plan.rows, y1 = std::min(plan.h, y0 + plan.rows);
-    if (y0 >= y1 || !into || into->w != plan.w || into->h != plan.h) return false;
+    if (y0 >= y1 || !pixels || plan.bands < 2) return false;
     // Rows around the band as well: the rasteriser fills each clear pixel's colour from its
     // neighbours above and below (never from the picture's first row, so two rows above).
     const int above = y0 == 0 ? 0 : 2, below = y1 < plan.h ? 1 : 0;
@@ -235,10 +239,10 @@ bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, 
     SDL_RWclose(rw);
     bool ok = s && s->w == plan.w && s->h == rows;
     if (ok) {
-        auto* dst = static_cast<Uint8*>(into->pixels) + static_cast<size_t>(y0) * into->pitch;
+        auto* dst = static_cast<Uint8*>(pixels) + static_cast<size_t>(y0) * pitch;
         const auto* src = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(above) * s->pitch;
         ok = SDL_ConvertPixels(plan.w, y1 - y0, s->format->format, src, s->pitch, SDL_PIXELFORMAT_ARGB8888,
-                               dst, into->pitch) == 0;
+                               dst, pitch) == 0;
     }
     if (s) SDL_FreeSurface(s);
     return ok;
@@ -247,10 +251,10 @@ bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, 
 SDL_Surface* TextureCache::RasteriseSvg(const void* bytes, size_t size, int w, int h) {
     std::string text(static_cast<const char*>(bytes), size);
     BandPlan plan;
-    if (!PlanBands(text, w, h, plan)) return RasteriseWhole(bytes, size, w, h);
+    if (!PlanBands(text, w, h, plan) || plan.bands < 2) return RasteriseWhole(bytes, size, w, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, plan.w, plan.h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int b = 0; s && b < plan.bands; ++b)
-        if (!RasteriseBand(text, plan, b, s)) {
+        if (!RasteriseBand(text, plan, b, s->pixels, s->pitch)) {
             SDL_FreeSurface(s);
             s = nullptr;
         }
@@ -268,7 +272,7 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
             fromDisk = s != nullptr;
             if (!s && inBands) {
                 text.assign(static_cast<const char*>(bytes), size);
-                if (PlanBands(text, bw, bh, plan)) {
+                if (PlanBands(text, bw, bh, plan) && plan.bands >= 2) {
                     SDL_free(bytes);
                     made[0] = SDL_CreateRGBSurfaceWithFormat(0, plan.w, plan.h, 32, SDL_PIXELFORMAT_ARGB8888);
                     if (!made[0]) {
@@ -299,10 +303,9 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
 }
 
 void TextureCache::Job::RunBand(int band) {
-    if (!bandFailed && !RasteriseBand(text, plan, band, made[0])) {
-        error = SDL_GetError();  // by the one band that failed first
-        bandFailed = true;
-    }
+    if (!bandFailed && !RasteriseBand(text, plan, band, made[0]->pixels, made[0]->pitch) &&
+        !bandFailed.exchange(true))
+        error = SDL_GetError();  // by the first band that failed
     if (--bandsLeft == 0) {
         text = std::string();
         if (bandFailed) {
@@ -528,8 +531,9 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v) {
     poolWake_.notify_one();
     // In a batch, SVGs start at once on helper threads (as many as the pictures and their bands
     // want, up to the cores), while the frame goes on asking for the rest.
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    while (batch_ && helpers_.size() < std::min<size_t>({units_, cores, 16})) {
+    // One core stays with this thread, which goes on preparing the frame (its text above all).
+    const size_t cores = std::max(2u, std::thread::hardware_concurrency());
+    while (batch_ && helpers_.size() < std::min<size_t>({units_, cores - 1, 16})) {
         SDL_Thread* t = SDL_CreateThread(
             [](void* self) {
                 static_cast<TextureCache*>(self)->Work(false);

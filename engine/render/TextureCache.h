@@ -98,11 +98,13 @@ public:
         float ax = 1, ay = 1, e = 0, f = 0;  // user units to pixels: x * ax + e, y * ay + f
         size_t bodyBegin = 0, bodyEnd = 0;   // the root element's content in the text
     };
-    // The bands of an SVG's text at the asked size; false when it is made whole (small, or a
-    // root element this does not read: then the rasteriser places it itself).
+    // The made size of an SVG's text at the asked size, and its bands (1: made whole, being
+    // small or having a root element whose placement this does not work out); false when the
+    // root element does not say the picture's size.
     static bool PlanBands(const std::string& text, int askW, int askH, BandPlan& plan);
-    // Makes one band into its rows of an ARGB8888 surface of the plan's size.
-    static bool RasteriseBand(const std::string& text, const BandPlan& plan, int band, SDL_Surface* into);
+    // Makes one band (of a plan of two or more) into its rows of ARGB8888 pixels of the plan's size.
+    static bool RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
+                              int pitch);
     // An SVG rasterised (in bands when large, one after the other), or null.
     static SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h);
     // The width and height an SVG's text gives its root element (in pixels, as the rasteriser

@@ -376,10 +376,8 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
         SCOPED_TRACE(std::string(c.root) + " at " + std::to_string(c.askW) + "x" + std::to_string(c.askH));
         const std::string text = c.root + body;
         eng::TextureCache::BandPlan plan;
-        ASSERT_EQ(eng::TextureCache::PlanBands(text, c.askW, c.askH, plan), c.bands > 0);
-        if (c.bands > 0) {
-            EXPECT_EQ(plan.bands, c.bands);
-        }
+        ASSERT_TRUE(eng::TextureCache::PlanBands(text, c.askW, c.askH, plan));
+        EXPECT_EQ(plan.bands, std::max(c.bands, 1));
         const std::string path = (dir / "art.svg").string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         SDL_Surface* made = eng::TextureCache::LoadSurface(path, c.askW, c.askH);
@@ -390,6 +388,8 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
         ASSERT_NE(whole, nullptr);
         EXPECT_EQ(made->w, whole->w);
         EXPECT_EQ(made->h, whole->h);
+        EXPECT_EQ(plan.w, whole->w) << "the made size, from the root element";
+        EXPECT_EQ(plan.h, whole->h);
         if (made->w == whole->w && made->h == whole->h) {
             const Apart d = Compare(made, whole);
             if (c.bands == 0) {
