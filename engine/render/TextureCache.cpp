@@ -127,6 +127,16 @@ bool RootAttributes(const std::string& text, size_t& open, size_t& close,
     for (;;) {
         at = text.find("<svg", at);
         if (at == std::string::npos) return false;
+        // Not one in a comment before the root.
+        const size_t note = text.rfind("<!--", at);
+        if (note != std::string::npos) {
+            const size_t noteEnd = text.find("-->", note);
+            if (noteEnd == std::string::npos) return false;
+            if (noteEnd > at) {
+                at = noteEnd + 3;
+                continue;
+            }
+        }
         char next = at + 4 < text.size() ? text[at + 4] : '\0';
         if (IsSpace(next) || next == '>' || next == '/') break;
         at += 4;

@@ -368,6 +368,9 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
          900, 4},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="300px" height="120px" viewBox="0 0 200 120">)",
          1500, 600, 4},
+        {"<?xml version=\"1.0\"?>\n<!-- <svg viewBox=\"0 0 10 10\"> -->\n"
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)",
+         1400, 840, 5},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 200, 120, 0},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" preserveAspectRatio="none">)", 1400,
          400, 0},
