@@ -27,7 +27,7 @@ constexpr int kMaxSide = 16384;
 
 struct Header {
     uint64_t magic;
-    uint32_t rasteriser;  // the SDL_image version that made the pixels
+    uint32_t rasteriser;  // the SDL_image version that made the pixels, and the way (RasteriserVersion)
     uint32_t askW, askH;  // the size asked for
     uint32_t w, h;        // the size made (the rasteriser keeps the picture's proportions)
     uint32_t pathSize;    // bytes of the picture's path, which follow the header
@@ -82,9 +82,12 @@ bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n) {
     return o == n;
 }
 
+// The rasteriser's version, and how the engine drives it (kScheme): pixels made another way are
+// stale. Scheme 1: large pictures are made in bands (TextureCache::PlanBands).
+constexpr uint32_t kScheme = 1;
 uint32_t RasteriserVersion() {
     const SDL_version* v = IMG_Linked_Version();
-    return v ? (uint32_t(v->major) << 16) | (uint32_t(v->minor) << 8) | v->patch : 0;
+    return v ? (kScheme << 24) | (uint32_t(v->major) << 16) | (uint32_t(v->minor) << 8) | v->patch : 0;
 }
 
 inline uint64_t Rotl(uint64_t v, int r) { return (v << r) | (v >> (64 - r)); }

@@ -177,18 +177,50 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
         maskedBox = worldBox = SDL_Rect{};
         anyLit = false;
         allLit = true;
+        // Pictures first, text after: a frame's new pictures are then all under way on the
+        // helpers while the text is laid out (text takes its slot now, and is prepared below).
+        textSlots_.clear();
         for (const DrawItem& item : list.items()) {
             std::vector<PreparedItem>& into = item.screenSpace ? ui_ : world_;
             size_t& n = item.screenSpace ? nUi : nWorld;
             if (into.size() <= n) into.emplace_back();
             PreparedItem& p = into[n];
-            if (!Prepare(item, rs, p)) continue;
-            ++n;
+            if (!item.text.empty()) {
+                p.item = &item;
+                textSlots_.emplace_back(item.screenSpace, n++);
+                continue;
+            }
+            if (Prepare(item, rs, p)) ++n;
+        }
+        bool dropped = false;
+        for (auto [screen, slot] : textSlots_) {
+            PreparedItem& p = (screen ? ui_ : world_)[slot];
+            if (!Prepare(*p.item, rs, p)) {
+                p.item = nullptr;
+                dropped = true;
+            }
+        }
+        if (dropped) {
+            // Text that draws nothing gives up its slot; the rest keep their order.
+            auto squeeze = [](std::vector<PreparedItem>& v, size_t& n) {
+                size_t kept = 0;
+                for (size_t i = 0; i < n; ++i)
+                    if (v[i].item) {
+                        if (kept != i) std::swap(v[kept], v[i]);
+                        ++kept;
+                    }
+                n = kept;
+            };
+            squeeze(world_, nWorld);
+            squeeze(ui_, nUi);
+        }
+        for (size_t i = 0; i < nWorld + nUi; ++i) {
+            const PreparedItem& p = i < nWorld ? world_[i] : ui_[i - nWorld];
             if (!p.masks.empty()) Unite(maskedBox, p.bounds);
-            if (!item.screenSpace) {
+            if (i < nWorld) {
                 Unite(worldBox, p.bounds);
-                anyLit = anyLit || item.receivesLight;
-                allLit = allLit && item.receivesLight;
+                anyLit = anyLit || p.item->receivesLight;
+                allLit = allLit && p.item->receivesLight;
             }
         }
     };

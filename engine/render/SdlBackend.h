@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -76,7 +77,8 @@ private:
     LightMap light_;
     MaskCompositor masks_;
     View view_;
-    std::vector<PreparedItem> world_, ui_;  // kept across frames for their capacity
+    std::vector<PreparedItem> world_, ui_;            // kept across frames for their capacity
+    std::vector<std::pair<bool, size_t>> textSlots_;  // a frame's text items: (screen space, slot)
     SDL_Rect lastBox_{};
     bool lastPartial_ = false;
     bool memLog_ = false;

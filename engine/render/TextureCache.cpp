@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
@@ -34,8 +38,8 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
     return c;
 }
 
-// A rasterised SVG, or null (also for an empty picture).
-SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h) {
+// A rasterised SVG in one call of the rasteriser, or null (also for an empty picture).
+SDL_Surface* RasteriseWhole(const void* bytes, size_t size, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!rw) return nullptr;
     SDL_Surface* s = ToArgb(IMG_LoadSizedSVG_RW(rw, w > 0 && h > 0 ? w : 0, w > 0 && h > 0 ? h : 0));
@@ -115,9 +119,159 @@ bool ParseLength(const std::string& v, float& out) {
     out = static_cast<float>(d);
     return true;
 }
+
+// The root element's attributes, in order; false when the root cannot be read.
+bool RootAttributes(const std::string& text, size_t& open, size_t& close,
+                    std::vector<std::pair<std::string, std::string>>& attrs) {
+    size_t at = 0;
+    for (;;) {
+        at = text.find("<svg", at);
+        if (at == std::string::npos) return false;
+        // Not one in a comment before the root.
+        const size_t note = text.rfind("<!--", at);
+        if (note != std::string::npos) {
+            const size_t noteEnd = text.find("-->", note);
+            if (noteEnd == std::string::npos) return false;
+            if (noteEnd > at) {
+                at = noteEnd + 3;
+                continue;
+            }
+        }
+        char next = at + 4 < text.size() ? text[at + 4] : '\0';
+        if (IsSpace(next) || next == '>' || next == '/') break;
+        at += 4;
+    }
+    const size_t end = text.find('>', at);
+    if (end == std::string::npos || text[end - 1] == '/') return false;
+    size_t i = at + 4;
+    while (i < end) {
+        while (i < end && IsSpace(text[i])) ++i;
+        if (i >= end) break;
+        size_t nameStart = i;
+        while (i < end && !IsSpace(text[i]) && text[i] != '=') ++i;
+        std::string name = text.substr(nameStart, i - nameStart);
+        while (i < end && IsSpace(text[i])) ++i;
+        if (i >= end || text[i] != '=') return false;
+        ++i;
+        while (i < end && IsSpace(text[i])) ++i;
+        if (i >= end || (text[i] != '"' && text[i] != '\'')) return false;
+        char quote = text[i++];
+        size_t q = text.find(quote, i);
+        if (q == std::string::npos || q > end) return false;
+        attrs.emplace_back(name, text.substr(i, q - i));
+        i = q + 1;
+    }
+    open = at;
+    close = end;
+    return true;
+}
 }  // namespace
 
-void TextureCache::Job::Run(ArtDiskCache* disk) {
+bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPlan& plan) {
+    size_t open = 0, close = 0;
+    std::vector<std::pair<std::string, std::string>> attrs;
+    if (!RootAttributes(text, open, close, attrs)) return false;
+    bool hasW = false, hasH = false, hasView = false, plain = true;
+    float width = 0, height = 0, view[4] = {};
+    for (const auto& [name, value] : attrs) {
+        if (name == "width") {
+            if (!ParseLength(value, width)) return false;
+            hasW = true;
+        } else if (name == "height") {
+            if (!ParseLength(value, height)) return false;
+            hasH = true;
+        } else if (name == "viewBox") {
+            const char* p = value.c_str();
+            for (float& f : view) {
+                while (IsSpace(*p) || *p == ',') ++p;
+                double d = 0;
+                if (!ParseNumber(p, d)) return false;
+                f = static_cast<float>(d);
+            }
+            hasView = view[2] > 0 && view[3] > 0;
+        } else if (name != "xmlns" && name.rfind("xmlns:", 0) != 0 && name != "version") {
+            plain = false;  // anything that could change how the picture is placed: made whole
+        }
+    }
+    if ((!hasW || !hasH) && !hasView) return false;
+    // The picture's own size, and its view stretched over it (the rasteriser's way when the
+    // root says nothing of the view's aspect).
+    const float imgW = hasW ? width : view[2], imgH = hasH ? height : view[3];
+    if (!(imgW > 0) || !(imgH > 0)) return false;
+    const float scale = askW > 0 && askH > 0
+                            ? std::min(static_cast<float>(askW) / imgW, static_cast<float>(askH) / imgH)
+                            : 1.0f;
+    const float fw = std::ceil(imgW * scale), fh = std::ceil(imgH * scale);
+    if (!(fw >= 1 && fh >= 1 && fw <= 16384 && fh <= 16384)) return false;
+    plan.w = static_cast<int>(fw);
+    plan.h = static_cast<int>(fh);
+    plan.bands = 1;
+    plan.rows = plan.h;
+    plan.bodyBegin = close + 1;
+    plan.bodyEnd = text.rfind("</svg>");
+    if (!plain || !hasView || plan.bodyEnd == std::string::npos || plan.bodyEnd < plan.bodyBegin) return true;
+    const double pixels = static_cast<double>(plan.w) * plan.h;
+    const int bands = static_cast<int>(
+        std::min<double>({double(kMaxBands), std::ceil(pixels / kBandPixels), plan.h / 8.0}));
+    if (bands < 2) return true;
+    plan.rows = (plan.h + bands - 1) / bands;
+    plan.bands = (plan.h + plan.rows - 1) / plan.rows;
+    const float sx = imgW / view[2], sy = imgH / view[3];
+    plan.ax = sx * scale;
+    plan.ay = sy * scale;
+    plan.e = -view[0] * plan.ax;
+    plan.f = -view[1] * plan.ay;
+    return true;
+}
+
+bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
+                                 int pitch) {
+    const int y0 = band * plan.rows, y1 = std::min(plan.h, y0 + plan.rows);
+    if (y0 >= y1 || !pixels || plan.bands < 2) return false;
+    // Rows around the band as well: the rasteriser fills each clear pixel's colour from its
+    // neighbours above and below (never from the picture's first row, so two rows above).
+    const int above = y0 == 0 ? 0 : 2, below = y1 < plan.h ? 1 : 0;
+    const int from = y0 - above, rows = y1 - y0 + above + below;
+    // The same picture at scale 1 in a view of the band's rows: a root as large as the band, the
+    // picture's own view and scale as one matrix, moved up by the rows before the band.
+    char head[320];
+    std::snprintf(
+        head, sizeof head,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
+        "<g transform=\"matrix(%.9g 0 0 %.9g %.9g %.9g)\">",
+        plan.w, rows, plan.w, rows, plan.ax, plan.ay, plan.e, plan.f - from);
+    std::string svg = head;
+    svg.append(text, plan.bodyBegin, plan.bodyEnd - plan.bodyBegin);
+    svg += "</g></svg>";
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return false;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0);
+    SDL_RWclose(rw);
+    bool ok = s && s->w == plan.w && s->h == rows;
+    if (ok) {
+        auto* dst = static_cast<Uint8*>(pixels) + static_cast<size_t>(y0) * pitch;
+        const auto* src = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(above) * s->pitch;
+        ok = SDL_ConvertPixels(plan.w, y1 - y0, s->format->format, src, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               dst, pitch) == 0;
+    }
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+SDL_Surface* TextureCache::RasteriseSvg(const void* bytes, size_t size, int w, int h) {
+    std::string text(static_cast<const char*>(bytes), size);
+    BandPlan plan;
+    if (!PlanBands(text, w, h, plan) || plan.bands < 2) return RasteriseWhole(bytes, size, w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, plan.w, plan.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int b = 0; s && b < plan.bands; ++b)
+        if (!RasteriseBand(text, plan, b, s->pixels, s->pitch)) {
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+    return s;
+}
+
+bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
     SDL_Surface* s = nullptr;
     if (svg && bw > 0 && bh > 0) {
         size_t size = 0;
@@ -126,6 +280,21 @@ void TextureCache::Job::Run(ArtDiskCache* disk) {
             digest = ArtDiskCache::Digest(bytes, size);
             if (disk) s = disk->Load(path, bw, bh, digest);
             fromDisk = s != nullptr;
+            if (!s && inBands) {
+                text.assign(static_cast<const char*>(bytes), size);
+                if (PlanBands(text, bw, bh, plan) && plan.bands >= 2) {
+                    SDL_free(bytes);
+                    made[0] = SDL_CreateRGBSurfaceWithFormat(0, plan.w, plan.h, 32, SDL_PIXELFORMAT_ARGB8888);
+                    if (!made[0]) {
+                        error = SDL_GetError();
+                        return false;
+                    }
+                    store = disk != nullptr;
+                    bandsLeft = plan.bands;
+                    return true;
+                }
+                text.clear();
+            }
             if (!s) {
                 s = RasteriseSvg(bytes, size, bw, bh);
                 store = disk && s;
@@ -137,9 +306,24 @@ void TextureCache::Job::Run(ArtDiskCache* disk) {
     }
     if (!s) {
         error = SDL_GetError();
-        return;
+        return false;
     }
     made[0] = s;  // the variants are made from these once every job is done
+    return false;
+}
+
+void TextureCache::Job::RunBand(int band) {
+    if (!bandFailed && !RasteriseBand(text, plan, band, made[0]->pixels, made[0]->pitch) &&
+        !bandFailed.exchange(true))
+        error = SDL_GetError();  // by the first band that failed
+    if (--bandsLeft == 0) {
+        text = std::string();
+        if (bandFailed) {
+            SDL_FreeSurface(made[0]);
+            made[0] = nullptr;
+            store = false;
+        }
+    }
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -346,36 +530,55 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v) {
         j.bh = bh;
         j.svg = IsSvg(path);
         j.variants = 1u << static_cast<int>(v);
-        if (j.svg) ++svgJobs_;
+        if (j.svg) {
+            tasks_.push_back({&j, -1});
+            // A large picture will want a helper for each of its bands.
+            const double pixels = static_cast<double>(bw) * bh;
+            units_ +=
+                static_cast<size_t>(std::clamp(std::ceil(pixels / kBandPixels), 1.0, double(kMaxBands)));
+        }
     }
     poolWake_.notify_one();
-    // In a batch, SVGs start at once on helper threads (as many as there are pictures, up to the
-    // cores), while the frame goes on asking for the rest.
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    if (batch_ && helpers_.size() < std::min<size_t>({svgJobs_, cores, 16})) {
-        if (SDL_Thread* t = SDL_CreateThread(
-                [](void* self) {
-                    static_cast<TextureCache*>(self)->Work(false);
-                    return 0;
-                },
-                "art", this))
-            helpers_.push_back(t);
+    // In a batch, SVGs start at once on helper threads (as many as the pictures and their bands
+    // want, up to the cores), while the frame goes on asking for the rest.
+    // One core stays with this thread, which goes on preparing the frame (its text above all).
+    const size_t cores = std::max(2u, std::thread::hardware_concurrency());
+    while (batch_ && helpers_.size() < std::min<size_t>({units_, cores - 1, 16})) {
+        SDL_Thread* t = SDL_CreateThread(
+            [](void* self) {
+                static_cast<TextureCache*>(self)->Work(false);
+                return 0;
+            },
+            "art", this);
+        if (!t) break;
+        helpers_.push_back(t);
     }
 }
 
 void TextureCache::Work(bool caller) {
     std::unique_lock<std::mutex> lock(poolMutex_);
     for (;;) {
-        while (nextJob_ < jobs_.size() && !jobs_[nextJob_].svg) ++nextJob_;
-        if (nextJob_ < jobs_.size()) {
-            Job& job = jobs_[nextJob_++];
+        if (!tasks_.empty()) {
+            Task task = tasks_.front();
+            tasks_.pop_front();
+            ++running_;
             lock.unlock();
-            job.Run(disk_.get());
+            bool bands = false;
+            if (task.band < 0)
+                bands = task.job->Run(disk_.get(), true);
+            else
+                task.job->RunBand(task.band);
             lock.lock();
+            --running_;
+            // A picture in bands: its bands go before the pictures still waiting.
+            if (bands)
+                for (int b = task.job->plan.bands - 1; b >= 0; --b) tasks_.push_front({task.job, b});
+            poolWake_.notify_all();
             continue;
         }
-        // Nothing left: a helper waits for more until the batch is closed; the caller is done.
-        if (caller || closing_) return;
+        // Nothing to start: helpers wait for more until the batch is closed and all is made (a
+        // job under way may still add its bands); so does the caller.
+        if (running_ == 0 && (caller || closing_)) return;
         poolWake_.wait(lock);
     }
 }
@@ -392,7 +595,7 @@ void TextureCache::Finish() {
     helpers_.clear();
     // PNGs (the image library's decoders set themselves up on first use) on this thread only.
     for (Job& j : jobs_)
-        if (!j.svg) j.Run(nullptr);
+        if (!j.svg) j.Run(nullptr, false);
 
     size_t diskHits = 0, made = 0;
     for (Job& j : jobs_) {
@@ -427,8 +630,8 @@ void TextureCache::Finish() {
     {
         std::lock_guard<std::mutex> lock(poolMutex_);
         jobs_.clear();
-        nextJob_ = 0;
-        svgJobs_ = 0;
+        tasks_.clear();
+        units_ = 0;
         closing_ = false;
     }
     if (made >= 8) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -82,6 +83,30 @@ public:
     // its own size); null on failure. Needs no renderer.
     static SDL_Surface* LoadSurface(const std::string& path, int w, int h);
     static int Bucket(float pixels);
+
+    // Large SVGs are rasterised in horizontal bands, which helpers make side by side: each band
+    // is the same picture in a view of its rows (with the picture's view and scale as one matrix),
+    // so the joined bands are the picture, up to the rasteriser's rounding (the band's edges are
+    // stepped from its first row). A picture of kBandPixels pixels or more takes
+    // ceil(pixels / kBandPixels) bands, kMaxBands at most, whatever the machine, so it comes out
+    // the same on every machine and by every way it is made (at once, in a batch, from LoadSurface).
+    static constexpr int kBandPixels = 256 * 1024;
+    static constexpr int kMaxBands = 16;
+    struct BandPlan {
+        int w = 0, h = 0;                    // the made size (as the rasteriser rounds it)
+        int bands = 0, rows = 0;             // how many bands, and the rows of each (the last may have fewer)
+        float ax = 1, ay = 1, e = 0, f = 0;  // user units to pixels: x * ax + e, y * ay + f
+        size_t bodyBegin = 0, bodyEnd = 0;   // the root element's content in the text
+    };
+    // The made size of an SVG's text at the asked size, and its bands (1: made whole, being
+    // small or having a root element whose placement this does not work out); false when the
+    // root element does not say the picture's size.
+    static bool PlanBands(const std::string& text, int askW, int askH, BandPlan& plan);
+    // Makes one band (of a plan of two or more) into its rows of ARGB8888 pixels of the plan's size.
+    static bool RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
+                              int pitch);
+    // An SVG rasterised (in bands when large, one after the other), or null.
+    static SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h);
     // The width and height an SVG's text gives its root element (in pixels, as the rasteriser
     // reads them at 96 dpi): width/height (plain numbers or "px"), else the viewBox's. False when
     // it says otherwise (other units, no size at all, not an SVG).
@@ -105,8 +130,20 @@ private:
         uint64_t digest = 0;  // of the SVG's bytes
         bool fromDisk = false;
         bool store = false;  // rasterised with a disk cache in use: written to it later
-        // Reads the pixels from the disk cache, else rasterises (or decodes) them.
-        void Run(ArtDiskCache* disk);
+        // A large picture made in bands: its text, its plan, the bands not yet made.
+        std::string text;
+        BandPlan plan;
+        std::atomic<int> bandsLeft{0};
+        std::atomic<bool> bandFailed{false};
+        // Reads the pixels from the disk cache, else rasterises (or decodes) them; a large SVG
+        // only plans its bands (true: RunBand makes them, on any thread).
+        bool Run(ArtDiskCache* disk, bool inBands);
+        void RunBand(int band);
+    };
+    // A piece of work for the helpers: a job's first step (band -1), or one band of a job.
+    struct Task {
+        Job* job;
+        int band;
     };
 
     // Adds a picture to make (in a batch, starting a helper thread for an SVG).
@@ -129,11 +166,12 @@ private:
     std::set<std::string> failed_;
     bool batch_ = false;
     std::deque<Job> jobs_;  // queued pictures; a deque, so helpers hold on to theirs as more come
-    std::mutex poolMutex_;  // guards jobs_ (its length), nextJob_, svgJobs_ and closing_
+    std::mutex poolMutex_;  // guards jobs_ (its length), tasks_, running_, units_ and closing_
     std::condition_variable poolWake_;
-    size_t nextJob_ = 0;
-    size_t svgJobs_ = 0;
-    bool closing_ = false;  // the batch is being finished: helpers leave once nothing is left
+    std::deque<Task> tasks_;  // SVG work not yet started; a job's bands go first
+    size_t running_ = 0;      // tasks being worked on
+    size_t units_ = 0;        // about how many tasks the batch's SVGs will need (helpers to start)
+    bool closing_ = false;    // the batch is being finished: helpers leave once nothing is left
     // SDL's own threads: SDL keeps per-thread state (its error text) that only its threads free.
     std::vector<SDL_Thread*> helpers_;
     uint64_t batchStart_ = 0;

@@ -1,7 +1,10 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +252,8 @@ TEST_F(ArtCacheTest, ABatchMakesWhatSingleCallsMakeAllAtOnce) {
         text.replace(text.find("60\" ry"), 2, std::to_string(40 + i * 5));
         art.push_back(Write("leaf" + std::to_string(i) + ".svg", text));
     }
+    // Two pictures large enough to be made in bands, side by side on the helpers.
+    const std::string large = Write("large.svg", kArt), wide = Write("wide.svg", kArt);
     using V = eng::TextureCache::Variant;
     eng::TextureCache one(renderer), all(renderer);
     all.BeginBatch();
@@ -261,11 +266,13 @@ TEST_F(ArtCacheTest, ABatchMakesWhatSingleCallsMakeAllAtOnce) {
             EXPECT_EQ(all.Get(art[i], 100 + 30 * i, 70, V::Gray), nullptr);
         }
     }
+    EXPECT_EQ(all.Get(large, 1400, 840), nullptr);
+    EXPECT_EQ(all.Get(wide, 2000, 700, V::Gray), nullptr);
     EXPECT_EQ(all.Get(art[0], 100, 70), nullptr) << "asked twice, queued once";
     EXPECT_EQ(all.Get("art/missing.svg", 50, 50), nullptr);
     EXPECT_TRUE(all.EndBatch());
     EXPECT_FALSE(all.EndBatch()) << "nothing left";
-    EXPECT_EQ(all.madeByRasterising(), 6u);
+    EXPECT_EQ(all.madeByRasterising(), 8u);
     for (size_t i = 0; i < art.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Shown(renderer, all.Get(art[i], 100 + 30 * i, 70)),
@@ -275,8 +282,12 @@ TEST_F(ArtCacheTest, ABatchMakesWhatSingleCallsMakeAllAtOnce) {
               Shown(renderer, one.Get(art[2], 160, 70, V::Silhouette)));
     EXPECT_EQ(Shown(renderer, all.Get(art[4], 220, 70, V::Gray)),
               Shown(renderer, one.Get(art[4], 220, 70, V::Gray)));
+    // The bands made on the helpers join into what one thread makes band after band.
+    EXPECT_EQ(Shown(renderer, all.Get(large, 1400, 840)), Shown(renderer, one.Get(large, 1400, 840)));
+    EXPECT_EQ(Shown(renderer, all.Get(wide, 2000, 700, V::Gray)),
+              Shown(renderer, one.Get(wide, 2000, 700, V::Gray)));
     EXPECT_EQ(all.Get("art/missing.svg", 50, 50), nullptr);
-    EXPECT_EQ(all.madeByRasterising(), 6u) << "all made in the batch";
+    EXPECT_EQ(all.madeByRasterising(), 8u) << "all made in the batch";
 }
 
 TEST_F(ArtCacheTest, TexturesStayWithinTheBudgetButNeverLoseWhatTheFrameUses) {
@@ -306,6 +317,97 @@ TEST_F(ArtCacheTest, TexturesStayWithinTheBudgetButNeverLoseWhatTheFrameUses) {
         cache.DropUnused();
     }
     EXPECT_EQ(cache.size(), 1u);
+}
+
+// How far two pictures of one size are apart: pixels whose colour or opacity differs by more
+// than 2 (of 255), and the largest difference.
+struct Apart {
+    long pixels = 0;
+    int most = 0;
+};
+Apart Compare(const SDL_Surface* a, const SDL_Surface* b) {
+    Apart d;
+    const std::vector<uint32_t> pa = Pixels(a), pb = Pixels(b);
+    for (size_t i = 0; i < pa.size() && i < pb.size(); ++i) {
+        int most = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(int((pa[i] >> shift) & 255) - int((pb[i] >> shift) & 255)));
+        // A clear pixel's colour is the rasteriser's guess from its neighbours: not seen.
+        if ((pa[i] >> 24) == 0 && (pb[i] >> 24) == 0) most = 0;
+        d.pixels += most > 2;
+        d.most = std::max(d.most, most);
+    }
+    return d;
+}
+
+TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
+    const fs::path dir = fs::temp_directory_path() / ("lawn-svgbands-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // Soft and hard edges, a gradient, strokes, long thin slanted shapes and a clear margin, under
+    // roots that place the view in different ways.
+    const std::string body = R"svg(
+<defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="120">
+<stop offset="0" stop-color="#2f8fd8"/><stop offset="1" stop-color="#eaf8f4"/></linearGradient></defs>
+<rect x="0" y="0" width="200" height="80" fill="url(#sky)"/>
+<polygon points="150,20 152,21 40,118 37,117" fill="#fff0b0" fill-opacity="0.4"/>
+<ellipse cx="70" cy="60" rx="60" ry="45" fill="#3a9b3c" stroke="#204010" stroke-width="3"/>
+<path d="M110 100 Q150 10 190 100 Z" fill="#d04020" fill-opacity="0.7"/>
+<g transform="translate(20 5) rotate(10)"><circle cx="40" cy="20" r="12" fill="#f0d040"/></g>
+</svg>
+)svg";
+    struct Case {
+        const char* root;
+        int askW, askH;
+        int bands;  // 0: made whole
+    };
+    const std::vector<Case> cases = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 1400, 840, 5},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 3200, 1920, 16},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-15 10 200 120">)", 1000, 800, 3},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" width="400" height="400">)", 900,
+         900, 4},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="300px" height="120px" viewBox="0 0 200 120">)",
+         1500, 600, 4},
+        {"<?xml version=\"1.0\"?>\n<!-- <svg viewBox=\"0 0 10 10\"> -->\n"
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)",
+         1400, 840, 5},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 200, 120, 0},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" preserveAspectRatio="none">)", 1400,
+         400, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.root) + " at " + std::to_string(c.askW) + "x" + std::to_string(c.askH));
+        const std::string text = c.root + body;
+        eng::TextureCache::BandPlan plan;
+        ASSERT_TRUE(eng::TextureCache::PlanBands(text, c.askW, c.askH, plan));
+        EXPECT_EQ(plan.bands, std::max(c.bands, 1));
+        const std::string path = (dir / "art.svg").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        SDL_Surface* made = eng::TextureCache::LoadSurface(path, c.askW, c.askH);
+        SDL_Surface* whole =
+            SDL_ConvertSurfaceFormat(IMG_LoadSizedSVG_RW(SDL_RWFromFile(path.c_str(), "rb"), c.askW, c.askH),
+                                     SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(made->w, whole->w);
+        EXPECT_EQ(made->h, whole->h);
+        EXPECT_EQ(plan.w, whole->w) << "the made size, from the root element";
+        EXPECT_EQ(plan.h, whole->h);
+        if (made->w == whole->w && made->h == whole->h) {
+            const Apart d = Compare(made, whole);
+            if (c.bands == 0) {
+                EXPECT_EQ(d.pixels, 0);  // made whole: exactly the rasteriser's own
+                EXPECT_EQ(d.most, 0);
+            } else {
+                // Edges a band steps from its own first row stand a little apart from the same
+                // edges stepped from the top of the picture; nothing else moves.
+                EXPECT_LE(d.pixels, static_cast<long>(made->w) * made->h / 500) << d.most;
+            }
+        }
+        SDL_FreeSurface(made);
+        SDL_FreeSurface(whole);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(SvgHeaderSize, TheHeaderGivesTheSizeTheRasteriserMakes) {
