@@ -154,7 +154,7 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
         {"night", &nightCards},        {"enough", &enoughSun},
         {"richer", &richer},           {"dawn", &dawn},
         {"mineDue", &mineDue},         {"cherryMin", &cherryMin},
-        {"chompAbove", &chompAbove},
+        {"chompAbove", &chompAbove},   {"shooterDue", &shooterDue},
     };
     for (const auto& [name, field] : reals)
         if (key == name) return *field = v, true;
@@ -833,7 +833,10 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             if (!g) g = backCell(0, shooterFrom - 1);
             const bool mineDoes = lane.mineWillDo && lane.restDeficit <= 0.0f;
             const bool pressed = pressing(PlantType::PeaShooter) && !mineDoes;
-            want(pressed ? (plan_.shooterFirst ? -2 : 0) : 3, 1000.0f + danger, PlantType::PeaShooter, g);
+            // Before the first producers too once it is due within shooterDue seconds.
+            const bool due = pressed && plan_.shooterDue > 0.0f && lane.slack < plan_.shooterDue;
+            want(pressed ? (plan_.shooterFirst || due ? -2 : 0) : 3, 1000.0f + danger, PlantType::PeaShooter,
+                 g);
         }
         // A running pole vaulter jumps the first plant it meets and lands just behind it: a
         // cheap plant well in front of the shooters takes the jump, so the vaulter comes down in
@@ -849,8 +852,11 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             for (int c = std::min(front - 1, columns - 1); c >= jumpFrom; --c)
                 if (Free(lane.cells[c]) && !lane.cells[c]->isWaterGrid &&
                     ArrivalAt(lane, *first, cellX(c)) > 1.0f) {
-                    want(0, 2500.0f + danger, PlantType::PotatoMine, lane.cells[c]);
-                    want(0, 2400.0f + danger, PlantType::WallNut, lane.cells[c]);
+                    // In a lane with no shooter it comes before the producers: the vaulter
+                    // would run through to the cleaner before they are paid for.
+                    const int rank = lane.shooters == 0 ? -2 : 0;
+                    want(rank, 2500.0f + danger, PlantType::PotatoMine, lane.cells[c]);
+                    want(rank, 2400.0f + danger, PlantType::WallNut, lane.cells[c]);
                     break;
                 }
         if (danger > 0.0f) {

@@ -20,6 +20,7 @@ struct DefencePlan {
     bool mineFirst = false;          // a mine for a lane without a shooter comes before those producers
     float mineDue = 0.0f;            // and so it does when this many seconds more leave it no time to arm
     bool shooterFirst = false;       // and so does a lane's first shooter once it is pressed
+    float shooterDue = 0.0f;         // or once it is due within this many seconds
     bool countProducers = true;      // a lane's wish waits only if the sun comes after those producers
     bool kelpFirst = false;          // on a pool, tangle kelp among the first cards
     bool bombsFirst = false;         // the instant kills before the wall-nut and the spike weed
