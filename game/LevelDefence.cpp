@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "board/BackSwamp.h"
 #include "board/Fog.h"
@@ -44,7 +45,8 @@ constexpr float kPlentyToArm = 150.0f;  // sun in hand that arms lanes before th
 constexpr int kDayEnd = 1109;           // the last minute of the day on the sky's clock
 constexpr int kDayStart = 331;          // the first minute of the day
 constexpr int kBattleMinutes = 650;     // about how long a level lasts on the clock
-constexpr int kDawnSoon = 90;           // minutes before the day under which mushrooms are not planted
+constexpr int kDawnSoon = 90;           // minutes before the day under which a battle is a day battle
+constexpr int kWideFogFrom = 5;         // a fog from this column on hides the zombies until they are close
 constexpr float kRunning = 0.4f;        // a pace above a walk: a pole vaulter that has not jumped yet
 
 float ShooterDps(PlantType kind) {
@@ -146,9 +148,13 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
     const float v = std::strtof(value.c_str(), &end);
     if (value.empty() || !end || *end != '\0' || !std::isfinite(v)) return false;
     const std::pair<const char*, float*> reals[] = {
-        {"margin", &margin},         {"plenty", &plenty},           {"nuts", &spareForNuts},
-        {"sixth", &spareForShooter}, {"cherrySpare", &cherrySpare}, {"heavy", &heavyMine},
-        {"night", &nightCards},      {"enough", &enoughSun},        {"richer", &richer},
+        {"margin", &margin},           {"plenty", &plenty},
+        {"nuts", &spareForNuts},       {"sixth", &spareForShooter},
+        {"cherrySpare", &cherrySpare}, {"heavy", &heavyMine},
+        {"night", &nightCards},        {"enough", &enoughSun},
+        {"richer", &richer},           {"dawn", &dawn},
+        {"mineDue", &mineDue},         {"cherryMin", &cherryMin},
+        {"chompAbove", &chompAbove},   {"shooterDue", &shooterDue},
     };
     for (const auto& [name, field] : reals)
         if (key == name) return *field = v, true;
@@ -160,6 +166,12 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
                                                    {"jumpTarget", &jumpTarget},
                                                    {"countProducers", &countProducers},
                                                    {"kelpFirst", &kelpFirst},
+                                                   {"bombsFirst", &bombsFirst},
+                                                   {"peasEarly", &peasEarly},
+                                                   {"jumpAhead", &jumpAhead},
+                                                   {"dayLights", &dayLights},
+                                                   {"cactusBack", &cactusBack},
+                                                   {"chomp", &chomp},
                                                    {"cherry", &cherry},
                                                    {"fume", &fume},
                                                    {"morning", &morning},
@@ -231,6 +243,20 @@ bool GhostsInPools() {
     if (!lv) return false;
     for (const auto& pool : lv->ZombieTypes)
         if (std::find(pool.begin(), pool.end(), ZombieType::Ghost) != pool.end()) return true;
+    return false;
+}
+
+// Whether the yard's wave pool holds one of the kinds (the waves send each yard its own pool).
+bool YardSends(const MapBase* yard, std::initializer_list<ZombieType> kinds) {
+    LV* lv = LV::Instance();
+    MapManager* maps = MapManager::Instance();
+    if (!lv || !maps) return false;
+    for (int i = 0; i < maps->MapCount() && i < static_cast<int>(lv->ZombieTypes.size()); ++i)
+        if (maps->GetMap(i) == yard) {
+            const auto& pool = lv->ZombieTypes[static_cast<size_t>(i)];
+            for (ZombieType k : kinds)
+                if (std::find(pool.begin(), pool.end(), k) != pool.end()) return true;
+        }
     return false;
 }
 
@@ -307,12 +333,13 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10016, true, "peas=0"},
         {10018, true, "peas=0"},
         {10020, false, "lights=0"},
+        {10020, true, "bombsFirst=1"},
         {10021, true, "peas=0"},
         {10023, true, "producers=4"},
         {10024, false, "mineFirst=1,fume=0"},
         {10025, true, "lights=0,producers=4"},
         {10031, true, "margin=10"},
-        {10034, true, "jumpTarget=0"},
+        {10034, true, "jumpTarget=0,bombsFirst=1,cherryMin=800"},
         {10035, true, "cherrySpare=20"},
         // The swamp world.
         {20006, true, "night=0,kelpFirst=1"},
@@ -397,7 +424,8 @@ const std::vector<PlantType>& BasicDefence::Cards() {
         SkyManager* sky = SkyManager::Instance();
         night_ = sky && !sky->GetIsDay();
         const int dayIn = night_ ? (kDayStart - sky->time + 1440) % 1440 : 0;
-        shroomsWake_ = night_ && dayIn >= kDawnSoon;
+        shroomsWake_ = night_ && dayIn >= plan_.dawn;
+        nightStart_ = night_ && dayIn >= kDawnSoon;
         ChooseCards();
     }
     return cards_;
@@ -420,6 +448,7 @@ void BasicDefence::ChooseCards() {
         return;
     }
     bool pool = false, graves = false, ground = false;
+    bool wideFog = false;  // a fog that hides the zombies until they are nearly through
     roof_ = fog_ = false;
     if (MapManager* maps = MapManager::Instance())
         for (int i = 0; i < maps->MapCount(); ++i)
@@ -431,6 +460,9 @@ void BasicDefence::ChooseCards() {
                     graves = graves || g->HaveGraveStone();
                 }
                 fog_ = fog_ || (yard->fog && !yard->fog->pairs.empty());
+                if (yard->fog)
+                    for (const auto& [point, tile] : yard->fog->pairs)
+                        wideFog = wideFog || point.x <= kWideFogFrom;
             }
     allRoof_ = roof_ && !ground;
     auto owns = [&](PlantType k) { return std::find(owned_.begin(), owned_.end(), k) != owned_.end(); };
@@ -439,16 +471,18 @@ void BasicDefence::ChooseCards() {
     SkyManager* sky = SkyManager::Instance();
     const int nightIn = night_ || !sky ? 0 : std::max(0, kDayEnd + 1 - sky->time);
     // A battle that starts just before the morning is a day battle.
-    const bool nightSoon = nightIn < plan_.nightCards && (!night_ || shroomsWake_);
-    const bool dayLong = nightIn > 60 || (night_ && !shroomsWake_);
+    const bool nightSoon = nightIn < plan_.nightCards && (!night_ || nightStart_);
+    const bool dayLong = nightIn > 60 || (night_ && !nightStart_);
     std::vector<PlantType> wanted;
-    // A night battle that lasts into the morning (it lasts some ten minutes of the clock): the
-    // mushrooms fall asleep then, coffee beans wake them and pea shooters take over.
+    // A night battle that lasts into the morning (it lasts some ten minutes of the clock): a
+    // mushroom planted by day sleeps (those planted at night stay awake), coffee beans wake them
+    // and pea shooters take over.
     const int morningIn = night_ && sky ? (kDayStart - sky->time + 1440) % 1440 : 9999;
     const bool morningComes = nightSoon && morningIn < kBattleMinutes;
     const bool fume = plan_.fume && owns(PlantType::FumeShroom);
     // The preview shows the ice resurfacer: a spike weed wrecks it (it drives over the rest).
     bool resurfacer = false;
+    bool footballs = false;
     balloons_ = diggers_ = snatchers_ = false;
     if (LV* lv = LV::Instance())
         for (const auto& pool : lv->ZombieTypes) {
@@ -457,6 +491,7 @@ void BasicDefence::ChooseCards() {
             balloons_ = balloons_ || holds(ZombieType::BalloonZombie);
             diggers_ = diggers_ || holds(ZombieType::DiggerZombie);
             snatchers_ = snatchers_ || holds(ZombieType::BungiZombie) || holds(ZombieType::CatapultZombie);
+            footballs = footballs || holds(ZombieType::FootballZombie) || holds(ZombieType::BlackFootball);
         }
     // Only a cactus's high thorns reach a zombie on a balloon, and nothing else stops it: the
     // cactus comes among the first cards where balloons come.
@@ -465,7 +500,7 @@ void BasicDefence::ChooseCards() {
     // Nothing stands on the roof without one, nor on a pool that the snow freezes.
     const LV* level = LV::Instance();
     if (roof_ || (level && level->HaveSnow && pool)) wanted.push_back(PlantType::Pot);
-    if (night_ && shroomsWake_) {
+    if (nightStart_) {
         // A battle that starts at night: free and cheap mushrooms first, the sun-shrooms' sun
         // is little.
         for (PlantType k : {PlantType::SunShroom, PlantType::PuffShroom}) wanted.push_back(k);
@@ -477,6 +512,11 @@ void BasicDefence::ChooseCards() {
         if (!fume) wanted.push_back(PlantType::PeaShooter);
         wanted.push_back(PlantType::PotatoMine);
         if (pool) wanted.push_back(PlantType::Lilypad);
+        if (fume && morningComes && plan_.peas && plan_.peasEarly) wanted.push_back(PlantType::PeaShooter);
+        if (plan_.bombsFirst) {
+            if (pool) wanted.push_back(PlantType::Tanglekelp);
+            if (plan_.cherry) wanted.push_back(PlantType::Cherry);
+        }
         if (resurfacer) wanted.push_back(PlantType::Spike);
         wanted.push_back(PlantType::WallNut);
         if (fume && morningComes && plan_.peas) wanted.push_back(PlantType::PeaShooter);
@@ -496,9 +536,18 @@ void BasicDefence::ChooseCards() {
         if (nightSoon) wanted.push_back(PlantType::PuffShroom);
         if (pool) wanted.push_back(PlantType::Lilypad);
         if (roof_) wanted.push_back(PlantType::Cabbagepult);
+        // A wide fog by day hides the zombies as much as by night.
+        if (wideFog && plan_.lights && plan_.dayLights) wanted.push_back(PlantType::Plantern);
+        if (plan_.bombsFirst) {
+            if (pool) wanted.push_back(PlantType::Tanglekelp);
+            wanted.push_back(PlantType::PotatoMine);
+            if (plan_.cherry) wanted.push_back(PlantType::Cherry);
+        }
         if (resurfacer && level_ > 13) wanted.push_back(PlantType::Spike);
     }
     if (pool && plan_.kelpFirst) wanted.push_back(PlantType::Tanglekelp);
+    // Footballs shrug off a mine or a cherry bomb; a chomper swallows one whole.
+    if (footballs && plan_.chomp) wanted.push_back(PlantType::Chomper);
     for (PlantType k : {PlantType::WallNut, PlantType::PotatoMine}) wanted.push_back(k);
     if (plan_.cherry) wanted.push_back(PlantType::Cherry);
     wanted.push_back(PlantType::Jalapeno);  // a whole lane burnt, a giant with it
@@ -506,7 +555,7 @@ void BasicDefence::ChooseCards() {
     if (fog_ && plan_.lights) wanted.push_back(PlantType::Plantern);
     if (graves && plan_.busters) wanted.push_back(PlantType::Gravebuster);
     // A yard stilled for a while when several lanes give way at once.
-    if (night_ && shroomsWake_ && plan_.ice) wanted.push_back(PlantType::IceShroom);
+    if (nightStart_ && plan_.ice) wanted.push_back(PlantType::IceShroom);
     // A split pea's back shots meet the digger that surfaced behind the plants.
     if (diggers_ && plan_.splits) wanted.push_back(PlantType::SplitPea);
     if (resurfacer) wanted.push_back(PlantType::Spike);
@@ -550,7 +599,8 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                 }
                 const auto* balloon = dynamic_cast<const BalloonTarget*>(z);
                 lane.foes.push_back({x, hp, std::max(track.pace, kSlowestPace),
-                                     dynamic_cast<Glissor*>(z) != nullptr, balloon && balloon->IsFly()});
+                                     dynamic_cast<Glissor*>(z) != nullptr, balloon && balloon->IsFly(),
+                                     z->CanEatByChomper()});
                 lane.threat += hp;
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
@@ -783,25 +833,41 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             if (!g) g = backCell(0, shooterFrom - 1);
             const bool mineDoes = lane.mineWillDo && lane.restDeficit <= 0.0f;
             const bool pressed = pressing(PlantType::PeaShooter) && !mineDoes;
-            want(pressed ? (plan_.shooterFirst ? -2 : 0) : 3, 1000.0f + danger, PlantType::PeaShooter, g);
+            // Before the first producers too once it is due within shooterDue seconds.
+            const bool due = pressed && plan_.shooterDue > 0.0f && lane.slack < plan_.shooterDue;
+            want(pressed ? (plan_.shooterFirst || due ? -2 : 0) : 3, 1000.0f + danger, PlantType::PeaShooter,
+                 g);
         }
         // A running pole vaulter jumps the first plant it meets and lands just behind it: a
         // cheap plant well in front of the shooters takes the jump, so the vaulter comes down in
         // front of them and walks into their fire.
-        if (plan_.jumpTarget && first->pace > kRunning && lane.shooters > 0 && !lane.plantAhead)
-            for (int c = std::min(front - 1, columns - 1); c >= lane.lastShooter + 2; --c)
+        // A lane with no shooter yet gets the jump taken in front of where its first one goes.
+        bool jumpTaken = lane.plantAhead;
+        if (lane.shooters == 0)
+            for (int c = shooterFrom + 1; c < std::min(front, columns); ++c)
+                if (Standing(lane.cells[c])) jumpTaken = true;
+        const int jumpFrom = lane.shooters > 0 ? lane.lastShooter + 2 : shooterFrom + 2;
+        if (plan_.jumpTarget && first->pace > kRunning && (lane.shooters > 0 || plan_.jumpAhead) &&
+            !jumpTaken)
+            for (int c = std::min(front - 1, columns - 1); c >= jumpFrom; --c)
                 if (Free(lane.cells[c]) && !lane.cells[c]->isWaterGrid &&
                     ArrivalAt(lane, *first, cellX(c)) > 1.0f) {
-                    want(0, 2500.0f + danger, PlantType::PotatoMine, lane.cells[c]);
-                    want(0, 2400.0f + danger, PlantType::WallNut, lane.cells[c]);
+                    // In a lane with no shooter it comes before the producers: the vaulter
+                    // would run through to the cleaner before they are paid for.
+                    const int rank = lane.shooters == 0 ? -2 : 0;
+                    want(rank, 2500.0f + danger, PlantType::PotatoMine, lane.cells[c]);
+                    want(rank, 2400.0f + danger, PlantType::WallNut, lane.cells[c]);
                     break;
                 }
         if (danger > 0.0f) {
             // Instant kills: a mine where the zombie arrives after it armed, kelp just ahead of
             // a zombie in the water, and a cherry bomb when nothing else has time.
             if (!lane.mineAhead) {
+                // The mine goes before the producers in a lane with no shooter when it is
+                // wanted so (mineFirst), or when a few seconds more would leave it no time to arm.
+                const bool due = plan_.mineDue > 0.0f && MineColumn(lane, plan_.mineDue) < 0;
                 if (const int c = MineColumn(lane, 0.0f); c >= 0)
-                    want(plan_.mineFirst && lane.shooters == 0 ? -2 : 0, 2000.0f + danger,
+                    want((plan_.mineFirst || due) && lane.shooters == 0 ? -2 : 0, 2000.0f + danger,
                          PlantType::PotatoMine, lane.cells[c]);
                 for (int c = std::min(front, columns - 1); c >= 0; --c)
                     if (BareWater(lane.cells[c]) && cellX(c) < first->x && cellX(c) > first->x - 1.6f) {
@@ -815,7 +881,8 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                         want(0, 3000.0f + danger, PlantType::Spike, lane.cells[c]);
                         break;
                     }
-            if (lane.spare < cherrySpare && danger > 250.0f && front < columns)
+            if (lane.spare < cherrySpare && danger > (lane.mower ? plan_.cherryMin : 250.0f) &&
+                front < columns)
                 for (int c : {front, front - 1, front + 1})
                     if (c >= 0 && c < columns && Free(lane.cells[c])) {
                         want(0, danger + 500.0f, PlantType::Cherry, lane.cells[c]);
@@ -837,6 +904,15 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                 want(pressing(kind) && !mineDoes ? 1 : 3, danger, kind, backCell(shooterFrom, front - 1));
             }
         }
+        // A heavy zombie a chomper can swallow: one in front of the shooters, where the zombie
+        // comes to it first (not for a resurfacer, which drives over it).
+        if (first->edible && !first->crusher && first->pace < kRunning && first->hp >= plan_.chompAbove &&
+            (danger > 0.0f || first->hp >= plan_.heavyMine))
+            for (int c = std::min(front - 1, columns - 1); c > std::max(lane.lastShooter, 0); --c)
+                if (Free(lane.cells[c]) && ArrivalAt(lane, *first, cellX(c)) > 2.0f) {
+                    want(danger > 0.0f ? 0 : 2, 1900.0f + first->hp, PlantType::Chomper, lane.cells[c]);
+                    break;
+                }
         // A heavy zombie is worth a mine even while the lane holds.
         if (!lane.mineAhead && first->hp >= plan_.heavyMine)
             for (int c = std::min(front, columns - 1); c >= 0; --c) {
@@ -848,14 +924,19 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                 }
             }
     }
-    // A zombie on a balloon: a cactus in the lane, behind it, before it floats to the house.
+    // A zombie on a balloon: a cactus in the lane, behind it, before it floats to the house. The
+    // further back, the longer the thorns fly at it before it floats over, and the longer the
+    // zombies on the ground take to reach the cactus.
     if (flyer && lane.highFire * std::max(0.0f, lane.spare) < flyer->hp * 1.2f) {
         Grid* g = nullptr;
-        for (int c = std::min(columns - 1, 6); c >= 1 && !g; --c)
+        const int from = plan_.cactusBack ? 1 : std::min(columns - 1, 6);
+        const int step = plan_.cactusBack ? 1 : -1;
+        for (int c = from; c >= 1 && c <= std::min(columns - 1, 6) && !g; c += step)
             if (Free(lane.cells[c]) && cellX(c) < flyer->x - 0.8f && c < front) g = lane.cells[c];
         want(-2, 5000.0f + flyer->hp, PlantType::Cactus, g);
     }
-    if (balloons_ && lane.cacti == 0)
+    // Balloons come only on the yards whose pools hold them.
+    if (balloons_ && lane.cacti == 0 && YardSends(lane.yard, {ZombieType::BalloonZombie}))
         want(attacked ? 4 : 6, lane.threat, PlantType::Cactus, backCell(shooterFrom, 5));
     // A digger that surfaced behind the plants walks back into them: a mine in its way where it
     // has time to arm, else a split pea in front of it, else a cherry bomb once it eats.
@@ -891,7 +972,8 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             }
     // Umbrella leaves where bungees drop and catapults lob: one in the second lane from each
     // edge shelters three lanes of the back columns.
-    if (snatchers_ && !lane.umbrella) {
+    if (snatchers_ && !lane.umbrella &&
+        YardSends(lane.yard, {ZombieType::BungiZombie, ZombieType::CatapultZombie})) {
         const int lanes = lane.yard->MapGridNum().y;
         if (lane.index == 1 || lane.index == lanes - 2)
             want(attacked ? 4 : 6, 1.0f, PlantType::Umbrellaleaf, backCell(1, std::min(front - 1, 4)));
@@ -924,7 +1006,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             if (PlantBase* p = Standing(g); p && p->plantType() == PlantType::Plantern) lit = true;
         const int c = firstFog <= 4 ? 5 : 6;
         // A wide fog hides a zombie until it is nearly through: its light comes before producers.
-        const int rank = firstFog <= 5 ? 0 : 4;
+        const int rank = firstFog <= kWideFogFrom ? 0 : 4;
         if (!lit && firstFog < columns && (lane.index == 1 || lane.index == lanes - 2) && c < front &&
             c < columns)
             want(rank, 1.0f, PlantType::Plantern, lane.cells[c]);
@@ -973,8 +1055,11 @@ void BasicDefence::Tick() {
     night_ = sky && !sky->GetIsDay();
     // Mushrooms are worth planting at night unless the morning is near: they sleep by day.
     const int dayIn = night_ ? (kDayStart - sky->time + 1440) % 1440 : 0;
-    shroomsWake_ = night_ && dayIn >= kDawnSoon;
-    if (!chosen_) ChooseCards();
+    shroomsWake_ = night_ && dayIn >= plan_.dawn;
+    if (!chosen_) {
+        nightStart_ = night_ && dayIn >= kDawnSoon;
+        ChooseCards();
+    }
     const double now = eng::Time::time();
 
     std::vector<Lane> lanes;
@@ -1124,10 +1209,11 @@ bool BasicDefence::Place(PlantType kind, Grid* cell, int cost, float sun) {
     if (trace) {
         const PlantBase* p = cell->CurrPlantBase();
         char line[200];
-        std::snprintf(line, sizeof line, "%8.2f %s %s at column %d lane %d (sun %.0f)%s%s",
+        std::snprintf(line, sizeof line, "%8.2f %s %s at column %d lane %d yard %d (sun %.0f)%s%s",
                       eng::Time::time() - t0, ok ? "place" : "refused", PlantTypeName(kind), cell->Point.x,
-                      cell->Point.y, sun, ok && p && p->isSleeping ? " asleep" : "",
-                      !ok && cell->isHavePuddle ? " puddle" : "");
+                      cell->Point.y,
+                      static_cast<int>(std::lround(cell->Position.y / MapManager::kYardSpacing)), sun,
+                      ok && p && p->isSleeping ? " asleep" : "", !ok && cell->isHavePuddle ? " puddle" : "");
         trace(line);
     }
     return ok;

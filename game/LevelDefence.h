@@ -18,29 +18,40 @@ struct DefencePlan {
     int producers = 5;               // producers wanted before anything that can wait
     int producerColumns = 2;         // back columns for producers; the shooters start after them
     bool mineFirst = false;          // a mine for a lane without a shooter comes before those producers
+    float mineDue = 0.0f;            // and so it does when this many seconds more leave it no time to arm
     bool shooterFirst = false;       // and so does a lane's first shooter once it is pressed
+    float shooterDue = 0.0f;         // or once it is due within this many seconds
     bool countProducers = true;      // a lane's wish waits only if the sun comes after those producers
     bool kelpFirst = false;          // on a pool, tangle kelp among the first cards
+    bool bombsFirst = false;         // the instant kills before the wall-nut and the spike weed
     bool cherry = true;              // a cherry bomb among the cards
     bool fume = true;                // at night fume-shrooms take the pea shooter's place
     bool morning = false;            // coffee beans for a night battle that lasts into the morning
     bool peas = true;                // and pea shooters for the morning, beside the fume-shrooms
     bool lights = true;              // planterns in the fog
+    bool dayLights = false;          // and among the first cards where a wide fog lies by day
     bool busters = true;             // gravebusters on the gravestones
     bool ice = true;                 // an ice-shroom that stills a yard when several lanes fall
     bool umbrellas = true;           // umbrella leaves where bungees or catapults come
+    bool cactusBack = false;         // a cactus for a balloon in the back-most free cell behind it
     bool splits = true;              // where diggers come, split peas as the lanes' first shooters
+    bool chomp = false;              // where footballs come, a chomper swallows a heavy zombie whole
+    float chompAbove = 1000.0f;      // hit points of a zombie worth a chomper
     std::vector<PlantType> cards;    // the bank's cards in this order, when set ("cards=A+B+...")
     bool jumpTarget = true;          // a cheap plant in front of the shooters for a running pole vaulter
+    bool jumpAhead = false;          // and in a lane with no shooter yet, in front of its first one
     float margin = 20.0f;            // seconds kept in hand before a lane's next shooter is due
     float plenty = 250.0f;           // sun in hand for a repeater in place of a pea shooter
     float spareForNuts = 150.0f;     // sun in hand for wall-nuts in front of a full lane
     float spareForShooter = 400.0f;  // and for a sixth shooter
     float cherrySpare = 12.0f;       // seconds before the shooters under which a cherry bomb goes
+    float cherryMin = 250.0f;        // hit points it must save in a lane whose cleaner stands
     float heavyMine = 1000.0f;       // hit points of a zombie worth a mine while its lane holds
     float enoughSun = 600.0f;        // sun in hand above which no more producers are planted
     float nightCards = 250.0f;       // seconds before nightfall under which the night's cards are taken
     float richer = 400.0f;           // sun in hand above which instant kills go earlier
+    float dawn = 90.0f;              // minutes before the day under which mushrooms are not planted
+    bool peasEarly = false;          // a night battle into the morning takes its pea shooters early
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);
@@ -93,6 +104,7 @@ private:
         float pace = 0.0f;     // units a second, measured
         bool crusher = false;  // drives over plants instead of stopping to eat (the ice resurfacer)
         bool flying = false;   // floats over the plants on a balloon: only high shots reach it
+        bool edible = true;    // a chomper swallows it whole (not a giant)
     };
     struct Lane {
         MapBase* yard = nullptr;
@@ -156,7 +168,8 @@ private:
     int level_ = 1;
     int slots_ = 6;
     bool night_ = false;
-    bool shroomsWake_ = false;  // night, and the morning not near
+    bool shroomsWake_ = false;  // night, and the morning not near: a mushroom planted now is awake
+    bool nightStart_ = false;   // the battle starts at night with the morning not near
     bool roof_ = false;         // a yard of roof tiles: plants go in flower pots
     bool fog_ = false;          // fog lies on a yard: zombies under it are not seen
     bool balloons_ = false;     // the level's pools hold balloon zombies

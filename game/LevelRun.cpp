@@ -1,8 +1,10 @@
 #include "game/LevelRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
@@ -39,6 +41,9 @@ int ReadyMowers(const MapBase* onlyYard = nullptr, int lane = -1) {
     return n;
 }
 
+// The yard a point lies on (yard i is centred at y = 30 i).
+int YardOf(eng::Vec2 at) { return static_cast<int>(std::lround(at.y / MapManager::kYardSpacing)); }
+
 std::string TraceSummary(float now) {
     int plants = 0, zombies = 0, mowers = 0;
     if (PlantManager* pm = PlantManager::Instance())
@@ -54,10 +59,35 @@ std::string TraceSummary(float now) {
     if (ZombieManager* zm = ZombieManager::Instance())
         for (const auto& ref : zm->zombies)
             if (ZombieBase* z = ref.Get()) {
-                std::snprintf(line, sizeof line, " [%s %d %.1f %d]", z->gameObject()->name().c_str(),
-                              z->CurrLine(), z->transform()->position().x, z->Hp());
+                std::snprintf(line, sizeof line, " [%s %d/%d %.1f %d]", z->gameObject()->name().c_str(),
+                              YardOf(z->transform()->position()), z->CurrLine(), z->transform()->position().x,
+                              z->Hp());
                 out += line;
             }
+    return out;
+}
+
+// The cleaners that set off, each with the zombie nearest to it in its lane.
+std::string TraceCleanersGone(float now, std::set<const LawnMower*>& told) {
+    std::string out;
+    char line[200];
+    if (MapManager* maps = MapManager::Instance())
+        for (int i = 0; i < maps->MapCount(); ++i)
+            if (MapBase* yard = maps->GetMap(i))
+                for (const auto& ref : yard->mowers)
+                    if (LawnMower* m = ref.Get(); m && m->IsRun && told.insert(m).second) {
+                        const ZombieBase* near = nullptr;
+                        if (ZombieManager* zm = ZombieManager::Instance())
+                            for (const auto& zr : zm->zombies)
+                                if (ZombieBase* z = zr.Get();
+                                    z && z->CurrMap() == yard && z->CurrLine() == m->OnlineID &&
+                                    (!near || z->transform()->position().x < near->transform()->position().x))
+                                    near = z;
+                        std::snprintf(line, sizeof line, "%8.2f cleaner yard %d lane %d goes for %s\n", now,
+                                      i, m->OnlineID, near ? near->gameObject()->name().c_str() : "nothing");
+                        out += line;
+                    }
+    if (!out.empty()) out.pop_back();
     return out;
 }
 
@@ -69,15 +99,16 @@ std::string TraceLoss(float now) {
         for (const auto& ref : zm->zombies)
             if (ZombieBase* z = ref.Get()) {
                 const eng::Vec2 p = z->transform()->position();
-                std::snprintf(line, sizeof line, "%8.2f zombie %s lane %d at %.2f hp %d\n", now,
-                              z->gameObject()->name().c_str(), z->CurrLine(), p.x, z->Hp());
+                std::snprintf(line, sizeof line, "%8.2f zombie %s lane %d yard %d at %.2f hp %d\n", now,
+                              z->gameObject()->name().c_str(), z->CurrLine(), YardOf(p), p.x, z->Hp());
                 out += line;
             }
     if (PlantManager* pm = PlantManager::Instance())
         for (const auto& ref : pm->plants)
             if (PlantBase* p = ref.Get(); p && p->currGrid()) {
-                std::snprintf(line, sizeof line, "%8.2f plant %s column %d lane %d\n", now,
-                              PlantTypeName(p->plantType()), p->currGrid()->Point.x, p->currGrid()->Point.y);
+                std::snprintf(line, sizeof line, "%8.2f plant %s column %d lane %d yard %d\n", now,
+                              PlantTypeName(p->plantType()), p->currGrid()->Point.x, p->currGrid()->Point.y,
+                              YardOf(p->currGrid()->Position));
                 out += line;
             }
     if (!out.empty()) out.pop_back();
@@ -169,9 +200,15 @@ LevelRunResult RunLevel(eng::World& world, const LevelRunConfig& config,
     defence.t0 = t0;
     float sinceTick = 0.0f;
     float sinceSummary = 0.0f;
+    int mowersSeen = ReadyMowers();
+    std::set<const LawnMower*> cleanersTold;
     for (;;) {
         world.Step(config.dt);
         const float now = static_cast<float>(eng::Time::time() - t0);
+        if (config.trace && ReadyMowers() < mowersSeen) {
+            mowersSeen = ReadyMowers();
+            config.trace(TraceCleanersGone(now, cleanersTold));
+        }
         if (config.trace && (sinceSummary += config.dt) >= 10.0f) {
             sinceSummary = 0.0f;
             config.trace(TraceSummary(now));

@@ -1,7 +1,8 @@
 // Plays a level headless at full speed and prints what happens: one line per wave start, one per
 // wave zombie (game time, wave, yard, lane, kind), then the result.
 //   levelsim LEVEL_ID [--hard] [--defence none|basic] [--seed N] [--plan K=V,...] [--trace]
-// --trace adds the defence's placements, a summary every ten seconds and the state at a loss.
+// --trace adds the defence's placements, a summary every ten seconds, the cleaners as they set
+// off and the state at a loss.
 // LEVEL_ID is the level's id (10001 for 1-1) or its world-number form ("1-1").
 #include <cstdio>
 #include <cstdlib>

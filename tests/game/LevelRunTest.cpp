@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -172,6 +173,31 @@ TEST_P(LevelRun, WithoutDefenceTheCleanersGoFirstThenTheEndLine) {
     EXPECT_LT(r.mowersLeft, r.mowersAtStart);
     EXPECT_GE(r.lostLane, 0);
     EXPECT_FALSE(r.lostLaneHadMower) << "lost in lane " << r.lostLane << " with its cleaner ready";
+}
+
+// Level 1-34 hard: balloons come only in the back yard's waves (yard 0), the roof's (yard 1)
+// send none. The defence plants cacti against them on the back yard, and none on the roof, where
+// their sun would be lost.
+TEST(DefenceYardLevelRun, CactiGoOnlyToTheYardWhoseWavesHoldBalloons) {
+    test::Harness h(0.02f);
+    PrepareLevelWorld(h.world());
+    LevelRunConfig config;
+    config.levelId = 10034;
+    config.hard = true;
+    config.defence = LevelDefence::Basic;
+    config.seed = 1;
+    std::vector<int> cactusYards;
+    config.trace = [&](const std::string& line) {
+        int column = 0, lane = 0, yard = 0;
+        if (line.find(" place Cactus ") != std::string::npos &&
+            std::sscanf(line.c_str() + line.find(" at column "), " at column %d lane %d yard %d", &column,
+                        &lane, &yard) == 3)
+            cactusYards.push_back(yard);
+    };
+    const LevelRunResult r = RunLevel(h.world(), config);
+    ASSERT_TRUE(r.won || r.lost) << FormatLevelResult(r);
+    ASSERT_FALSE(cactusYards.empty()) << "no cactus against the back yard's balloons";
+    for (int yard : cactusYards) EXPECT_EQ(yard, 0) << "a cactus on the roof, where no balloon comes";
 }
 
 // levelsim's --plan: names and values it knows change the plan; anything else is refused.
