@@ -477,6 +477,8 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                 z && z->CurrMap() == lane.yard &&
                 (z->CurrLine() == lane.index || MayTurnInto(z, lane.yard, lane.index))) {
                 if (HiddenByFog(lane.yard, z) || z->isHypno) continue;
+                // It leaves this lane at the cell where the lane ends: the lanes beside take it.
+                if (swampdefence::TurnsAway(z, lane.yard, lane.index)) continue;
                 // Under the ground nothing reaches a digger; it shows when it surfaces.
                 if (const auto* d = dynamic_cast<const DiggerZombie*>(z); d && d->isDigging) continue;
                 const float x = z->transform()->position().x;
@@ -884,7 +886,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             for (int c : {5, 4, 6, 3})
                 if (c < columns && c < front && lane.cells[c] && !lane.cells[c]->isOccupied &&
                     !Standing(lane.cells[c])) {
-                    want(attacked ? 1 : 4, 1.0f, PlantType::Plantern, lane.cells[c]);
+                    want(swampdefence::kGhostLightRank, 1.0f, PlantType::Plantern, lane.cells[c]);
                     break;
                 }
     }

@@ -27,6 +27,14 @@ bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane) {
     return false;
 }
 
+bool TurnsAway(const ZombieBase* z, const MapBase* yard, int lane) {
+    if (!SwampYard(yard) || z->CurrMap() != yard || z->CurrLine() != lane || !z->IsFacingLeft()) return false;
+    const float x = z->transform()->position().x;
+    for (const Grid* g : yard->GridList())
+        if (g->Point.y == lane && g->needChangeLine && g->Position.x < x + 0.7f) return true;
+    return false;
+}
+
 bool GhostsInPools() {
     LV* lv = LV::Instance();
     if (!lv) return false;
@@ -66,8 +74,21 @@ bool LaneCanWait(const MapBase* yard, float slack, float sun, float income, floa
 float ProducerCellCost(const Grid* g) { return g && g->isShadow ? 25.0f : 0.0f; }
 
 const std::vector<SwampPlan>& SwampPlans() {
+    // Found by playing each block over seeds 1..10 under a few plans (tools/defence_search.sh)
+    // and keeping the one that won most, where it won more than the usual play.
     static const std::vector<SwampPlan> kPlans = {
-        {20006, true, "night=0,kelpFirst=1"},
+        {20001, false, "producers=7,columns=3"},
+        {20001, true, "columns=1"},
+        {20002, false, "margin=5"},
+        {20002, true, "margin=5"},
+        {20003, true, "producers=7,columns=3"},
+        {20004, false, "margin=40"},
+        {20005, false, "shooterFirst=1"},
+        {20008, false, "margin=5"},
+        {20008, true, "mineFirst=1"},
+        {20009, false, "margin=5"},
+        {20011, false, "margin=5"},
+        {20017, false, "margin=40"},
     };
     return kPlans;
 }

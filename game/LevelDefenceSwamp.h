@@ -17,8 +17,14 @@ bool SwampYard(const MapBase* yard);
 // A zombie of a swamp yard walking towards a cell where its lane ends goes up or down a lane
 // there, by chance: the defender reckons with it in the lanes beside its own too.
 bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane);
+// A zombie of this lane walking towards the cell where the lane ends: it is a threat to the
+// lanes beside (MayTurnInto), not to the rest of its own.
+bool TurnsAway(const ZombieBase* z, const MapBase* yard, int lane);
 // The level's pools hold ghosts: shots reach a ghost only near the centre of a lit cell.
 bool GhostsInPools();
+// A ghost drifts through an unlit lane in seconds and nothing hits it there: the planterns for
+// the ghosts (25 each) come before the producers.
+constexpr int kGhostLightRank = -1;
 // The lanes whose planterns light every lane for the ghosts: each lights its own and the lanes
 // beside it.
 bool GhostLightLane(int lane, int lanes);
