@@ -137,6 +137,15 @@ public:
     // snow level above 0), before the overlay fades out when it closes (and on a direct 0).
     virtual void SnowOpenExtra() {}
     virtual void SnowCloseExtra() {}
+    // How far the ground of a lane lies above the lane's lowest part at world x: a straight shot
+    // in the lane keeps its height over that ground, so it meets the zombies on a raised part of
+    // the lane as on the low part. Default: 0 (the lane is level for shots; the roof's slope and
+    // ridge stand in their way).
+    virtual float LaneRise(int lane, float x) const {
+        (void)lane;
+        (void)x;
+        return 0.0f;
+    }
 
     // --- shared operations -------------------------------------------------------------------
     // Lamps burn at night or when the global light is below 0.5; the first lamp stands for all.

@@ -1,5 +1,6 @@
 #include "board/SwampFront.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -61,6 +62,14 @@ void SwampFront::InitMap() {
     TimeInitMap(Minute());
     TimeChange(Minute());
     StartYardRoutines(false);
+}
+
+float SwampFront::LaneRise(int lane, float x) const {
+    if (lane < 0 || lane >= 7) return 0.0f;
+    const Lane& l = kLanes[lane];
+    const float ramp = Position().x - 5.75f + kColumnStep * static_cast<float>(l.step - 1);
+    const float t = std::clamp((x - (ramp - 0.5f * kColumnStep)) / kColumnStep, 0.0f, 1.0f);
+    return t * (l.high - l.low);
 }
 
 void SwampFront::TimeInitMap(int time) {

@@ -46,6 +46,8 @@ public:
     bool SpSpawnZombie(eng::Vec2& pos, int& SPCode) override;
     // Splashes on the ground in four regions, ripples on the water in four more.
     bool RainDrop(eng::Random& rnd, eng::Vec2& offset, bool& water) const override;
+    // A lane's ground rises by its step over the ramp cell, from the ramp's left edge to its right.
+    float LaneRise(int lane, float x) const override;
     // Gravestones only on dry, unblocked cells.
     bool GraveCell(const Grid* g) const override { return !g->isWaterGrid && !g->isOccupied; }
 

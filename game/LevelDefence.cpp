@@ -6,13 +6,11 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "board/BackSwamp.h"
 #include "board/Fog.h"
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
 #include "board/Placement.h"
 #include "board/Snow.h"
-#include "board/SwampFront.h"
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/MapManager.h"
@@ -24,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/LevelDefenceSwamp.h"
 #include "plants/BalloonTarget.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
@@ -200,12 +199,11 @@ bool DefencePlan::Parse(const std::string& text) {
 }
 
 namespace {
-// The swamp yards: marsh lanes without cleaners, under a sky that drops no sun (the swamp
-// front's totem rains some for kill streaks, and the back swamp's tomb swallows what lies
-// about, so the defender picks suns up at once).
-bool SwampYard(const MapBase* yard) {
-    return dynamic_cast<const SwampFront*>(yard) || dynamic_cast<const BackSwamp*>(yard);
-}
+using swampdefence::GhostLightLane;
+using swampdefence::GhostsInPools;
+using swampdefence::MayTurnInto;
+using swampdefence::SwampCards;
+using swampdefence::SwampYard;
 
 // Whether sky suns fall on some yard of the battle.
 bool SkySunFalls() {
@@ -213,36 +211,6 @@ bool SkySunFalls() {
     if (!maps) return false;
     for (int i = 0; i < maps->MapCount(); ++i)
         if (const MapBase* yard = maps->GetMap(i); yard && !SwampYard(yard)) return true;
-    return false;
-}
-
-// A zombie of a swamp yard that walks towards a cell where its lane ends goes up or down a lane
-// there, by chance: the defender reckons with it in the lanes beside its own too.
-bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane) {
-    if (!SwampYard(yard) || z->CurrMap() != yard) return false;
-    const int own = z->CurrLine();
-    if (own != lane - 1 && own != lane + 1) return false;
-    const float x = z->transform()->position().x;
-    for (const Grid* g : yard->GridList())
-        if (g->Point.y == own && g->needChangeLine && g->Position.x < x + 0.7f) return true;
-    return false;
-}
-
-// The swamp front's lanes step up halfway along: a straight shot from the low part flies under
-// the zombies on the high part, so its shooters there are lobbing plants.
-bool SteppedLanes(const MapBase* yard) { return dynamic_cast<const SwampFront*>(yard) != nullptr; }
-
-bool LobsOn(const Grid* g, const MapBase* yard, PlantType kind) {
-    return (kind == PlantType::PeaShooter || kind == PlantType::Repeater) &&
-           (g->isHardGrid || SteppedLanes(yard));
-}
-
-// The level's pools hold ghosts: shots reach a ghost only near the centre of a lit cell.
-bool GhostsInPools() {
-    LV* lv = LV::Instance();
-    if (!lv) return false;
-    for (const auto& pool : lv->ZombieTypes)
-        if (std::find(pool.begin(), pool.end(), ZombieType::Ghost) != pool.end()) return true;
     return false;
 }
 
@@ -260,31 +228,9 @@ bool YardSends(const MapBase* yard, std::initializer_list<ZombieType> kinds) {
     return false;
 }
 
-// The lanes whose planterns light every lane for the ghosts: each lights its own and the lanes
-// beside it.
-bool GhostLightLane(int lane, int lanes) { return lane % 3 == 1 || lane == lanes - 2; }
-
-// The swamp's cards: a cabbage-pult beside the pea shooter on the swamp front, and a plantern
-// after them where ghosts come.
-void SwampCards(std::vector<PlantType>& wanted) {
-    MapManager* maps = MapManager::Instance();
-    bool stepped = false;
-    for (int i = 0; maps && i < maps->MapCount(); ++i) stepped = stepped || SteppedLanes(maps->GetMap(i));
-    auto has = [&](PlantType k) { return std::find(wanted.begin(), wanted.end(), k) != wanted.end(); };
-    auto after = [&](PlantType k) {
-        auto at = std::find(wanted.begin(), wanted.end(), k);
-        return at == wanted.end() ? wanted.begin() : at + 1;
-    };
-    if (stepped && !has(PlantType::Cabbagepult))
-        wanted.insert(after(PlantType::PeaShooter), PlantType::Cabbagepult);
-    if (GhostsInPools() && !has(PlantType::Plantern))
-        wanted.insert(after(stepped ? PlantType::Cabbagepult : PlantType::PeaShooter), PlantType::Plantern);
-}
-
-// A swamp lane has no cleaner to lose: the defender weighs it as a lane whose cleaner stands,
-// so the opening sun goes to the producers as on a fresh front yard.
-void NoCleanerToLose(const MapBase* yard, bool& mower) {
-    if (SwampYard(yard)) mower = true;
+// Over the roof's ridge only lobbed shots fly: its shooters are lobbing plants.
+bool LobsOn(const Grid* g, PlantType kind) {
+    return (kind == PlantType::PeaShooter || kind == PlantType::Repeater) && g->isHardGrid;
 }
 }  // namespace
 
@@ -341,23 +287,23 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10031, true, "margin=10"},
         {10034, true, "jumpTarget=0,bombsFirst=1,cherryMin=800"},
         {10035, true, "cherrySpare=20"},
-        // The swamp world.
-        {20006, true, "night=0,kelpFirst=1"},
     };
     return kPlans;
 }
 
-const KnownPlan* FindPlan(int levelId, bool hard) {
+const char* FindPlan(int levelId, bool hard) {
     for (const KnownPlan& e : KnownPlans())
-        if (e.level == levelId && e.hard == hard) return &e;
+        if (e.level == levelId && e.hard == hard) return e.plan;
+    for (const swampdefence::SwampPlan& e : swampdefence::SwampPlans())
+        if (e.level == levelId && e.hard == hard) return e.plan;
     return nullptr;
 }
 }  // namespace
 
 DefencePlan BasicDefence::PlanFor(int levelId, bool hard) {
     DefencePlan plan;
-    if (const KnownPlan* e = FindPlan(levelId, hard); e && !plan.Parse(e->plan))
-        eng::Log::Warning(std::string("defence: the plan \"") + e->plan + "\" has an item it does not know");
+    if (const char* e = FindPlan(levelId, hard); e && !plan.Parse(e))
+        eng::Log::Warning(std::string("defence: the plan \"") + e + "\" has an item it does not know");
     return plan;
 }
 
@@ -580,6 +526,8 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                 z && z->CurrMap() == lane.yard &&
                 (z->CurrLine() == lane.index || MayTurnInto(z, lane.yard, lane.index))) {
                 if (HiddenByFog(lane.yard, z) || z->isHypno) continue;
+                // It leaves this lane at the cell where the lane ends: the lanes beside take it.
+                if (swampdefence::TurnsAway(z, lane.yard, lane.index)) continue;
                 // Under the ground nothing reaches a digger; it shows when it surfaces.
                 if (const auto* d = dynamic_cast<const DiggerZombie*>(z); d && d->isDigging) continue;
                 const float x = z->transform()->position().x;
@@ -641,7 +589,6 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
         }
     for (const auto& ref : lane.yard->mowers)
         if (LawnMower* m = ref.Get(); m && !m->IsRun && m->OnlineID == lane.index) lane.mower = true;
-    NoCleanerToLose(lane.yard, lane.mower);
 }
 
 float BasicDefence::HoldBefore(const Lane& lane, float x, float xTarget) const {
@@ -738,10 +685,9 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     }
     auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
         if (!g) return;
-        if (LobsOn(g, lane.yard, kind) && (Have(PlantType::Cabbagepult) || Have(PlantType::Cornpult))) {
-            // On the roof a lobbing plant: its shots go over the ridge (on the swamp front, the
-            // step; the corn-pult's while the cabbage-pult's card cools down, or every other
-            // shooter of a lane).
+        if (LobsOn(g, kind) && (Have(PlantType::Cabbagepult) || Have(PlantType::Cornpult))) {
+            // On the roof a lobbing plant: its shots go over the ridge (the corn-pult's while the
+            // cabbage-pult's card cools down, or every other shooter of a lane).
             const bool corn =
                 Have(PlantType::Cornpult) && (!Have(PlantType::Cabbagepult) ||
                                               !CardReady(PlantType::Cabbagepult) || lane.shooters % 2 == 1);
@@ -981,7 +927,8 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     // Producers in the two back columns while no zombie is close; land before open water, whose
     // producers cost a lily pad more.
     auto producerUrgency = [&](int c) {
-        return -static_cast<float>(lane.index) - (BareWater(lane.cells[c]) ? 50.0f : 0.0f);
+        return -static_cast<float>(lane.index) - (BareWater(lane.cells[c]) ? 50.0f : 0.0f) -
+               swampdefence::ProducerCellCost(lane.cells[c]);
     };
     for (int c = 0; c < shooterFrom && c < columns; ++c)
         if (front > c + 3 && lane.producers <= c && sun_ < plan_.enoughSun)
@@ -1021,7 +968,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             for (int c : {5, 4, 6, 3})
                 if (c < columns && c < front && lane.cells[c] && !lane.cells[c]->isOccupied &&
                     !Standing(lane.cells[c])) {
-                    want(attacked ? 1 : 4, 1.0f, PlantType::Plantern, lane.cells[c]);
+                    want(swampdefence::kGhostLightRank, 1.0f, PlantType::Plantern, lane.cells[c]);
                     break;
                 }
     }
@@ -1118,9 +1065,12 @@ void BasicDefence::Tick() {
         if (best) best->mineWillDo = true;
     }
     producers_ = producers;
-    lastLineFalls_ = false;
-    for (const Lane& lane : lanes) lastLineFalls_ = lastLineFalls_ || (!lane.mower && lane.deficit > 0.0f);
     income_ = std::max(0.3f, window >= 20.0f ? std::max(earned / window, 0.5f * expected) : expected);
+    lastLineFalls_ = false;
+    for (const Lane& lane : lanes)
+        lastLineFalls_ = lastLineFalls_ ||
+                         (!lane.mower && lane.deficit > 0.0f &&
+                          !swampdefence::LaneCanWait(lane.yard, lane.slack, sun_, income_, plan_.margin));
     std::vector<Wish> wishes;
     for (const Lane& lane : lanes) LaneWishes(lane, wishes);
     // Several lanes of a yard giving way at once: an ice-shroom stills every zombie on it, and

@@ -60,6 +60,15 @@ void BulletBase::Launch(eng::Vec2 pos, eng::Vec2 dirct, int line, bool hyp, int 
     isHit = false;
     SetVelocity(dirct, speed);
     if (hang) HangUnderYard(pos);
+    riseLine = line;
+    groundRise = GroundRise();
+}
+
+float BulletBase::GroundRise() const {
+    if (CurrLine < 0) return 0.0f;
+    const MapManager* maps = MapManager::Instance();
+    const MapBase* map = maps ? maps->GetCurrMap(position()) : nullptr;
+    return map ? map->LaneRise(CurrLine, position().x) : 0.0f;
 }
 
 bool BulletBase::MayHurt(const ZombieBase* zombie) const { return zombie && zombie->isHypno == isHypno; }
@@ -127,7 +136,17 @@ void BulletBase::HitEff(const TemplateRef& particle, int sortOrder) {
 void BulletBase::PlaySplat() const { Splat::PlayAt(world().random(), position()); }
 
 void BulletBase::Update() {
-    if (gameObject()->activeInHierarchy()) UpdateThis();
+    if (!gameObject()->activeInHierarchy()) return;
+    if (!isHit && CurrLine >= 0) {
+        // Level flight over the lane's ground: up the swamp front's step with it. A shot passed
+        // to another lane by a portal takes that lane's ground as it finds it.
+        const float rise = GroundRise();
+        if (riseLine == CurrLine && rise != groundRise)
+            transform()->SetPosition(position() + eng::Vec2{0.0f, rise - groundRise});
+        riseLine = CurrLine;
+        groundRise = rise;
+    }
+    UpdateThis();
 }
 
 void BulletBase::OnTriggerEnter2D(eng::Collider2D* other) {

@@ -53,6 +53,10 @@ public:
     int attackValue = 0;
     int CurrLine = -1;  // the lane it belongs to; -1 any lane
     bool FirstTp = false;
+    // The lane's ground rise under the projectile at its last step, and the lane it was taken in:
+    // a lane-bound shot climbs and descends with a stepped lane's ground.
+    float groundRise = 0.0f;
+    int riseLine = -1;
 
     // The off-board limit of the pea kinds and the thorn: world |x| above it.
     static constexpr float kOffBoardX = 15.0f;
@@ -109,6 +113,8 @@ protected:
     // Hands this object back to the pool under tmpl.
     void PushToPool(const TemplateRef& tmpl);
     void FindBody();
+    // The rise of the lane's ground under the projectile on its yard (MapBase::LaneRise).
+    float GroundRise() const;
     // The ground shadow (child "Shadow", when the template has one) sits in the lane's band with
     // the plants' shadows, below the units.
     void ShadowOrder(int sorting);

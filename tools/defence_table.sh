@@ -7,7 +7,7 @@
 #   tools/defence_table.sh [LEVELSIM] [FIRST_SEED] [LAST_SEED] [FIRST_LEVEL] [LAST_LEVEL]
 # WORLD=2 plays the swamp world's levels 2-FIRST_LEVEL .. 2-LAST_LEVEL instead.
 # With WINS=FILE it also writes, per level and difficulty, the seeds won into FILE (lines
-# "1-N easy|hard S S ..."; the lines of levels outside the range stay): the level-run tests play
+# "W-N easy|hard S S ..."; the lines of other levels and worlds stay): the level-run tests play
 # the first of them (tests/levels/defence_wins.txt), so the file follows the defence by running
 # this again, never by hand.
 set -euo pipefail
@@ -52,19 +52,19 @@ done
 echo "won $won of $total runs; $won7 of $levels with seed 7"
 if [ -n "${WINS:-}" ]; then
     kept=$(mktemp)
-    [ -f "$WINS" ] && grep -v '^#' "$WINS" | awk -v a="$from" -v b="$to" '{ split($1, p, "-"); if (p[2] + 0 < a || p[2] + 0 > b) print }' >"$kept"
+    [ -f "$WINS" ] && grep -v '^#' "$WINS" | awk -v w="$world" -v a="$from" -v b="$to" '{ split($1, p, "-"); if (p[1] + 0 != w || p[2] + 0 < a || p[2] + 0 > b) print }' >"$kept"
     {
         echo "# Seeds $first..$last on which the scripted defence wins each level, written by tools/defence_table.sh"
         {
             cat "$kept"
             for n in $(seq "$from" "$to"); do
                 for d in easy hard; do
-                    line="1-$n $d"
+                    line="$world-$n $d"
                     for s in $(seq "$first" "$last"); do grep -q '^won' "$out/$n-$d-$s" && line="$line $s"; done
                     echo "$line"
                 done
             done
-        } | sort -t- -k2,2n -s
+        } | sort -t- -k1,1n -k2,2n -s
     } >"$WINS.new"
     mv "$WINS.new" "$WINS"
     rm -f "$kept"

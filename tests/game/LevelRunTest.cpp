@@ -221,7 +221,7 @@ TEST(DefencePlanTest, EveryLevelHasAPlanThatReads) {
     eng::Log::SetSink(&log);
     for (const LevelCase& c : AllLevels()) {
         log.Clear();
-        BasicDefence::PlanFor(10000 + c.number, c.hard);
+        BasicDefence::PlanFor(c.world * 10000 + c.number, c.hard);
         EXPECT_FALSE(log.Contains("does not know")) << LevelName(c);
     }
     eng::Log::SetSink(was);

@@ -289,14 +289,13 @@ TEST(SwampZombie, SpeedOnTheLan) {
 
 // Swamp zombies cross the swamp front against a small defence. In lane 3 a stool zombie eats
 // a wall-nut before the pool while a cabbage-pult lobs at it (each cabbage gets a twentieth
-// through the stool) and a repeater's peas wear the stool off. In lane 1 a pail zombie swims the
-// pool and loses its pail to a repeater's peas, after which butter would stick. A line per act.
+// through the stool); then repeaters come, whose peas wear the stool off. In lane 1 a pail zombie
+// loses its pail to a repeater's peas and swims the pool, after which butter would stick. A line
+// per act.
 TEST(SwampZombieRun, CrossesTheSwampFrontUnderLobs) {
     SwampKindsFixture f("FrontSwamp", 0.02f);
-    ASSERT_NE(f.Stack(f.Cell(0, 3), {PlantType::Repeater}), nullptr);
     ASSERT_NE(f.Stack(f.Cell(1, 3), {PlantType::Cabbagepult}), nullptr);
     PlantBase* nut = f.Stack(f.Cell(4, 3), {PlantType::WallNut});
-    ASSERT_NE(f.Stack(f.Cell(0, 1), {PlantType::Repeater}), nullptr);
     ASSERT_NE(f.Stack(f.Cell(1, 1), {PlantType::Cabbagepult}), nullptr);
     ASSERT_NE(nut, nullptr);
     eng::Ref<PlantBase> nutRef = nut;
@@ -326,6 +325,10 @@ TEST(SwampZombieRun, CrossesTheSwampFrontUnderLobs) {
                 if (s->State() == ZombieState::Attack && !beyondPool && !ateFirst) {
                     ateFirst = true;
                     f.Act("SwampZombieRun", "the stool zombie eats the wall-nut before the pool");
+                    // The repeaters come now: their peas climb the step and would have
+                    // finished both zombies on the high part.
+                    EXPECT_NE(f.Stack(f.Cell(0, 3), {PlantType::Repeater}), nullptr);
+                    EXPECT_NE(f.Stack(f.Cell(0, 1), {PlantType::Repeater}), nullptr);
                 } else if (s->State() == ZombieState::Attack && beyondPool && !ate) {
                     ate = true;
                     f.Act("SwampZombieRun", "the stool zombie climbs out and eats the cabbage-pult");

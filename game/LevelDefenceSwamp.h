@@ -1,0 +1,51 @@
+#pragma once
+// What the scripted defence (game/LevelDefence.h) knows of the swamp world's yards: marsh lanes
+// without cleaners under a sky that drops no sun, lanes that end in a lane change, ghosts that
+// only lit cells show, shaded cells where producers give less, and the swamp levels' own plans.
+#include <vector>
+
+#include "core/GameTypes.h"
+
+struct Grid;
+class MapBase;
+class ZombieBase;
+
+namespace swampdefence {
+
+// The swamp front or the back swamp.
+bool SwampYard(const MapBase* yard);
+// A zombie of a swamp yard walking towards a cell where its lane ends goes up or down a lane
+// there, by chance: the defender reckons with it in the lanes beside its own too.
+bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane);
+// A zombie of this lane walking towards the cell where the lane ends: it is a threat to the
+// lanes beside (MayTurnInto), not to the rest of its own.
+bool TurnsAway(const ZombieBase* z, const MapBase* yard, int lane);
+// The level's pools hold ghosts: shots reach a ghost only near the centre of a lit cell.
+bool GhostsInPools();
+// A ghost drifts through an unlit lane in seconds and nothing hits it there: the planterns for
+// the ghosts (25 each) come before the producers.
+constexpr int kGhostLightRank = -1;
+// The lanes whose planterns light every lane for the ghosts: each lights its own and the lanes
+// beside it.
+bool GhostLightLane(int lane, int lanes);
+// The swamp's cards in the order the defence wants them: a plantern after the shooter where
+// ghosts come.
+void SwampCards(std::vector<PlantType>& wanted);
+// How much less a producer on this cell is worth than one on an open, dry cell (0: nothing
+// less): shade cuts its sun by a third.
+float ProducerCellCost(const Grid* g);
+
+// Every swamp lane is a last line (no cleaner stands in it), but zombies are in one nearly all
+// the time: a swamp lane that will not hold gives way to the producers while the sun for its next
+// shooter still comes in time (slack: seconds before that shooter would come too late).
+bool LaneCanWait(const MapBase* yard, float slack, float sun, float income, float margin);
+
+// A swamp level's plan where it asks for another way of play than the usual one.
+struct SwampPlan {
+    int level;
+    bool hard;
+    const char* plan;
+};
+const std::vector<SwampPlan>& SwampPlans();
+
+}  // namespace swampdefence
