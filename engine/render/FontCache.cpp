@@ -90,7 +90,11 @@ struct FontCache::Impl {
     bool fileOk = false;
     bool warned = false;
     std::string path;
-    std::map<int, TTF_Font*> fonts;
+    // The font file, read once: every size is opened from these bytes, and FreeType's glyph loads
+    // read memory instead of seeking in the file.
+    std::vector<unsigned char> data;
+    std::map<int, TTF_Font*> fonts;             // the sizes that are drawn, each with its own glyph cache
+    TTF_Font* measure = nullptr;                // one handle whose size is changed to measure the sizes tried
     std::unordered_map<std::string, int> fits;  // FitPixelSize answers
 
     Impl() {
@@ -102,28 +106,71 @@ struct FontCache::Impl {
     ~Impl() {
         for (auto& [size, font] : fonts)
             if (font) TTF_CloseFont(font);
+        if (measure) TTF_CloseFont(measure);
         if (ttfOk) TTF_Quit();
+    }
+
+    // True once SDL_ttf is up and the font file's bytes are in memory.
+    bool Ready() {
+        if (!ttfTried) {
+            ttfTried = true;
+            ttfOk = TTF_WasInit() || TTF_Init() == 0;
+            if (!ttfOk) Warn(std::string("TTF_Init failed: ") + TTF_GetError());
+            if (ttfOk && fileOk) fileOk = ReadFile();
+        }
+        if (!ttfOk || !fileOk) {
+            if (!fileOk) Warn("font missing: " + path);
+            return false;
+        }
+        return true;
+    }
+
+    bool ReadFile() {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        if (!rw) return false;
+        Sint64 size = SDL_RWsize(rw);
+        bool ok = size > 0;
+        if (ok) {
+            data.resize(static_cast<size_t>(size));
+            ok = SDL_RWread(rw, data.data(), 1, data.size()) == data.size();
+        }
+        SDL_RWclose(rw);
+        if (!ok) data.clear();
+        return ok;
+    }
+
+    TTF_Font* Open(int pixelSize) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+        if (!font) Warn("cannot open font " + path + ": " + TTF_GetError());
+        return font;
     }
 
     // The font at this pixel size, opened on first use; null when the font cannot be had, in
     // which case measuring falls back on an estimate so layout still works.
     TTF_Font* Font(int pixelSize) {
         pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-        if (!ttfTried) {
-            ttfTried = true;
-            ttfOk = TTF_WasInit() || TTF_Init() == 0;
-            if (!ttfOk) Warn(std::string("TTF_Init failed: ") + TTF_GetError());
-        }
-        if (!ttfOk || !fileOk) {
-            if (!fileOk) Warn("font missing: " + path);
-            return nullptr;
-        }
+        if (!Ready()) return nullptr;
         auto it = fonts.find(pixelSize);
         if (it != fonts.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-        if (!font) Warn("cannot open font " + path + ": " + TTF_GetError());
+        TTF_Font* font = Open(pixelSize);
         fonts[pixelSize] = font;
         return font;
+    }
+
+    // A font to measure at this pixel size: the size's own when it is drawn, else the measuring
+    // handle set to it (the same metrics and advances as a font opened at that size).
+    TTF_Font* MeasureFont(int pixelSize) {
+        pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+        if (!Ready()) return nullptr;
+        if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
+        if (!measure) {
+            measure = Open(pixelSize);
+            if (measure) return measure;
+        } else if (TTF_SetFontSize(measure, pixelSize) == 0) {
+            return measure;
+        }
+        return Font(pixelSize);
     }
 
     void Warn(const std::string& msg) {
@@ -147,6 +194,9 @@ struct FontCache::Impl {
     int LineSkip(TTF_Font* font, int pixelSize) {
         return font ? TTF_FontLineSkip(font) : static_cast<int>(std::ceil(pixelSize * 1.3f));
     }
+
+    TextLayout Layout(TTF_Font* font, const std::string& text, int pixelSize, float wrapWidth,
+                      Color baseColor);
 };
 
 FontCache& FontCache::Get() {
@@ -201,14 +251,18 @@ std::vector<TextRun> FontCache::ParseRichText(const std::string& text, Color bas
 }
 
 TextLayout FontCache::Layout(const std::string& text, int pixelSize, float wrapWidth, Color baseColor) {
+    return impl_->Layout(impl_->Font(pixelSize), text, pixelSize, wrapWidth, baseColor);
+}
+
+TextLayout FontCache::Impl::Layout(TTF_Font* font, const std::string& text, int pixelSize, float wrapWidth,
+                                   Color baseColor) {
     TextLayout layout;
-    TTF_Font* font = impl_->Font(pixelSize);
-    layout.lineHeight = static_cast<float>(impl_->LineSkip(font, pixelSize));
+    layout.lineHeight = static_cast<float>(LineSkip(font, pixelSize));
     if (text.empty()) return layout;
 
     // Cut the runs into tokens that are never split (except an over-long word, below).
     std::vector<Token> tokens;
-    for (const TextRun& run : ParseRichText(text, baseColor)) {
+    for (const TextRun& run : FontCache::ParseRichText(text, baseColor)) {
         const std::string& s = run.text;
         size_t i = 0;
         while (i < s.size()) {
@@ -260,7 +314,7 @@ TextLayout FontCache::Layout(const std::string& text, int pixelSize, float wrapW
             endLine();
             continue;
         }
-        int w = impl_->Width(font, pixelSize, tok.text);
+        int w = Width(font, pixelSize, tok.text);
         if (!wrap || lineWidth + w <= wrapWidth) {
             append(line, tok.text, tok.color);
             lineWidth += w;
@@ -282,7 +336,7 @@ TextLayout FontCache::Layout(const std::string& text, int pixelSize, float wrapW
             size_t start = i;
             NextCodePoint(tok.text, i);
             std::string ch = tok.text.substr(start, i - start);
-            int cw = impl_->Width(font, pixelSize, piece + ch);
+            int cw = Width(font, pixelSize, piece + ch);
             if (!piece.empty() && cw > wrapWidth) {
                 append(line, piece, tok.color);
                 endLine();
@@ -291,14 +345,14 @@ TextLayout FontCache::Layout(const std::string& text, int pixelSize, float wrapW
             piece += ch;
         }
         append(line, piece, tok.color);
-        lineWidth = impl_->Width(font, pixelSize, piece);
+        lineWidth = Width(font, pixelSize, piece);
     }
     endLine();
 
     float widest = 0;
     for (const Line& l : layout.lines) {
         int w = 0;
-        for (const TextRun& r : l) w += impl_->Width(font, pixelSize, r.text);
+        for (const TextRun& r : l) w += Width(font, pixelSize, r.text);
         widest = std::max(widest, static_cast<float>(w));
     }
     layout.size = {widest, layout.lineHeight * static_cast<float>(layout.lines.size())};
@@ -314,7 +368,8 @@ int FontCache::FitPixelSize(const std::string& text, int maxPixelSize, int minPi
     auto& fits = impl_->fits;
     if (auto it = fits.find(key); it != fits.end()) return it->second;
     auto fitsIn = [&](int px) {
-        Vec2 size = Layout(text, px, 0.0f, {1, 1, 1, 1}).size;
+        // The sizes tried are measured on one handle; only the size chosen gets its own.
+        Vec2 size = impl_->Layout(impl_->MeasureFont(px), text, px, 0.0f, {1, 1, 1, 1}).size;
         return size.x <= box.x && size.y <= box.y;
     };
     int best = minPixelSize;

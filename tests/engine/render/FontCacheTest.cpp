@@ -1,6 +1,11 @@
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
+#include "engine/base/AssetPath.h"
 #include "engine/render/FontCache.h"
 
 namespace {
@@ -92,6 +97,82 @@ TEST(FontCache, RendersToAnArgbSurfaceOfTheMeasuredSize) {
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     EXPECT_GT(red, 10);
+}
+
+// The font opened from its file at each size, as the text was measured and drawn before sizes
+// came from the bytes in memory and tried sizes from one measuring handle.
+struct FileFonts {
+    std::map<int, TTF_Font*> fonts;
+    ~FileFonts() {
+        for (auto& [px, f] : fonts) TTF_CloseFont(f);
+    }
+    TTF_Font* At(int px) {
+        auto& f = fonts[px];
+        if (!f) f = TTF_OpenFont(eng::AssetPath("fonts/wqy-microhei.ttc").string().c_str(), px);
+        return f;
+    }
+    eng::Vec2 Size(const std::string& text, int px) {
+        std::istringstream lines(text);
+        std::string line;
+        int widest = 0, count = 0;
+        while (std::getline(lines, line)) {
+            int w = 0, h = 0;
+            if (!line.empty()) TTF_SizeUTF8(At(px), line.c_str(), &w, &h);
+            widest = std::max(widest, w);
+            ++count;
+        }
+        return {static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(At(px)) * count)};
+    }
+    int Fit(const std::string& text, int maxPx, int minPx, eng::Vec2 box) {
+        auto fits = [&](int px) {
+            eng::Vec2 s = Size(text, px);
+            return s.x <= box.x && s.y <= box.y;
+        };
+        if (fits(maxPx)) return maxPx;
+        int lo = minPx, hi = maxPx;
+        while (hi - lo > 1) {
+            int mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        return lo;
+    }
+};
+
+TEST(FontCache, FitsAndDrawsExactlyAsTheFontOpenedFromItsFile) {
+    ASSERT_TRUE(FontCache::Get().available());
+    FileFonts file;
+    ASSERT_NE(file.At(20), nullptr);
+    const std::string texts[] = {"开始冒险吧", "Adventure", "向日葵 Sunflower 50", "新用户\n请输入你的名字",
+                                 "ok"};
+    for (const std::string& text : texts) {
+        // Boxes exactly as large as the text at a size (one pixel off either way decides), and loose.
+        for (int at : {13, 19, 27, 44, 61}) {
+            eng::Vec2 exact = file.Size(text, at);
+            for (eng::Vec2 box : {exact, exact - eng::Vec2{1, 0}, exact + eng::Vec2{0.5f, 3}, exact * 1.7f}) {
+                int fit = FontCache::Get().FitPixelSize(text, 72, 12, box);
+                EXPECT_EQ(fit, file.Fit(text, 72, 12, box)) << text << " box " << box.x << "x" << box.y;
+            }
+        }
+    }
+    // The drawn pixels of a size the fit chose.
+    const std::string text = "阳光 Sun";
+    int px = FontCache::Get().FitPixelSize(text, 64, 12, file.Size(text, 37));
+    ASSERT_EQ(px, 37);
+    SDL_Surface* drawn =
+        FontCache::Get().Render(FontCache::Get().Layout(text, px, 0, Color::White()), px, -1);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(file.At(px), text.c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(glyphs, nullptr);
+    ASSERT_EQ(glyphs->format->format, SDL_PIXELFORMAT_ARGB8888);
+    int h = std::min(drawn->h, glyphs->h), w = std::min(drawn->w, glyphs->w), differ = 0;
+    EXPECT_EQ(drawn->w, glyphs->w);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differ += static_cast<Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x] !=
+                      static_cast<Uint32*>(glyphs->pixels)[y * glyphs->pitch / 4 + x];
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(glyphs);
 }
 
 TEST(FontCache, EmptyAndMalformedTextAreHandled) {
