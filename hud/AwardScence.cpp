@@ -34,8 +34,10 @@ void AwardScence::JumpTo(::Booty* booty, std::function<void()> action) {
         booty->transform()->SetPosition(at ? at->transform()->position() : transform()->position());
         booty->transform()->SetLocalScale({1.5f, 1.5f});
         // A plant won stands on the pedestal as its card, large enough to see the plant on it,
-        // and below the title board.
-        if (eng::SpriteRenderer* card = booty->CardREderer.Get())
+        // and below the title board. A reward without a card (the money bag, an item) keeps
+        // its card hidden.
+        if (eng::SpriteRenderer* card = booty->CardREderer.Get();
+            card && card->transform()->localScale().x != 0.0f)
             card->transform()->SetLocalScale({kCardScale, kCardScale});
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgAudio(AudioClipRef{"CalmTune"});

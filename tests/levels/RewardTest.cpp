@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "hud/AwardScence.h"
 #include "hud/ChooserBuilder.h"
 #include "hud/HudHooks.h"
 #include "hud/SeedChooser.h"
@@ -67,6 +68,13 @@ struct RewardFixture : test::EconomyFixture {
         return b;
     }
     const UserSave& Profile() const { return *gm->LocalPlayerSave; }
+    // The award screen the reward is shown on.
+    AwardScence* Award() {
+        if (!awardScreen) awardScreen = h.Make<AwardScence>("AwardScence");
+        return awardScreen;
+    }
+    AwardScence* awardScreen = nullptr;
+
     static float ScaleX(const eng::Ref<eng::SpriteRenderer>& r) {
         return r.Get()->transform()->localScale().x;
     }
@@ -122,6 +130,9 @@ TEST(Reward, FirstPassCardIsThePlantChoosersCard) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->CardREderer.Get()->sprite().path, cherry->OwnerSprite.path);
     EXPECT_EQ(b->SunNumText.Get()->text(), std::to_string(cherry->NeedNum));
+    f.Award()->JumpTo(b, {});
+    EXPECT_EQ(RewardFixture::ScaleX(b->CardREderer), AwardScence::kCardScale);
+    EXPECT_EQ(RewardFixture::ScaleX(b->MoneyREderer), 0.0f);
 }
 
 TEST(Reward, LaterPassPaysMoneyInsteadOfThePrize) {
@@ -136,6 +147,10 @@ TEST(Reward, LaterPassPaysMoneyInsteadOfThePrize) {
         EXPECT_FALSE(b->IsFirstPass);
         EXPECT_EQ(RewardFixture::ScaleX(b->CardREderer), 0.0f);
         EXPECT_EQ(b->MoneyREderer.Get()->sprite().path, "money-bag");
+        // On the award screen the bag stands alone: no empty card in front of it.
+        f.Award()->JumpTo(b, {});
+        EXPECT_EQ(RewardFixture::ScaleX(b->CardREderer), 0.0f);
+        EXPECT_NE(RewardFixture::ScaleX(b->MoneyREderer), 0.0f);
         int firstHooks = 0, everyHooks = 0;
         f.lv->FirstBootyEvent = [&] { ++firstHooks; };
         f.lv->BootyEvent = [&] { ++everyHooks; };
