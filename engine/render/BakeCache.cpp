@@ -122,6 +122,7 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
             if (!e || e->pixels.empty()) return Placement::Direct;
             out.tex = nullptr;
             out.pixels = e->pixels.data();
+            out.box = e->shown;
             out.dst = {static_cast<int>(std::lround(p00.x)) + t.ox,
                        static_cast<int>(std::lround(p00.y)) + t.oy, t.w, t.h};
             out.turned = true;
@@ -165,13 +166,14 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
     out.dst = dst;
     out.turned = false;
     out.shown = keepPixels_ ? SDL_Rect{dst.x + e->shown.x, dst.y + e->shown.y, e->shown.w, e->shown.h} : dst;
+    out.box = out.shown;
     return Placement::Baked;
 }
 
 const BakeCache::Entry* BakeCache::Bake(const Key& key) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        if (it->second.lastFrame != frame_) usedPixels_ += static_cast<size_t>(it->second.w) * it->second.h;
+        if (it->second.lastFrame != frame_) usedPixels_ += it->second.kept;
         it->second.lastFrame = frame_;
         return &it->second;
     }
@@ -247,33 +249,39 @@ const BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
         pixels = bakeOut_.data();
     }
     if (keepPixels_) {
-        // One transparent pixel past the end, for what is resampled as it is drawn (see Turn).
-        e.pixels.reserve(static_cast<size_t>(e.w) * e.h + 1);
-        e.pixels.assign(pixels, pixels + static_cast<size_t>(e.w) * e.h);
-        e.pixels.push_back(0);
-        // The box of the pixels with any alpha: pictures of the art often stand in wide margins.
+        // Only the box of the pixels that are not 0 is kept (pictures of the art often stand in
+        // wide margins of them), with one such pixel past its end for what is resampled as it is
+        // drawn (see Turn). Every pixel outside it is 0, which NONE and MOD copies draw too.
         int x0 = e.w, x1 = 0, y0 = e.h, y1 = 0;
         for (int y = 0; y < e.h; ++y) {
-            const uint32_t* row = e.pixels.data() + static_cast<size_t>(y) * e.w;
+            const uint32_t* row = pixels + static_cast<size_t>(y) * e.w;
             int first = 0;
-            while (first < e.w && !(row[first] >> 24)) ++first;
+            while (first < e.w && !row[first]) ++first;
             if (first == e.w) continue;
             int last = e.w - 1;
-            while (!(row[last] >> 24)) --last;
+            while (!row[last]) --last;
             x0 = std::min(x0, first);
             x1 = std::max(x1, last + 1);
             y0 = std::min(y0, y);
             y1 = y + 1;
         }
         e.shown = x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+        e.kept = static_cast<size_t>(e.shown.w) * e.shown.h;
+        e.pixels.reserve(e.kept + 1);
+        for (int y = 0; y < e.shown.h; ++y) {
+            const uint32_t* row = pixels + static_cast<size_t>(e.shown.y + y) * e.w + e.shown.x;
+            e.pixels.insert(e.pixels.end(), row, row + e.shown.w);
+        }
+        e.pixels.push_back(0);
     } else {
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
         if (!e.tex) return nullptr;
         SDL_UpdateTexture(e.tex, nullptr, pixels, e.w * 4);
+        e.kept = static_cast<size_t>(e.w) * e.h;
     }
     e.lastFrame = frame_;
-    pixels_ += static_cast<size_t>(e.w) * e.h;
-    usedPixels_ += static_cast<size_t>(e.w) * e.h;
+    pixels_ += e.kept;
+    usedPixels_ += e.kept;
     return &entries_.emplace(key, std::move(e)).first->second;
 }
 
@@ -298,7 +306,7 @@ void BakeCache::Drop(bool all) {
             const Entry& e = it->second;
             bool drop = all || frame_ - e.lastFrame > kKeepFrames || (pass == 1 && e.lastFrame != frame_);
             if (drop) {
-                pixels_ -= static_cast<size_t>(e.w) * e.h;
+                pixels_ -= e.kept;
                 if (e.tex) SDL_DestroyTexture(e.tex);
                 it = entries_.erase(it);
             } else {
@@ -313,7 +321,7 @@ void BakeCache::Drop(bool all) {
 void BakeCache::DropSource(SDL_Texture* tex) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first.tex == tex) {
-            pixels_ -= static_cast<size_t>(it->second.w) * it->second.h;
+            pixels_ -= it->second.kept;
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             it = entries_.erase(it);
         } else {

@@ -43,14 +43,18 @@ public:
     void SetKeepPixels(bool on) { keepPixels_ = on; }
     bool keepPixels() const { return keepPixels_; }
 
-    // Where a baked quad goes: its picture (an SDL texture, or pixels of pitch w) and the window
-    // rectangle it is copied to 1:1.
+    // Where a baked quad goes: its picture (an SDL texture, or pixels) and the window rectangle
+    // it is copied to 1:1.
     struct Placed {
         SDL_Texture* tex = nullptr;
+        // When pixels are kept: only the box of the picture's pixels that are not 0 (transparent
+        // black) is kept, box.w pixels a row, with one 0 pixel after its last.
         const uint32_t* pixels = nullptr;
         SDL_Rect dst{};
-        // Turned: pixels is the upright pictureW x pictureH picture, resampled through turn as
-        // it is drawn into dst (see TurnRow); else pixels is dst's size.
+        // Turned: the picture is the upright pictureW x pictureH one, resampled through turn as
+        // it is drawn into dst (see TurnRow), and box is in its pixels; else box is in window
+        // pixels, within dst (every pixel of dst outside it is 0).
+        SDL_Rect box{};
         bool turned = false;
         Turn turn;
         int pictureW = 0, pictureH = 0;
@@ -117,9 +121,11 @@ private:
     };
     struct Entry {
         SDL_Texture* tex = nullptr;
-        std::vector<uint32_t> pixels;      // instead of tex, when pixels are kept
+        // Instead of tex, when pixels are kept: the pixels of the box shown, and a 0 one after them.
+        std::vector<uint32_t> pixels;
         int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
-        SDL_Rect shown{};                  // when pixels are kept: the box of the pixels not transparent
+        SDL_Rect shown{};                  // when pixels are kept: the box of the pixels not 0
+        size_t kept = 0;                   // pixels held (the box's when pixels are kept, else w x h)
         unsigned long lastFrame = 0;
     };
 

@@ -351,13 +351,31 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, fl
             SDL_Rect r = Clipped(turnable ? at.shown : at.dst);
             if (!plane.valid() || sdl::Empty(r)) return;
             if (at.turned) {
-                raster_->CopyTurned(plane, r, at.pixels, at.pictureW, at.pictureH, at.turn, at.dst.x,
+                raster_->CopyTurned(plane, r, at.pixels, at.pictureW, at.pictureH, at.box, at.turn, at.dst.x,
                                     at.dst.y, mode, at.mod);
-            } else {
-                const uint32_t* src =
-                    at.pixels + static_cast<size_t>(r.y - at.dst.y) * at.dst.w + (r.x - at.dst.x);
-                raster_->Copy(plane, r, src, at.dst.w, mode, at.mod);
+                return;
             }
+            // Only the picture's box is kept: copied from its pixels, and where NONE or MOD draw
+            // the margins around it, those are what a 0 pixel gives (tinted, it stays 0).
+            const SDL_Rect& b = at.box;
+            SDL_Rect in = Clipped(b);
+            if (!sdl::Empty(in)) {
+                const uint32_t* src = at.pixels + static_cast<size_t>(in.y - b.y) * b.w + (in.x - b.x);
+                raster_->Copy(plane, in, src, b.w, mode, at.mod);
+            }
+            if (turnable) return;
+            const SDL_Rect& d = at.dst;
+            SDL_Rect margins[4];
+            int n = 0;
+            if (sdl::Empty(b)) {
+                margins[n++] = d;
+            } else {
+                margins[n++] = {d.x, d.y, d.w, b.y - d.y};
+                margins[n++] = {d.x, b.y + b.h, d.w, d.y + d.h - (b.y + b.h)};
+                margins[n++] = {d.x, b.y, b.x - d.x, b.h};
+                margins[n++] = {b.x + b.w, b.y, d.x + d.w - (b.x + b.w), b.h};
+            }
+            for (int k = 0; k < n; ++k) raster_->Fill(plane, Clipped(margins[k]), 0u, mode);
         } else if (how == BakeCache::Placement::Direct) {
             Vec2 c[4] = {m.Apply({u0, v0}), m.Apply({u1, v0}), m.Apply({u0, v1}), m.Apply({u1, v1})};
             SDL_Vertex corners[4];
