@@ -26,7 +26,7 @@ size_t BakeCache::KeyHash::operator()(const Key& k) const {
     mix((uint64_t(uint32_t(k.sx)) << 32) | uint32_t(k.sy));
     mix((uint64_t(uint32_t(k.sw)) << 32) | uint32_t(k.sh));
     mix((uint64_t(uint32_t(k.w)) << 32) | uint32_t(k.h));
-    mix(k.mod);
+    mix(k.mod | (uint64_t(k.seeThrough) << 32));
     uint32_t f[4];
     std::memcpy(f, &k.ax, sizeof f);
     mix((uint64_t(f[0]) << 32) | f[1]);
@@ -76,7 +76,7 @@ bool BakeCache::DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0,
 }
 
 BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1,
-                                      float v1, const SDL_Color& mod, Placed& out, bool turnAsDrawn) {
+                                      float v1, const SDL_Color& mod, Placed& out, bool seeThrough) {
     Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
     Vec2 ax = p10 - p00, ay = p01 - p00;
     float w = ax.Length(), h = ay.Length();
@@ -98,6 +98,7 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
         out.mod = key.mod;
         key.mod = 0xffffffffu;
     }
+    key.seeThrough = keepPixels_ && seeThrough;
     key.w = static_cast<int>(w);
     key.h = static_cast<int>(h);
     if (key.w <= 0 || key.h <= 0) return Placement::Nothing;  // SDL draws nothing under a pixel either
@@ -111,7 +112,7 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
         key.ay = ax.y;
         key.bx = ay.x;
         key.by = ay.y;
-        if (turnAsDrawn && keepPixels_) {
+        if (seeThrough && keepPixels_) {
             // The upright picture is baked (and shared with upright copies of it); the turn is
             // resampled as it is drawn, so a picture turning every frame bakes nothing new.
             Turn t;
@@ -249,17 +250,19 @@ const BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
         pixels = bakeOut_.data();
     }
     if (keepPixels_) {
-        // Only the box of the pixels that are not 0 is kept (pictures of the art often stand in
-        // wide margins of them), with one such pixel past its end for what is resampled as it is
-        // drawn (see Turn). Every pixel outside it is 0, which NONE and MOD copies draw too.
+        // Only the box of the pixels that show is kept (pictures of the art often stand in wide
+        // margins), with a 0 pixel past its end for what is resampled as it is drawn (see Turn).
+        // For BLEND and ADD that is the pixels with any alpha; NONE and MOD copies draw
+        // transparent pixels' colours too, so for them it is the pixels that are not 0.
+        const uint32_t shows = key.seeThrough ? 0xff000000u : 0xffffffffu;
         int x0 = e.w, x1 = 0, y0 = e.h, y1 = 0;
         for (int y = 0; y < e.h; ++y) {
             const uint32_t* row = pixels + static_cast<size_t>(y) * e.w;
             int first = 0;
-            while (first < e.w && !row[first]) ++first;
+            while (first < e.w && !(row[first] & shows)) ++first;
             if (first == e.w) continue;
             int last = e.w - 1;
-            while (!row[last]) --last;
+            while (!(row[last] & shows)) --last;
             x0 = std::min(x0, first);
             x1 = std::max(x1, last + 1);
             y0 = std::min(y0, y);

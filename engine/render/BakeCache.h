@@ -47,13 +47,13 @@ public:
     // it is copied to 1:1.
     struct Placed {
         SDL_Texture* tex = nullptr;
-        // When pixels are kept: only the box of the picture's pixels that are not 0 (transparent
-        // black) is kept, box.w pixels a row, with one 0 pixel after its last.
+        // When pixels are kept: only the box of the picture's pixels that show is kept (see
+        // Place's seeThrough), box.w pixels a row, with one 0 pixel after its last.
         const uint32_t* pixels = nullptr;
         SDL_Rect dst{};
         // Turned: the picture is the upright pictureW x pictureH one, resampled through turn as
         // it is drawn into dst (see TurnRow), and box is in its pixels; else box is in window
-        // pixels, within dst (every pixel of dst outside it is 0).
+        // pixels, within dst (every pixel of dst outside it is 0, or transparent for seeThrough).
         SDL_Rect box{};
         bool turned = false;
         Turn turn;
@@ -71,10 +71,12 @@ public:
     // corner snapped to a whole pixel, so moving them does not bake them again. Direct when the
     // quad is too large to bake or baking failed: then draw it directly; Nothing when it covers
     // no pixel.
-    // turnAsDrawn (pixels kept): a turned quad comes back turned (its upright picture baked),
-    // for a draw that resamples it and on which transparent pixels change nothing.
+    // seeThrough (pixels kept): the copy changes nothing where the picture is wholly transparent
+    // (BLEND, ADD), so only the box of the pixels with any alpha is kept, and a turned quad comes
+    // back turned (its upright picture baked), for a draw that resamples it. Else the box keeps
+    // every pixel that is not 0 (NONE and MOD copies draw transparent pixels' colours too).
     Placement Place(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
-                    const SDL_Color& mod, Placed& out, bool turnAsDrawn = false);
+                    const SDL_Color& mod, Placed& out, bool seeThrough = false);
     // Place, then the copy through SDL. False: draw it directly.
     bool DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
                   const SDL_Color& mod, int blend);
@@ -114,6 +116,7 @@ private:
         int sx, sy, sw, sh, w, h;
         uint32_t mod;
         float ax, ay, bx, by;  // linear part for turned or skewed quads; all 0 for upright ones
+        bool seeThrough;       // pixels kept: the box is of the pixels with alpha, not of those not 0
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -124,7 +127,7 @@ private:
         // Instead of tex, when pixels are kept: the pixels of the box shown, and a 0 one after them.
         std::vector<uint32_t> pixels;
         int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
-        SDL_Rect shown{};                  // when pixels are kept: the box of the pixels not 0
+        SDL_Rect shown{};                  // when pixels are kept: the box kept (see Key::seeThrough)
         size_t kept = 0;                   // pixels held (the box's when pixels are kept, else w x h)
         unsigned long lastFrame = 0;
     };

@@ -109,7 +109,24 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool raster)
     if (software_ && raster && SoftRaster::MatchesSdl(renderer)) {
         raster_ = std::make_unique<SoftRaster>();
         baked_.SetKeepPixels(true);
+        window_ = SDL_RenderGetWindow(renderer);
     }
+}
+
+SDL_Surface* SdlPainter::DirectSurface() {
+    if (output_) return nullptr;
+    SDL_Surface* s = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    // ARGB8888 is the planes' own layout; in RGB888 the top byte is not read.
+    if (!s || !s->pixels || s->w != width_ || s->h != height_ || !s->format ||
+        (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888))
+        return nullptr;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (view.x != 0 || view.y != 0 || view.w != width_ || view.h != height_ || sx != 1 || sy != 1)
+        return nullptr;
+    return s;
 }
 
 SdlPainter::~SdlPainter() {
@@ -161,6 +178,22 @@ void SdlPainter::EndFrame(const SDL_Rect& rect) {
     SDL_Rect full{0, 0, width_, height_}, r;
     if (!SDL_IntersectRect(&rect, &full, &r)) {
         raster_->Run();
+        return;
+    }
+    if (SDL_Surface* direct = DirectSurface()) {
+        // Straight into the surface SDL presents (what SDL queued is drawn first), with no
+        // texture of the output's size between.
+        if (staging_) SDL_DestroyTexture(staging_), staging_ = nullptr;
+        SDL_RenderFlush(renderer_);
+        if (SDL_MUSTLOCK(direct) && SDL_LockSurface(direct) != 0) {
+            raster_->Run();
+            return;
+        }
+        auto* at =
+            static_cast<Uint8*>(direct->pixels) + static_cast<ptrdiff_t>(r.y) * direct->pitch + r.x * 4;
+        raster_->CopyOut(PlaneOf(Target::Output), r, at, direct->pitch);
+        raster_->Run();
+        if (SDL_MUSTLOCK(direct)) SDL_UnlockSurface(direct);
         return;
     }
     if (!staging_) {

@@ -120,6 +120,7 @@ protected:
         ASSERT_NE(planes.renderer, nullptr);
         auto& rs = world.Service<eng::RenderSystem>();
         eng::SdlBackend reference(sdl.renderer, false), fast(planes.renderer, true);
+        fast.SetOutputSurface(planes.surface);  // the planes copied straight into it
         ASSERT_FALSE(reference.raster());
         ASSERT_TRUE(fast.raster()) << "SDL's software blending differs from the kernels here";
         EXPECT_GT(fast.rasterThreads(), 1);
@@ -144,6 +145,7 @@ protected:
             SDL_RenderFlush(planes.renderer);
             std::string first;
             EXPECT_EQ(Differences(sdl, planes, first), 0) << first;
+            EXPECT_FALSE(fast.painter().holdsStaging());
         }
     }
 };
