@@ -119,7 +119,8 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
             if (!TurnOf(key, t)) return Placement::Direct;
             Key upright = key;
             upright.ax = upright.ay = upright.bx = upright.by = 0;
-            const Entry* e = Bake(upright);
+            Entry* e = Bake(upright);
+            if (e && e->cut) e = Rebake(upright);  // turned, it may show any part
             if (!e || e->pixels.empty()) return Placement::Direct;
             out.tex = nullptr;
             out.pixels = e->pixels.data();
@@ -156,8 +157,14 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
             return Placement::Baked;
         }
     }
-    const Entry* e = Bake(key);
+    Entry* e = Bake(key);
     if (!e) return Placement::Direct;
+    if (upright && keepPixels_ && !FitWindow(*e, dst)) {
+        // Drawn where the part kept does not reach: baked whole again.
+        e = Rebake(key);
+        if (!e) return Placement::Direct;
+        FitWindow(*e, dst);
+    }
     if (!upright) {
         dst = {static_cast<int>(std::lround(p00.x)) + e->ox, static_cast<int>(std::lround(p00.y)) + e->oy,
                e->w, e->h};
@@ -171,7 +178,7 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
     return Placement::Baked;
 }
 
-const BakeCache::Entry* BakeCache::Bake(const Key& key) {
+BakeCache::Entry* BakeCache::Bake(const Key& key) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         if (it->second.lastFrame != frame_) usedPixels_ += it->second.kept;
@@ -179,7 +186,7 @@ const BakeCache::Entry* BakeCache::Bake(const Key& key) {
         return &it->second;
     }
     lastBake_ = frame_;
-    const Entry* made = BakeNew(key);
+    Entry* made = BakeNew(key);
     // A picture larger than kScratchKeepPixels (the backdrop of a yard) is baked once: the room
     // it took goes with it, and the next bake makes a target of its own size.
     auto shrink = [](std::vector<uint32_t>& v) {
@@ -195,7 +202,7 @@ const BakeCache::Entry* BakeCache::Bake(const Key& key) {
     return made;
 }
 
-const BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
+BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
     if (key.w > bakeW_ || key.h > bakeH_) {
         // The baking target grows to the largest picture asked for, in steps of 256 pixels.
         if (bake_) SDL_DestroyTexture(bake_);
@@ -269,6 +276,8 @@ const BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
             y1 = y + 1;
         }
         e.shown = x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+        e.all = e.shown;
+        e.at = {INT32_MIN, INT32_MIN, 0, 0};
         e.kept = static_cast<size_t>(e.shown.w) * e.shown.h;
         e.pixels.reserve(e.kept + 1);
         for (int y = 0; y < e.shown.h; ++y) {
@@ -286,6 +295,55 @@ const BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
     pixels_ += e.kept;
     usedPixels_ += e.kept;
     return &entries_.emplace(key, std::move(e)).first->second;
+}
+
+BakeCache::Entry* BakeCache::Rebake(const Key& key) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        pixels_ -= it->second.kept;
+        usedPixels_ -= std::min(usedPixels_, it->second.kept);
+        retired_.push_back(std::move(it->second.pixels));  // what this frame queued may still read them
+        entries_.erase(it);
+    }
+    return Bake(key);
+}
+
+bool BakeCache::FitWindow(Entry& e, const SDL_Rect& dst) {
+    if (static_cast<size_t>(e.w) * e.h <= static_cast<size_t>(std::max(outW_, 0)) * std::max(outH_, 0))
+        return true;
+    // What the window shows of the picture's pixels that show, in its own pixels.
+    SDL_Rect window{-dst.x, -dst.y, outW_, outH_}, part{};
+    if (!SDL_IntersectRect(&e.all, &window, &part)) part = {0, 0, 0, 0};
+    if (e.cut) {
+        SDL_Rect both{};
+        if (part.w <= 0 || part.h <= 0) return true;
+        return SDL_IntersectRect(&part, &e.shown, &both) && both.x == part.x && both.y == part.y &&
+               both.w == part.w && both.h == part.h;
+    }
+    if (dst.x != e.at.x || dst.y != e.at.y) {
+        e.at = dst;
+        e.stillSince = frame_;
+        return true;
+    }
+    if (frame_ - e.stillSince < kSettleFrames) return true;
+    // Still long enough: only the window's part is kept (0 pixels past it, as ever).
+    std::vector<uint32_t> kept;
+    kept.reserve(static_cast<size_t>(part.w) * part.h + 1);
+    for (int y = 0; y < part.h; ++y) {
+        const uint32_t* row =
+            e.pixels.data() + static_cast<size_t>(part.y - e.shown.y + y) * e.shown.w + (part.x - e.shown.x);
+        kept.insert(kept.end(), row, row + part.w);
+    }
+    kept.push_back(0);
+    size_t now = static_cast<size_t>(part.w) * part.h;
+    pixels_ = pixels_ - e.kept + now;
+    usedPixels_ = usedPixels_ - std::min(usedPixels_, e.kept) + now;
+    e.pixels.swap(kept);
+    retired_.push_back(std::move(kept));  // what this frame queued may still read them
+    e.kept = now;
+    e.shown = part;
+    e.cut = true;
+    return true;
 }
 
 void BakeCache::DropUnused() { Drop(false); }

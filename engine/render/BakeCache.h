@@ -31,6 +31,7 @@ public:
     void NextFrame() {
         ++frame_;
         usedPixels_ = 0;
+        retired_.clear();
     }
     // The output size: the baking target is never smaller.
     void SetOutputSize(int w, int h) {
@@ -105,6 +106,10 @@ public:
     static constexpr unsigned long kIdleFrames = 300;
     // The baking target and rows kept between bakes at most (pixels: 4 MB; 1024x1024).
     static constexpr size_t kScratchKeepPixels = 1u << 20;
+    // Pixels kept: an upright picture larger than the output (a yard's backdrop, of which the
+    // window shows a part) that has stood still for kSettleFrames frames keeps only what the
+    // window shows of it; drawn where more of it shows, it is baked whole again.
+    static constexpr unsigned long kSettleFrames = 60;
     // Bytes kept beyond the frame's own use at most: eight screens of the output size (a frame of
     // the heavy battle uses some six, the pictures' transparent margins included), no less than
     // 8 MB and no more than 64 MB: 64 MB at 1920x1080, 29.5 MB at 1280x720.
@@ -130,10 +135,22 @@ private:
         SDL_Rect shown{};                  // when pixels are kept: the box kept (see Key::seeThrough)
         size_t kept = 0;                   // pixels held (the box's when pixels are kept, else w x h)
         unsigned long lastFrame = 0;
+        // Pixels kept, upright pictures larger than the output: the box of all the pixels that
+        // show, whether shown is only the part of it the window showed (cut), and where the
+        // picture was last drawn and since when.
+        SDL_Rect all{};
+        bool cut = false;
+        SDL_Rect at{};
+        unsigned long stillSince = 0;
     };
 
-    const Entry* Bake(const Key& key);
-    const Entry* BakeNew(const Key& key);
+    Entry* Bake(const Key& key);
+    Entry* BakeNew(const Key& key);
+    // Lets go of key's entry (its pixels kept to the frame's end) and bakes it anew.
+    Entry* Rebake(const Key& key);
+    // An upright picture larger than the output drawn at dst: the window's part of it cut out
+    // when it has stood still, or (false) it must be baked whole again to show there.
+    bool FitWindow(Entry& e, const SDL_Rect& dst);
     static bool TurnOf(const Key& key, Turn& t);
     void Drop(bool all);
 
@@ -145,6 +162,8 @@ private:
     size_t pixels_ = 0;
     size_t usedPixels_ = 0;  // of the entries used this frame
     std::vector<uint32_t> bakePixels_, bakeOut_;
+    // Pixels let go of in this frame, kept to its end (what it queued for drawing reads them).
+    std::vector<std::vector<uint32_t>> retired_;
     unsigned long frame_ = 0;
     unsigned long lastBake_ = 0;  // the frame of the last bake
     bool keepPixels_ = false;

@@ -114,7 +114,7 @@ protected:
     // Frames of the World drawn both ways at w x h, whole (partial false) or as changed boxes,
     // with step moving the scene before each frame; every pixel (all four bytes) must agree.
     void Compare(eng::World& world, int w, int hgt, int frames, const std::function<void(int)>& step,
-                 bool partial) {
+                 bool partial, const std::function<void(int, const eng::SdlBackend&)>& check = nullptr) {
         Canvas sdl(w, hgt), planes(w, hgt);
         ASSERT_NE(sdl.renderer, nullptr);
         ASSERT_NE(planes.renderer, nullptr);
@@ -146,6 +146,7 @@ protected:
             std::string first;
             EXPECT_EQ(Differences(sdl, planes, first), 0) << first;
             EXPECT_FALSE(fast.painter().holdsStaging());
+            if (check) check(f, fast);
         }
     }
 };
@@ -353,6 +354,32 @@ TEST_F(SoftRasterTest, PicturesInMarginsDrawAsSdlDoes) {
                 }
     SDL_DestroyTexture(texRef);
     SDL_DestroyTexture(texFast);
+}
+
+// A backdrop much larger than the window keeps only what the window shows of it once it has
+// stood still, is baked whole again when it pans, and is cut again when it rests: the same
+// pixels as SDL's all along.
+TEST_F(SoftRasterTest, BackdropLargerThanTheWindowKeepsWhatShows) {
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    auto* backdrop = Sprite("stripes.svg", {4, 1}, {60, 30}, -100);
+    Sprite("red.svg", {1, 1}, {1, 1}, 10);
+    const unsigned long settle = eng::BakeCache::kSettleFrames;
+    const int panFrom = static_cast<int>(settle) + 10, panTo = panFrom + 8;
+    auto step = [&](int f) {
+        int moved = std::clamp(f, panFrom, panTo) - panFrom;
+        backdrop->transform()->SetPosition({4 - 0.7f * moved, 1 + 0.2f * moved});
+    };
+    const size_t window = 480 * 270 * 4, whole = size_t(1350) * 675 * 4 * 9 / 10;
+    auto check = [&](int f, const eng::SdlBackend& fast) {
+        size_t baked = fast.painter().baked().bytes();
+        if (f == panFrom - 1 || f == panTo + static_cast<int>(settle) + 5) {
+            EXPECT_LE(baked, window + 64 * 1024) << "only the window's part kept";
+        }
+        if (f == panFrom + 2) {
+            EXPECT_GE(baked, whole) << "baked whole while it pans";
+        }
+    };
+    Compare(h.world(), 480, 270, panTo + static_cast<int>(settle) + 6, step, false, check);
 }
 
 // The heavy battle of the real game: a front yard planted full, zombies walking in, peas in
