@@ -26,7 +26,7 @@ size_t BakeCache::KeyHash::operator()(const Key& k) const {
     mix((uint64_t(uint32_t(k.sx)) << 32) | uint32_t(k.sy));
     mix((uint64_t(uint32_t(k.sw)) << 32) | uint32_t(k.sh));
     mix((uint64_t(uint32_t(k.w)) << 32) | uint32_t(k.h));
-    mix(k.mod);
+    mix(k.mod | (uint64_t(k.seeThrough) << 32));
     uint32_t f[4];
     std::memcpy(f, &k.ax, sizeof f);
     mix((uint64_t(f[0]) << 32) | f[1]);
@@ -76,7 +76,7 @@ bool BakeCache::DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0,
 }
 
 BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1,
-                                      float v1, const SDL_Color& mod, Placed& out, bool turnAsDrawn) {
+                                      float v1, const SDL_Color& mod, Placed& out, bool seeThrough) {
     Vec2 p00 = m.Apply({u0, v0}), p10 = m.Apply({u1, v0}), p01 = m.Apply({u0, v1}), p11 = m.Apply({u1, v1});
     Vec2 ax = p10 - p00, ay = p01 - p00;
     float w = ax.Length(), h = ay.Length();
@@ -98,6 +98,7 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
         out.mod = key.mod;
         key.mod = 0xffffffffu;
     }
+    key.seeThrough = keepPixels_ && seeThrough;
     key.w = static_cast<int>(w);
     key.h = static_cast<int>(h);
     if (key.w <= 0 || key.h <= 0) return Placement::Nothing;  // SDL draws nothing under a pixel either
@@ -111,17 +112,19 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
         key.ay = ax.y;
         key.bx = ay.x;
         key.by = ay.y;
-        if (turnAsDrawn && keepPixels_) {
+        if (seeThrough && keepPixels_) {
             // The upright picture is baked (and shared with upright copies of it); the turn is
             // resampled as it is drawn, so a picture turning every frame bakes nothing new.
             Turn t;
             if (!TurnOf(key, t)) return Placement::Direct;
             Key upright = key;
             upright.ax = upright.ay = upright.bx = upright.by = 0;
-            const Entry* e = Bake(upright);
+            Entry* e = Bake(upright);
+            if (e && e->cut) e = Rebake(upright);  // turned, it may show any part
             if (!e || e->pixels.empty()) return Placement::Direct;
             out.tex = nullptr;
             out.pixels = e->pixels.data();
+            out.box = e->shown;
             out.dst = {static_cast<int>(std::lround(p00.x)) + t.ox,
                        static_cast<int>(std::lround(p00.y)) + t.oy, t.w, t.h};
             out.turned = true;
@@ -154,8 +157,14 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
             return Placement::Baked;
         }
     }
-    const Entry* e = Bake(key);
+    Entry* e = Bake(key);
     if (!e) return Placement::Direct;
+    if (upright && keepPixels_ && !FitWindow(*e, dst)) {
+        // Drawn where the part kept does not reach: baked whole again.
+        e = Rebake(key);
+        if (!e) return Placement::Direct;
+        FitWindow(*e, dst);
+    }
     if (!upright) {
         dst = {static_cast<int>(std::lround(p00.x)) + e->ox, static_cast<int>(std::lround(p00.y)) + e->oy,
                e->w, e->h};
@@ -165,18 +174,19 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
     out.dst = dst;
     out.turned = false;
     out.shown = keepPixels_ ? SDL_Rect{dst.x + e->shown.x, dst.y + e->shown.y, e->shown.w, e->shown.h} : dst;
+    out.box = out.shown;
     return Placement::Baked;
 }
 
-const BakeCache::Entry* BakeCache::Bake(const Key& key) {
+BakeCache::Entry* BakeCache::Bake(const Key& key) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        if (it->second.lastFrame != frame_) usedPixels_ += static_cast<size_t>(it->second.w) * it->second.h;
+        if (it->second.lastFrame != frame_) usedPixels_ += it->second.kept;
         it->second.lastFrame = frame_;
         return &it->second;
     }
     lastBake_ = frame_;
-    const Entry* made = BakeNew(key);
+    Entry* made = BakeNew(key);
     // A picture larger than kScratchKeepPixels (the backdrop of a yard) is baked once: the room
     // it took goes with it, and the next bake makes a target of its own size.
     auto shrink = [](std::vector<uint32_t>& v) {
@@ -192,7 +202,7 @@ const BakeCache::Entry* BakeCache::Bake(const Key& key) {
     return made;
 }
 
-const BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
+BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
     if (key.w > bakeW_ || key.h > bakeH_) {
         // The baking target grows to the largest picture asked for, in steps of 256 pixels.
         if (bake_) SDL_DestroyTexture(bake_);
@@ -247,34 +257,93 @@ const BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
         pixels = bakeOut_.data();
     }
     if (keepPixels_) {
-        // One transparent pixel past the end, for what is resampled as it is drawn (see Turn).
-        e.pixels.reserve(static_cast<size_t>(e.w) * e.h + 1);
-        e.pixels.assign(pixels, pixels + static_cast<size_t>(e.w) * e.h);
-        e.pixels.push_back(0);
-        // The box of the pixels with any alpha: pictures of the art often stand in wide margins.
+        // Only the box of the pixels that show is kept (pictures of the art often stand in wide
+        // margins), with a 0 pixel past its end for what is resampled as it is drawn (see Turn).
+        // For BLEND and ADD that is the pixels with any alpha; NONE and MOD copies draw
+        // transparent pixels' colours too, so for them it is the pixels that are not 0.
+        const uint32_t shows = key.seeThrough ? 0xff000000u : 0xffffffffu;
         int x0 = e.w, x1 = 0, y0 = e.h, y1 = 0;
         for (int y = 0; y < e.h; ++y) {
-            const uint32_t* row = e.pixels.data() + static_cast<size_t>(y) * e.w;
+            const uint32_t* row = pixels + static_cast<size_t>(y) * e.w;
             int first = 0;
-            while (first < e.w && !(row[first] >> 24)) ++first;
+            while (first < e.w && !(row[first] & shows)) ++first;
             if (first == e.w) continue;
             int last = e.w - 1;
-            while (!(row[last] >> 24)) --last;
+            while (!(row[last] & shows)) --last;
             x0 = std::min(x0, first);
             x1 = std::max(x1, last + 1);
             y0 = std::min(y0, y);
             y1 = y + 1;
         }
         e.shown = x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+        e.all = e.shown;
+        e.at = {INT32_MIN, INT32_MIN, 0, 0};
+        e.kept = static_cast<size_t>(e.shown.w) * e.shown.h;
+        e.pixels.reserve(e.kept + 1);
+        for (int y = 0; y < e.shown.h; ++y) {
+            const uint32_t* row = pixels + static_cast<size_t>(e.shown.y + y) * e.w + e.shown.x;
+            e.pixels.insert(e.pixels.end(), row, row + e.shown.w);
+        }
+        e.pixels.push_back(0);
     } else {
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
         if (!e.tex) return nullptr;
         SDL_UpdateTexture(e.tex, nullptr, pixels, e.w * 4);
+        e.kept = static_cast<size_t>(e.w) * e.h;
     }
     e.lastFrame = frame_;
-    pixels_ += static_cast<size_t>(e.w) * e.h;
-    usedPixels_ += static_cast<size_t>(e.w) * e.h;
+    pixels_ += e.kept;
+    usedPixels_ += e.kept;
     return &entries_.emplace(key, std::move(e)).first->second;
+}
+
+BakeCache::Entry* BakeCache::Rebake(const Key& key) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        pixels_ -= it->second.kept;
+        usedPixels_ -= std::min(usedPixels_, it->second.kept);
+        retired_.push_back(std::move(it->second.pixels));  // what this frame queued may still read them
+        entries_.erase(it);
+    }
+    return Bake(key);
+}
+
+bool BakeCache::FitWindow(Entry& e, const SDL_Rect& dst) {
+    if (static_cast<size_t>(e.w) * e.h <= static_cast<size_t>(std::max(outW_, 0)) * std::max(outH_, 0))
+        return true;
+    // What the window shows of the picture's pixels that show, in its own pixels.
+    SDL_Rect window{-dst.x, -dst.y, outW_, outH_}, part{};
+    if (!SDL_IntersectRect(&e.all, &window, &part)) part = {0, 0, 0, 0};
+    if (e.cut) {
+        SDL_Rect both{};
+        if (part.w <= 0 || part.h <= 0) return true;
+        return SDL_IntersectRect(&part, &e.shown, &both) && both.x == part.x && both.y == part.y &&
+               both.w == part.w && both.h == part.h;
+    }
+    if (dst.x != e.at.x || dst.y != e.at.y) {
+        e.at = dst;
+        e.stillSince = frame_;
+        return true;
+    }
+    if (frame_ - e.stillSince < kSettleFrames) return true;
+    // Still long enough: only the window's part is kept (0 pixels past it, as ever).
+    std::vector<uint32_t> kept;
+    kept.reserve(static_cast<size_t>(part.w) * part.h + 1);
+    for (int y = 0; y < part.h; ++y) {
+        const uint32_t* row =
+            e.pixels.data() + static_cast<size_t>(part.y - e.shown.y + y) * e.shown.w + (part.x - e.shown.x);
+        kept.insert(kept.end(), row, row + part.w);
+    }
+    kept.push_back(0);
+    size_t now = static_cast<size_t>(part.w) * part.h;
+    pixels_ = pixels_ - e.kept + now;
+    usedPixels_ = usedPixels_ - std::min(usedPixels_, e.kept) + now;
+    e.pixels.swap(kept);
+    retired_.push_back(std::move(kept));  // what this frame queued may still read them
+    e.kept = now;
+    e.shown = part;
+    e.cut = true;
+    return true;
 }
 
 void BakeCache::DropUnused() { Drop(false); }
@@ -298,7 +367,7 @@ void BakeCache::Drop(bool all) {
             const Entry& e = it->second;
             bool drop = all || frame_ - e.lastFrame > kKeepFrames || (pass == 1 && e.lastFrame != frame_);
             if (drop) {
-                pixels_ -= static_cast<size_t>(e.w) * e.h;
+                pixels_ -= e.kept;
                 if (e.tex) SDL_DestroyTexture(e.tex);
                 it = entries_.erase(it);
             } else {
@@ -313,7 +382,7 @@ void BakeCache::Drop(bool all) {
 void BakeCache::DropSource(SDL_Texture* tex) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first.tex == tex) {
-            pixels_ -= static_cast<size_t>(it->second.w) * it->second.h;
+            pixels_ -= it->second.kept;
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             it = entries_.erase(it);
         } else {

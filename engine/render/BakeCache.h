@@ -31,6 +31,7 @@ public:
     void NextFrame() {
         ++frame_;
         usedPixels_ = 0;
+        retired_.clear();
     }
     // The output size: the baking target is never smaller.
     void SetOutputSize(int w, int h) {
@@ -43,14 +44,18 @@ public:
     void SetKeepPixels(bool on) { keepPixels_ = on; }
     bool keepPixels() const { return keepPixels_; }
 
-    // Where a baked quad goes: its picture (an SDL texture, or pixels of pitch w) and the window
-    // rectangle it is copied to 1:1.
+    // Where a baked quad goes: its picture (an SDL texture, or pixels) and the window rectangle
+    // it is copied to 1:1.
     struct Placed {
         SDL_Texture* tex = nullptr;
+        // When pixels are kept: only the box of the picture's pixels that show is kept (see
+        // Place's seeThrough), box.w pixels a row, with one 0 pixel after its last.
         const uint32_t* pixels = nullptr;
         SDL_Rect dst{};
-        // Turned: pixels is the upright pictureW x pictureH picture, resampled through turn as
-        // it is drawn into dst (see TurnRow); else pixels is dst's size.
+        // Turned: the picture is the upright pictureW x pictureH one, resampled through turn as
+        // it is drawn into dst (see TurnRow), and box is in its pixels; else box is in window
+        // pixels, within dst (every pixel of dst outside it is 0, or transparent for seeThrough).
+        SDL_Rect box{};
         bool turned = false;
         Turn turn;
         int pictureW = 0, pictureH = 0;
@@ -67,10 +72,12 @@ public:
     // corner snapped to a whole pixel, so moving them does not bake them again. Direct when the
     // quad is too large to bake or baking failed: then draw it directly; Nothing when it covers
     // no pixel.
-    // turnAsDrawn (pixels kept): a turned quad comes back turned (its upright picture baked),
-    // for a draw that resamples it and on which transparent pixels change nothing.
+    // seeThrough (pixels kept): the copy changes nothing where the picture is wholly transparent
+    // (BLEND, ADD), so only the box of the pixels with any alpha is kept, and a turned quad comes
+    // back turned (its upright picture baked), for a draw that resamples it. Else the box keeps
+    // every pixel that is not 0 (NONE and MOD copies draw transparent pixels' colours too).
     Placement Place(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
-                    const SDL_Color& mod, Placed& out, bool turnAsDrawn = false);
+                    const SDL_Color& mod, Placed& out, bool seeThrough = false);
     // Place, then the copy through SDL. False: draw it directly.
     bool DrawQuad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
                   const SDL_Color& mod, int blend);
@@ -99,6 +106,10 @@ public:
     static constexpr unsigned long kIdleFrames = 300;
     // The baking target and rows kept between bakes at most (pixels: 4 MB; 1024x1024).
     static constexpr size_t kScratchKeepPixels = 1u << 20;
+    // Pixels kept: an upright picture larger than the output (a yard's backdrop, of which the
+    // window shows a part) that has stood still for kSettleFrames frames keeps only what the
+    // window shows of it; drawn where more of it shows, it is baked whole again.
+    static constexpr unsigned long kSettleFrames = 60;
     // Bytes kept beyond the frame's own use at most: eight screens of the output size (a frame of
     // the heavy battle uses some six, the pictures' transparent margins included), no less than
     // 8 MB and no more than 64 MB: 64 MB at 1920x1080, 29.5 MB at 1280x720.
@@ -110,6 +121,7 @@ private:
         int sx, sy, sw, sh, w, h;
         uint32_t mod;
         float ax, ay, bx, by;  // linear part for turned or skewed quads; all 0 for upright ones
+        bool seeThrough;       // pixels kept: the box is of the pixels with alpha, not of those not 0
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -117,14 +129,28 @@ private:
     };
     struct Entry {
         SDL_Texture* tex = nullptr;
-        std::vector<uint32_t> pixels;      // instead of tex, when pixels are kept
+        // Instead of tex, when pixels are kept: the pixels of the box shown, and a 0 one after them.
+        std::vector<uint32_t> pixels;
         int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
-        SDL_Rect shown{};                  // when pixels are kept: the box of the pixels not transparent
+        SDL_Rect shown{};                  // when pixels are kept: the box kept (see Key::seeThrough)
+        size_t kept = 0;                   // pixels held (the box's when pixels are kept, else w x h)
         unsigned long lastFrame = 0;
+        // Pixels kept, upright pictures larger than the output: the box of all the pixels that
+        // show, whether shown is only the part of it the window showed (cut), and where the
+        // picture was last drawn and since when.
+        SDL_Rect all{};
+        bool cut = false;
+        SDL_Rect at{};
+        unsigned long stillSince = 0;
     };
 
-    const Entry* Bake(const Key& key);
-    const Entry* BakeNew(const Key& key);
+    Entry* Bake(const Key& key);
+    Entry* BakeNew(const Key& key);
+    // Lets go of key's entry (its pixels kept to the frame's end) and bakes it anew.
+    Entry* Rebake(const Key& key);
+    // An upright picture larger than the output drawn at dst: the window's part of it cut out
+    // when it has stood still, or (false) it must be baked whole again to show there.
+    bool FitWindow(Entry& e, const SDL_Rect& dst);
     static bool TurnOf(const Key& key, Turn& t);
     void Drop(bool all);
 
@@ -136,6 +162,8 @@ private:
     size_t pixels_ = 0;
     size_t usedPixels_ = 0;  // of the entries used this frame
     std::vector<uint32_t> bakePixels_, bakeOut_;
+    // Pixels let go of in this frame, kept to its end (what it queued for drawing reads them).
+    std::vector<std::vector<uint32_t>> retired_;
     unsigned long frame_ = 0;
     unsigned long lastBake_ = 0;  // the frame of the last bake
     bool keepPixels_ = false;

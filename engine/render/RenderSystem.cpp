@@ -205,12 +205,13 @@ uint64_t RenderSystem::SceneDigest() const {
     return h.value();
 }
 
-void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer) {
+void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (renderer == sdl_) return;
     backend_.reset();  // frees the old renderer's textures while it still exists
     sdl_ = renderer;
     haveDrawn_ = false;
     if (renderer) backend_ = std::make_unique<SdlBackend>(renderer, raster_);
+    if (backend_ && surface) backend_->SetOutputSurface(surface);
     if (backend_) backend_->textures().UseDiskCache(artCacheFolder_);
 }
 

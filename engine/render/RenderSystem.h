@@ -10,6 +10,7 @@
 
 // At global scope: inside the namespace, "struct SDL_Renderer" would name a different type.
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -87,8 +88,9 @@ public:
     // backend keeps it equal to the renderer's output size.
     Vec2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
-    // Draws through this SDL renderer from now on (the window's); null goes back to the null backend.
-    void UseSdlRenderer(SDL_Renderer* renderer);
+    // Draws through this SDL renderer from now on (the window's); null goes back to the null
+    // backend. surface: the one a software renderer made on a surface draws into, if so.
+    void UseSdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     SDL_Renderer* sdlRenderer() const { return sdl_; }
     // On the software renderer, frames are drawn on our own pixel planes, split across threads,
     // wherever that gives SDL's own pixels (SoftRaster); off: every pixel through SDL, as a

@@ -23,7 +23,7 @@ SDL_Surface* Screenshot::RenderWorld(World& world, int w, int h) {
     RenderSystem& rs = world.Service<RenderSystem>();
     SDL_Renderer* previous = rs.sdlRenderer();
     Vec2 previousSize = rs.screenSize();
-    rs.UseSdlRenderer(sw);
+    rs.UseSdlRenderer(sw, surface);
     world.Draw();
     SDL_RenderFlush(sw);
     // Back to the old renderer first: that frees the textures made for this one while it lives.

@@ -279,7 +279,14 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
             size_t j = i + 1;
             SDL_Rect box = world[i].bounds;
             while (j < nWorld && world[j].item->receivesLight == lit) Unite(box, world[j++].bounds);
-            if (!lit || !ready) {
+            if (lit && i == 0 && painter_.raster() && clear.r == 0 && clear.g == 0 && clear.b == 0) {
+                // The first run lies on the clear colour alone. Black times the coverage stays
+                // black, and the colour target would get just what drawing onto the black output
+                // gives, so on planes the run is drawn there and lit in place: the same pixels,
+                // without the two targets (a yard's backdrop makes this run the whole window).
+                DrawRun(world, i, j, false, rs);
+                light_.Apply(Target::Output, box);
+            } else if (!lit || !ready) {
                 DrawRun(world, i, j, false, rs);
             } else {
                 painter_.FillTarget(litCov, &box, 255);

@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -40,6 +41,8 @@ public:
     // that changed since the frame before, clipped; the picture is the same as a whole frame's.
     void Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damage = nullptr);
     TextureCache& textures() { return textures_; }
+    // The surface a software renderer made on a surface draws into (see SdlPainter).
+    void SetOutputSurface(SDL_Surface* surface) { painter_.SetOutputSurface(surface); }
     const SdlPainter& painter() const { return painter_; }
 
     using View = DrawView;

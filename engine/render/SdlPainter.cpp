@@ -109,7 +109,24 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool raster)
     if (software_ && raster && SoftRaster::MatchesSdl(renderer)) {
         raster_ = std::make_unique<SoftRaster>();
         baked_.SetKeepPixels(true);
+        window_ = SDL_RenderGetWindow(renderer);
     }
+}
+
+SDL_Surface* SdlPainter::DirectSurface() {
+    if (output_) return nullptr;
+    SDL_Surface* s = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    // ARGB8888 is the planes' own layout; in RGB888 the top byte is not read.
+    if (!s || !s->pixels || s->w != width_ || s->h != height_ || !s->format ||
+        (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888))
+        return nullptr;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (view.x != 0 || view.y != 0 || view.w != width_ || view.h != height_ || sx != 1 || sy != 1)
+        return nullptr;
+    return s;
 }
 
 SdlPainter::~SdlPainter() {
@@ -161,6 +178,22 @@ void SdlPainter::EndFrame(const SDL_Rect& rect) {
     SDL_Rect full{0, 0, width_, height_}, r;
     if (!SDL_IntersectRect(&rect, &full, &r)) {
         raster_->Run();
+        return;
+    }
+    if (SDL_Surface* direct = DirectSurface()) {
+        // Straight into the surface SDL presents (what SDL queued is drawn first), with no
+        // texture of the output's size between.
+        if (staging_) SDL_DestroyTexture(staging_), staging_ = nullptr;
+        SDL_RenderFlush(renderer_);
+        if (SDL_MUSTLOCK(direct) && SDL_LockSurface(direct) != 0) {
+            raster_->Run();
+            return;
+        }
+        auto* at =
+            static_cast<Uint8*>(direct->pixels) + static_cast<ptrdiff_t>(r.y) * direct->pitch + r.x * 4;
+        raster_->CopyOut(PlaneOf(Target::Output), r, at, direct->pitch);
+        raster_->Run();
+        if (SDL_MUSTLOCK(direct)) SDL_UnlockSurface(direct);
         return;
     }
     if (!staging_) {
@@ -351,13 +384,31 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, fl
             SDL_Rect r = Clipped(turnable ? at.shown : at.dst);
             if (!plane.valid() || sdl::Empty(r)) return;
             if (at.turned) {
-                raster_->CopyTurned(plane, r, at.pixels, at.pictureW, at.pictureH, at.turn, at.dst.x,
+                raster_->CopyTurned(plane, r, at.pixels, at.pictureW, at.pictureH, at.box, at.turn, at.dst.x,
                                     at.dst.y, mode, at.mod);
-            } else {
-                const uint32_t* src =
-                    at.pixels + static_cast<size_t>(r.y - at.dst.y) * at.dst.w + (r.x - at.dst.x);
-                raster_->Copy(plane, r, src, at.dst.w, mode, at.mod);
+                return;
             }
+            // Only the picture's box is kept: copied from its pixels, and where NONE or MOD draw
+            // the margins around it, those are what a 0 pixel gives (tinted, it stays 0).
+            const SDL_Rect& b = at.box;
+            SDL_Rect in = Clipped(b);
+            if (!sdl::Empty(in)) {
+                const uint32_t* src = at.pixels + static_cast<size_t>(in.y - b.y) * b.w + (in.x - b.x);
+                raster_->Copy(plane, in, src, b.w, mode, at.mod);
+            }
+            if (turnable) return;
+            const SDL_Rect& d = at.dst;
+            SDL_Rect margins[4];
+            int n = 0;
+            if (sdl::Empty(b)) {
+                margins[n++] = d;
+            } else {
+                margins[n++] = {d.x, d.y, d.w, b.y - d.y};
+                margins[n++] = {d.x, b.y + b.h, d.w, d.y + d.h - (b.y + b.h)};
+                margins[n++] = {d.x, b.y, b.x - d.x, b.h};
+                margins[n++] = {b.x + b.w, b.y, d.x + d.w - (b.x + b.w), b.h};
+            }
+            for (int k = 0; k < n; ++k) raster_->Fill(plane, Clipped(margins[k]), 0u, mode);
         } else if (how == BakeCache::Placement::Direct) {
             Vec2 c[4] = {m.Apply({u0, v0}), m.Apply({u1, v0}), m.Apply({u0, v1}), m.Apply({u1, v1})};
             SDL_Vertex corners[4];

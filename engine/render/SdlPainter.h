@@ -13,7 +13,9 @@
 #include "engine/scene/Transform.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace eng {
 
@@ -48,6 +50,10 @@ public:
 
     // The output and its size, set when the size changes.
     void SetOutputSize(int w, int h);
+    // The surface a software renderer made on a surface draws into (SDL_CreateSoftwareRenderer):
+    // on planes, the frame is copied into it directly, as into a window's own surface, instead
+    // of through a texture of the output's size.
+    void SetOutputSurface(SDL_Surface* surface) { surface_ = surface; }
     // Starts drawing a frame into output, with nothing queued.
     void BeginFrame(SDL_Texture* output);
     // Ends the frame: on planes, rect of the output plane goes to the renderer's output.
@@ -84,14 +90,20 @@ public:
     // At the end of a frame: lets go of the scratch targets, the baking target and the mirror
     // no frame has used for a while (ScratchTargets::kIdleFrames); the bytes let go.
     size_t DropIdle();
-    // Whether the mirror SDL draws in for the planes is held now.
+    // Whether the mirror SDL draws in for the planes is held now, and the texture the output's
+    // plane goes to the renderer through (none while it is copied straight into the surface).
     bool holdsMirror() const { return mirror_ != nullptr; }
+    bool holdsStaging() const { return staging_ != nullptr; }
 
 private:
     SDL_Texture* TextureOf(Target t);
     Plane& PlaneOf(Target t) { return targets_.GetPlane(t); }
     // rect cut to the current target's plane and the clip.
     SDL_Rect Clipped(const SDL_Rect& rect) const;
+    // The surface the frame's output is, when the output's plane may be copied into it as it
+    // stands (the window's or the one given, of the output's size and a 32-bit xRGB format,
+    // drawn without viewport or scale); else null.
+    SDL_Surface* DirectSurface();
 
     SDL_Renderer* renderer_;
     bool software_ = false;  // the software renderer: pictures are baked (see BakeCache)
@@ -104,6 +116,8 @@ private:
     Target current_ = Target::Output;
     SDL_Rect clip_{};
     bool clipped_ = false;
+    SDL_Window* window_ = nullptr;              // the software renderer's window, if it has one
+    SDL_Surface* surface_ = nullptr;            // the surface it draws into, when given
     SDL_Texture* staging_ = nullptr;            // on planes: the output plane on its way to the renderer
     SDL_Texture* mirror_ = nullptr;             // on planes: where SDL draws what the planes cannot
     unsigned long frame_ = 0, mirrorUsed_ = 0;  // frames begun, and the last that drew through the mirror

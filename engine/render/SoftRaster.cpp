@@ -205,29 +205,54 @@ AVX2_FN int FillModRow8(uint32_t* d, uint32_t c, int n) {
     return i;
 }
 
-// Indices into the w x h picture of pixels [x0, x1) of a turned row (none: `none`).
-AVX2_FN int TurnIndices8(const Turn& t, int w, int h, float py, int x0, int x1, int none, int32_t* out) {
+// Indices into the part `kept` of the w x h picture (rows of kept.w) of pixels [x0, x1) of a turned
+// row (none, or outside the part: `none`). For v = s * w >= 0, trunc(v) >= kept.x is v >= kept.x;
+// where the part ends before the picture's right edge, min(trunc(v), w - 1) < kept.x + kept.w is
+// v < kept.x + kept.w, which also gives s < 1; where it reaches the edge, s < 1 alone is the test.
+// So the part is tested on the same products as the texel (the same for t and h).
+template <bool sToEdge, bool tToEdge>
+AVX2_FN int TurnIndicesOf8(const Turn& t, int w, int h, const SDL_Rect& kept, float py, int x0, int x1,
+                           int none, int32_t* out) {
     const __m256 sy = _mm256_set1_ps(t.is1 * py), ty = _mm256_set1_ps(t.it1 * py);
     const __m256 is0 = _mm256_set1_ps(t.is0), it0 = _mm256_set1_ps(t.it0);
-    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
     const __m256 wf = _mm256_set1_ps(static_cast<float>(w)), hf = _mm256_set1_ps(static_cast<float>(h));
-    const __m256i wMax = _mm256_set1_epi32(w - 1), hMax = _mm256_set1_epi32(h - 1), wv = _mm256_set1_epi32(w);
+    const __m256 sLo = _mm256_set1_ps(static_cast<float>(kept.x)),
+                 tLo = _mm256_set1_ps(static_cast<float>(kept.y));
+    const __m256 sHi = _mm256_set1_ps(static_cast<float>(kept.x + kept.w));
+    const __m256 tHi = _mm256_set1_ps(static_cast<float>(kept.y + kept.h));
+    const __m256i wMax = _mm256_set1_epi32(w - 1), hMax = _mm256_set1_epi32(h - 1);
+    const __m256i kw = _mm256_set1_epi32(kept.w), origin = _mm256_set1_epi32(kept.y * kept.w + kept.x);
     const __m256i steps = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0), nonev = _mm256_set1_epi32(none);
     int x = x0;
     for (; x + 8 <= x1; x += 8, out += 8) {
         __m256 px =
             _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(t.ox + x), steps)), half);
         __m256 s = _mm256_add_ps(_mm256_mul_ps(is0, px), sy), tc = _mm256_add_ps(_mm256_mul_ps(it0, px), ty);
+        __m256 vs = _mm256_mul_ps(s, wf), vt = _mm256_mul_ps(tc, hf);
+        // In the quad (0 <= s, t < 1; w, h >= 1, so s < 0 gives vs < 0) and in the part kept.
+        __m256 sIn = sToEdge ? _mm256_cmp_ps(s, one, _CMP_LT_OQ) : _mm256_cmp_ps(vs, sHi, _CMP_LT_OQ);
+        __m256 tIn = tToEdge ? _mm256_cmp_ps(tc, one, _CMP_LT_OQ) : _mm256_cmp_ps(vt, tHi, _CMP_LT_OQ);
         __m256 in = _mm256_and_ps(
-            _mm256_and_ps(_mm256_cmp_ps(s, zero, _CMP_GE_OQ), _mm256_cmp_ps(tc, zero, _CMP_GE_OQ)),
-            _mm256_and_ps(_mm256_cmp_ps(s, one, _CMP_LT_OQ), _mm256_cmp_ps(tc, one, _CMP_LT_OQ)));
-        __m256i sxv = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(s, wf)), wMax);
-        __m256i syv = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(tc, hf)), hMax);
-        __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(syv, wv), sxv);
+            _mm256_and_ps(_mm256_cmp_ps(vs, sLo, _CMP_GE_OQ), _mm256_cmp_ps(vt, tLo, _CMP_GE_OQ)),
+            _mm256_and_ps(sIn, tIn));
+        __m256i sxv = _mm256_min_epi32(_mm256_cvttps_epi32(vs), wMax);
+        __m256i syv = _mm256_min_epi32(_mm256_cvttps_epi32(vt), hMax);
+        __m256i idx = _mm256_sub_epi32(_mm256_add_epi32(_mm256_mullo_epi32(syv, kw), sxv), origin);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                             _mm256_blendv_epi8(nonev, idx, _mm256_castps_si256(in)));
     }
     return x;
+}
+
+AVX2_FN int TurnIndices8(const Turn& t, int w, int h, const SDL_Rect& kept, float py, int x0, int x1,
+                         int none, int32_t* out) {
+    bool sEdge = kept.x + kept.w >= w, tEdge = kept.y + kept.h >= h;
+    if (sEdge)
+        return tEdge ? TurnIndicesOf8<true, true>(t, w, h, kept, py, x0, x1, none, out)
+                     : TurnIndicesOf8<true, false>(t, w, h, kept, py, x0, x1, none, out);
+    return tEdge ? TurnIndicesOf8<false, true>(t, w, h, kept, py, x0, x1, none, out)
+                 : TurnIndicesOf8<false, false>(t, w, h, kept, py, x0, x1, none, out);
 }
 
 AVX2_FN int TintRow8(uint32_t* out, const uint32_t* s, int n, uint32_t mod) {
@@ -402,19 +427,20 @@ void TurnRow(const Turn& t, const uint32_t* pixels, int w, int h, int y, int x0,
     }
 }
 
-// TurnRow over a picture with a transparent pixel after its last (pixels[w * h] == 0): the
-// indices first, then plain loads, which a processor runs side by side.
-void TurnRowPadded(const Turn& t, const uint32_t* pixels, int w, int h, int y, int x0, int x1,
-                   uint32_t* out) {
+// TurnRow over the part `kept` of the w x h picture (the rest is transparent), its pixels kept.w a
+// row with a transparent one after the last (pixels[kept.w * kept.h] == 0): the indices first,
+// then plain loads, which a processor runs side by side.
+void TurnRowPadded(const Turn& t, const uint32_t* pixels, int w, int h, const SDL_Rect& kept, int y, int x0,
+                   int x1, uint32_t* out) {
     thread_local std::vector<int32_t> idx;
-    const int n = x1 - x0, none = w * h;
+    const int n = x1 - x0, none = kept.w * kept.h;
     if (idx.size() < static_cast<size_t>(n)) idx.resize(n);
     float py = t.oy + y + 0.5f;
     int x = x0;
     int32_t* ix = idx.data();
 #if defined(LAWN_RASTER_AVX2)
     if (HasAvx2()) {
-        x = TurnIndices8(t, w, h, py, x0, x1, none, ix);
+        x = TurnIndices8(t, w, h, kept, py, x0, x1, none, ix);
         ix += x - x0;
     }
 #endif
@@ -425,9 +451,10 @@ void TurnRowPadded(const Turn& t, const uint32_t* pixels, int w, int h, int y, i
             *ix = none;
             continue;
         }
-        int sx = std::min(w - 1, static_cast<int>(sCoord * w));
-        int sy = std::min(h - 1, static_cast<int>(tCoord * h));
-        *ix = sy * w + sx;
+        int sx = std::min(w - 1, static_cast<int>(sCoord * w)) - kept.x;
+        int sy = std::min(h - 1, static_cast<int>(tCoord * h)) - kept.y;
+        bool inside = sx >= 0 && sy >= 0 && sx < kept.w && sy < kept.h;
+        *ix = inside ? sy * kept.w + sx : none;
     }
     for (int i = 0; i < n; ++i) out[i] = pixels[idx[i]];
 }
@@ -464,11 +491,12 @@ void SoftRaster::Copy(Plane& dst, const SDL_Rect& r, const uint32_t* src, int sr
 }
 
 void SoftRaster::CopyTurned(Plane& dst, const SDL_Rect& r, const uint32_t* pixels, int pw, int ph,
-                            const Turn& turn, int boxX, int boxY, RasterBlend mode, uint32_t mod) {
+                            const SDL_Rect& kept, const Turn& turn, int boxX, int boxY, RasterBlend mode,
+                            uint32_t mod) {
     if (r.w <= 0 || r.h <= 0 || !pixels) return;
-    Op op{dst.px.get(), pixels, dst.w, pw, r.x, r.y, r.w, r.h, mod, mode};
+    Op op{dst.px.get(), pixels, dst.w, kept.w, r.x, r.y, r.w, r.h, mod, mode};
     op.turned = static_cast<int>(turns_.size());
-    turns_.push_back({turn, pw, ph, boxX, boxY});
+    turns_.push_back({turn, pw, ph, boxX, boxY, kept});
     ops_.push_back(op);
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
@@ -578,7 +606,7 @@ void SoftRaster::Band(int band) {
                     const Turned& t = turns_[op.turned];
                     if (row.size() < static_cast<size_t>(op.w)) row.resize(op.w);
                     int x0 = op.x - t.boxX;
-                    TurnRowPadded(t.turn, op.src, t.pw, t.ph, y - t.boxY, x0, x0 + op.w, row.data());
+                    TurnRowPadded(t.turn, op.src, t.pw, t.ph, t.kept, y - t.boxY, x0, x0 + op.w, row.data());
                     s = row.data();
                 } else {
                     s = op.src + static_cast<ptrdiff_t>(y - op.y) * op.srcPitch;

@@ -73,11 +73,14 @@ public:
     // mod (ARGB, all 255: none) tints the source first, each channel x * mod / 255.
     void Copy(Plane& dst, const SDL_Rect& rect, const uint32_t* src, int srcPitch, RasterBlend mode,
               uint32_t mod = 0xffffffffu);
-    // A turned picture (the upright pw x ph pixels, with a transparent one after them, resampled through
-    // turn, its box's corner at window pixel (boxX, boxY)) onto rect of dst (already clipped, within the
-    // box), with Blend or Add (on which the transparent pixels around the quad change nothing).
+    // A turned picture (the upright pw x ph one, resampled through turn, its box's corner at
+    // window pixel (boxX, boxY)) onto rect of dst (already clipped, within the box), with Blend or
+    // Add (on which the transparent pixels around the quad change nothing). Of the upright picture
+    // only the part kept (in its pixels; transparent outside) is given: kept.w pixels a row, with a
+    // transparent one after them.
     void CopyTurned(Plane& dst, const SDL_Rect& rect, const uint32_t* pixels, int pw, int ph,
-                    const Turn& turn, int boxX, int boxY, RasterBlend mode, uint32_t mod = 0xffffffffu);
+                    const SDL_Rect& kept, const Turn& turn, int boxX, int boxY, RasterBlend mode,
+                    uint32_t mod = 0xffffffffu);
     // The same rect of src onto dst (both of the same size).
     void Compose(Plane& dst, const Plane& src, const SDL_Rect& rect, RasterBlend mode);
     // rect of src copied into dst (another layout; dst points at rect's first pixel), queued as the
@@ -103,6 +106,7 @@ private:
     struct Turned {
         Turn turn;
         int pw, ph, boxX, boxY;
+        SDL_Rect kept;
     };
     void RunBands();
     void WorkerLoop();

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/SdlPainter.h"
 #include "engine/render/SoftRaster.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -111,12 +114,13 @@ protected:
     // Frames of the World drawn both ways at w x h, whole (partial false) or as changed boxes,
     // with step moving the scene before each frame; every pixel (all four bytes) must agree.
     void Compare(eng::World& world, int w, int hgt, int frames, const std::function<void(int)>& step,
-                 bool partial) {
+                 bool partial, const std::function<void(int, const eng::SdlBackend&)>& check = nullptr) {
         Canvas sdl(w, hgt), planes(w, hgt);
         ASSERT_NE(sdl.renderer, nullptr);
         ASSERT_NE(planes.renderer, nullptr);
         auto& rs = world.Service<eng::RenderSystem>();
         eng::SdlBackend reference(sdl.renderer, false), fast(planes.renderer, true);
+        fast.SetOutputSurface(planes.surface);  // the planes copied straight into it
         ASSERT_FALSE(reference.raster());
         ASSERT_TRUE(fast.raster()) << "SDL's software blending differs from the kernels here";
         EXPECT_GT(fast.rasterThreads(), 1);
@@ -141,6 +145,8 @@ protected:
             SDL_RenderFlush(planes.renderer);
             std::string first;
             EXPECT_EQ(Differences(sdl, planes, first), 0) << first;
+            EXPECT_FALSE(fast.painter().holdsStaging());
+            if (check) check(f, fast);
         }
     }
 };
@@ -275,6 +281,105 @@ TEST_F(SoftRasterTest, FramesMatchSdlPixelForPixel) {
         Compare(h.world(), 480, 270, 7, step, partial);
     }
     Compare(h.world(), 1280, 720, 2, step, false);
+}
+
+// A picture in wide transparent margins (only its shown box is kept baked) drawn by the painter
+// with every blend mode, upright, scaled, turned, mirrored and skewed, tinted or not, over a
+// patterned ground and cut by a clip: the planes give SDL's own pixels, the margins included,
+// which NONE and MOD draw too.
+TEST_F(SoftRasterTest, PicturesInMarginsDrawAsSdlDoes) {
+    constexpr int kW = 200, kH = 150, kPw = 64, kPh = 48;
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, kPw, kPh, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(pic, nullptr);
+    for (int y = 0; y < kPh; ++y)
+        for (int x = 0; x < kPw; ++x) {
+            // A soft-edged blob off the centre: wholly transparent beyond it.
+            float dx = (x - 27) / 14.0f, dy = (y - 21) / 9.0f, r = dx * dx + dy * dy;
+            Uint32 a = r >= 1 ? 0 : static_cast<Uint32>(255 * std::min(1.0f, 3 * (1 - r)));
+            Uint32 px = a << 24 | (40u + 3u * x) << 16 | (200u - 2u * y) << 8 | (x * y) % 256u;
+            static_cast<Uint32*>(pic->pixels)[y * pic->pitch / 4 + x] = px;
+        }
+    Canvas sdl(kW, kH), planes(kW, kH);
+    ASSERT_NE(planes.renderer, nullptr);
+    eng::SdlPainter reference(sdl.renderer, false), fast(planes.renderer, true);
+    ASSERT_TRUE(fast.raster()) << "SDL's software blending differs from the kernels here";
+    SDL_Texture* texRef = SDL_CreateTextureFromSurface(sdl.renderer, pic);
+    SDL_Texture* texFast = SDL_CreateTextureFromSurface(planes.renderer, pic);
+    SDL_FreeSurface(pic);
+    ASSERT_TRUE(texRef && texFast);
+
+    auto turn = [](float degrees, float sx, float sy, float tx, float ty) {
+        float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+        return eng::Affine2{c * sx, s * sx, -s * sy, c * sy, tx, ty};
+    };
+    struct Place {
+        const char* name;
+        eng::Affine2 m;
+    };
+    const Place places[] = {
+        {"upright", {kPw, 0, 0, kPh, 30, 20}},
+        {"scaled", {kPw * 1.7f, 0, 0, kPh * 1.3f, 61.4f, 37.8f}},
+        {"turned", turn(33, kPw * 1.2f, kPh * 1.2f, 90, 25)},
+        {"turned far", turn(-150, kPw, kPh, 140, 120)},
+        {"mirrored", {-kPw * 1.1f, 0, 0, kPh, 150, 60}},
+        {"skewed", {kPw, 10, 25, kPh, 40, 70}},
+        {"over the edge", turn(12, kPw * 2, kPh * 2, -40, 90)},
+    };
+    const int blends[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MOD, SDL_BLENDMODE_NONE};
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {200, 120, 255, 150}};
+    const SDL_Rect clip{20, 15, 150, 110};
+    for (const Place& place : places)
+        for (int blend : blends)
+            for (const SDL_Color& tint : tints)
+                for (bool clipped : {false, true}) {
+                    SCOPED_TRACE(std::string(place.name) + ", blend " + std::to_string(blend) + ", tint " +
+                                 std::to_string(tint.a) + (clipped ? ", clipped" : ""));
+                    for (auto [painter, tex] : {std::pair{&reference, texRef}, std::pair{&fast, texFast}}) {
+                        painter->SetOutputSize(kW, kH);
+                        painter->BeginFrame(nullptr);
+                        for (int band = 0; band < 6; ++band) {
+                            SDL_Rect r{0, band * 25, kW, 25};
+                            auto v = static_cast<Uint8>(40 * band);
+                            painter->FillRects(eng::Target::Output, &r, 1, {v, Uint8(255 - v), 90, 255},
+                                               SDL_BLENDMODE_NONE);
+                        }
+                        if (clipped) painter->SetClip(&clip);
+                        painter->Quad(tex, place.m, 0, 0, 1, 1, tint, blend);
+                        painter->SetClip(nullptr);
+                        painter->EndFrame({0, 0, kW, kH});
+                        SDL_RenderFlush(painter->renderer());
+                    }
+                    std::string first;
+                    EXPECT_EQ(Differences(sdl, planes, first), 0) << first;
+                }
+    SDL_DestroyTexture(texRef);
+    SDL_DestroyTexture(texFast);
+}
+
+// A backdrop much larger than the window keeps only what the window shows of it once it has
+// stood still, is baked whole again when it pans, and is cut again when it rests: the same
+// pixels as SDL's all along.
+TEST_F(SoftRasterTest, BackdropLargerThanTheWindowKeepsWhatShows) {
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    auto* backdrop = Sprite("stripes.svg", {4, 1}, {60, 30}, -100);
+    Sprite("red.svg", {1, 1}, {1, 1}, 10);
+    const unsigned long settle = eng::BakeCache::kSettleFrames;
+    const int panFrom = static_cast<int>(settle) + 10, panTo = panFrom + 8;
+    auto step = [&](int f) {
+        int moved = std::clamp(f, panFrom, panTo) - panFrom;
+        backdrop->transform()->SetPosition({4 - 0.7f * moved, 1 + 0.2f * moved});
+    };
+    const size_t window = 480 * 270 * 4, whole = size_t(1350) * 675 * 4 * 9 / 10;
+    auto check = [&](int f, const eng::SdlBackend& fast) {
+        size_t baked = fast.painter().baked().bytes();
+        if (f == panFrom - 1 || f == panTo + static_cast<int>(settle) + 5) {
+            EXPECT_LE(baked, window + 64 * 1024) << "only the window's part kept";
+        }
+        if (f == panFrom + 2) {
+            EXPECT_GE(baked, whole) << "baked whole while it pans";
+        }
+    };
+    Compare(h.world(), 480, 270, panTo + static_cast<int>(settle) + 6, step, false, check);
 }
 
 // The heavy battle of the real game: a front yard planted full, zombies walking in, peas in
