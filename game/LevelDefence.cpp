@@ -329,8 +329,10 @@ const KnownPlan* FindPlan(int levelId, bool hard) {
 
 DefencePlan BasicDefence::PlanFor(int levelId, bool hard) {
     DefencePlan plan;
-    if (const KnownPlan* e = FindPlan(levelId, hard); e && !plan.Parse(e->plan))
-        eng::Log::Warning(std::string("defence: the plan \"") + e->plan + "\" has an item it does not know");
+    const KnownPlan* e = FindPlan(levelId, hard);
+    const char* text = e ? e->plan : ChapterPlan(levelId, hard);
+    if (text && !plan.Parse(text))
+        eng::Log::Warning(std::string("defence: the plan \"") + text + "\" has an item it does not know");
     return plan;
 }
 
@@ -962,6 +964,12 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             }
     if (sun_ >= plan_.spareForShooter && lane.shooters == 5)
         want(10, urgency, strong, backCell(shooterFrom, 7));
+    if (Chapter())
+        ChapterWishes(lane, first, front, [&](int rank, float urgency, PlantType kind, Grid* g) {
+            const size_t had = out.size();
+            want(rank, urgency, kind, g);
+            return out.size() > had;
+        });
 }
 
 void BasicDefence::Tick() {
@@ -1061,6 +1069,7 @@ void BasicDefence::Tick() {
                 }
             }
         }
+    if (Chapter()) ChapterBombs(lanes, wishes);
     std::stable_sort(wishes.begin(), wishes.end(), [](const Wish& a, const Wish& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.urgency > b.urgency;
     });
