@@ -22,6 +22,8 @@ struct ChapterRow {
 };
 
 const ChapterRow kChapterPlans[] = {
+    // The storm at night: the squash and the doom-shroom for the puff-shroom and the cherry bomb.
+    {10037, true, "cards=SunFlower+SunShroom+PeaShooter+Cactus+Lilypad+Squash+DoomShroom+PotatoMine+WallNut"},
     // The roof's fog at night: a doom-shroom for the big waves and a squash for what comes near,
     // for the sun-shroom and the spike weed (the squash flattens the ice resurfacer too).
     {10038, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+Cabbagepult+DoomShroom+WallNut"},
