@@ -302,8 +302,10 @@ const char* FindPlan(int levelId, bool hard) {
 
 DefencePlan BasicDefence::PlanFor(int levelId, bool hard) {
     DefencePlan plan;
-    if (const char* e = FindPlan(levelId, hard); e && !plan.Parse(e))
-        eng::Log::Warning(std::string("defence: the plan \"") + e + "\" has an item it does not know");
+    const char* text = FindPlan(levelId, hard);
+    if (!text) text = ChapterPlan(levelId, hard);
+    if (text && !plan.Parse(text))
+        eng::Log::Warning(std::string("defence: the plan \"") + text + "\" has an item it does not know");
     return plan;
 }
 
@@ -991,6 +993,12 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             }
     if (sun_ >= plan_.spareForShooter && lane.shooters == 5)
         want(10, urgency, strong, backCell(shooterFrom, 7));
+    if (Chapter())
+        ChapterWishes(lane, first, front, [&](int rank, float urgency, PlantType kind, Grid* g) {
+            const size_t had = out.size();
+            want(rank, urgency, kind, g);
+            return out.size() > had;
+        });
 }
 
 void BasicDefence::Tick() {
@@ -1096,6 +1104,7 @@ void BasicDefence::Tick() {
                 }
             }
         }
+    if (Chapter()) ChapterBombs(lanes, wishes);
     std::stable_sort(wishes.begin(), wishes.end(), [](const Wish& a, const Wish& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.urgency > b.urgency;
     });

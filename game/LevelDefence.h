@@ -164,6 +164,19 @@ private:
     // In the snow: digs the deepest snow under a plant, which chills and at last hurts it.
     void DigSnow(const std::vector<Lane>& lanes);
 
+    // The first world's last chapter (game/LevelDefenceChapter.cpp). Whether the level is one of
+    // it, and a lane's wishes for the chapter's plants where its plan rows take their cards
+    // (called at the end of LaneWishes, with its first zombie on the ground, the column it stands
+    // in and the wish maker, which tells whether it took the wish).
+    using WantFn = std::function<bool(int rank, float urgency, PlantType kind, Grid* cell)>;
+    bool Chapter() const;
+    void ChapterWishes(const Lane& lane, const Foe* first, int front, const WantFn& want) const;
+    // Bombs over a yard whose lanes give way: a doom-shroom at night, a cherry bomb, where they
+    // take the most zombies (called in Tick beside the ice-shroom's wish).
+    void ChapterBombs(const std::vector<Lane>& lanes, std::vector<Wish>& wishes) const;
+    // The chapter's plan rows (nullptr: the usual plan).
+    static const char* ChapterPlan(int levelId, bool hard);
+
     DefencePlan plan_;
     int level_ = 1;
     int slots_ = 6;

@@ -1,0 +1,141 @@
+// The scripted defence's play of the first world's last chapter, levels 1-36 to 1-51: two and
+// three yards at once, weather, the moon bank and growing graves, fought with the chapter's own
+// plants as well as the older ones.
+#include <algorithm>
+#include <cmath>
+
+#include "core/Grid.h"
+#include "core/LV.h"
+#include "game/LevelDefence.h"
+#include "plants/PlantBase.h"
+
+namespace {
+constexpr int kFirstLevel = 36;
+constexpr int kLastLevel = 51;
+
+// The chapter's plan rows, where a level asks for another way of play than the usual one (found
+// as the other levels' are, with tools/defence_search.sh).
+struct ChapterRow {
+    int level;
+    bool hard;
+    const char* plan;
+};
+
+const ChapterRow kChapterPlans[] = {
+    // The storm at night: the squash and the doom-shroom for the puff-shroom and the cherry bomb.
+    {10037, true, "cards=SunFlower+SunShroom+PeaShooter+Cactus+Lilypad+Squash+DoomShroom+PotatoMine+WallNut"},
+    // The roof's fog at night: a doom-shroom for the big waves and a squash for what comes near,
+    // for the sun-shroom and the spike weed (the squash flattens the ice resurfacer too).
+    {10038, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+Cabbagepult+DoomShroom+WallNut"},
+    // Graves in the fog: a cherry bomb for the spike weed.
+    {10039, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PuffShroom+Lilypad+Cabbagepult+Cherry+WallNut"},
+    // Three yards: a mine and a cherry bomb for the puff-shroom and the spike weed.
+    {10040, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PotatoMine+Lilypad+Cabbagepult+Cherry+WallNut"},
+    // The snow at night: the doom-shroom and the squash for the sun-shroom and the spike weed.
+    {10041, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+DoomShroom+WallNut+PotatoMine"},
+    // Fog over both yards into the night: the doom-shroom and the ice-shroom for the big waves,
+    // and in hard the squash.
+    {10043, false,
+     "cards=SunFlower+SunShroom+PeaShooter+DoomShroom+Lilypad+IceShroom+WallNut+PotatoMine+Cherry"},
+    {10043, true, "cards=SunFlower+SunShroom+PeaShooter+DoomShroom+Lilypad+Squash+WallNut+PotatoMine+Cherry"},
+    // Snow and graves: the doom-shroom and the ice-shroom for the sun-shroom and the puff-shroom.
+    {10046, false, "cards=Pot+SunFlower+DoomShroom+PeaShooter+IceShroom+Lilypad+Spike+WallNut+PotatoMine"},
+    // Graves on two yards at night: the squash and a cherry bomb for the puff-shroom and the spike
+    // weed.
+    {10048, false, "cards=Pot+SunShroom+Squash+FumeShroom+PotatoMine+Lilypad+Cherry+WallNut+PeaShooter"},
+};
+
+// A cell a bomb can go on: bare land, or a carrier with nothing on it.
+bool TakesBomb(const Grid* g) {
+    if (!g || g->isHavePuddle || g->isOccupied || g->IceRoadNum() > 0 || g->HaveGraveStone() ||
+        g->HaveCrater())
+        return false;
+    const PlantBase* p = g->CurrPlantBase();
+    if (!p) return !g->isWaterGrid && !g->isHardGrid;
+    return p->CanCarryOtherPlant() && !p->CarryPlant.Get();
+}
+
+template <class T>
+bool Holds(const std::vector<T>& kinds, T kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+}  // namespace
+
+const char* BasicDefence::ChapterPlan(int levelId, bool hard) {
+    for (const ChapterRow& row : kChapterPlans)
+        if (row.level == levelId && row.hard == hard) return row.plan;
+    return nullptr;
+}
+
+bool BasicDefence::Chapter() const { return level_ >= kFirstLevel && level_ <= kLastLevel; }
+
+void BasicDefence::ChapterWishes(const Lane& lane, const Foe* first, int front, const WantFn& want) const {
+    if (!first || !Have(PlantType::Squash)) return;
+    const float danger = lane.deficit * (lane.mower ? 1.0f : 3.0f);
+    // A squash jumps on the nearest zombie within a couple of cells of it the moment it lands:
+    // one goes down where a lane will not hold for long, or where a heavy zombie or the ice
+    // resurfacer (which drives over plants) comes near the shooters.
+    const bool falling = danger > 0.0f && lane.spare < 12.0f;
+    const bool heavy = (first->hp >= 1000.0f || first->crusher) && lane.spare < 20.0f;
+    if (!falling && !heavy) return;
+    const int columns = static_cast<int>(lane.cells.size());
+    for (int c = std::min(front + 1, columns - 1); c >= 0; --c) {
+        Grid* g = lane.cells[c];
+        if (!g) continue;
+        const float dx = first->x - g->Position.x;
+        if (dx < -0.5f) continue;
+        if (dx > 1.8f) break;
+        if (want(0, 2100.0f + danger + first->hp, PlantType::Squash, g)) return;
+    }
+}
+
+void BasicDefence::ChapterBombs(const std::vector<Lane>& lanes, std::vector<Wish>& wishes) const {
+    struct Bomb {
+        PlantType kind;
+        float radius;
+        float worth;  // hit points it must take to be worth its cool-down
+    };
+    std::vector<Bomb> bombs;
+    if (Have(PlantType::DoomShroom) && shroomsWake_ && CardReady(PlantType::DoomShroom))
+        bombs.push_back({PlantType::DoomShroom, 4.6f, 2500.0f});
+    if (Have(PlantType::Cherry) && CardReady(PlantType::Cherry))
+        bombs.push_back({PlantType::Cherry, 2.3f, 1500.0f});
+    if (bombs.empty()) return;
+    std::vector<const MapBase*> yards;
+    for (const Lane& lane : lanes)
+        if (!Holds<const MapBase*>(yards, lane.yard)) yards.push_back(lane.yard);
+    for (const MapBase* yard : yards) {
+        // The yard's lanes that will not hold for long.
+        float danger = 0.0f;
+        for (const Lane& lane : lanes)
+            if (lane.yard == yard && lane.deficit > 200.0f && lane.spare < 25.0f)
+                danger += lane.deficit * (lane.mower ? 1.0f : 3.0f);
+        if (danger <= 0.0f) continue;
+        for (const Bomb& bomb : bombs) {
+            Grid* best = nullptr;
+            float bestHp = 0.0f;
+            for (const Lane& at : lanes) {
+                if (at.yard != yard) continue;
+                for (Grid* g : at.cells) {
+                    if (!TakesBomb(g)) continue;
+                    float hp = 0.0f;
+                    for (const Lane& lane : lanes) {
+                        if (lane.yard != yard || lane.cells.empty() || !lane.cells.front()) continue;
+                        const float dy = lane.cells.front()->Position.y - g->Position.y;
+                        if (std::fabs(dy) > bomb.radius) continue;
+                        for (const Foe& foe : lane.foes) {
+                            const float dx = foe.x - g->Position.x;
+                            if (dx * dx + dy * dy <= bomb.radius * bomb.radius)
+                                hp += std::min(foe.hp, 1800.0f);
+                        }
+                    }
+                    if (hp > bestHp) bestHp = hp, best = g;
+                }
+            }
+            if (best && bestHp >= bomb.worth) {
+                wishes.push_back({bomb.kind, best, -3, danger + bestHp, PlantType::Nope});
+                return;
+            }
+        }
+    }
+}
