@@ -384,9 +384,11 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
         const std::string path = (dir / "art.svg").string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         SDL_Surface* made = eng::TextureCache::LoadSurface(path, c.askW, c.askH);
-        SDL_Surface* whole =
-            SDL_ConvertSurfaceFormat(IMG_LoadSizedSVG_RW(SDL_RWFromFile(path.c_str(), "rb"), c.askW, c.askH),
-                                     SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_Surface* raw = file ? IMG_LoadSizedSVG_RW(file, c.askW, c.askH) : nullptr;
+        if (file) SDL_RWclose(file);
+        SDL_Surface* whole = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(raw);
         ASSERT_NE(made, nullptr);
         ASSERT_NE(whole, nullptr);
         EXPECT_EQ(made->w, whole->w);
