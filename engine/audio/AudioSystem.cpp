@@ -53,10 +53,21 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 
 }  // namespace
 
+void AudioSystem::Making::Make() {
+    clip = std::make_unique<AudioClip>(name, Synth::Render(recipe, seed), true);
+    clip->Chunk(spec);
+    done = true;
+}
+
+void AudioSystem::Making::Wait() {
+    if (thread) SDL_WaitThread(thread, nullptr);
+    thread = nullptr;
+}
+
 AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() {
-    for (auto& m : making_) m->thread.join();
+    for (auto& m : making_) m->Wait();
     making_.clear();
     for (auto& v : voices_) ReleaseChannel(v.channel);
     voices_.clear();
@@ -172,13 +183,16 @@ VoiceId AudioSystem::StartVoice(const std::string& clip, float volume, bool loop
         if (!started) {
             auto m = std::make_unique<Making>();
             m->name = clip;
-            Making* raw = m.get();
-            m->thread = std::thread([raw, recipe = clips_.RecipeFor(clip), seed = SynthRecipe::HashName(clip),
-                                     spec = g_device.spec] {
-                raw->clip = std::make_unique<AudioClip>(raw->name, Synth::Render(recipe, seed), true);
-                raw->clip->Chunk(spec);
-                raw->done = true;
-            });
+            m->recipe = clips_.RecipeFor(clip);
+            m->seed = SynthRecipe::HashName(clip);
+            m->spec = g_device.spec;
+            m->thread = SDL_CreateThread(
+                [](void* self) {
+                    static_cast<Making*>(self)->Make();
+                    return 0;
+                },
+                "tune", m.get());
+            if (!m->thread) m->Make();  // no helper to be had: made here, at once
             making_.push_back(std::move(m));
         }
         voices_.push_back(v);
@@ -282,7 +296,7 @@ void AudioSystem::AdoptMade(bool wait) {
             ++i;
             continue;
         }
-        m.thread.join();
+        m.Wait();
         AudioClip* clip = clips_.Adopt(std::move(m.clip));
         bool heard = false;
         for (Voice& v : voices_) {

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/ClipBank.h"
+#include "engine/audio/SynthRecipe.h"
 #include "engine/scene/WorldService.h"
+
+struct SDL_Thread;
 
 namespace eng {
 
@@ -91,11 +93,18 @@ private:
     // when asked to).
     void AdoptMade(bool wait);
 
+    // A tune being made: its recipe and the device's format go with it to the helper, which runs
+    // as an SDL thread (SDL's own per-thread state is let go when it ends).
     struct Making {
         std::string name;
+        SynthRecipe recipe;
+        uint32_t seed = 0;
+        AudioSpec spec;
         std::unique_ptr<AudioClip> clip;
         std::atomic<bool> done{false};
-        std::thread thread;
+        SDL_Thread* thread = nullptr;
+        void Make();
+        void Wait();
     };
     std::vector<std::unique_ptr<Making>> making_;
 
