@@ -89,7 +89,7 @@ struct LanPlay {
     Peer guest{"客人"};
     // Generous: a sanitizer build on a busy machine takes seconds to load a level on each peer.
     template <class Done>
-    bool Until(Done done, double seconds = 60.0) {
+    bool Until(Done done, double seconds = 180.0) {
         return test::StepUntil({&host.h, &guest.h}, done, seconds);
     }
     uint16_t FreePort() {
