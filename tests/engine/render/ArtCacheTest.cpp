@@ -149,8 +149,10 @@ TEST_F(ArtCacheTest, LaterCachesReadThePicturesAndMakeDamagedOrStaleOnesAgain) {
         ASSERT_NE(t, nullptr);
         first = Shown(renderer, t);
         grey = Shown(renderer, cache.Get(art, 150, 90, eng::TextureCache::Variant::Gray));
-        EXPECT_EQ(cache.madeByRasterising(), 2u);  // the grey variant is a picture of its own
-        EXPECT_EQ(cache.madeFromDisk(), 0u);
+        // The grey variant is a picture of its own, made from the same rasterised pixels: from
+        // the entry the first one left if the writer has stored it by then, else rasterised.
+        EXPECT_GE(cache.madeByRasterising(), 1u);
+        EXPECT_EQ(cache.madeByRasterising() + cache.madeFromDisk(), 2u);
     }  // written by now
     {
         // Pixel for pixel what a cache without a folder makes.
