@@ -225,6 +225,8 @@ BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
     SDL_SetTextureAlphaMod(key.tex, 255);
     SDL_Rect src{key.sx, key.sy, key.sw, key.sh}, rect{0, 0, key.w, key.h};
     SDL_RenderCopy(renderer_, key.tex, &src, &rect);
+    // One pixel more room: a large picture's rows may become its kept pixels (below).
+    bakePixels_.reserve(static_cast<size_t>(key.w) * key.h + 1);
     bakePixels_.resize(static_cast<size_t>(key.w) * key.h);
     int read =
         SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, bakePixels_.data(), key.w * 4);
@@ -279,12 +281,28 @@ BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
         e.all = e.shown;
         e.at = {INT32_MIN, INT32_MIN, 0, 0};
         e.kept = static_cast<size_t>(e.shown.w) * e.shown.h;
-        e.pixels.reserve(e.kept + 1);
-        for (int y = 0; y < e.shown.h; ++y) {
-            const uint32_t* row = pixels + static_cast<size_t>(e.shown.y + y) * e.w + e.shown.x;
-            e.pixels.insert(e.pixels.end(), row, row + e.shown.w);
+        const size_t all = static_cast<size_t>(e.w) * e.h;
+        if (pixels == bakePixels_.data() && all > kScratchKeepPixels && e.kept * 8 >= all * 7) {
+            // A large picture's rows are let go of after its bake: when nearly all of them show,
+            // they become the kept pixels (the box moved to their front in place), so its pages
+            // are not filled a second time in a new block on this thread.
+            uint32_t* rows = bakePixels_.data();
+            for (int y = 0; y < e.shown.h; ++y)
+                std::memmove(rows + static_cast<size_t>(y) * e.shown.w,
+                             rows + static_cast<size_t>(e.shown.y + y) * e.w + e.shown.x,
+                             static_cast<size_t>(e.shown.w) * 4);
+            bakePixels_.resize(e.kept);
+            bakePixels_.push_back(0);  // within the room reserved
+            e.pixels = std::move(bakePixels_);
+            bakePixels_ = std::vector<uint32_t>();
+        } else {
+            e.pixels.reserve(e.kept + 1);
+            for (int y = 0; y < e.shown.h; ++y) {
+                const uint32_t* row = pixels + static_cast<size_t>(e.shown.y + y) * e.w + e.shown.x;
+                e.pixels.insert(e.pixels.end(), row, row + e.shown.w);
+            }
+            e.pixels.push_back(0);
         }
-        e.pixels.push_back(0);
     } else {
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
         if (!e.tex) return nullptr;

@@ -15,6 +15,7 @@
 
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReadyPages.h"
 #include "engine/render/ArtDiskCache.h"
 #include "engine/render/BakeCache.h"
 
@@ -50,6 +51,10 @@ SDL_Surface* RasteriseWhole(const void* bytes, size_t size, int w, int h) {
     }
     return s;
 }
+
+// The texture a picture of w x h becomes is made on the drawing thread, which would fault its
+// pages in there (SDL clears it, then copies the picture in): they are put in place here.
+void ReadyTexturePages(int w, int h) { ReadyPages(static_cast<size_t>(w) * static_cast<size_t>(h) * 4); }
 
 // Rewrites an ARGB8888 surface in place: grey by luminance, or a white silhouette.
 void Recolour(SDL_Surface* s, TextureCache::Variant v) {
@@ -120,9 +125,20 @@ bool ParseLength(const std::string& v, float& out) {
     return true;
 }
 
-// The root element's attributes, in order; false when the root cannot be read.
-bool RootAttributes(const std::string& text, size_t& open, size_t& close,
-                    std::vector<std::pair<std::string, std::string>>& attrs) {
+// The root element as the rasteriser reads it: where it stands and what it says of the size.
+struct SvgRoot {
+    size_t open = 0, close = 0;  // its "<svg" and its '>'
+    bool selfClosing = false;    // "<svg .../>": no content
+    bool loose = false;          // a stray '/' or a name with no value, skipped
+    bool plain = true;           // nothing besides xmlns, version, width, height and viewBox
+    bool hasW = false, hasH = false, hasView = false;  // hasView: four numbers, of any size
+    float width = 0, height = 0, view[4] = {};
+};
+
+// Reads the root element (not one in a comment before it); false when there is none or an
+// attribute it holds cannot be read (an unquoted value, a width that is not a plain or "px"
+// number, a viewBox of fewer than four numbers).
+bool ReadRoot(const std::string& text, SvgRoot& root) {
     size_t at = 0;
     for (;;) {
         at = text.find("<svg", at);
@@ -142,57 +158,68 @@ bool RootAttributes(const std::string& text, size_t& open, size_t& close,
         at += 4;
     }
     const size_t end = text.find('>', at);
-    if (end == std::string::npos || text[end - 1] == '/') return false;
+    if (end == std::string::npos) return false;
+    root.open = at;
+    root.close = end;
     size_t i = at + 4;
     while (i < end) {
         while (i < end && IsSpace(text[i])) ++i;
         if (i >= end) break;
         size_t nameStart = i;
-        while (i < end && !IsSpace(text[i]) && text[i] != '=') ++i;
+        while (i < end && !IsSpace(text[i]) && text[i] != '=' && text[i] != '/') ++i;
         std::string name = text.substr(nameStart, i - nameStart);
         while (i < end && IsSpace(text[i])) ++i;
-        if (i >= end || text[i] != '=') return false;
+        if (i >= end || text[i] != '=') {
+            if (name.empty()) {
+                // A '/': the root's own end when only spaces follow it, else a stray one.
+                size_t k = i + 1;
+                while (k < end && IsSpace(text[k])) ++k;
+                (k == end ? root.selfClosing : root.loose) = true;
+                ++i;
+            } else {
+                root.loose = true;
+            }
+            continue;
+        }
         ++i;
         while (i < end && IsSpace(text[i])) ++i;
         if (i >= end || (text[i] != '"' && text[i] != '\'')) return false;
         char quote = text[i++];
         size_t q = text.find(quote, i);
         if (q == std::string::npos || q > end) return false;
-        attrs.emplace_back(name, text.substr(i, q - i));
+        const std::string value = text.substr(i, q - i);
         i = q + 1;
-    }
-    open = at;
-    close = end;
-    return true;
-}
-}  // namespace
-
-bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPlan& plan) {
-    size_t open = 0, close = 0;
-    std::vector<std::pair<std::string, std::string>> attrs;
-    if (!RootAttributes(text, open, close, attrs)) return false;
-    bool hasW = false, hasH = false, hasView = false, plain = true;
-    float width = 0, height = 0, view[4] = {};
-    for (const auto& [name, value] : attrs) {
         if (name == "width") {
-            if (!ParseLength(value, width)) return false;
-            hasW = true;
+            if (!ParseLength(value, root.width)) return false;
+            root.hasW = true;
         } else if (name == "height") {
-            if (!ParseLength(value, height)) return false;
-            hasH = true;
+            if (!ParseLength(value, root.height)) return false;
+            root.hasH = true;
         } else if (name == "viewBox") {
             const char* p = value.c_str();
-            for (float& f : view) {
+            for (float& f : root.view) {
                 while (IsSpace(*p) || *p == ',') ++p;
                 double d = 0;
                 if (!ParseNumber(p, d)) return false;
                 f = static_cast<float>(d);
             }
-            hasView = view[2] > 0 && view[3] > 0;
+            root.hasView = true;
         } else if (name != "xmlns" && name.rfind("xmlns:", 0) != 0 && name != "version") {
-            plain = false;  // anything that could change how the picture is placed: made whole
+            root.plain = false;  // anything that could change how the picture is placed
         }
     }
+    return true;
+}
+}  // namespace
+
+bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPlan& plan) {
+    SvgRoot root;
+    // Bands need the root's content and every attribute read (made whole otherwise).
+    if (!ReadRoot(text, root) || root.selfClosing || root.loose) return false;
+    const bool hasW = root.hasW, hasH = root.hasH, plain = root.plain;
+    const float width = root.width, height = root.height;
+    const float* view = root.view;
+    const bool hasView = root.hasView && view[2] > 0 && view[3] > 0;
     if ((!hasW || !hasH) && !hasView) return false;
     // The picture's own size, and its view stretched over it (the rasteriser's way when the
     // root says nothing of the view's aspect).
@@ -207,7 +234,7 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     plan.h = static_cast<int>(fh);
     plan.bands = 1;
     plan.rows = plan.h;
-    plan.bodyBegin = close + 1;
+    plan.bodyBegin = root.close + 1;
     plan.bodyEnd = text.rfind("</svg>");
     if (!plain || !hasView || plan.bodyEnd == std::string::npos || plan.bodyEnd < plan.bodyBegin) return true;
     const double pixels = static_cast<double>(plan.w) * plan.h;
@@ -289,6 +316,7 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
                         error = SDL_GetError();
                         return false;
                     }
+                    ReadyTexturePages(plan.w, plan.h);  // while the bands are made
                     store = disk != nullptr;
                     bandsLeft = plan.bands;
                     return true;
@@ -309,6 +337,7 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
         return false;
     }
     made[0] = s;  // the variants are made from these once every job is done
+    if (svg) ReadyTexturePages(s->w, s->h);
     return false;
 }
 
@@ -395,58 +424,11 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& path, int w, int h) {
 }
 
 bool TextureCache::SvgHeaderSize(const std::string& text, float& w, float& h) {
-    size_t at = 0;
-    for (;;) {
-        at = text.find("<svg", at);
-        if (at == std::string::npos) return false;
-        char next = at + 4 < text.size() ? text[at + 4] : '\0';
-        if (IsSpace(next) || next == '>' || next == '/') break;
-        at += 4;
-    }
-    size_t end = text.find('>', at);
-    if (end == std::string::npos) return false;
-    bool hasW = false, hasH = false, hasView = false;
-    float width = 0, height = 0, viewW = 0, viewH = 0;
-    size_t i = at + 4;
-    while (i < end) {
-        while (i < end && IsSpace(text[i])) ++i;
-        size_t nameStart = i;
-        while (i < end && !IsSpace(text[i]) && text[i] != '=' && text[i] != '/') ++i;
-        std::string name = text.substr(nameStart, i - nameStart);
-        while (i < end && IsSpace(text[i])) ++i;
-        if (i >= end || text[i] != '=') {
-            if (name.empty()) ++i;  // a stray '/' before the end
-            continue;
-        }
-        ++i;
-        while (i < end && IsSpace(text[i])) ++i;
-        if (i >= end || (text[i] != '"' && text[i] != '\'')) return false;
-        char quote = text[i++];
-        size_t close = text.find(quote, i);
-        if (close == std::string::npos || close > end) return false;
-        std::string value = text.substr(i, close - i);
-        i = close + 1;
-        if (name == "width") {
-            if (!ParseLength(value, width)) return false;
-            hasW = true;
-        } else if (name == "height") {
-            if (!ParseLength(value, height)) return false;
-            hasH = true;
-        } else if (name == "viewBox") {
-            const char* p = value.c_str();
-            double v[4];
-            for (double& d : v) {
-                while (IsSpace(*p) || *p == ',') ++p;
-                if (!ParseNumber(p, d)) return false;
-            }
-            viewW = static_cast<float>(v[2]);
-            viewH = static_cast<float>(v[3]);
-            hasView = true;
-        }
-    }
-    if ((!hasW || !hasH) && !hasView) return false;
-    w = hasW ? width : viewW;
-    h = hasH ? height : viewH;
+    SvgRoot root;
+    if (!ReadRoot(text, root)) return false;
+    if ((!root.hasW || !root.hasH) && !root.hasView) return false;
+    w = root.hasW ? root.width : root.view[2];
+    h = root.hasH ? root.height : root.view[3];
     return w > 0 && h > 0;
 }
 
@@ -625,6 +607,7 @@ void TextureCache::Finish() {
         else
             SDL_FreeSurface(j.made[0]);
     }
+    DropReadyPages();  // what no texture took (a picture that failed, a size made twice)
     fromDisk_ += diskHits;
     rasterised_ += made - diskHits;
     {

@@ -100,7 +100,8 @@ public:
     };
     // The made size of an SVG's text at the asked size, and its bands (1: made whole, being
     // small or having a root element whose placement this does not work out); false when the
-    // root element does not say the picture's size.
+    // root element does not say the picture's size, has no content ("<svg .../>") or holds
+    // anything SvgHeaderSize skips (a stray '/', a name without a value).
     static bool PlanBands(const std::string& text, int askW, int askH, BandPlan& plan);
     // Makes one band (of a plan of two or more) into its rows of ARGB8888 pixels of the plan's size.
     static bool RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
@@ -109,7 +110,8 @@ public:
     static SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h);
     // The width and height an SVG's text gives its root element (in pixels, as the rasteriser
     // reads them at 96 dpi): width/height (plain numbers or "px"), else the viewBox's. False when
-    // it says otherwise (other units, no size at all, not an SVG).
+    // it says otherwise (other units, no size at all, not an SVG). The root is the first "<svg"
+    // outside a comment, as for PlanBands, which reads it the same way.
     static bool SvgHeaderSize(const std::string& text, float& w, float& h);
 
 private:

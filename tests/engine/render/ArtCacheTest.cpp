@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -414,6 +415,37 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
     fs::remove_all(dir);
 }
 
+TEST(SvgBands, ThePlanReadsTheRootAsTheHeaderReaderDoes) {
+    // The plan takes the picture's size from the same reading of the root as SvgHeaderSize, and
+    // wants the root's content and every attribute read: a root with no content or with what the
+    // header reader skips (a stray '/') is made whole.
+    struct Case {
+        const char* root;
+        bool header, planned;
+    };
+    const std::vector<Case> cases = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", true, true},
+        {"<!-- <svg viewBox=\"0 0 10 10\"> -->\n"
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="300.5" height="150" viewBox="0 0 200 100">)",
+         true, true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120"/>)", true, false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" / width="300">)", true, false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="10mm">)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        const std::string text = std::string(c.root) + "<rect width=\"50\" height=\"40\"/></svg>";
+        float w = 0, h = 0;
+        EXPECT_EQ(eng::TextureCache::SvgHeaderSize(text, w, h), c.header);
+        eng::TextureCache::BandPlan plan;
+        ASSERT_EQ(eng::TextureCache::PlanBands(text, 0, 0, plan), c.planned);
+        if (!c.planned) continue;
+        EXPECT_EQ(plan.w, static_cast<int>(std::ceil(w)));
+        EXPECT_EQ(plan.h, static_cast<int>(std::ceil(h)));
+        EXPECT_EQ(text.compare(plan.bodyBegin, 5, "<rect"), 0);
+    }
+}
+
 TEST(SvgHeaderSize, TheHeaderGivesTheSizeTheRasteriserMakes) {
     const fs::path dir = fs::temp_directory_path() / ("lawn-svgsize-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -427,6 +459,11 @@ TEST(SvgHeaderSize, TheHeaderGivesTheSizeTheRasteriserMakes) {
         {"<?xml version=\"1.0\"?>\n<!-- a note -->\n<svg\n  viewBox='0 0 90 45'\n  "
          "xmlns='http://www.w3.org/2000/svg'>",
          true},
+        // The rasteriser skips a root in a comment, and reads a root with no content.
+        {"<!-- <svg viewBox=\"0 0 10 10\"> -->\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 90 "
+         "45\">",
+         true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30"/>)", true},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="10mm">)", false},
         {R"(<svg xmlns="http://www.w3.org/2000/svg">)", false},
     };
