@@ -1,5 +1,8 @@
 #pragma once
+#include <SDL_stdinc.h>
+
 #include <cstddef>
+#include <new>
 
 namespace eng {
 
@@ -26,6 +29,26 @@ void DropReadyPages();
 size_t ReadyPagesWaiting();
 
 constexpr size_t kReadyMinBytes = 256 * 1024;
-constexpr size_t kReadySlack = 16 * 1024;
+constexpr size_t kReadySlack = 64 * 1024;
+
+// A container's memory from SDL's allocator, so that a large buffer may take a block made ready.
+template <class T>
+struct SdlAllocator {
+    using value_type = T;
+    SdlAllocator() = default;
+    template <class U>
+    SdlAllocator(const SdlAllocator<U>&) {}
+    T* allocate(size_t n) {
+        if (n > static_cast<size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        void* p = SDL_malloc(n * sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { SDL_free(p); }
+    template <class U>
+    bool operator==(const SdlAllocator<U>&) const {
+        return true;
+    }
+};
 
 }  // namespace eng

@@ -189,8 +189,8 @@ BakeCache::Entry* BakeCache::Bake(const Key& key) {
     Entry* made = BakeNew(key);
     // A picture larger than kScratchKeepPixels (the backdrop of a yard) is baked once: the room
     // it took goes with it, and the next bake makes a target of its own size.
-    auto shrink = [](std::vector<uint32_t>& v) {
-        if (v.capacity() > kScratchKeepPixels) std::vector<uint32_t>().swap(v);
+    auto shrink = [](Pixels& v) {
+        if (v.capacity() > kScratchKeepPixels) Pixels().swap(v);
     };
     shrink(bakePixels_);
     shrink(bakeOut_);
@@ -206,9 +206,8 @@ BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
     if (key.w > bakeW_ || key.h > bakeH_) {
         // The baking target grows to the largest picture asked for, in steps of 256 pixels.
         if (bake_) SDL_DestroyTexture(bake_);
-        auto step = [](int n) { return (n + 255) / 256 * 256; };
-        bakeW_ = std::max(bakeW_, step(key.w));
-        bakeH_ = std::max(bakeH_, step(key.h));
+        bakeW_ = std::max(bakeW_, TargetSide(key.w));
+        bakeH_ = std::max(bakeH_, TargetSide(key.h));
         bake_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bakeW_, bakeH_);
     }
@@ -294,7 +293,7 @@ BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
             bakePixels_.resize(e.kept);
             bakePixels_.push_back(0);  // within the room reserved
             e.pixels = std::move(bakePixels_);
-            bakePixels_ = std::vector<uint32_t>();
+            bakePixels_ = Pixels();
         } else {
             e.pixels.reserve(e.kept + 1);
             for (int y = 0; y < e.shown.h; ++y) {
@@ -345,7 +344,7 @@ bool BakeCache::FitWindow(Entry& e, const SDL_Rect& dst) {
     }
     if (frame_ - e.stillSince < kSettleFrames) return true;
     // Still long enough: only the window's part is kept (0 pixels past it, as ever).
-    std::vector<uint32_t> kept;
+    Pixels kept;
     kept.reserve(static_cast<size_t>(part.w) * part.h + 1);
     for (int y = 0; y < part.h; ++y) {
         const uint32_t* row =
@@ -371,8 +370,8 @@ size_t BakeCache::DropIdleScratch() {
     size_t freed = scratchBytes();
     if (bake_) SDL_DestroyTexture(bake_), bake_ = nullptr;
     bakeW_ = bakeH_ = 0;
-    std::vector<uint32_t>().swap(bakePixels_);
-    std::vector<uint32_t>().swap(bakeOut_);
+    Pixels().swap(bakePixels_);
+    Pixels().swap(bakeOut_);
     return freed;
 }
 

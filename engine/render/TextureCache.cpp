@@ -55,6 +55,14 @@ SDL_Surface* RasteriseWhole(const void* bytes, size_t size, int w, int h) {
 // The texture a picture of w x h becomes is made on the drawing thread, which would fault its
 // pages in there (SDL clears it, then copies the picture in): they are put in place here.
 void ReadyTexturePages(int w, int h) { ReadyPages(static_cast<size_t>(w) * static_cast<size_t>(h) * 4); }
+// Likewise the software renderer's baking target and rows for a large picture (its own, being
+// larger than the ones it keeps between bakes), baked at the size it is shown at; a pixel less
+// each way, as the size it is baked at may round down where the shown size did not.
+void ReadyBakePages(int shownW, int shownH) {
+    if (static_cast<size_t>(shownW) * static_cast<size_t>(shownH) <= BakeCache::kScratchKeepPixels) return;
+    ReadyPages(BakeCache::TargetBytes(shownW, shownH));
+    ReadyPages(BakeCache::RowsBytes(shownW - 1, shownH - 1));
+}
 
 // Rewrites an ARGB8888 surface in place: grey by luminance, or a white silhouette.
 void Recolour(SDL_Surface* s, TextureCache::Variant v) {
@@ -316,7 +324,6 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
                         error = SDL_GetError();
                         return false;
                     }
-                    ReadyTexturePages(plan.w, plan.h);  // while the bands are made
                     store = disk != nullptr;
                     bandsLeft = plan.bands;
                     return true;
@@ -337,7 +344,10 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
         return false;
     }
     made[0] = s;  // the variants are made from these once every job is done
-    if (svg) ReadyTexturePages(s->w, s->h);
+    if (svg) {
+        ReadyTexturePages(s->w, s->h);
+        ReadyBakePages(shownW, shownH);
+    }
     return false;
 }
 
@@ -360,6 +370,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 TextureCache::~TextureCache() {
     Clear();
     StopWriter();
+    DropReadyPages();
 }
 
 void TextureCache::StopWriter() {
@@ -480,7 +491,7 @@ SDL_Texture* TextureCache::Get(const std::string& path, float pixelW, float pixe
         it->second.lastFrame = frame_;
         return it->second.tex;
     }
-    Queue(path, bw, bh, v);
+    Queue(path, bw, bh, v, pixelW, pixelH);
     if (batch_) return nullptr;
     Finish();
     it = textures_.find(key);
@@ -496,7 +507,7 @@ bool TextureCache::EndBatch() {
     return true;
 }
 
-void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v) {
+void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v, float shownW, float shownH) {
     for (Job& j : jobs_)
         if (j.path == path && j.bw == bw && j.bh == bh) {
             j.variants |= 1u << static_cast<int>(v);  // read by this thread only, once all is made
@@ -512,6 +523,8 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v) {
         j.bh = bh;
         j.svg = IsSvg(path);
         j.variants = 1u << static_cast<int>(v);
+        j.shownW = static_cast<int>(std::min(std::fabs(shownW), 16384.0f));
+        j.shownH = static_cast<int>(std::min(std::fabs(shownH), 16384.0f));
         if (j.svg) {
             tasks_.push_back({&j, -1});
             // A large picture will want a helper for each of its bands.
@@ -551,10 +564,17 @@ void TextureCache::Work(bool caller) {
             else
                 task.job->RunBand(task.band);
             lock.lock();
-            --running_;
-            // A picture in bands: its bands go before the pictures still waiting.
-            if (bands)
+            // A picture in bands: its bands go before the pictures still waiting; this helper then
+            // puts the pages of its texture (and baking) in place while the others make them.
+            if (bands) {
                 for (int b = task.job->plan.bands - 1; b >= 0; --b) tasks_.push_front({task.job, b});
+                poolWake_.notify_all();
+                lock.unlock();
+                ReadyTexturePages(task.job->plan.w, task.job->plan.h);
+                ReadyBakePages(task.job->shownW, task.job->shownH);
+                lock.lock();
+            }
+            --running_;
             poolWake_.notify_all();
             continue;
         }
@@ -607,7 +627,6 @@ void TextureCache::Finish() {
         else
             SDL_FreeSurface(j.made[0]);
     }
-    DropReadyPages();  // what no texture took (a picture that failed, a size made twice)
     fromDisk_ += diskHits;
     rasterised_ += made - diskHits;
     {
@@ -658,6 +677,7 @@ void TextureCache::Drop(std::map<Key, Entry>::iterator it, BakeCache* baked) {
 }
 
 void TextureCache::DropUnused(BakeCache* baked) {
+    DropReadyPages();  // what no texture or baking target took in the frame that made them
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto here = it++;
         if (here->second.tex && frame_ - here->second.lastFrame > kForgetFrames) Drop(here, baked);

@@ -125,6 +125,7 @@ private:
     struct Job {
         std::string path;
         int bw = 0, bh = 0;
+        int shownW = 0, shownH = 0;  // the pixels it is first shown at
         bool svg = false;
         unsigned variants = 0;      // a bit for each Variant asked for (read once the job is done)
         SDL_Surface* made[1] = {};  // the plain pixels
@@ -149,7 +150,7 @@ private:
     };
 
     // Adds a picture to make (in a batch, starting a helper thread for an SVG).
-    void Queue(const std::string& path, int bw, int bh, Variant v);
+    void Queue(const std::string& path, int bw, int bh, Variant v, float shownW, float shownH);
     // Runs queued SVG jobs; a helper waits for more until the batch closes, the caller leaves
     // once none is left.
     void Work(bool caller);
