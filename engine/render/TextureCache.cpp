@@ -135,10 +135,10 @@ bool ParseLength(const std::string& v, float& out) {
 
 // The root element as the rasteriser reads it: where it stands and what it says of the size.
 struct SvgRoot {
-    size_t open = 0, close = 0;  // its "<svg" and its '>'
-    bool selfClosing = false;    // "<svg .../>": no content
-    bool loose = false;          // a stray '/' or a name with no value, skipped
-    bool plain = true;           // nothing besides xmlns, version, width, height and viewBox
+    size_t close = 0;          // its '>'
+    bool selfClosing = false;  // "<svg .../>": no content
+    bool loose = false;        // a stray '/' or a name with no value, skipped
+    bool plain = true;         // nothing besides xmlns, version, width, height and viewBox
     bool hasW = false, hasH = false, hasView = false;  // hasView: four numbers, of any size
     float width = 0, height = 0, view[4] = {};
 };
@@ -167,7 +167,6 @@ bool ReadRoot(const std::string& text, SvgRoot& root) {
     }
     const size_t end = text.find('>', at);
     if (end == std::string::npos) return false;
-    root.open = at;
     root.close = end;
     size_t i = at + 4;
     while (i < end) {
