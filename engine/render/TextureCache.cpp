@@ -219,6 +219,55 @@ bool ReadRoot(const std::string& text, SvgRoot& root) {
 }
 }  // namespace
 
+// Whether text[begin, end) is one rectangle with a flat fill over the whole view (and nothing
+// else but spaces and comments): its rows inside the view are then all alike.
+bool OneRectOverView(const std::string& text, size_t begin, size_t end, const float* view) {
+    auto skip = [&](size_t i) {
+        for (;;) {
+            while (i < end && IsSpace(text[i])) ++i;
+            if (text.compare(i, 4, "<!--") != 0) return i;
+            const size_t close = text.find("-->", i);
+            if (close == std::string::npos || close + 3 > end) return end + 1;
+            i = close + 3;
+        }
+    };
+    size_t i = skip(begin);
+    if (i >= end || text.compare(i, 5, "<rect") != 0 || !IsSpace(text[i + 5])) return false;
+    const size_t close = text.find('>', i);
+    if (close == std::string::npos || close >= end || text[close - 1] != '/') return false;
+    if (skip(close + 1) != end) return false;
+    float x = 0, y = 0, w = -1, h = -1;
+    bool fill = false;
+    size_t k = i + 5;
+    while (k < close - 1) {
+        while (k < close - 1 && IsSpace(text[k])) ++k;
+        if (k >= close - 1) break;
+        const size_t nameStart = k;
+        while (k < close - 1 && !IsSpace(text[k]) && text[k] != '=') ++k;
+        const std::string name = text.substr(nameStart, k - nameStart);
+        if (k >= close - 1 || text[k] != '=' || (text[k + 1] != '"' && text[k + 1] != '\'')) return false;
+        const char quote = text[k + 1];
+        const size_t q = text.find(quote, k + 2);
+        if (q == std::string::npos || q >= close) return false;
+        const std::string value = text.substr(k + 2, q - k - 2);
+        k = q + 1;
+        float* number = name == "x"        ? &x
+                        : name == "y"      ? &y
+                        : name == "width"  ? &w
+                        : name == "height" ? &h
+                                           : nullptr;
+        if (number) {
+            if (!ParseLength(value, *number)) return false;
+        } else if (name == "fill") {
+            if (value.empty() || value[0] != '#') return false;
+            fill = true;
+        } else if (name != "fill-opacity" && name != "opacity") {
+            return false;  // a stroke, a transform, rounded corners...
+        }
+    }
+    return fill && x <= view[0] && y <= view[1] && x + w >= view[0] + view[2] && y + h >= view[1] + view[3];
+}
+
 bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPlan& plan) {
     SvgRoot root;
     // Bands need the root's content and every attribute read (made whole otherwise).
@@ -255,7 +304,16 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     plan.ay = sy * scale;
     plan.e = -view[0] * plan.ax;
     plan.f = -view[1] * plan.ay;
+    plan.flat = plan.bands >= 3 && OneRectOverView(text, plan.bodyBegin, plan.bodyEnd, view);
     return true;
+}
+
+void TextureCache::FillFlatRows(const BandPlan& plan, void* pixels, int pitch) {
+    if (!plan.flat) return;
+    auto* at = static_cast<Uint8*>(pixels);
+    const Uint8* row = at + static_cast<size_t>(plan.rows - 1) * pitch;
+    for (int y = plan.rows; y < (plan.bands - 1) * plan.rows; ++y)
+        std::memcpy(at + static_cast<size_t>(y) * pitch, row, static_cast<size_t>(plan.w) * 4);
 }
 
 bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
@@ -297,11 +355,12 @@ SDL_Surface* TextureCache::RasteriseSvg(const void* bytes, size_t size, int w, i
     BandPlan plan;
     if (!PlanBands(text, w, h, plan) || plan.bands < 2) return RasteriseWhole(bytes, size, w, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, plan.w, plan.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int b = 0; s && b < plan.bands; ++b)
-        if (!RasteriseBand(text, plan, b, s->pixels, s->pitch)) {
+    for (int i = 0; s && i < plan.bandsToMake(); ++i)
+        if (!RasteriseBand(text, plan, plan.bandAt(i), s->pixels, s->pitch)) {
             SDL_FreeSurface(s);
             s = nullptr;
         }
+    if (s) FillFlatRows(plan, s->pixels, s->pitch);
     return s;
 }
 
@@ -324,7 +383,7 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
                         return false;
                     }
                     store = disk != nullptr;
-                    bandsLeft = plan.bands;
+                    bandsLeft = plan.bandsToMake();
                     return true;
                 }
                 text.clear();
@@ -354,6 +413,8 @@ void TextureCache::Job::RunBand(int band) {
     if (!bandFailed && !RasteriseBand(text, plan, band, made[0]->pixels, made[0]->pitch) &&
         !bandFailed.exchange(true))
         error = SDL_GetError();  // by the first band that failed
+    // A flat picture's middle rows, from the first band (no other band writes them).
+    if (band == 0 && !bandFailed) FillFlatRows(plan, made[0]->pixels, made[0]->pitch);
     if (--bandsLeft == 0) {
         text = std::string();
         if (bandFailed) {
@@ -566,7 +627,8 @@ void TextureCache::Work(bool caller) {
             // A picture in bands: its bands go before the pictures still waiting; this helper then
             // puts the pages of its texture (and baking) in place while the others make them.
             if (bands) {
-                for (int b = task.job->plan.bands - 1; b >= 0; --b) tasks_.push_front({task.job, b});
+                for (int i = task.job->plan.bandsToMake() - 1; i >= 0; --i)
+                    tasks_.push_front({task.job, task.job->plan.bandAt(i)});
                 poolWake_.notify_all();
                 lock.unlock();
                 ReadyTexturePages(task.job->plan.w, task.job->plan.h);

@@ -97,7 +97,15 @@ public:
         int bands = 0, rows = 0;             // how many bands, and the rows of each (the last may have fewer)
         float ax = 1, ay = 1, e = 0, f = 0;  // user units to pixels: x * ax + e, y * ay + f
         size_t bodyBegin = 0, bodyEnd = 0;   // the root element's content in the text
+        // The content is one flat rectangle over the whole view (a dimming sheet): every row
+        // between the first band and the last is the first band's last row, and only those two
+        // bands are rasterised (three bands at least).
+        bool flat = false;
+        int bandsToMake() const { return flat ? 2 : bands; }
+        int bandAt(int i) const { return flat && i == 1 ? bands - 1 : i; }  // i < bandsToMake()
     };
+    // Copies the first band's last row over the rows a flat plan does not rasterise.
+    static void FillFlatRows(const BandPlan& plan, void* pixels, int pitch);
     // The made size of an SVG's text at the asked size, and its bands (1: made whole, being
     // small or having a root element whose placement this does not work out); false when the
     // root element does not say the picture's size, has no content ("<svg .../>") or holds
