@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/ReadyPages.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "game/GameRoot.h"
@@ -21,6 +22,8 @@ void Usage() { std::fprintf(stderr, "usage: lawn [--frames N]\n"); }
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before SDL allocates anything: large textures can then take pages a helper put in place.
+    eng::InstallReadyPages();
     int frames = -1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

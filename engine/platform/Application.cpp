@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DesktopWindow.h"
 #include "engine/render/ArtDiskCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
@@ -18,7 +19,7 @@ namespace eng {
 
 namespace {
 Application* g_app = nullptr;
-}
+}  // namespace
 
 Application::Application() { g_app = this; }
 
@@ -183,16 +184,42 @@ Vec2 Application::windowSize() const {
 
 void Application::SetResolution(int width, int height) {
     if (!window_ || width <= 0 || height <= 0) return;
+    if (covering_) {
+        // Full screen: the size is the windowed one, for when full screen ends (as SDL keeps it).
+        windowedW_ = width;
+        windowedH_ = height;
+        return;
+    }
     SDL_SetWindowSize(window_, width, height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 bool Application::IsFullScreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return window_ && (covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 void Application::SetFullScreen(bool on) {
     if (!window_) return;
+    if (covering_) {
+        if (on) return;
+        // Back to the windowed size, in the middle of the display.
+        covering_ = false;
+        SetResolution(windowedW_, windowedH_);
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (on && !full && !DesktopAnswersFullScreen(window_)) {
+        // Nothing would answer SDL's request: the window covers its display itself, at once.
+        SDL_Rect bounds{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+            covering_ = true;
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            return;
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("full screen change failed: ") + SDL_GetError());
 }

@@ -60,7 +60,9 @@ public:
     Vec2 windowSize() const;
     void SetResolution(int width, int height);
     bool IsFullScreen() const;
-    void SetFullScreen(bool on);  // desktop full screen
+    // Desktop full screen. Where nothing would answer the request (an X server with no window
+    // manager), the window is moved and sized to cover its display instead, at once.
+    void SetFullScreen(bool on);
     void SetTitle(const std::string& title);
 
     // Opens a link in the system's browser; false (and a log line) when that fails.
@@ -85,6 +87,9 @@ private:
     bool quit_ = false;
     int frames_ = 0;
     int frameMs_ = kFrameMs;
+    // Full screen by covering the display (see SetFullScreen), and the windowed size to go back to.
+    bool covering_ = false;
+    int windowedW_ = 1280, windowedH_ = 720;
 };
 
 }  // namespace eng

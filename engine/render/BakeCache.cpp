@@ -189,8 +189,8 @@ BakeCache::Entry* BakeCache::Bake(const Key& key) {
     Entry* made = BakeNew(key);
     // A picture larger than kScratchKeepPixels (the backdrop of a yard) is baked once: the room
     // it took goes with it, and the next bake makes a target of its own size.
-    auto shrink = [](std::vector<uint32_t>& v) {
-        if (v.capacity() > kScratchKeepPixels) std::vector<uint32_t>().swap(v);
+    auto shrink = [](Pixels& v) {
+        if (v.capacity() > kScratchKeepPixels) Pixels().swap(v);
     };
     shrink(bakePixels_);
     shrink(bakeOut_);
@@ -206,9 +206,8 @@ BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
     if (key.w > bakeW_ || key.h > bakeH_) {
         // The baking target grows to the largest picture asked for, in steps of 256 pixels.
         if (bake_) SDL_DestroyTexture(bake_);
-        auto step = [](int n) { return (n + 255) / 256 * 256; };
-        bakeW_ = std::max(bakeW_, step(key.w));
-        bakeH_ = std::max(bakeH_, step(key.h));
+        bakeW_ = std::max(bakeW_, TargetSide(key.w));
+        bakeH_ = std::max(bakeH_, TargetSide(key.h));
         bake_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bakeW_, bakeH_);
     }
@@ -225,6 +224,8 @@ BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
     SDL_SetTextureAlphaMod(key.tex, 255);
     SDL_Rect src{key.sx, key.sy, key.sw, key.sh}, rect{0, 0, key.w, key.h};
     SDL_RenderCopy(renderer_, key.tex, &src, &rect);
+    // One pixel more room: a large picture's rows may become its kept pixels (below).
+    bakePixels_.reserve(static_cast<size_t>(key.w) * key.h + 1);
     bakePixels_.resize(static_cast<size_t>(key.w) * key.h);
     int read =
         SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, bakePixels_.data(), key.w * 4);
@@ -279,12 +280,28 @@ BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
         e.all = e.shown;
         e.at = {INT32_MIN, INT32_MIN, 0, 0};
         e.kept = static_cast<size_t>(e.shown.w) * e.shown.h;
-        e.pixels.reserve(e.kept + 1);
-        for (int y = 0; y < e.shown.h; ++y) {
-            const uint32_t* row = pixels + static_cast<size_t>(e.shown.y + y) * e.w + e.shown.x;
-            e.pixels.insert(e.pixels.end(), row, row + e.shown.w);
+        const size_t all = static_cast<size_t>(e.w) * e.h;
+        if (pixels == bakePixels_.data() && all > kScratchKeepPixels && e.kept * 8 >= all * 7) {
+            // A large picture's rows are let go of after its bake: when nearly all of them show,
+            // they become the kept pixels (the box moved to their front in place), so its pages
+            // are not filled a second time in a new block on this thread.
+            uint32_t* rows = bakePixels_.data();
+            for (int y = 0; y < e.shown.h; ++y)
+                std::memmove(rows + static_cast<size_t>(y) * e.shown.w,
+                             rows + static_cast<size_t>(e.shown.y + y) * e.w + e.shown.x,
+                             static_cast<size_t>(e.shown.w) * 4);
+            bakePixels_.resize(e.kept);
+            bakePixels_.push_back(0);  // within the room reserved
+            e.pixels = std::move(bakePixels_);
+            bakePixels_ = Pixels();
+        } else {
+            e.pixels.reserve(e.kept + 1);
+            for (int y = 0; y < e.shown.h; ++y) {
+                const uint32_t* row = pixels + static_cast<size_t>(e.shown.y + y) * e.w + e.shown.x;
+                e.pixels.insert(e.pixels.end(), row, row + e.shown.w);
+            }
+            e.pixels.push_back(0);
         }
-        e.pixels.push_back(0);
     } else {
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
         if (!e.tex) return nullptr;
@@ -327,7 +344,7 @@ bool BakeCache::FitWindow(Entry& e, const SDL_Rect& dst) {
     }
     if (frame_ - e.stillSince < kSettleFrames) return true;
     // Still long enough: only the window's part is kept (0 pixels past it, as ever).
-    std::vector<uint32_t> kept;
+    Pixels kept;
     kept.reserve(static_cast<size_t>(part.w) * part.h + 1);
     for (int y = 0; y < part.h; ++y) {
         const uint32_t* row =
@@ -353,8 +370,8 @@ size_t BakeCache::DropIdleScratch() {
     size_t freed = scratchBytes();
     if (bake_) SDL_DestroyTexture(bake_), bake_ = nullptr;
     bakeW_ = bakeH_ = 0;
-    std::vector<uint32_t>().swap(bakePixels_);
-    std::vector<uint32_t>().swap(bakeOut_);
+    Pixels().swap(bakePixels_);
+    Pixels().swap(bakeOut_);
     return freed;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/ReadyPages.h"
 #include "engine/render/SoftRaster.h"
 #include "engine/scene/Transform.h"
 
@@ -22,6 +23,9 @@ namespace eng {
 // then copied 1:1. Baked pictures are kept while they are used, within a pixel budget.
 class BakeCache {
 public:
+    // Pixels of baked pictures and their rows: SDL's memory, so that a large picture's may take
+    // pages a helper made ready (ReadyPages).
+    using Pixels = std::vector<uint32_t, SdlAllocator<uint32_t>>;
     explicit BakeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~BakeCache();
     BakeCache(const BakeCache&) = delete;
@@ -106,6 +110,15 @@ public:
     static constexpr unsigned long kIdleFrames = 300;
     // The baking target and rows kept between bakes at most (pixels: 4 MB; 1024x1024).
     static constexpr size_t kScratchKeepPixels = 1u << 20;
+    // The bytes of the baking target made for a picture baked at w x h when the target held is
+    // smaller both ways (as after a large bake, whose target goes with it), and of its rows.
+    static size_t TargetBytes(int w, int h) {
+        return static_cast<size_t>(TargetSide(w)) * static_cast<size_t>(TargetSide(h)) * 4;
+    }
+    static size_t RowsBytes(int w, int h) {
+        return (static_cast<size_t>(w) * static_cast<size_t>(h) + 1) * 4;
+    }
+    static int TargetSide(int n) { return (n + 255) / 256 * 256; }  // steps of 256 pixels
     // Pixels kept: an upright picture larger than the output (a yard's backdrop, of which the
     // window shows a part) that has stood still for kSettleFrames frames keeps only what the
     // window shows of it; drawn where more of it shows, it is baked whole again.
@@ -130,7 +143,7 @@ private:
     struct Entry {
         SDL_Texture* tex = nullptr;
         // Instead of tex, when pixels are kept: the pixels of the box shown, and a 0 one after them.
-        std::vector<uint32_t> pixels;
+        Pixels pixels;
         int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
         SDL_Rect shown{};                  // when pixels are kept: the box kept (see Key::seeThrough)
         size_t kept = 0;                   // pixels held (the box's when pixels are kept, else w x h)
@@ -161,9 +174,9 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     size_t pixels_ = 0;
     size_t usedPixels_ = 0;  // of the entries used this frame
-    std::vector<uint32_t> bakePixels_, bakeOut_;
+    Pixels bakePixels_, bakeOut_;
     // Pixels let go of in this frame, kept to its end (what it queued for drawing reads them).
-    std::vector<std::vector<uint32_t>> retired_;
+    std::vector<Pixels> retired_;
     unsigned long frame_ = 0;
     unsigned long lastBake_ = 0;  // the frame of the last bake
     bool keepPixels_ = false;

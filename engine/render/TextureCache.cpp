@@ -15,6 +15,7 @@
 
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReadyPages.h"
 #include "engine/render/ArtDiskCache.h"
 #include "engine/render/BakeCache.h"
 
@@ -49,6 +50,18 @@ SDL_Surface* RasteriseWhole(const void* bytes, size_t size, int w, int h) {
         return nullptr;
     }
     return s;
+}
+
+// The texture a picture of w x h becomes is made on the drawing thread, which would fault its
+// pages in there (SDL clears it, then copies the picture in): they are put in place here.
+void ReadyTexturePages(int w, int h) { ReadyPages(static_cast<size_t>(w) * static_cast<size_t>(h) * 4); }
+// Likewise the software renderer's baking target and rows for a large picture (its own, being
+// larger than the ones it keeps between bakes), baked at the size it is shown at; a pixel less
+// each way, as the size it is baked at may round down where the shown size did not.
+void ReadyBakePages(int shownW, int shownH) {
+    if (static_cast<size_t>(shownW) * static_cast<size_t>(shownH) <= BakeCache::kScratchKeepPixels) return;
+    ReadyPages(BakeCache::TargetBytes(shownW, shownH));
+    ReadyPages(BakeCache::RowsBytes(shownW - 1, shownH - 1));
 }
 
 // Rewrites an ARGB8888 surface in place: grey by luminance, or a white silhouette.
@@ -120,9 +133,20 @@ bool ParseLength(const std::string& v, float& out) {
     return true;
 }
 
-// The root element's attributes, in order; false when the root cannot be read.
-bool RootAttributes(const std::string& text, size_t& open, size_t& close,
-                    std::vector<std::pair<std::string, std::string>>& attrs) {
+// The root element as the rasteriser reads it: where it stands and what it says of the size.
+struct SvgRoot {
+    size_t close = 0;          // its '>'
+    bool selfClosing = false;  // "<svg .../>": no content
+    bool loose = false;        // a stray '/' or a name with no value, skipped
+    bool plain = true;         // nothing besides xmlns, version, width, height and viewBox
+    bool hasW = false, hasH = false, hasView = false;  // hasView: four numbers, of any size
+    float width = 0, height = 0, view[4] = {};
+};
+
+// Reads the root element (not one in a comment before it); false when there is none or an
+// attribute it holds cannot be read (an unquoted value, a width that is not a plain or "px"
+// number, a viewBox of fewer than four numbers).
+bool ReadRoot(const std::string& text, SvgRoot& root) {
     size_t at = 0;
     for (;;) {
         at = text.find("<svg", at);
@@ -142,57 +166,116 @@ bool RootAttributes(const std::string& text, size_t& open, size_t& close,
         at += 4;
     }
     const size_t end = text.find('>', at);
-    if (end == std::string::npos || text[end - 1] == '/') return false;
+    if (end == std::string::npos) return false;
+    root.close = end;
     size_t i = at + 4;
     while (i < end) {
         while (i < end && IsSpace(text[i])) ++i;
         if (i >= end) break;
         size_t nameStart = i;
-        while (i < end && !IsSpace(text[i]) && text[i] != '=') ++i;
+        while (i < end && !IsSpace(text[i]) && text[i] != '=' && text[i] != '/') ++i;
         std::string name = text.substr(nameStart, i - nameStart);
         while (i < end && IsSpace(text[i])) ++i;
-        if (i >= end || text[i] != '=') return false;
+        if (i >= end || text[i] != '=') {
+            if (name.empty()) {
+                // A '/': the root's own end when only spaces follow it, else a stray one.
+                size_t k = i + 1;
+                while (k < end && IsSpace(text[k])) ++k;
+                (k == end ? root.selfClosing : root.loose) = true;
+                ++i;
+            } else {
+                root.loose = true;
+            }
+            continue;
+        }
         ++i;
         while (i < end && IsSpace(text[i])) ++i;
         if (i >= end || (text[i] != '"' && text[i] != '\'')) return false;
         char quote = text[i++];
         size_t q = text.find(quote, i);
         if (q == std::string::npos || q > end) return false;
-        attrs.emplace_back(name, text.substr(i, q - i));
+        const std::string value = text.substr(i, q - i);
         i = q + 1;
-    }
-    open = at;
-    close = end;
-    return true;
-}
-}  // namespace
-
-bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPlan& plan) {
-    size_t open = 0, close = 0;
-    std::vector<std::pair<std::string, std::string>> attrs;
-    if (!RootAttributes(text, open, close, attrs)) return false;
-    bool hasW = false, hasH = false, hasView = false, plain = true;
-    float width = 0, height = 0, view[4] = {};
-    for (const auto& [name, value] : attrs) {
         if (name == "width") {
-            if (!ParseLength(value, width)) return false;
-            hasW = true;
+            if (!ParseLength(value, root.width)) return false;
+            root.hasW = true;
         } else if (name == "height") {
-            if (!ParseLength(value, height)) return false;
-            hasH = true;
+            if (!ParseLength(value, root.height)) return false;
+            root.hasH = true;
         } else if (name == "viewBox") {
             const char* p = value.c_str();
-            for (float& f : view) {
+            for (float& f : root.view) {
                 while (IsSpace(*p) || *p == ',') ++p;
                 double d = 0;
                 if (!ParseNumber(p, d)) return false;
                 f = static_cast<float>(d);
             }
-            hasView = view[2] > 0 && view[3] > 0;
+            root.hasView = true;
         } else if (name != "xmlns" && name.rfind("xmlns:", 0) != 0 && name != "version") {
-            plain = false;  // anything that could change how the picture is placed: made whole
+            root.plain = false;  // anything that could change how the picture is placed
         }
     }
+    return true;
+}
+}  // namespace
+
+// Whether text[begin, end) is one rectangle with a flat fill over the whole view (and nothing
+// else but spaces and comments): its rows inside the view are then all alike.
+bool OneRectOverView(const std::string& text, size_t begin, size_t end, const float* view) {
+    auto skip = [&](size_t i) {
+        for (;;) {
+            while (i < end && IsSpace(text[i])) ++i;
+            if (text.compare(i, 4, "<!--") != 0) return i;
+            const size_t close = text.find("-->", i);
+            if (close == std::string::npos || close + 3 > end) return end + 1;
+            i = close + 3;
+        }
+    };
+    size_t i = skip(begin);
+    if (i >= end || text.compare(i, 5, "<rect") != 0 || !IsSpace(text[i + 5])) return false;
+    const size_t close = text.find('>', i);
+    if (close == std::string::npos || close >= end || text[close - 1] != '/') return false;
+    if (skip(close + 1) != end) return false;
+    float x = 0, y = 0, w = -1, h = -1;
+    bool fill = false;
+    size_t k = i + 5;
+    while (k < close - 1) {
+        while (k < close - 1 && IsSpace(text[k])) ++k;
+        if (k >= close - 1) break;
+        const size_t nameStart = k;
+        while (k < close - 1 && !IsSpace(text[k]) && text[k] != '=') ++k;
+        const std::string name = text.substr(nameStart, k - nameStart);
+        if (k >= close - 1 || text[k] != '=' || (text[k + 1] != '"' && text[k + 1] != '\'')) return false;
+        const char quote = text[k + 1];
+        const size_t q = text.find(quote, k + 2);
+        if (q == std::string::npos || q >= close) return false;
+        const std::string value = text.substr(k + 2, q - k - 2);
+        k = q + 1;
+        float* number = name == "x"        ? &x
+                        : name == "y"      ? &y
+                        : name == "width"  ? &w
+                        : name == "height" ? &h
+                                           : nullptr;
+        if (number) {
+            if (!ParseLength(value, *number)) return false;
+        } else if (name == "fill") {
+            if (value.empty() || value[0] != '#') return false;
+            fill = true;
+        } else if (name != "fill-opacity" && name != "opacity") {
+            return false;  // a stroke, a transform, rounded corners...
+        }
+    }
+    return fill && x <= view[0] && y <= view[1] && x + w >= view[0] + view[2] && y + h >= view[1] + view[3];
+}
+
+bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPlan& plan) {
+    SvgRoot root;
+    // Bands need the root's content and every attribute read (made whole otherwise).
+    if (!ReadRoot(text, root) || root.selfClosing || root.loose) return false;
+    const bool hasW = root.hasW, hasH = root.hasH, plain = root.plain;
+    const float width = root.width, height = root.height;
+    const float* view = root.view;
+    const bool hasView = root.hasView && view[2] > 0 && view[3] > 0;
     if ((!hasW || !hasH) && !hasView) return false;
     // The picture's own size, and its view stretched over it (the rasteriser's way when the
     // root says nothing of the view's aspect).
@@ -207,7 +290,7 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     plan.h = static_cast<int>(fh);
     plan.bands = 1;
     plan.rows = plan.h;
-    plan.bodyBegin = close + 1;
+    plan.bodyBegin = root.close + 1;
     plan.bodyEnd = text.rfind("</svg>");
     if (!plain || !hasView || plan.bodyEnd == std::string::npos || plan.bodyEnd < plan.bodyBegin) return true;
     const double pixels = static_cast<double>(plan.w) * plan.h;
@@ -221,7 +304,16 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     plan.ay = sy * scale;
     plan.e = -view[0] * plan.ax;
     plan.f = -view[1] * plan.ay;
+    plan.flat = plan.bands >= 3 && OneRectOverView(text, plan.bodyBegin, plan.bodyEnd, view);
     return true;
+}
+
+void TextureCache::FillFlatRows(const BandPlan& plan, void* pixels, int pitch) {
+    if (!plan.flat) return;
+    auto* at = static_cast<Uint8*>(pixels);
+    const Uint8* row = at + static_cast<size_t>(plan.rows - 1) * pitch;
+    for (int y = plan.rows; y < (plan.bands - 1) * plan.rows; ++y)
+        std::memcpy(at + static_cast<size_t>(y) * pitch, row, static_cast<size_t>(plan.w) * 4);
 }
 
 bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
@@ -263,11 +355,12 @@ SDL_Surface* TextureCache::RasteriseSvg(const void* bytes, size_t size, int w, i
     BandPlan plan;
     if (!PlanBands(text, w, h, plan) || plan.bands < 2) return RasteriseWhole(bytes, size, w, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, plan.w, plan.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int b = 0; s && b < plan.bands; ++b)
-        if (!RasteriseBand(text, plan, b, s->pixels, s->pitch)) {
+    for (int i = 0; s && i < plan.bandsToMake(); ++i)
+        if (!RasteriseBand(text, plan, plan.bandAt(i), s->pixels, s->pitch)) {
             SDL_FreeSurface(s);
             s = nullptr;
         }
+    if (s) FillFlatRows(plan, s->pixels, s->pitch);
     return s;
 }
 
@@ -290,7 +383,7 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
                         return false;
                     }
                     store = disk != nullptr;
-                    bandsLeft = plan.bands;
+                    bandsLeft = plan.bandsToMake();
                     return true;
                 }
                 text.clear();
@@ -309,6 +402,10 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
         return false;
     }
     made[0] = s;  // the variants are made from these once every job is done
+    if (svg) {
+        ReadyTexturePages(s->w, s->h);
+        ReadyBakePages(shownW, shownH);
+    }
     return false;
 }
 
@@ -316,6 +413,8 @@ void TextureCache::Job::RunBand(int band) {
     if (!bandFailed && !RasteriseBand(text, plan, band, made[0]->pixels, made[0]->pitch) &&
         !bandFailed.exchange(true))
         error = SDL_GetError();  // by the first band that failed
+    // A flat picture's middle rows, from the first band (no other band writes them).
+    if (band == 0 && !bandFailed) FillFlatRows(plan, made[0]->pixels, made[0]->pitch);
     if (--bandsLeft == 0) {
         text = std::string();
         if (bandFailed) {
@@ -331,6 +430,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 TextureCache::~TextureCache() {
     Clear();
     StopWriter();
+    DropReadyPages();
 }
 
 void TextureCache::StopWriter() {
@@ -395,58 +495,11 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& path, int w, int h) {
 }
 
 bool TextureCache::SvgHeaderSize(const std::string& text, float& w, float& h) {
-    size_t at = 0;
-    for (;;) {
-        at = text.find("<svg", at);
-        if (at == std::string::npos) return false;
-        char next = at + 4 < text.size() ? text[at + 4] : '\0';
-        if (IsSpace(next) || next == '>' || next == '/') break;
-        at += 4;
-    }
-    size_t end = text.find('>', at);
-    if (end == std::string::npos) return false;
-    bool hasW = false, hasH = false, hasView = false;
-    float width = 0, height = 0, viewW = 0, viewH = 0;
-    size_t i = at + 4;
-    while (i < end) {
-        while (i < end && IsSpace(text[i])) ++i;
-        size_t nameStart = i;
-        while (i < end && !IsSpace(text[i]) && text[i] != '=' && text[i] != '/') ++i;
-        std::string name = text.substr(nameStart, i - nameStart);
-        while (i < end && IsSpace(text[i])) ++i;
-        if (i >= end || text[i] != '=') {
-            if (name.empty()) ++i;  // a stray '/' before the end
-            continue;
-        }
-        ++i;
-        while (i < end && IsSpace(text[i])) ++i;
-        if (i >= end || (text[i] != '"' && text[i] != '\'')) return false;
-        char quote = text[i++];
-        size_t close = text.find(quote, i);
-        if (close == std::string::npos || close > end) return false;
-        std::string value = text.substr(i, close - i);
-        i = close + 1;
-        if (name == "width") {
-            if (!ParseLength(value, width)) return false;
-            hasW = true;
-        } else if (name == "height") {
-            if (!ParseLength(value, height)) return false;
-            hasH = true;
-        } else if (name == "viewBox") {
-            const char* p = value.c_str();
-            double v[4];
-            for (double& d : v) {
-                while (IsSpace(*p) || *p == ',') ++p;
-                if (!ParseNumber(p, d)) return false;
-            }
-            viewW = static_cast<float>(v[2]);
-            viewH = static_cast<float>(v[3]);
-            hasView = true;
-        }
-    }
-    if ((!hasW || !hasH) && !hasView) return false;
-    w = hasW ? width : viewW;
-    h = hasH ? height : viewH;
+    SvgRoot root;
+    if (!ReadRoot(text, root)) return false;
+    if ((!root.hasW || !root.hasH) && !root.hasView) return false;
+    w = root.hasW ? root.width : root.view[2];
+    h = root.hasH ? root.height : root.view[3];
     return w > 0 && h > 0;
 }
 
@@ -498,7 +551,7 @@ SDL_Texture* TextureCache::Get(const std::string& path, float pixelW, float pixe
         it->second.lastFrame = frame_;
         return it->second.tex;
     }
-    Queue(path, bw, bh, v);
+    Queue(path, bw, bh, v, pixelW, pixelH);
     if (batch_) return nullptr;
     Finish();
     it = textures_.find(key);
@@ -514,7 +567,7 @@ bool TextureCache::EndBatch() {
     return true;
 }
 
-void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v) {
+void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v, float shownW, float shownH) {
     for (Job& j : jobs_)
         if (j.path == path && j.bw == bw && j.bh == bh) {
             j.variants |= 1u << static_cast<int>(v);  // read by this thread only, once all is made
@@ -530,6 +583,8 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v) {
         j.bh = bh;
         j.svg = IsSvg(path);
         j.variants = 1u << static_cast<int>(v);
+        j.shownW = static_cast<int>(std::min(std::fabs(shownW), 16384.0f));
+        j.shownH = static_cast<int>(std::min(std::fabs(shownH), 16384.0f));
         if (j.svg) {
             tasks_.push_back({&j, -1});
             // A large picture will want a helper for each of its bands.
@@ -569,10 +624,18 @@ void TextureCache::Work(bool caller) {
             else
                 task.job->RunBand(task.band);
             lock.lock();
+            // A picture in bands: its bands go before the pictures still waiting; this helper then
+            // puts the pages of its texture (and baking) in place while the others make them.
+            if (bands) {
+                for (int i = task.job->plan.bandsToMake() - 1; i >= 0; --i)
+                    tasks_.push_front({task.job, task.job->plan.bandAt(i)});
+                poolWake_.notify_all();
+                lock.unlock();
+                ReadyTexturePages(task.job->plan.w, task.job->plan.h);
+                ReadyBakePages(task.job->shownW, task.job->shownH);
+                lock.lock();
+            }
             --running_;
-            // A picture in bands: its bands go before the pictures still waiting.
-            if (bands)
-                for (int b = task.job->plan.bands - 1; b >= 0; --b) tasks_.push_front({task.job, b});
             poolWake_.notify_all();
             continue;
         }
@@ -675,6 +738,7 @@ void TextureCache::Drop(std::map<Key, Entry>::iterator it, BakeCache* baked) {
 }
 
 void TextureCache::DropUnused(BakeCache* baked) {
+    DropReadyPages();  // what no texture or baking target took in the frame that made them
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto here = it++;
         if (here->second.tex && frame_ - here->second.lastFrame > kForgetFrames) Drop(here, baked);

@@ -97,10 +97,19 @@ public:
         int bands = 0, rows = 0;             // how many bands, and the rows of each (the last may have fewer)
         float ax = 1, ay = 1, e = 0, f = 0;  // user units to pixels: x * ax + e, y * ay + f
         size_t bodyBegin = 0, bodyEnd = 0;   // the root element's content in the text
+        // The content is one flat rectangle over the whole view (a dimming sheet): every row
+        // between the first band and the last is the first band's last row, and only those two
+        // bands are rasterised (three bands at least).
+        bool flat = false;
+        int bandsToMake() const { return flat ? 2 : bands; }
+        int bandAt(int i) const { return flat && i == 1 ? bands - 1 : i; }  // i < bandsToMake()
     };
+    // Copies the first band's last row over the rows a flat plan does not rasterise.
+    static void FillFlatRows(const BandPlan& plan, void* pixels, int pitch);
     // The made size of an SVG's text at the asked size, and its bands (1: made whole, being
     // small or having a root element whose placement this does not work out); false when the
-    // root element does not say the picture's size.
+    // root element does not say the picture's size, has no content ("<svg .../>") or holds
+    // anything SvgHeaderSize skips (a stray '/', a name without a value).
     static bool PlanBands(const std::string& text, int askW, int askH, BandPlan& plan);
     // Makes one band (of a plan of two or more) into its rows of ARGB8888 pixels of the plan's size.
     static bool RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
@@ -109,7 +118,8 @@ public:
     static SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h);
     // The width and height an SVG's text gives its root element (in pixels, as the rasteriser
     // reads them at 96 dpi): width/height (plain numbers or "px"), else the viewBox's. False when
-    // it says otherwise (other units, no size at all, not an SVG).
+    // it says otherwise (other units, no size at all, not an SVG). The root is the first "<svg"
+    // outside a comment, as for PlanBands, which reads it the same way.
     static bool SvgHeaderSize(const std::string& text, float& w, float& h);
 
 private:
@@ -123,6 +133,7 @@ private:
     struct Job {
         std::string path;
         int bw = 0, bh = 0;
+        int shownW = 0, shownH = 0;  // the pixels it is first shown at
         bool svg = false;
         unsigned variants = 0;      // a bit for each Variant asked for (read once the job is done)
         SDL_Surface* made[1] = {};  // the plain pixels
@@ -147,7 +158,7 @@ private:
     };
 
     // Adds a picture to make (in a batch, starting a helper thread for an SVG).
-    void Queue(const std::string& path, int bw, int bh, Variant v);
+    void Queue(const std::string& path, int bw, int bh, Variant v, float shownW, float shownH);
     // Runs queued SVG jobs; a helper waits for more until the batch closes, the caller leaves
     // once none is left.
     void Work(bool caller);

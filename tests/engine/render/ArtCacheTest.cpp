@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -256,6 +257,10 @@ TEST_F(ArtCacheTest, ABatchMakesWhatSingleCallsMakeAllAtOnce) {
     }
     // Two pictures large enough to be made in bands, side by side on the helpers.
     const std::string large = Write("large.svg", kArt), wide = Write("wide.svg", kArt);
+    // And a flat sheet, of which only the first and last bands are rasterised.
+    const std::string sheet =
+        Write("sheet.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 120">
+<rect x="0" y="0" width="240" height="120" fill="#102030" fill-opacity="0.55"/></svg>)");
     using V = eng::TextureCache::Variant;
     eng::TextureCache one(renderer), all(renderer);
     all.BeginBatch();
@@ -270,11 +275,12 @@ TEST_F(ArtCacheTest, ABatchMakesWhatSingleCallsMakeAllAtOnce) {
     }
     EXPECT_EQ(all.Get(large, 1400, 840), nullptr);
     EXPECT_EQ(all.Get(wide, 2000, 700, V::Gray), nullptr);
+    EXPECT_EQ(all.Get(sheet, 2522, 1290), nullptr);
     EXPECT_EQ(all.Get(art[0], 100, 70), nullptr) << "asked twice, queued once";
     EXPECT_EQ(all.Get("art/missing.svg", 50, 50), nullptr);
     EXPECT_TRUE(all.EndBatch());
     EXPECT_FALSE(all.EndBatch()) << "nothing left";
-    EXPECT_EQ(all.madeByRasterising(), 8u);
+    EXPECT_EQ(all.madeByRasterising(), 9u);
     for (size_t i = 0; i < art.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Shown(renderer, all.Get(art[i], 100 + 30 * i, 70)),
@@ -288,8 +294,9 @@ TEST_F(ArtCacheTest, ABatchMakesWhatSingleCallsMakeAllAtOnce) {
     EXPECT_EQ(Shown(renderer, all.Get(large, 1400, 840)), Shown(renderer, one.Get(large, 1400, 840)));
     EXPECT_EQ(Shown(renderer, all.Get(wide, 2000, 700, V::Gray)),
               Shown(renderer, one.Get(wide, 2000, 700, V::Gray)));
+    EXPECT_EQ(Shown(renderer, all.Get(sheet, 2522, 1290)), Shown(renderer, one.Get(sheet, 2522, 1290)));
     EXPECT_EQ(all.Get("art/missing.svg", 50, 50), nullptr);
-    EXPECT_EQ(all.madeByRasterising(), 8u) << "all made in the batch";
+    EXPECT_EQ(all.madeByRasterising(), 9u) << "all made in the batch";
 }
 
 TEST_F(ArtCacheTest, TexturesStayWithinTheBudgetButNeverLoseWhatTheFrameUses) {
@@ -414,6 +421,87 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
     fs::remove_all(dir);
 }
 
+TEST(SvgBands, AFlatSheetIsMadeFromItsEdgeBandsExactly) {
+    // One flat rectangle over the whole view (a dimming sheet): only its first and last bands are
+    // rasterised, the rows between are its first band's last row, and the picture is the one
+    // call's pixel for pixel. Anything more in it, and it is made in every band as before.
+    const fs::path dir = fs::temp_directory_path() / ("lawn-svgflat-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string root = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2400 1200">)";
+    struct Case {
+        std::string body;
+        int askW, askH;
+        bool flat;
+    };
+    const std::vector<Case> cases = {
+        {R"(<rect x="0" y="0" width="2400" height="1200" fill="#000000" fill-opacity="0.55"/>)", 3153, 2017,
+         true},
+        {R"(<rect x="0" y="0" width="2400" height="1200" fill="#000000" fill-opacity="0.55"/>)", 1613, 825,
+         true},
+        {"<!-- a sheet -->\n<rect x=\"-10\" y=\"-5\" width=\"2500\" height=\"1300\" fill=\"#204060\"/>\n",
+         2522, 1290, true},
+        {R"(<rect x="0" y="0" width="2400" height="1100" fill="#000000"/>)", 2522, 1290, false},
+        {R"(<rect x="0" y="0" width="2400" height="1200" fill="#000000" stroke="#fff"/>)", 2522, 1290, false},
+        {R"(<rect x="0" y="0" width="2400" height="1200" fill="#000"/><circle cx="9" cy="9" r="5"/>)", 2522,
+         1290, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body + " at " + std::to_string(c.askW) + "x" + std::to_string(c.askH));
+        const std::string text = root + c.body + "</svg>";
+        eng::TextureCache::BandPlan plan;
+        ASSERT_TRUE(eng::TextureCache::PlanBands(text, c.askW, c.askH, plan));
+        EXPECT_EQ(plan.flat, c.flat);
+        if (!c.flat) continue;
+        const std::string path = (dir / "sheet.svg").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        SDL_Surface* made = eng::TextureCache::LoadSurface(path, c.askW, c.askH);
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_Surface* raw = file ? IMG_LoadSizedSVG_RW(file, c.askW, c.askH) : nullptr;
+        if (file) SDL_RWclose(file);
+        SDL_Surface* whole = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(raw);
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(whole, nullptr);
+        ASSERT_EQ(made->w, whole->w);
+        ASSERT_EQ(made->h, whole->h);
+        EXPECT_EQ(Pixels(made), Pixels(whole));
+        SDL_FreeSurface(made);
+        SDL_FreeSurface(whole);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(SvgBands, ThePlanReadsTheRootAsTheHeaderReaderDoes) {
+    // The plan takes the picture's size from the same reading of the root as SvgHeaderSize, and
+    // wants the root's content and every attribute read: a root with no content or with what the
+    // header reader skips (a stray '/') is made whole.
+    struct Case {
+        const char* root;
+        bool header, planned;
+    };
+    const std::vector<Case> cases = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", true, true},
+        {"<!-- <svg viewBox=\"0 0 10 10\"> -->\n"
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="300.5" height="150" viewBox="0 0 200 100">)",
+         true, true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120"/>)", true, false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" / width="300">)", true, false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="10mm">)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        const std::string text = std::string(c.root) + "<rect width=\"50\" height=\"40\"/></svg>";
+        float w = 0, h = 0;
+        EXPECT_EQ(eng::TextureCache::SvgHeaderSize(text, w, h), c.header);
+        eng::TextureCache::BandPlan plan;
+        ASSERT_EQ(eng::TextureCache::PlanBands(text, 0, 0, plan), c.planned);
+        if (!c.planned) continue;
+        EXPECT_EQ(plan.w, static_cast<int>(std::ceil(w)));
+        EXPECT_EQ(plan.h, static_cast<int>(std::ceil(h)));
+        EXPECT_EQ(text.compare(plan.bodyBegin, 5, "<rect"), 0);
+    }
+}
+
 TEST(SvgHeaderSize, TheHeaderGivesTheSizeTheRasteriserMakes) {
     const fs::path dir = fs::temp_directory_path() / ("lawn-svgsize-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -427,6 +515,11 @@ TEST(SvgHeaderSize, TheHeaderGivesTheSizeTheRasteriserMakes) {
         {"<?xml version=\"1.0\"?>\n<!-- a note -->\n<svg\n  viewBox='0 0 90 45'\n  "
          "xmlns='http://www.w3.org/2000/svg'>",
          true},
+        // The rasteriser skips a root in a comment, and reads a root with no content.
+        {"<!-- <svg viewBox=\"0 0 10 10\"> -->\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 90 "
+         "45\">",
+         true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30"/>)", true},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="10mm">)", false},
         {R"(<svg xmlns="http://www.w3.org/2000/svg">)", false},
     };
