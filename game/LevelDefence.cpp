@@ -1090,10 +1090,23 @@ void BasicDefence::Tick() {
     producers_ = producers;
     income_ = std::max(0.3f, window >= 20.0f ? std::max(earned / window, 0.5f * expected) : expected);
     lastLineFalls_ = false;
-    for (const Lane& lane : lanes)
+    // On the swamp a lane whose one zombie the squash, ready, takes once it comes close holds
+    // (one such lane for the card): the producers keep their place before the shooters.
+    int squashes = swamp_ && Have(PlantType::Squash) && CardReady(PlantType::Squash) ? 1 : 0;
+    for (const Lane& lane : lanes) {
+        if (!lane.mower && lane.deficit > 0.0f &&
+            !swampdefence::LaneCanWait(lane.yard, lane.slack, sun_, income_, plan_.margin) && squashes > 0 &&
+            lane.foes.size() == 1 && !lane.foes.front().flying && !lane.foes.front().smasher &&
+            lane.foes.front().hp <= kMineDamage && lane.spare > 12.0f) {
+            --squashes;
+            continue;
+        }
         lastLineFalls_ = lastLineFalls_ ||
                          (!lane.mower && lane.deficit > 0.0f &&
-                          !swampdefence::LaneCanWait(lane.yard, lane.slack, sun_, income_, plan_.margin));
+                          !swampdefence::LaneCanWait(lane.yard, lane.slack, sun_, income_, plan_.margin) &&
+                          // On the swamp a lane whose zombies the next potato mine takes holds.
+                          !(swamp_ && lane.mineWillDo && lane.restDeficit <= 0.0f));
+    }
     std::vector<Wish> wishes;
     for (const Lane& lane : lanes) LaneWishes(lane, wishes);
     // Several lanes of a yard giving way at once: an ice-shroom stills every zombie on it, and

@@ -154,7 +154,6 @@ const std::vector<SwampPlan>& SwampPlans() {
     // and keeping the one that won most, where it won more than the usual play.
     static const std::vector<SwampPlan> kPlans = {
         {20001, false, "producers=7,columns=3"},
-        {20001, true, "columns=1,producers=7"},
         {20002, false, "margin=5"},
         {20002, true, "margin=5"},
         {20003, true, "producers=7,columns=3"},
@@ -164,6 +163,7 @@ const std::vector<SwampPlan>& SwampPlans() {
         {20009, false, "margin=5"},
         {20011, false, "margin=5"},
         {20017, false, "margin=40,producers=7"},
+        {20017, true, "mineFirst=1"},
     };
     return kPlans;
 }
@@ -201,15 +201,17 @@ void BasicDefence::SwampWishes(const Lane& lane, const Foe* first, int front, co
     const float danger = lane.deficit * 3.0f;  // no cleaner behind any swamp lane
     auto cellX = [&](int c) { return lane.cells[c] ? lane.cells[c]->Position.x : 0.0f; };
     // A squash falls on the zombie in front of it and hurts every zombie of the lane within 1.
+    // Dry cells first: on the water it needs a lily pad, whose card the lane's shooters wait for.
     auto squashOn = [&](const Foe& foe, float urgency) {
-        for (int c = std::min(front + 1, columns - 1); c >= 0; --c) {
-            Grid* g = lane.cells[c];
-            if (!g) continue;
-            const float dx = foe.x - g->Position.x;
-            if (dx < -0.5f) continue;
-            if (dx > 1.8f) return false;
-            if (want(0, urgency, PlantType::Squash, g)) return true;
-        }
+        for (bool water : {false, true})
+            for (int c = std::min(front + 1, columns - 1); c >= 0; --c) {
+                Grid* g = lane.cells[c];
+                if (!g || g->isWaterGrid != water) continue;
+                const float dx = foe.x - g->Position.x;
+                if (dx < -0.5f) continue;
+                if (dx > 1.8f) break;
+                if (want(0, urgency, PlantType::Squash, g)) return true;
+            }
         return false;
     };
     // The totem's cycle nearly over with a kill or two to go: a squash on the zombies that make
