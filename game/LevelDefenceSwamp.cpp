@@ -179,6 +179,7 @@ constexpr int kTotemLate = 12;        // clock ticks left in a cycle under which
 void BasicDefence::SwampWishes(const Lane& lane, const Foe* first, int front, const WantFn& want) const {
     if (!swampdefence::SwampYard(lane.yard)) return;
     const int columns = static_cast<int>(lane.cells.size());
+    auto cellX = [&](int c) { return lane.cells[c] ? lane.cells[c]->Position.x : 0.0f; };
     // A crocodile in its pond turns at the water's ends and bites whatever stands at them, and no
     // shot reaches it while it swims: a tangle kelp on the water cell where it is drowns it.
     if (Have(PlantType::Tanglekelp))
@@ -197,9 +198,33 @@ void BasicDefence::SwampWishes(const Lane& lane, const Foe* first, int front, co
                         best = g;
                 if (best) want(0, 2600.0f + static_cast<float>(z->Hp()), PlantType::Tanglekelp, best);
             }
+    // A ghost that no lit cell ahead of a shooter will show passes every plant: a blast hurts
+    // it lit or not, so the jalapeno burns its lane, or a cherry bomb goes off in its way.
+    if (ZombieManager* zm = ZombieManager::Instance())
+        for (const auto& ref : zm->zombies) {
+            const ZombieBase* z = ref.Get();
+            if (!z || z->isHypno || z->Hp() <= 0 || z->CurrMap() != lane.yard ||
+                z->CurrLine() != lane.index || !dynamic_cast<const Ghost*>(z))
+                continue;
+            const float x = z->transform()->position().x;
+            bool shown = false;
+            for (int c = 0; c < columns && !shown; ++c)
+                if (lane.cells[c] && lane.cells[c]->LightNum > 0 && cellX(c) < x && lane.lastShooter >= 0 &&
+                    lane.lastShooter < c)
+                    shown = true;
+            // Only once it is past the middle of the yard: a plantern may light its way till then.
+            if (shown || columns < 5 || x > cellX(4)) continue;
+            if (Have(PlantType::Jalapeno))
+                for (int c = columns - 1; c >= 0; --c)
+                    if (want(0, 4000.0f, PlantType::Jalapeno, lane.cells[c])) break;
+            if (Have(PlantType::Cherry))
+                for (int c = columns - 1; c >= 0; --c)
+                    if (cellX(c) < x - 0.6f && cellX(c) > x - 2.2f &&
+                        want(0, 3900.0f, PlantType::Cherry, lane.cells[c]))
+                        break;
+        }
     if (!first) return;
     const float danger = lane.deficit * 3.0f;  // no cleaner behind any swamp lane
-    auto cellX = [&](int c) { return lane.cells[c] ? lane.cells[c]->Position.x : 0.0f; };
     // A squash falls on the zombie in front of it and hurts every zombie of the lane within 1.
     // Dry cells first: on the water it needs a lily pad, whose card the lane's shooters wait for.
     auto squashOn = [&](const Foe& foe, float urgency) {

@@ -1,6 +1,6 @@
 // The scripted defence's answers to the swamp's own zombies, on one swamp yard by day with sun in
-// hand: the crocodile that no shot reaches while it swims, and the swamp giant whose blow
-// flattens whatever stands in its way.
+// hand: the crocodile that no shot reaches while it swims, and the ghost that no shot reaches
+// outside a lit cell.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "game/LevelDefence.h"
 #include "plants/PlantBase.h"
 #include "zombies/Crocodile.h"
+#include "zombies/Ghost.h"
 #include "zombies/SwampKindsFixture.h"
 
 namespace {
@@ -61,6 +62,28 @@ TEST(SwampDefence, ATangleKelpDrownsACrocodileInItsPondWhicheverWayItSwims) {
         eng::Ref<ZombieBase> seized(croc);
         EXPECT_TRUE(f.StepUntil([&] { return !seized.Get() || seized->Hp() <= 0; }, 8.0f))
             << "the crocodile still swims";
+    }
+}
+
+// A ghost past the middle of a lane that no plantern lights ahead of a shooter drifts through
+// every plant to the house: a blast hurts it lit or not, so the jalapeno burns its lane (or a
+// cherry bomb goes off in its way), and the ghost is gone before it reaches the lane's end.
+TEST(SwampDefence, ABlastTakesAGhostThatNoLightWillShow) {
+    for (const char* cards : {"Jalapeno", "Cherry"}) {
+        SCOPED_TRACE(cards);
+        SwampKindsFixture f;
+        PlayerManager::Instance()->SetSunNum(500.0f, true);
+        auto* ghost = f.Spawn<Ghost>(ZombieType::Ghost, f.Cell(4, 2), -0.4f);
+        ASSERT_NE(ghost, nullptr);
+        eng::Ref<ZombieBase> held(ghost);
+        BasicDefence d = Defender(cards);
+        const float end = f.Cell(0, 2)->Position.x;
+        EXPECT_TRUE(Defend(f, d, 12.0f, [&] { return !held.Get() || held->Hp() <= 0; }))
+            << "the ghost is still drifting";
+        if (ZombieBase* z = held.Get(); z && z->Hp() > 0) {
+            EXPECT_GT(z->Position().x, end) << "it reached the lane's end";
+        }
+        EXPECT_EQ(d.placed, 1);
     }
 }
 
