@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
 
 #include "board/Fog.h"
 #include "board/LawnMower.h"
@@ -413,6 +414,9 @@ void BasicDefence::ChooseCards() {
                         wideFog = wideFog || point.x <= kWideFogFrom;
             }
     allRoof_ = roof_ && !ground;
+    swamp_ = false;
+    if (MapManager* maps = MapManager::Instance())
+        for (int i = 0; i < maps->MapCount(); ++i) swamp_ = swamp_ || SwampYard(maps->GetMap(i));
     auto owns = [&](PlantType k) { return std::find(owned_.begin(), owned_.end(), k) != owned_.end(); };
     // The clock tells when night falls: the sky's sun stops, mushrooms wake, the other plants
     // may sleep.
@@ -550,7 +554,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                 const auto* balloon = dynamic_cast<const BalloonTarget*>(z);
                 lane.foes.push_back({x, hp, std::max(track.pace, kSlowestPace),
                                      dynamic_cast<Glissor*>(z) != nullptr, balloon && balloon->IsFly(),
-                                     z->CanEatByChomper()});
+                                     z->CanEatByChomper(), swampdefence::Smashes(z, lane.yard)});
                 lane.threat += hp;
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
@@ -603,7 +607,16 @@ float BasicDefence::HoldBefore(const Lane& lane, float x, float xTarget) const {
 }
 
 float BasicDefence::ArrivalAt(const Lane& lane, const Foe& foe, float x) const {
-    return std::max(0.0f, foe.x - x) / foe.pace + (foe.crusher ? 0.0f : HoldBefore(lane, foe.x, x));
+    float hold = foe.crusher ? 0.0f : HoldBefore(lane, foe.x, x);
+    if (foe.smasher) {
+        // A giant's blow flattens whatever it meets: each plant ahead holds it one blow.
+        hold = 0.0f;
+        for (const Grid* g : lane.cells)
+            if (PlantBase* p = Standing(g);
+                p && Blocks(p->plantType()) && g->Position.x < foe.x + 0.3f && g->Position.x > x)
+                hold += swampdefence::kSmashSeconds;
+    }
+    return std::max(0.0f, foe.x - x) / foe.pace + hold;
 }
 
 // Whether the lane's fire kills each zombie, together with those ahead of it, before it reaches
@@ -838,7 +851,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                     }
             // A wall-nut in front of the shooters buys them time.
             if (lane.shooters > 0 && !lane.nutAhead && front > lane.lastShooter + 1 &&
-                first->pace < kRunning) {
+                first->pace < kRunning && !first->smasher) {
                 for (int c = std::min(front - 1, 7); c > lane.lastShooter; --c)
                     if (Free(lane.cells[c]) && ArrivalAt(lane, *first, cellX(c)) > 3.0f) {
                         want(1, danger, PlantType::WallNut, lane.cells[c]);
@@ -970,7 +983,8 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             for (int c : {5, 4, 6, 3})
                 if (c < columns && c < front && lane.cells[c] && !lane.cells[c]->isOccupied &&
                     !Standing(lane.cells[c])) {
-                    want(swampdefence::kGhostLightRank, 1.0f, PlantType::Plantern, lane.cells[c]);
+                    want(swampdefence::GhostLightRank(lane.yard, lane.index), 1.0f, PlantType::Plantern,
+                         lane.cells[c]);
                     break;
                 }
     }
@@ -993,12 +1007,13 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             }
     if (sun_ >= plan_.spareForShooter && lane.shooters == 5)
         want(10, urgency, strong, backCell(shooterFrom, 7));
-    if (Chapter())
-        ChapterWishes(lane, first, front, [&](int rank, float urgency, PlantType kind, Grid* g) {
-            const size_t had = out.size();
-            want(rank, urgency, kind, g);
-            return out.size() > had;
-        });
+    const WantFn took = [&](int rank, float urgency, PlantType kind, Grid* g) {
+        const size_t had = out.size();
+        want(rank, urgency, kind, g);
+        return out.size() > had;
+    };
+    if (Chapter()) ChapterWishes(lane, first, front, took);
+    if (swamp_) SwampWishes(lane, first, front, took);
 }
 
 void BasicDefence::Tick() {
@@ -1075,10 +1090,23 @@ void BasicDefence::Tick() {
     producers_ = producers;
     income_ = std::max(0.3f, window >= 20.0f ? std::max(earned / window, 0.5f * expected) : expected);
     lastLineFalls_ = false;
-    for (const Lane& lane : lanes)
+    // On the swamp a lane whose one zombie the squash, ready, takes once it comes close holds
+    // (one such lane for the card): the producers keep their place before the shooters.
+    int squashes = swamp_ && Have(PlantType::Squash) && CardReady(PlantType::Squash) ? 1 : 0;
+    for (const Lane& lane : lanes) {
+        if (!lane.mower && lane.deficit > 0.0f &&
+            !swampdefence::LaneCanWait(lane.yard, lane.slack, sun_, income_, plan_.margin) && squashes > 0 &&
+            lane.foes.size() == 1 && !lane.foes.front().flying && !lane.foes.front().smasher &&
+            lane.foes.front().hp <= kMineDamage && lane.spare > 12.0f) {
+            --squashes;
+            continue;
+        }
         lastLineFalls_ = lastLineFalls_ ||
                          (!lane.mower && lane.deficit > 0.0f &&
-                          !swampdefence::LaneCanWait(lane.yard, lane.slack, sun_, income_, plan_.margin));
+                          !swampdefence::LaneCanWait(lane.yard, lane.slack, sun_, income_, plan_.margin) &&
+                          // On the swamp a lane whose zombies the next potato mine takes holds.
+                          !(swamp_ && lane.mineWillDo && lane.restDeficit <= 0.0f));
+    }
     std::vector<Wish> wishes;
     for (const Lane& lane : lanes) LaneWishes(lane, wishes);
     // Several lanes of a yard giving way at once: an ice-shroom stills every zombie on it, and
@@ -1104,13 +1132,16 @@ void BasicDefence::Tick() {
                 }
             }
         }
-    if (Chapter()) ChapterBombs(lanes, wishes);
+    // The chapter's bombs over a yard whose lanes give way serve the swamp's big waves too.
+    if (Chapter() || swamp_) ChapterBombs(lanes, wishes);
+    if (swamp_) TotemBomb(lanes, wishes);
     std::stable_sort(wishes.begin(), wishes.end(), [](const Wish& a, const Wish& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.urgency > b.urgency;
     });
 
     const float sun = purse->GetSunNum(true);
     float reserved = 0.0f;  // kept for more wanted plants whose cards are still cooling down
+    std::set<PlantType> reservedKinds;
     auto cardCost = [&](PlantType kind) {
         if (kind == PlantType::Nope) return 0;
         std::optional<int> cost = rules->PlantCardCost(kind);
@@ -1132,7 +1163,10 @@ void BasicDefence::Tick() {
         // the sun-shrooms).
         if (wish.rank >= 4 && producers_ < plan_.producers && sun < kPlentyToArm && total > 0) continue;
         if (!ready(wish.kind) || !ready(wish.then)) {
-            if (wish.rank <= 2) reserved += static_cast<float>(total);
+            // A card cooling down places one plant when it is ready: on the swamp its price is
+            // kept once, not once for every lane that wants it.
+            const bool once = swamp_ && !reservedKinds.insert(wish.kind).second;
+            if (wish.rank <= 2 && !once) reserved += static_cast<float>(total);
             continue;
         }
         if (sun - reserved < static_cast<float>(total)) {  // save up for the most wanted one

@@ -105,6 +105,7 @@ private:
         bool crusher = false;  // drives over plants instead of stopping to eat (the ice resurfacer)
         bool flying = false;   // floats over the plants on a balloon: only high shots reach it
         bool edible = true;    // a chomper swallows it whole (not a giant)
+        bool smasher = false;  // a giant of the swamp: one blow flattens a plant, so plants hold it little
     };
     struct Lane {
         MapBase* yard = nullptr;
@@ -177,6 +178,15 @@ private:
     // The chapter's plan rows (nullptr: the usual plan).
     static const char* ChapterPlan(int levelId, bool hard);
 
+    // The swamp world (game/LevelDefenceSwamp.cpp): a lane's wishes for the swamp's instant kills
+    // (the squash where a lane gives way, bombs stacked on a giant, the kill that wins the totem's
+    // cycle in time), called after the chapter's.
+    void SwampWishes(const Lane& lane, const Foe* first, int front, const WantFn& want) const;
+    // A cherry bomb that makes, at once, the kills the totem's cycle still needs before its time
+    // runs out, where the cycle's sun is worth more than the bomb (called beside the chapter's
+    // bombs).
+    void TotemBomb(const std::vector<Lane>& lanes, std::vector<Wish>& wishes) const;
+
     DefencePlan plan_;
     int level_ = 1;
     int slots_ = 6;
@@ -189,6 +199,7 @@ private:
     bool diggers_ = false;      // and diggers
     bool snatchers_ = false;    // and bungees or catapults, which an umbrella leaf holds off
     bool allRoof_ = false;      // every yard is a roof: nothing shoots straight over its ridge
+    bool swamp_ = false;        // a yard of the battle is a swamp
     bool chosen_ = false;
     float sun_ = 0.0f;
     int producers_ = 0;           // awake producers on every yard

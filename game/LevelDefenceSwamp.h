@@ -22,14 +22,30 @@ bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane);
 bool TurnsAway(const ZombieBase* z, const MapBase* yard, int lane);
 // The level's pools hold ghosts: shots reach a ghost only near the centre of a lit cell.
 bool GhostsInPools();
-// A ghost drifts through an unlit lane in seconds and nothing hits it there: the planterns for
-// the ghosts (25 each) come before the producers.
-constexpr int kGhostLightRank = -1;
+// And swamp giants, of 4800 or 7800 hit points: only instant kills stacked on them stop them.
+bool GiantsInPools();
+// A swamp giant: its blow flattens a plant at once, so the plants in its way hold it a blow each.
+bool Smashes(const ZombieBase* z, const MapBase* yard);
+constexpr float kSmashSeconds = 2.5f;
+// The totem's running challenge as a player reads it: kills still needed and clock ticks left
+// in this cycle, and the sun a won cycle drops (a yard without a totem: no cycle).
+struct TotemCycle {
+    bool running = false;
+    int kills = 0;
+    int ticks = 0;
+    int award = 0;
+};
+TotemCycle Totem(const MapBase* yard);
+// A ghost drifts through an unlit lane in seconds and nothing hits it there: the plantern that
+// lights a lane a ghost is in (or the lanes beside it) comes before the producers; the others
+// wait with the arming of quiet lanes, so that the opening sun goes to the producers.
+int GhostLightRank(const MapBase* yard, int lane);
 // The lanes whose planterns light every lane for the ghosts: each lights its own and the lanes
 // beside it.
 bool GhostLightLane(int lane, int lanes);
-// The swamp's cards in the order the defence wants them: a plantern after the shooter where
-// ghosts come.
+// The swamp's cards in the order the defence wants them: after the producers and the first
+// shooter the marsh's cheap instant kills (tangle kelp, potato mine, squash) and its lily pads,
+// a plantern where ghosts come, the bombs where giants come; the usual cards after them.
 void SwampCards(std::vector<PlantType>& wanted);
 // How much less a producer on this cell is worth than one on an open, dry cell (0: nothing
 // less): shade cuts its sun by a third.

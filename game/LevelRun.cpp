@@ -8,6 +8,8 @@
 
 #include "board/LawnMower.h"
 #include "board/MapBase.h"
+#include "board/SwampFront.h"
+#include "board/Swampx.h"
 #include "core/CameraControl.h"
 #include "core/GameHooks.h"
 #include "core/GameManager.h"
@@ -56,6 +58,15 @@ std::string TraceSummary(float now) {
     std::snprintf(line, sizeof line, "%8.2f sun %.0f plants %d zombies %d mowers %d", now,
                   purse ? purse->GetSunNum(true) : 0.0f, plants, zombies, mowers);
     std::string out = line;
+    // The swamp front's totem: cycles won, kills still needed and ticks left in this one.
+    if (MapManager* maps = MapManager::Instance())
+        for (int i = 0; i < maps->MapCount(); ++i)
+            if (const auto* front = dynamic_cast<const SwampFront*>(maps->GetMap(i)))
+                if (const Swampx* totem = front->swampx.Get()) {
+                    std::snprintf(line, sizeof line, " totem won %d, %d kills in %d ticks", totem->GetNum,
+                                  totem->zombieNum, totem->time);
+                    out += line;
+                }
     if (ZombieManager* zm = ZombieManager::Instance())
         for (const auto& ref : zm->zombies)
             if (ZombieBase* z = ref.Get()) {

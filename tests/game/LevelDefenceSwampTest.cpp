@@ -1,0 +1,90 @@
+// The scripted defence's answers to the swamp's own zombies, on one swamp yard by day with sun in
+// hand: the crocodile that no shot reaches while it swims, and the ghost that no shot reaches
+// outside a lit cell.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/Grid.h"
+#include "core/PlayerManager.h"
+#include "engine/scene/Transform.h"
+#include "game/LevelDefence.h"
+#include "plants/PlantBase.h"
+#include "zombies/Crocodile.h"
+#include "zombies/Ghost.h"
+#include "zombies/SwampKindsFixture.h"
+
+namespace {
+
+using test::SwampKindsFixture;
+
+// A defender for a swamp level that holds only these cards.
+BasicDefence Defender(const char* cards) {
+    DefencePlan plan;
+    EXPECT_TRUE(plan.Parse(std::string("cards=") + cards));
+    return BasicDefence(20008, false, plan);
+}
+
+// Ticks the defender as the level runs do (four times a second) until the test holds.
+bool Defend(SwampKindsFixture& f, BasicDefence& d, float seconds, const std::function<bool()>& done) {
+    for (float t = 0.0f; t < seconds; t += 0.25f) {
+        d.Tick();
+        if (done()) return true;
+        f.h.StepSeconds(0.25f);
+    }
+    return done();
+}
+
+// A crocodile patrolling its pond turns at the water's ends and swims back, towards the yard's
+// far side as often as towards the houses, so it is neither the lane's first zombie nor one
+// walking back into the plants: a tangle kelp goes on the water where it swims, and drowns it.
+TEST(SwampDefence, ATangleKelpDrownsACrocodileInItsPondWhicheverWayItSwims) {
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "swimming towards the houses" : "swimming back");
+        SwampKindsFixture f;
+        PlayerManager::Instance()->SetSunNum(500.0f, true);
+        auto* croc = f.Spawn<Crocodile>(ZombieType::Crocodile, f.Cell(4, 1));
+        ASSERT_NE(croc, nullptr);
+        ASSERT_TRUE(croc->InWater());
+        croc->IsFacingLeft(left);
+        BasicDefence d = Defender("Tanglekelp");
+        ASSERT_TRUE(Defend(f, d, 3.0f, [&] { return d.placed > 0; })) << "no tangle kelp for the crocodile";
+        const PlantBase* kelp = nullptr;
+        for (int c = 0; c <= 10; ++c)
+            if (const PlantBase* p = f.Cell(c, 1)->CurrPlantBase();
+                p && p->plantType() == PlantType::Tanglekelp)
+                kelp = p;
+        ASSERT_NE(kelp, nullptr) << "the kelp went to another lane";
+        EXPECT_LT(std::fabs(kelp->transform()->position().x - croc->Position().x), 1.7f)
+            << "a cell off its way";
+        eng::Ref<ZombieBase> seized(croc);
+        EXPECT_TRUE(f.StepUntil([&] { return !seized.Get() || seized->Hp() <= 0; }, 8.0f))
+            << "the crocodile still swims";
+    }
+}
+
+// A ghost past the middle of a lane that no plantern lights ahead of a shooter drifts through
+// every plant to the house: a blast hurts it lit or not, so the jalapeno burns its lane (or a
+// cherry bomb goes off in its way), and the ghost is gone before it reaches the lane's end.
+TEST(SwampDefence, ABlastTakesAGhostThatNoLightWillShow) {
+    for (const char* cards : {"Jalapeno", "Cherry"}) {
+        SCOPED_TRACE(cards);
+        SwampKindsFixture f;
+        PlayerManager::Instance()->SetSunNum(500.0f, true);
+        auto* ghost = f.Spawn<Ghost>(ZombieType::Ghost, f.Cell(4, 2), -0.4f);
+        ASSERT_NE(ghost, nullptr);
+        eng::Ref<ZombieBase> held(ghost);
+        BasicDefence d = Defender(cards);
+        const float end = f.Cell(0, 2)->Position.x;
+        EXPECT_TRUE(Defend(f, d, 12.0f, [&] { return !held.Get() || held->Hp() <= 0; }))
+            << "the ghost is still drifting";
+        if (ZombieBase* z = held.Get(); z && z->Hp() > 0) {
+            EXPECT_GT(z->Position().x, end) << "it reached the lane's end";
+        }
+        EXPECT_EQ(d.placed, 1);
+    }
+}
+
+}  // namespace
