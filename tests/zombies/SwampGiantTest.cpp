@@ -19,7 +19,6 @@
 #include "zombies/Crocodile.h"
 #include "zombies/KindPlayFixture.h"
 #include "zombies/SwampGargantuar.h"
-#include "zombies/SwampKindsFixture.h"
 
 namespace {
 
@@ -274,7 +273,7 @@ TEST(SwampGiant, LanCodes) {
 // repeaters on the upper step: it smashes the nut, throws its crocodile at half its hit points, and
 // the crocodile lands and goes on. A line for each act.
 TEST(SwampGiantRun, SmashesAndThrowsOnTheSwampFront) {
-    test::SwampKindsFixture f("FrontSwamp", 0.02f);
+    KindPlayFixture f("FrontSwamp", 0.02f);
     const int lane = 3;
     PlantBase* nut = f.Stack(f.Cell(8, lane), {PlantType::WallNut});
     ASSERT_NE(nut, nullptr);
