@@ -75,6 +75,16 @@ struct KindPlayFixture : BattleFixture {
         return test();
     }
     static int Change(const ZombieBase* z) { return z->animator ? z->animator->GetInteger("Change") : -1; }
+    // The zombies of class K: the live ones, then the hypnotised ones.
+    template <class K>
+    std::vector<K*> Zombies() {
+        std::vector<K*> out;
+        for (auto& r : zm->zombies)
+            if (auto* z = dynamic_cast<K*>(r.Get())) out.push_back(z);
+        for (auto& r : zm->hypnoZombies)
+            if (auto* z = dynamic_cast<K*>(r.Get())) out.push_back(z);
+        return out;
+    }
     // Objects of that name active in the scene.
     int Active(const std::string& name) {
         int n = 0;
