@@ -85,20 +85,6 @@ struct KindPlayFixture : BattleFixture {
             if (auto* z = dynamic_cast<K*>(r.Get())) out.push_back(z);
         return out;
     }
-    // Objects of that name active in the scene.
-    int Active(const std::string& name) {
-        int n = 0;
-        std::vector<eng::Transform*> todo;
-        for (eng::GameObject* r : h.world().roots()) todo.push_back(r->transform());
-        while (!todo.empty()) {
-            eng::Transform* t = todo.back();
-            todo.pop_back();
-            if (!t->gameObject()->activeInHierarchy()) continue;
-            if (t->gameObject()->name() == name) ++n;
-            for (eng::Transform* c : t->children()) todo.push_back(c);
-        }
-        return n;
-    }
     // A line of a headless run's log: what the kind did, when.
     void Act(const char* run, const std::string& what) {
         std::printf("[ %s ] %6.2f s  %s\n", run, Now(), what.c_str());
