@@ -172,14 +172,9 @@ void CobCannon::FrameChangeEvent(eng::ClipPlayer& clip) {
 }
 
 void CobCannon::Update() {
-    if (!collider_) collider_ = gameObject()->GetComponent<eng::Collider2D>();
-    if (!HandFire::PressedOn(collider_.Get()) || !HandFire::LocalMayClick(*this)) return;
-    if (CobCannonTarget* reticle = CobCannonTarget::Get()) {
-        eng::Ref<CobCannon> self = this;
-        reticle->StartAim(this, [self](eng::Vec2 pos) {
-            if (CobCannon* c = self.Get()) c->ShootCannon(pos, false);
-        });
-    }
+    HandFire::AimOnPress(*this, collider_, [](PlantBase& p, eng::Vec2 pos) {
+        static_cast<CobCannon&>(p).ShootCannon(pos, false);
+    });
 }
 
 void CobCannon::ShootCannon(eng::Vec2 pos, bool synClient) {

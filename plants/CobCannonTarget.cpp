@@ -113,6 +113,18 @@ bool LocalMayClick(const PlantBase& plant) {
     return CanAct(plant);
 }
 
+void AimOnPress(PlantBase& plant, eng::Ref<eng::Collider2D>& collider,
+                void (*fire)(PlantBase& plant, eng::Vec2 pos)) {
+    if (!collider) collider = plant.gameObject()->GetComponent<eng::Collider2D>();
+    if (!PressedOn(collider.Get()) || !LocalMayClick(plant)) return;
+    if (CobCannonTarget* reticle = CobCannonTarget::Get()) {
+        eng::Ref<PlantBase> self = &plant;
+        reticle->StartAim(&plant, [self, fire](eng::Vec2 pos) {
+            if (PlantBase* p = self.Get()) fire(*p, pos);
+        });
+    }
+}
+
 bool GuestMayFire(const PlantBase& plant, const SynItem& syn, const std::string& player) {
     if (syn.SynCode[1] != kFire || player.empty()) return false;
     // A spectator only watches.

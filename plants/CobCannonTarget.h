@@ -65,6 +65,11 @@ bool LocalMayClick(const PlantBase& plant);
 bool GuestMayFire(const PlantBase& plant, const SynItem& syn, const std::string& player);
 // The point lies on a yard (a click off the board fires nothing).
 bool OnBoard(eng::Vec2 pos);
+// A hand-fired plant's frame step: a local player's left press on the plant (its collider found
+// once into `collider`) starts the scene's reticle, whose aimed point goes to `fire` for the plant
+// while it is still there.
+void AimOnPress(PlantBase& plant, eng::Ref<eng::Collider2D>& collider,
+                void (*fire)(PlantBase& plant, eng::Vec2 pos));
 // A fire record to the host (on a guest) or to every guest (on the host).
 void SendFire(const PlantBase& plant, eng::Vec2 pos);
 // The host tells every guest the plant is charged.

@@ -69,14 +69,8 @@ void Hepatica::FrameChangeEvent(eng::ClipPlayer& clip) {
 }
 
 void Hepatica::Update() {
-    if (!collider_) collider_ = gameObject()->GetComponent<eng::Collider2D>();
-    if (!HandFire::PressedOn(collider_.Get()) || !HandFire::LocalMayClick(*this)) return;
-    if (CobCannonTarget* reticle = CobCannonTarget::Get()) {
-        eng::Ref<Hepatica> self = this;
-        reticle->StartAim(this, [self](eng::Vec2 pos) {
-            if (Hepatica* h = self.Get()) h->Shoot(pos, false);
-        });
-    }
+    HandFire::AimOnPress(*this, collider_,
+                         [](PlantBase& p, eng::Vec2 pos) { static_cast<Hepatica&>(p).Shoot(pos, false); });
 }
 
 void Hepatica::Shoot(eng::Vec2 pos, bool synClient) {

@@ -1,7 +1,5 @@
 #include "zombies/DancerZombie.h"
 
-#include <cmath>
-
 #include "core/NormalSprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
@@ -35,23 +33,9 @@ void DancerZombie::InitZombieHpState() {
     EquipRenderer = {};
 }
 
-void DancerZombie::ToTurn(bool isLeft) {
-    eng::Transform* t = anim.Get() ? anim.Get() : AnimTranform();
-    if (!t) return;
-    eng::Vec2 s = t->localScale();
-    eng::Vec2 p = t->localPosition();
-    t->SetLocalScale({isLeft ? std::fabs(s.x) : -std::fabs(s.x), s.y});
-    t->SetLocalPosition({isLeft ? -std::fabs(p.x) : std::fabs(p.x), p.y});
-}
+void DancerZombie::ToTurn(bool isLeft) { FaceDrawing(anim.Get(), isLeft); }
 
-void DancerZombie::ToTurn() {
-    eng::Transform* t = anim.Get() ? anim.Get() : AnimTranform();
-    if (!t) return;
-    eng::Vec2 s = t->localScale();
-    eng::Vec2 p = t->localPosition();
-    t->SetLocalScale({-s.x, s.y});
-    t->SetLocalPosition({-p.x, p.y});
-}
+void DancerZombie::ToTurn() { MirrorDrawing(anim.Get()); }
 
 // --- the troupe ------------------------------------------------------------------------------------
 

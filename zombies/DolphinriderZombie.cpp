@@ -12,28 +12,11 @@
 #include "zombies/ZombieManager.h"
 #include "zombies/ZombieRegistry.h"
 
-eng::ClipPlayer* DolphinriderZombie::Body() const {
-    eng::Transform* t = anim.Get();
-    return t ? t->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
-}
-
 void DolphinriderZombie::InitZombieHpState() {
-    anim = AnimTranform();
     dontChangeState = true;
     needInWater = false;
     isJump = false;
-    ClearStages();
-    EquipRenderer = {};
-    BodySlot("_ArmTex").SetPicture(arm);
-    if (eng::ClipPlayer* body = Body()) {
-        // No animator raises the death's removal: the death sequence's last frame does.
-        body->onFrameChanged.Remove(deathListener_);
-        deathListener_ = body->onFrameChanged.Add(this, [this](eng::ClipPlayer& c) {
-            if (state == ZombieState::Dead && c.sequenceName() == "dead1" &&
-                c.currentFrame() + 1 == c.frameCount())
-                DirectDead({.canDropItem = true, .synClient = true});
-        });
-    }
+    SetUpBody({"dead1"});
     if (GameIsStart()) PlayAudio(AudioConf::Get().dolphin_appear);
 }
 
@@ -68,6 +51,4 @@ void DolphinriderZombie::CheckState() {
 
 LAWN_REGISTER_ZOMBIE(DolphinriderZombie)
 
-void DolphinriderZombie::BindFields(eng::BehaviourBinder<DolphinriderZombie>& b) {
-    b.Field("arm", &DolphinriderZombie::arm).Field("lostArm", &DolphinriderZombie::lostArm);
-}
+void DolphinriderZombie::BindFields(eng::BehaviourBinder<DolphinriderZombie>& b) { BindSequenceFields(b); }

@@ -11,28 +11,10 @@
 #include "zombies/ZombieManager.h"
 #include "zombies/ZombieRegistry.h"
 
-eng::ClipPlayer* SnorkleZombie::Body() const {
-    eng::Transform* t = anim.Get();
-    return t ? t->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;
-}
-
 void SnorkleZombie::InitZombieHpState() {
     needInWater = false;
-    anim = AnimTranform();
+    SetUpBody({"dead1", "dead3"});
     if (eng::Transform* t = anim.Get()) animY = t->localPosition().y;
-    ClearStages();
-    EquipRenderer = {};
-    BodySlot("_ArmTex").SetPicture(arm);
-    if (eng::ClipPlayer* body = Body()) {
-        // No animator raises the death's removal: the death sequence's last frame does.
-        body->onFrameChanged.Remove(deathListener_);
-        deathListener_ = body->onFrameChanged.Add(this, [this](eng::ClipPlayer& c) {
-            const std::string& seq = c.sequenceName();
-            if (state == ZombieState::Dead && (seq == "dead1" || seq == "dead3") &&
-                c.currentFrame() + 1 == c.frameCount())
-                DirectDead({.canDropItem = true, .synClient = true});
-        });
-    }
 }
 
 void SnorkleZombie::CheckState() {
@@ -70,6 +52,4 @@ eng::Routine SnorkleZombie::MoveUp() {
 
 LAWN_REGISTER_ZOMBIE(SnorkleZombie)
 
-void SnorkleZombie::BindFields(eng::BehaviourBinder<SnorkleZombie>& b) {
-    b.Field("arm", &SnorkleZombie::arm).Field("lostArm", &SnorkleZombie::lostArm);
-}
+void SnorkleZombie::BindFields(eng::BehaviourBinder<SnorkleZombie>& b) { BindSequenceFields(b); }

@@ -1,23 +1,17 @@
 #pragma once
-#include "engine/base/Object.h"
-#include "engine/base/Signal.h"
-#include "engine/render/Sprite.h"
-#include "zombies/ZombieBase.h"
+#include "engine/time/Routine.h"
+#include "zombies/SequenceZombie.h"
 
 namespace eng {
-class ClipPlayer;
-class Transform;
 class World;
 }  // namespace eng
 
 // A pool zombie with a snorkel, which no zombie type makes (no level, card or wave sends it).
 // It is drawn by its clip's named sequences, with no animator: its state check plays them.
-class SnorkleZombie : public ZombieBase {
+class SnorkleZombie : public SequenceZombie {
 public:
-    // --- data, in declared order ---------------------------------------------------------
-    eng::Ref<eng::Transform> anim;  // the "Animation" child
-    float animY = 0.0f;             // the drawing's local height at set-up
-    eng::Sprite arm, lostArm;
+    // --- data, in declared order (the drawing and the arm are the base's) -------------------
+    float animY = 0.0f;  // the drawing's local height at set-up
 
     void InitZombieHpState() override;
     void CheckState() override;
@@ -26,8 +20,6 @@ public:
     static void BindFields(eng::BehaviourBinder<SnorkleZombie>& b);
 
 private:
-    eng::ClipPlayer* Body() const;
     // Raises the drawing back to animY, 13.3 units a second; no state of the kind starts it.
     eng::Routine MoveUp();
-    eng::Signal<eng::ClipPlayer&>::Id deathListener_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "zombies/VortelZombie.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/AudioConf.h"
 #include "core/GameConf.h"
@@ -76,23 +75,9 @@ void VortelZombie::InitZombieHpState() {
     if (eng::SpriteRenderer* s = spotlight.Get()) s->SetSortingOrder(SortOrder() + 1);
 }
 
-void VortelZombie::ToTurn(bool isLeft) {
-    eng::Transform* t = anim.Get() ? anim.Get() : AnimTranform();
-    if (!t) return;
-    eng::Vec2 s = t->localScale();
-    eng::Vec2 p = t->localPosition();
-    t->SetLocalScale({isLeft ? std::fabs(s.x) : -std::fabs(s.x), s.y});
-    t->SetLocalPosition({isLeft ? -std::fabs(p.x) : std::fabs(p.x), p.y});
-}
+void VortelZombie::ToTurn(bool isLeft) { FaceDrawing(anim.Get(), isLeft); }
 
-void VortelZombie::ToTurn() {
-    eng::Transform* t = anim.Get() ? anim.Get() : AnimTranform();
-    if (!t) return;
-    eng::Vec2 s = t->localScale();
-    eng::Vec2 p = t->localPosition();
-    t->SetLocalScale({-s.x, s.y});
-    t->SetLocalPosition({-p.x, p.y});
-}
+void VortelZombie::ToTurn() { MirrorDrawing(anim.Get()); }
 
 // --- the moonwalk --------------------------------------------------------------------------------
 

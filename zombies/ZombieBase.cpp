@@ -444,6 +444,24 @@ eng::Transform* ZombieBase::AnimTranform() const {
     return anim ? anim->transform() : nullptr;
 }
 
+void ZombieBase::FaceDrawing(eng::Transform* drawing, bool isLeft) {
+    eng::Transform* t = drawing ? drawing : AnimTranform();
+    if (!t) return;
+    eng::Vec2 s = t->localScale();
+    eng::Vec2 p = t->localPosition();
+    t->SetLocalScale({isLeft ? std::fabs(s.x) : -std::fabs(s.x), s.y});
+    t->SetLocalPosition({isLeft ? -std::fabs(p.x) : std::fabs(p.x), p.y});
+}
+
+void ZombieBase::MirrorDrawing(eng::Transform* drawing) {
+    eng::Transform* t = drawing ? drawing : AnimTranform();
+    if (!t) return;
+    eng::Vec2 s = t->localScale();
+    eng::Vec2 p = t->localPosition();
+    t->SetLocalScale({-s.x, s.y});
+    t->SetLocalPosition({-p.x, p.y});
+}
+
 ZombiePart ZombieBase::BodySlot(const char* slot) const {
     eng::Transform* anim = AnimTranform();
     eng::ClipPlayer* clip = anim ? anim->gameObject()->GetComponent<eng::ClipPlayer>() : nullptr;

@@ -342,6 +342,12 @@ public:
     int SortOrder() const;
     void SortOrder(int order);  // the draw order, with the water mask and ice block following
     eng::Transform* AnimTranform() const;
+    // Turns a drawing (`drawing`, or "Animation" when null) to face left or right, leaving the
+    // way the zombie walks alone: the x scale positive facing left, the x offset on the side it
+    // faces (the dancers' moonwalk and turns).
+    void FaceDrawing(eng::Transform* drawing, bool isLeft);
+    // Mirrors a drawing (as above): its x scale and x offset negated.
+    void MirrorDrawing(eng::Transform* drawing);
     // The part of the body's clip in texture slot `slot` (empty while the body has no clip).
     ZombiePart BodySlot(const char* slot) const;
     // Binds, once per copy, the parts most walking bodies share: the butter blob (the body's

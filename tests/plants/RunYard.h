@@ -13,11 +13,7 @@ namespace test {
 
 // The battle of BattleFixture::Battle, fought on one back yard (lanes 2 and 3 are its pool).
 inline MapBase* BackYardBattle(BattleFixture& f) {
-    f.lv->ResetData();
-    f.maps->CreateMap({TemplateRef("BackYard")});
-    f.cam->SetPosition(0.0f, 0.0f);
-    f.lvm->currLVState = LVState::Fighting;
-    f.lv->SetupTime = {0.0f, 0.0f};
+    f.BattleOn({TemplateRef("BackYard")});
     return f.Yard();
 }
 

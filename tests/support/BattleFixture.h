@@ -96,8 +96,12 @@ struct BattleFixture : WorldFixture {
     // A battle in progress on `yards` front yards: fighting, the camera on the first yard. The
     // wave data are the test's to fill (lv->Weights, lv->ZombieTypes, ...).
     void Battle(int yards = 1) {
+        BattleOn(std::vector<TemplateRef>(static_cast<size_t>(yards), GameConf::Get().FrontYard));
+    }
+    // The same battle on the yards of those templates, in that order.
+    void BattleOn(const std::vector<TemplateRef>& yards) {
         lv->ResetData();
-        maps->CreateMap(std::vector<TemplateRef>(static_cast<size_t>(yards), GameConf::Get().FrontYard));
+        maps->CreateMap(yards);
         cam->SetPosition(0.0f, 0.0f);
         lvm->currLVState = LVState::Fighting;
         lv->SetupTime = {0.0f, 0.0f};

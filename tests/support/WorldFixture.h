@@ -99,6 +99,11 @@ struct WorldFixture {
     }
     bool Logged(const std::string& fragment) { return h.world().log().Contains(fragment); }
 
+    // The objects of that name active anywhere in the scene (effects taken from the pool and not
+    // parked again yet), and how many there are.
+    std::vector<eng::GameObject*> ActiveObjects(const std::string& name);
+    int Active(const std::string& name) { return static_cast<int>(ActiveObjects(name).size()); }
+
 private:
     template <class T>
     void MakeOne() {

@@ -19,12 +19,10 @@
 #include "plants/PlantBase.h"
 #include "zombies/Crocodile.h"
 #include "zombies/KindPlayFixture.h"
-#include "zombies/SwampKindsFixture.h"
 
 namespace {
 
 using test::KindPlayFixture;
-using test::SwampKindsFixture;
 
 bool ColliderOn(const ZombieBase* z) { return z->capsuleCollider2D && z->capsuleCollider2D->enabled(); }
 
@@ -53,7 +51,7 @@ TEST(Crocodile, StatsFromItsRow) {
 
 // On land it can be hit and wears its dry body; swimming, its collider is off and it is wet.
 TEST(Crocodile, HitOnlyOnLand) {
-    SwampKindsFixture f;
+    KindPlayFixture f("BackSwamp");
     auto* land = f.Spawn<Crocodile>(ZombieType::Crocodile, f.Cell(5, 4));  // dry
     auto* water = f.Spawn<Crocodile>(ZombieType::Crocodile, f.Cell(8, 4));
     ASSERT_TRUE(land && water);
@@ -202,7 +200,7 @@ TEST(Crocodile, ShoreRule) {
                           {5, false, true, true, "hypnotised: ashore anywhere"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        SwampKindsFixture f;
+        KindPlayFixture f("BackSwamp");
         for (int col = 0; col <= k.dryColumn; ++col) f.Cell(col, 1)->isWaterGrid = false;
         if (k.pvp) f.lv->CurrLVType = LVType::PvP;
         auto* c = f.Spawn<Crocodile>(ZombieType::Crocodile, f.Cell(9, 1));
@@ -235,7 +233,7 @@ TEST(Crocodile, ShoreRule) {
 // A thrown crocodile refuses the ice block, has no collider or shadow while it flies, and lands
 // once its y falls below the landing point's: then it walks (or swims) as any crocodile.
 TEST(Crocodile, ThrownFlightAndLanding) {
-    SwampKindsFixture f;
+    KindPlayFixture f("BackSwamp");
     Grid* landing = f.Cell(5, 4);  // dry
     eng::GameObject* obj =
         f.zm->CreateOneZombie(GameConf::Get().Crocodile, 4, landing->Position + eng::Vec2{2.0f, 2.56f});
@@ -316,7 +314,7 @@ TEST(Crocodile, LanCodes) {
 // while a repeater wears it down. In lane 1 another patrols its pond: it turns back where the water ends. A
 // line per act.
 TEST(CrocodileRun, CrossesTheBackSwamp) {
-    SwampKindsFixture f("BackSwamp", 0.02f);
+    KindPlayFixture f("BackSwamp", 0.02f);
     PlantBase* nut = f.Stack(f.Cell(6, 2), {PlantType::WallNut});
     ASSERT_NE(nut, nullptr);
     ASSERT_NE(f.Stack(f.Cell(5, 2), {PlantType::Repeater}), nullptr);

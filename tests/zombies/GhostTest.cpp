@@ -15,7 +15,6 @@
 #include "plants/PlantBase.h"
 #include "zombies/Ghost.h"
 #include "zombies/KindPlayFixture.h"
-#include "zombies/SwampKindsFixture.h"
 
 namespace {
 
@@ -103,7 +102,7 @@ TEST(Ghost, SolidOnlyNearLitCells) {
 
 // It walks through a wall-nut and over a pool without stopping, swimming or being held.
 TEST(Ghost, DriftsThroughPlantsAndOverWater) {
-    test::SwampKindsFixture f("BackSwamp", 0.02f);
+    KindPlayFixture f("BackSwamp", 0.02f);
     PlantBase* nut = f.Stack(f.Cell(6, 2), {PlantType::WallNut});  // on the lane's dry cells
     ASSERT_NE(nut, nullptr);
     const float nutHp = nut->hp;
@@ -171,7 +170,7 @@ TEST(Ghost, SameSpeedAndHitPointsOnEveryPeer) {
 // solid and the repeaters hit it; it drifts over them without stopping, fades again beyond the
 // light and goes on over the pool without swimming. A line for each act.
 TEST(GhostRun, FadesPastAPlanternOnTheBackSwamp) {
-    test::SwampKindsFixture f("BackSwamp", 0.02f);
+    KindPlayFixture f("BackSwamp", 0.02f);
     const int lane = 2;
     for (int col : {5, 6}) ASSERT_NE(f.Stack(f.Cell(col, lane), {PlantType::Repeater}), nullptr);
     ASSERT_NE(f.Stack(f.Cell(7, lane), {PlantType::Plantern}), nullptr);

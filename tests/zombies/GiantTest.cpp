@@ -1,11 +1,13 @@
 // The giant and its imp from their templates and rows: each sub-kind's hit points and dress, the
 // helmet's loss, the smash with its reach and the splash, the imp throw's rule, flight and
-// landing, the hypnotised giant's imp, the charred corpse, the LAN codes, and a headless run
-// over a small defence.
+// landing, the charred corpse, and a headless run over a small defence; and, in one table with
+// the swamp giant and its crocodile, the LAN codes and the hypnotised giant's throw.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/GameConf.h"
@@ -17,28 +19,24 @@
 #include "net/NetRecords.h"
 #include "plants/PlantBase.h"
 #include "zombies/CharredZombie.h"
+#include "zombies/Crocodile.h"
 #include "zombies/Gargantuar.h"
 #include "zombies/ImpZombie.h"
 #include "zombies/KindPlayFixture.h"
+#include "zombies/SwampGargantuar.h"
 
 namespace {
 
 using test::KindPlayFixture;
 const eng::Vec2 kFront{1.0f, 0.0f};
+using Codes = std::vector<std::array<int, 4>>;
 
 struct GiantFixture : KindPlayFixture {
     using KindPlayFixture::KindPlayFixture;
     Gargantuar* Giant(Grid* cell, float dx = 0.0f, ZombieType kind = ZombieType::Gargantuar) {
         return Spawn<Gargantuar>(kind, cell, dx);
     }
-    std::vector<ImpZombie*> Imps() {
-        std::vector<ImpZombie*> out;
-        for (auto& r : zm->zombies)
-            if (auto* imp = dynamic_cast<ImpZombie*>(r.Get())) out.push_back(imp);
-        for (auto& r : zm->hypnoZombies)
-            if (auto* imp = dynamic_cast<ImpZombie*>(r.Get())) out.push_back(imp);
-        return out;
-    }
+    std::vector<ImpZombie*> Imps() { return Zombies<ImpZombie>(); }
 };
 
 // Hit points, head, helmet, imp and the holds it allows, by sub-kind.
@@ -229,30 +227,6 @@ TEST(Giant, ImpThrowRuleAndLanding) {
     }
 }
 
-// A hypnotised giant throws its imp the way it faces, on its side: purple when it is purple.
-TEST(Giant, AHypnotisedGiantThrowsAHypnotisedImp) {
-    for (bool purple : {true, false}) {
-        SCOPED_TRACE(purple);
-        GiantFixture f;
-        Gargantuar* g = f.Giant(f.Cell(1, 3));
-        if (purple)
-            g->Hypno(false);
-        else
-            g->RatThis(false);
-        ASSERT_TRUE(g->isHypno);
-        ASSERT_FALSE(g->IsFacingLeft());
-        g->Hurt(g->Hp() - 1400, kFront, false, false);
-        const eng::Vec2 at = g->Position();
-        ASSERT_TRUE(f.StepUntil([&] { return !f.Imps().empty(); }, 3.0f));
-        ImpZombie* imp = f.Imps().front();
-        EXPECT_TRUE(imp->isHypno);
-        EXPECT_EQ(imp->needHypnoPurple, purple);
-        EXPECT_FALSE(imp->IsFacingLeft());
-        ASSERT_TRUE(f.StepUntil([&] { return !imp->Flying(); }, 3.0f));
-        EXPECT_NEAR(imp->Position().x, at.x + 5.5f, 0.1f);
-    }
-}
-
 // Burnt before its throw it leaves a corpse with the burnt imp on its back; after it, the plain
 // corpse. An imp removed while it is still drawn at scale zero goes back to the pool whole.
 TEST(Giant, CharredCorpsesAndAnImpGoneInTheAir) {
@@ -281,31 +255,62 @@ TEST(Giant, CharredCorpsesAndAnImpGoneInTheAir) {
     EXPECT_EQ(imp->transform()->localScale().y, size.y);
 }
 
-// The host sends the throw's start and the walk after a blow; a guest never starts a throw itself,
-// plays it on the host's code and makes its own imp with the same id, with no spawn record.
-TEST(Giant, LanCodes) {
+// What the two giant kinds do alike, a row each: the giant with its imp, the swamp giant with its
+// crocodile.
+struct GiantKind {
+    const char* name;
+    ZombieType kind;
+    int leftAfterHit;  // the hit points a hit leaves that start the throw
+    bool blowFirst;    // the host's giant smashes a plant and walks on before that hit
+    Codes hostCodes;   // the kind's own codes the host sends meanwhile
+    const char* rider;
+    std::vector<ZombieBase*> (*riders)(KindPlayFixture& f);
+    bool (*inFlight)(const ZombieBase& rider);
+    float landingNear;  // how near 5.5 ahead the rider lands
+};
+
+template <class R>
+std::vector<ZombieBase*> RidersOf(KindPlayFixture& f) {
+    std::vector<ZombieBase*> out;
+    for (R* r : f.Zombies<R>()) out.push_back(r);
+    return out;
+}
+bool ImpInFlight(const ZombieBase& z) { return static_cast<const ImpZombie&>(z).Flying(); }
+bool CrocodileInFlight(const ZombieBase& z) { return static_cast<const Crocodile&>(z).needMove; }
+
+struct GiantKinds : testing::TestWithParam<GiantKind> {};
+
+// The host sends the throw's start (and the walk after a blow); a guest never starts a throw
+// itself, plays it on the host's code and makes its own rider with the same id, with no spawn
+// record.
+TEST_P(GiantKinds, LanCodes) {
+    const GiantKind& c = GetParam();
     {
-        GiantFixture f;
+        KindPlayFixture f;
         f.Host();
         test::NetCapture net(f.h.world());
-        Gargantuar* g = f.Giant(f.Cell(8, 2));
-        f.Stack(f.Cell(7, 2), {PlantType::PeaShooter});
-        ASSERT_TRUE(f.StepUntil([&] { return g->State() == ZombieState::Attack; }, 10.0f));
-        ASSERT_TRUE(f.StepUntil([&] { return g->State() == ZombieState::Walk; }, 5.0f));
-        g->Hurt(g->Hp() - 1400, kFront, false, false);
-        std::vector<std::array<int, 4>> kind;
+        auto* g = f.Spawn<Gargantuar>(c.kind, f.Cell(8, 2));
+        ASSERT_NE(g, nullptr);
+        if (c.blowFirst) {
+            f.Stack(f.Cell(7, 2), {PlantType::PeaShooter});
+            ASSERT_TRUE(f.StepUntil([&] { return g->State() == ZombieState::Attack; }, 10.0f));
+            ASSERT_TRUE(f.StepUntil([&] { return g->State() == ZombieState::Walk; }, 5.0f));
+        }
+        g->Hurt(g->Hp() - c.leftAfterHit, kFront, false, false);
+        Codes kind;
         for (const SynItem& s : net.Sent<net::HostMsg::SynBag>())
             if (s.Type == 2 && s.SynCode[0] == 2 && s.OnlineId == g->OnlineId) kind.push_back(s.SynCode);
-        EXPECT_EQ(kind, (std::vector<std::array<int, 4>>{{2, 1, 0, 0}, {2, 0, 0, 0}}));
+        EXPECT_EQ(kind, c.hostCodes);
         const size_t spawns = net.Sent<net::HostMsg::SpawnZombie>().size();
-        ASSERT_TRUE(f.StepUntil([&] { return !f.Imps().empty(); }, 3.0f));
-        EXPECT_EQ(net.Sent<net::HostMsg::SpawnZombie>().size(), spawns) << "no record for the imp";
+        ASSERT_TRUE(f.StepUntil([&] { return !c.riders(f).empty(); }, 3.0f));
+        EXPECT_EQ(net.Sent<net::HostMsg::SpawnZombie>().size(), spawns) << "no record for the " << c.rider;
     }
-    GiantFixture f;
-    Gargantuar* g = f.Giant(f.Cell(8, 2));
+    KindPlayFixture f;
+    auto* g = f.Spawn<Gargantuar>(c.kind, f.Cell(8, 2));
+    ASSERT_NE(g, nullptr);
     f.Guest();
     g->OnlineId = 12;
-    g->Hurt(g->Hp() - 1400, kFront, false, false);
+    g->Hurt(g->Hp() - c.leftAfterHit, kFront, false, false);
     EXPECT_EQ(g->State(), ZombieState::Walk) << "a guest never starts a throw";
     SynItem syn;
     syn.OnlineId = 12;
@@ -313,13 +318,62 @@ TEST(Giant, LanCodes) {
     syn.SynCode = {2, 0, 0, 0};
     g->OnlineSynZombie(syn);
     EXPECT_EQ(f.Change(g), 41);
-    ASSERT_TRUE(f.StepUntil([&] { return !f.Imps().empty(); }, 3.0f));
-    EXPECT_EQ(f.Imps().front()->OnlineId, 11);
+    ASSERT_TRUE(f.StepUntil([&] { return !c.riders(f).empty(); }, 3.0f));
+    EXPECT_EQ(c.riders(f).front()->OnlineId, 11);
     syn.SynCode = {2, 1, 0, 0};
     g->State(ZombieState::Attack);
     g->OnlineSynZombie(syn);
     EXPECT_EQ(g->State(), ZombieState::Walk);
 }
+
+// A hypnotised giant throws its rider the way it faces, on its side: purple when it is purple.
+TEST_P(GiantKinds, AHypnotisedGiantThrowsAHypnotisedRider) {
+    const GiantKind& c = GetParam();
+    for (bool purple : {true, false}) {
+        SCOPED_TRACE(purple);
+        KindPlayFixture f;
+        auto* g = f.Spawn<Gargantuar>(c.kind, f.Cell(1, 3));
+        ASSERT_NE(g, nullptr);
+        if (purple)
+            g->Hypno(false);
+        else
+            g->RatThis(false);
+        ASSERT_TRUE(g->isHypno);
+        ASSERT_FALSE(g->IsFacingLeft());
+        g->Hurt(g->Hp() - c.leftAfterHit, kFront, false, false);
+        const eng::Vec2 at = g->Position();
+        ASSERT_TRUE(f.StepUntil([&] { return !c.riders(f).empty(); }, 3.0f));
+        ZombieBase* rider = c.riders(f).front();
+        EXPECT_TRUE(rider->isHypno);
+        EXPECT_EQ(rider->needHypnoPurple, purple);
+        EXPECT_FALSE(rider->IsFacingLeft());
+        ASSERT_TRUE(f.StepUntil([&] { return !c.inFlight(*rider); }, 3.0f));
+        EXPECT_NEAR(rider->Position().x, at.x + 5.5f, c.landingNear);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, GiantKinds,
+                         testing::Values(GiantKind{"Giant",
+                                                   ZombieType::Gargantuar,
+                                                   1400,
+                                                   true,
+                                                   {{2, 1, 0, 0}, {2, 0, 0, 0}},
+                                                   "imp",
+                                                   RidersOf<ImpZombie>,
+                                                   ImpInFlight,
+                                                   0.1f},
+                                         GiantKind{"SwampGiant",
+                                                   ZombieType::SwampGargantuar,
+                                                   2000,
+                                                   false,
+                                                   {{2, 0, 0, 0}},
+                                                   "crocodile",
+                                                   RidersOf<Crocodile>,
+                                                   CrocodileInFlight,
+                                                   0.15f}),
+                         [](const testing::TestParamInfo<GiantKind>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // A giant crosses the yard against a small defence (repeaters behind a wall-nut): it smashes the
 // nut, throws its imp at half its hit points, and the imp lands and walks on. A line for each act.

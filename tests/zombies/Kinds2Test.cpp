@@ -98,19 +98,6 @@ struct Kinds2Fixture : test::WorldFixture {
     }
     void Fight() { lvm->currLVState = LVState::Fighting; }
     int Change(ZombieBase* z) { return z->animator->GetInteger("Change"); }
-    int Active(const std::string& name) {
-        int n = 0;
-        std::vector<eng::Transform*> todo;
-        for (eng::GameObject* r : h.world().roots()) todo.push_back(r->transform());
-        while (!todo.empty()) {
-            eng::Transform* t = todo.back();
-            todo.pop_back();
-            if (!t->gameObject()->activeInHierarchy()) continue;
-            if (t->gameObject()->name() == name) ++n;
-            for (eng::Transform* c : t->children()) todo.push_back(c);
-        }
-        return n;
-    }
 };
 
 const eng::Vec2 kFront{1.0f, 0.0f};  // travelling right: hits a left-facing zombie's front

@@ -15,20 +15,6 @@
 
 namespace {
 using test::YardKindsFixture;
-
-int ActiveNamed(YardKindsFixture& f, const std::string& name) {
-    int n = 0;
-    std::vector<eng::Transform*> todo;
-    for (eng::GameObject* r : f.h.world().roots()) todo.push_back(r->transform());
-    while (!todo.empty()) {
-        eng::Transform* t = todo.back();
-        todo.pop_back();
-        if (!t->gameObject()->activeInHierarchy()) continue;
-        if (t->gameObject()->name() == name) ++n;
-        for (eng::Transform* c : t->children()) todo.push_back(c);
-    }
-    return n;
-}
 }  // namespace
 
 // A hop rises at 1.2 + 0.7 n units a second to 0.8 (1.2 + 0.7 n) above rest, n the hop count:
@@ -138,7 +124,7 @@ TEST(Pogo, ATallnutStopsTheLeap) {
         }
         auto* z = f.Spawn<PogoZombie>(ZombieType::PogoZombie, f.Cell(6, 2));
         ASSERT_TRUE(f.StepUntil([&] { return !z->OnStick(); }, 20.0f));
-        EXPECT_EQ(ActiveNamed(f, "EquipDropEF"), 1) << "the stick falls";
+        EXPECT_EQ(f.Active("EquipDropEF"), 1) << "the stick falls";
         EXPECT_FLOAT_EQ(z->Speed(), 4.5f);
         EXPECT_TRUE(z->canIce);
         EXPECT_FALSE(z->dontChangeState);
@@ -159,7 +145,7 @@ TEST(Pogo, AMagnetTakesTheStick) {
     EXPECT_TRUE(stick);
     EXPECT_FALSE(z->OnStick());
     EXPECT_FALSE(z->GetEquipSprite(false));
-    EXPECT_EQ(ActiveNamed(f, "EquipDropEF"), 0);
+    EXPECT_EQ(f.Active("EquipDropEF"), 0);
     EXPECT_FLOAT_EQ(z->Speed(), 4.5f);
     EXPECT_EQ(f.AnimState(z), "walk1");
     f.h.StepSeconds(2.0f);
@@ -256,7 +242,7 @@ TEST(Balloon, TheBloverBlowsTheFloatingOnesAway) {
     }
     EXPECT_FALSE(gone) << "blown off the yard";
     EXPECT_GT(maxX, 8.0f);
-    EXPECT_EQ(ActiveNamed(f, "Goldcoin") + ActiveNamed(f, "Silvercoin") + ActiveNamed(f, "Diamond"), 0)
+    EXPECT_EQ(f.Active("Goldcoin") + f.Active("Silvercoin") + f.Active("Diamond"), 0)
         << "no coin for a zombie blown away";
     EXPECT_GT(popped->Hp(), 0) << "a popped one stays";
     EXPECT_LT(popped->Position().x, poppedX + 3.0f);

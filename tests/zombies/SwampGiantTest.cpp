@@ -1,25 +1,20 @@
 // The swamp giant and its crocodile from their templates and rows: each sub-kind's hit points,
 // head, speed and crocodile, the hat's wear and loss with the holds it never refuses, the smash,
-// the crocodile throw's rule, flight and landing, the hypnotised giant's crocodile, the burnt
-// corpse, the LAN codes, and a headless run across the swamp front.
+// the crocodile throw's rule, flight and landing, the burnt corpse, and a headless run across the
+// swamp front. What it does as the giant does (the LAN codes, the hypnotised giant's throw) is a
+// row of GiantTest's table of both giants.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <vector>
 
-#include "core/GameConf.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/CapsuleCollider2D.h"
-#include "net/NetCapture.h"
-#include "net/NetCodes.h"
-#include "net/NetRecords.h"
 #include "plants/PlantBase.h"
 #include "zombies/CharredZombie.h"
 #include "zombies/Crocodile.h"
 #include "zombies/KindPlayFixture.h"
 #include "zombies/SwampGargantuar.h"
-#include "zombies/SwampKindsFixture.h"
 
 namespace {
 
@@ -27,15 +22,7 @@ using test::KindPlayFixture;
 using T = SwampGargantuarType;
 const eng::Vec2 kFront{1.0f, 0.0f};
 
-template <class F>
-std::vector<Crocodile*> Crocodiles(F& f) {
-    std::vector<Crocodile*> out;
-    for (auto& r : f.zm->zombies)
-        if (auto* c = dynamic_cast<Crocodile*>(r.Get())) out.push_back(c);
-    for (auto& r : f.zm->hypnoZombies)
-        if (auto* c = dynamic_cast<Crocodile*>(r.Get())) out.push_back(c);
-    return out;
-}
+std::vector<Crocodile*> Crocodiles(KindPlayFixture& f) { return f.Zombies<Crocodile>(); }
 
 SwampGargantuar* Giant(KindPlayFixture& f, Grid* cell, ZombieType kind = ZombieType::SwampGargantuar) {
     return f.Spawn<SwampGargantuar>(kind, cell);
@@ -195,29 +182,6 @@ TEST(SwampGiant, CrocodileThrowRuleAndLanding) {
     }
 }
 
-// A hypnotised swamp giant throws its crocodile the way it faces, on its side.
-TEST(SwampGiant, AHypnotisedGiantThrowsAHypnotisedCrocodile) {
-    for (bool purple : {true, false}) {
-        SCOPED_TRACE(purple);
-        KindPlayFixture f;
-        SwampGargantuar* g = Giant(f, f.Cell(1, 3));
-        if (purple)
-            g->Hypno(false);
-        else
-            g->RatThis(false);
-        ASSERT_FALSE(g->IsFacingLeft());
-        g->Hurt(g->Hp() - 2000, kFront, false, false);
-        const eng::Vec2 at = g->Position();
-        ASSERT_TRUE(f.StepUntil([&] { return !Crocodiles(f).empty(); }, 3.0f));
-        Crocodile* croc = Crocodiles(f).front();
-        EXPECT_TRUE(croc->isHypno);
-        EXPECT_EQ(croc->needHypnoPurple, purple);
-        EXPECT_FALSE(croc->IsFacingLeft());
-        ASSERT_TRUE(f.StepUntil([&] { return !croc->needMove; }, 3.0f));
-        EXPECT_NEAR(croc->Position().x, at.x + 5.5f, 0.15f);
-    }
-}
-
 // Burnt, it leaves the giant's corpse drawn in the burnt swamp giant's own pictures.
 TEST(SwampGiant, CharredCorpse) {
     KindPlayFixture f;
@@ -233,48 +197,11 @@ TEST(SwampGiant, CharredCorpse) {
     EXPECT_TRUE(!eye || eye->empty()) << "no imp on its back";
 }
 
-// The host sends the throw's start; a guest never starts one itself, plays it on the host's code
-// and makes its own crocodile with the same id.
-TEST(SwampGiant, LanCodes) {
-    {
-        KindPlayFixture f;
-        f.Host();
-        test::NetCapture net(f.h.world());
-        SwampGargantuar* g = Giant(f, f.Cell(8, 2));
-        g->Hurt(g->Hp() - 2000, kFront, false, false);
-        std::vector<std::array<int, 4>> kind;
-        for (const SynItem& s : net.Sent<net::HostMsg::SynBag>())
-            if (s.Type == 2 && s.SynCode[0] == 2 && s.OnlineId == g->OnlineId) kind.push_back(s.SynCode);
-        EXPECT_EQ(kind, (std::vector<std::array<int, 4>>{{2, 0, 0, 0}}));
-        const size_t spawns = net.Sent<net::HostMsg::SpawnZombie>().size();
-        ASSERT_TRUE(f.StepUntil([&] { return !Crocodiles(f).empty(); }, 3.0f));
-        EXPECT_EQ(net.Sent<net::HostMsg::SpawnZombie>().size(), spawns) << "no record for the crocodile";
-    }
-    KindPlayFixture f;
-    SwampGargantuar* g = Giant(f, f.Cell(8, 2));
-    f.Guest();
-    g->OnlineId = 12;
-    g->Hurt(g->Hp() - 2000, kFront, false, false);
-    EXPECT_EQ(g->State(), ZombieState::Walk) << "a guest never starts a throw";
-    SynItem syn;
-    syn.OnlineId = 12;
-    syn.Type = 2;
-    syn.SynCode = {2, 0, 0, 0};
-    g->OnlineSynZombie(syn);
-    EXPECT_EQ(f.Change(g), 41);
-    ASSERT_TRUE(f.StepUntil([&] { return !Crocodiles(f).empty(); }, 3.0f));
-    EXPECT_EQ(Crocodiles(f).front()->OnlineId, 11);
-    syn.SynCode = {2, 1, 0, 0};
-    g->State(ZombieState::Attack);
-    g->OnlineSynZombie(syn);
-    EXPECT_EQ(g->State(), ZombieState::Walk);
-}
-
 // A swamp giant, its hat already shot off, crosses the swamp front's lane 3 against a wall-nut and
 // repeaters on the upper step: it smashes the nut, throws its crocodile at half its hit points, and
 // the crocodile lands and goes on. A line for each act.
 TEST(SwampGiantRun, SmashesAndThrowsOnTheSwampFront) {
-    test::SwampKindsFixture f("FrontSwamp", 0.02f);
+    KindPlayFixture f("FrontSwamp", 0.02f);
     const int lane = 3;
     PlantBase* nut = f.Stack(f.Cell(8, lane), {PlantType::WallNut});
     ASSERT_NE(nut, nullptr);

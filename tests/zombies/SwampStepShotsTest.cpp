@@ -5,12 +5,12 @@
 
 #include "board/SwampFront.h"
 #include "plants/PlantBase.h"
-#include "zombies/SwampKindsFixture.h"
+#include "zombies/KindPlayFixture.h"
 #include "zombies/SwampZombie.h"
 
 namespace {
 
-using test::SwampKindsFixture;
+using test::KindPlayFixture;
 
 TEST(SwampStepShots, PeasMeetZombiesOnTheOtherLevelOfTheirLane) {
     struct Case {
@@ -20,7 +20,7 @@ TEST(SwampStepShots, PeasMeetZombiesOnTheOtherLevelOfTheirLane) {
     const Case cases[] = {{0, 3, 7}, {1, 0, 6}, {3, 0, 7}, {6, 3, 7}, {1, 6, 2}, {3, 7, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("lane " + std::to_string(c.lane) + " shooter " + std::to_string(c.shooter));
-        SwampKindsFixture f("FrontSwamp", 0.02f);
+        KindPlayFixture f("FrontSwamp", 0.02f);
         const int step = SwampFront::kLanes[c.lane].step;
         const bool up = c.shooter < step;
         PlantBase* shooter = f.Stack(f.Cell(c.shooter, c.lane), {PlantType::PeaShooter});

@@ -13,13 +13,11 @@
 #include "net/NetRecords.h"
 #include "plants/PlantBase.h"
 #include "zombies/KindPlayFixture.h"
-#include "zombies/SwampKindsFixture.h"
 #include "zombies/SwampZombie.h"
 
 namespace {
 
 using test::KindPlayFixture;
-using test::SwampKindsFixture;
 using T = SwampZombieType;
 const eng::Vec2 kFront{1.0f, 0.0f};  // a shot from the left, at a zombie facing left
 const eng::Vec2 kFromAbove{0.0f, -1.0f};
@@ -293,7 +291,7 @@ TEST(SwampZombie, SpeedOnTheLan) {
 // loses its pail to a repeater's peas and swims the pool, after which butter would stick. A line
 // per act.
 TEST(SwampZombieRun, CrossesTheSwampFrontUnderLobs) {
-    SwampKindsFixture f("FrontSwamp", 0.02f);
+    KindPlayFixture f("FrontSwamp", 0.02f);
     ASSERT_NE(f.Stack(f.Cell(1, 3), {PlantType::Cabbagepult}), nullptr);
     PlantBase* nut = f.Stack(f.Cell(4, 3), {PlantType::WallNut});
     ASSERT_NE(f.Stack(f.Cell(1, 1), {PlantType::Cabbagepult}), nullptr);

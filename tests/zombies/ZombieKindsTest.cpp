@@ -55,22 +55,6 @@ struct ZombieKindFixture : test::WorldFixture {
         z->Init(lane, 1, {x, g ? g->Position.y : 0.0f}, true);
         return z;
     }
-    // Active objects of that name anywhere in the scene: effects taken from the pool and not
-    // parked again yet.
-    std::vector<eng::GameObject*> Active(const std::string& name) {
-        std::vector<eng::GameObject*> found;
-        std::vector<eng::Transform*> todo;
-        for (eng::GameObject* r : h.world().roots()) todo.push_back(r->transform());
-        while (!todo.empty()) {
-            eng::Transform* t = todo.back();
-            todo.pop_back();
-            if (!t->gameObject()->activeInHierarchy()) continue;
-            if (t->gameObject()->name() == name) found.push_back(t->gameObject());
-            for (eng::Transform* c : t->children()) todo.push_back(c);
-        }
-        return found;
-    }
-    int Live(const std::string& name) { return static_cast<int>(Active(name).size()); }
     static std::string Shown(const ZombiePart& p) { return p.Shown() ? p.Picture().path : ""; }
 };
 
@@ -174,12 +158,12 @@ TEST(ZombieKinds, DoorAndHeadgearFallAsEffects) {
     EXPECT_EQ(z->Hp(), 1370);
     z->Hurt(400, kFront, false, false);  // 760 -> 360
     EXPECT_EQ(ZombieKindFixture::Shown(z->DoorRenderer), kArt + "door3.svg");
-    EXPECT_EQ(f.Live("EquipDropEF"), 0);
+    EXPECT_EQ(f.Active("EquipDropEF"), 0);
     z->Hurt(500, kFront, false, false);  // the door breaks with 140 to spare
     EXPECT_EQ(z->Hp(), 1230);
     EXPECT_FALSE(z->DoorRenderer.Shown());
-    EXPECT_EQ(f.Live("EquipDropEF"), 1);
-    auto drops = f.Active("EquipDropEF");
+    EXPECT_EQ(f.Active("EquipDropEF"), 1);
+    auto drops = f.ActiveObjects("EquipDropEF");
     ASSERT_FALSE(drops.empty());
     EXPECT_EQ(drops[0]->GetComponent<EquipDropEF>()->EquipRE->sprite().path, kArt + "door3.svg")
         << "the door falls as it looked";
@@ -187,7 +171,7 @@ TEST(ZombieKinds, DoorAndHeadgearFallAsEffects) {
     EXPECT_TRUE(z->LowArmRenderer.Shown());
     z->Hurt(1230 - 270, kFront, false, false);
     EXPECT_FALSE(z->EquipRenderer.Shown());
-    EXPECT_EQ(f.Live("EquipDropEF"), 2) << "the bucket follows";
+    EXPECT_EQ(f.Active("EquipDropEF"), 2) << "the bucket follows";
 }
 
 // The forearm falls below 180 hit points; a zombie still holding its door keeps it until the door
@@ -202,9 +186,9 @@ TEST(ZombieKinds, ArmFallsBelow180ButADoorHolderKeepsItUntilTheDoorGoes) {
     EXPECT_FALSE(plain->LowArmRenderer.Shown());
     EXPECT_FALSE(plain->MidArmRenderer.Shown());
     EXPECT_EQ(plain->UpArmRenderer.Picture().path, kArt + "arm1_lost.svg");
-    EXPECT_EQ(f.Live("ArmDropEF"), 1);
+    EXPECT_EQ(f.Active("ArmDropEF"), 1);
     plain->Hurt(1, kFront, false, false);
-    EXPECT_EQ(f.Live("ArmDropEF"), 1) << "once per life";
+    EXPECT_EQ(f.Active("ArmDropEF"), 1) << "once per life";
 
     Zombie* door = f.Spawn(T::Door, 3);
     door->Hurt(150, kBehind, false, false);  // from behind: the body, door untouched
@@ -214,7 +198,7 @@ TEST(ZombieKinds, ArmFallsBelow180ButADoorHolderKeepsItUntilTheDoorGoes) {
     door->Hurt(1100, kFront, false, false);
     EXPECT_TRUE(door->isDropArm) << "the arm goes with the door";
     EXPECT_FALSE(door->LowArmRenderer.Shown());
-    EXPECT_EQ(f.Live("ArmDropEF"), 2);
+    EXPECT_EQ(f.Active("ArmDropEF"), 2);
     // the ordinary arms come back with the door gone, but not the fallen forearm
     EXPECT_TRUE(door->UpArmRenderer.Shown());
     EXPECT_TRUE(door->LeftArmSprites[0].Shown());
@@ -234,7 +218,7 @@ TEST(ZombieKinds, MagnetTakesDoorThenBucketWithoutDrops) {
     EXPECT_TRUE(z->GetEquipSprite(true) == z->BucketRenderer);
     EXPECT_EQ(z->Hp(), 270);
     EXPECT_FALSE(z->GetEquipSprite(true));
-    EXPECT_EQ(f.Live("EquipDropEF"), 0);
+    EXPECT_EQ(f.Active("EquipDropEF"), 0);
     EXPECT_FALSE(f.Spawn(T::Cone, 0)->GetEquipSprite(false));
 }
 
@@ -245,7 +229,7 @@ TEST(ZombieKinds, BlastLeavesACharredCorpse) {
     Zombie* z = f.Spawn(T::Cone, 2, 2.0f);
     const eng::Vec2 at = z->Position();
     z->BoomHurt(1800, false);
-    auto corpses = f.Active("CharredZombie");
+    auto corpses = f.ActiveObjects("CharredZombie");
     ASSERT_EQ(corpses.size(), 1u);
     EXPECT_NEAR(corpses[0]->transform()->position().x, at.x - 0.66f, 1e-4f);
     EXPECT_NEAR(corpses[0]->transform()->position().y, at.y + 1.426f, 1e-4f);
