@@ -14,11 +14,11 @@
 #include "plants/PlantBase.h"
 #include "zombies/Crocodile.h"
 #include "zombies/Ghost.h"
-#include "zombies/SwampKindsFixture.h"
+#include "zombies/KindPlayFixture.h"
 
 namespace {
 
-using test::SwampKindsFixture;
+using test::KindPlayFixture;
 
 // A defender for a swamp level that holds only these cards.
 BasicDefence Defender(const char* cards) {
@@ -28,7 +28,7 @@ BasicDefence Defender(const char* cards) {
 }
 
 // Ticks the defender as the level runs do (four times a second) until the test holds.
-bool Defend(SwampKindsFixture& f, BasicDefence& d, float seconds, const std::function<bool()>& done) {
+bool Defend(KindPlayFixture& f, BasicDefence& d, float seconds, const std::function<bool()>& done) {
     for (float t = 0.0f; t < seconds; t += 0.25f) {
         d.Tick();
         if (done()) return true;
@@ -43,7 +43,7 @@ bool Defend(SwampKindsFixture& f, BasicDefence& d, float seconds, const std::fun
 TEST(SwampDefence, ATangleKelpDrownsACrocodileInItsPondWhicheverWayItSwims) {
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "swimming towards the houses" : "swimming back");
-        SwampKindsFixture f;
+        KindPlayFixture f("BackSwamp");
         PlayerManager::Instance()->SetSunNum(500.0f, true);
         auto* croc = f.Spawn<Crocodile>(ZombieType::Crocodile, f.Cell(4, 1));
         ASSERT_NE(croc, nullptr);
@@ -71,7 +71,7 @@ TEST(SwampDefence, ATangleKelpDrownsACrocodileInItsPondWhicheverWayItSwims) {
 TEST(SwampDefence, ABlastTakesAGhostThatNoLightWillShow) {
     for (const char* cards : {"Jalapeno", "Cherry"}) {
         SCOPED_TRACE(cards);
-        SwampKindsFixture f;
+        KindPlayFixture f("BackSwamp");
         PlayerManager::Instance()->SetSunNum(500.0f, true);
         auto* ghost = f.Spawn<Ghost>(ZombieType::Ghost, f.Cell(4, 2), -0.4f);
         ASSERT_NE(ghost, nullptr);
