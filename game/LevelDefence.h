@@ -52,6 +52,7 @@ struct DefencePlan {
     float richer = 400.0f;           // sun in hand above which instant kills go earlier
     float dawn = 90.0f;              // minutes before the day under which mushrooms are not planted
     bool peasEarly = false;          // a night battle into the morning takes its pea shooters early
+    bool risers = true;              // lanes armed before a big wave for what their water and graves raise
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);

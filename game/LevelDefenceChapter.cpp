@@ -28,8 +28,10 @@ struct ChapterRow {
 };
 
 const ChapterRow kChapterPlans[] = {
-    // The storm at night: the squash and the doom-shroom for the puff-shroom and the cherry bomb.
-    {10037, true, "cards=SunFlower+SunShroom+PeaShooter+Cactus+Lilypad+Squash+DoomShroom+PotatoMine+WallNut"},
+    // The storm at night: the squash and the doom-shroom for the puff-shroom and the cherry bomb;
+    // the storm ends the sky's sun early, so no mine goes before the producers.
+    {10037, true,
+     "mineDue=0,cards=SunFlower+SunShroom+PeaShooter+Cactus+Lilypad+Squash+DoomShroom+PotatoMine+WallNut"},
     // The roof's fog at night: a doom-shroom for the big waves and a squash for what comes near,
     // for the sun-shroom and the spike weed (the squash flattens the ice resurfacer too).
     {10038, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+Cabbagepult+DoomShroom+WallNut"},
@@ -39,16 +41,22 @@ const ChapterRow kChapterPlans[] = {
     {10040, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PotatoMine+Lilypad+Cabbagepult+Cherry+WallNut"},
     // The snow at night: the doom-shroom and the squash for the sun-shroom and the spike weed.
     {10041, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+DoomShroom+WallNut+PotatoMine"},
+    // Snow on three yards by day, its sky sun falling until night: the producers before the mines.
+    {10047, false, "mineDue=0,bombsFirst=0,jumpAhead=0"},
     // Fog over both yards into the night: the doom-shroom and the ice-shroom for the big waves,
     // and in hard the squash.
     {10043, false,
      "cards=SunFlower+SunShroom+PeaShooter+DoomShroom+Lilypad+IceShroom+WallNut+PotatoMine+Cherry"},
     {10043, true, "cards=SunFlower+SunShroom+PeaShooter+DoomShroom+Lilypad+Squash+WallNut+PotatoMine+Cherry"},
-    // Snow and graves: the doom-shroom and the ice-shroom for the sun-shroom and the puff-shroom.
-    {10046, false, "cards=Pot+SunFlower+DoomShroom+PeaShooter+IceShroom+Lilypad+Spike+WallNut+PotatoMine"},
+    // Snow and graves: the doom-shroom and the ice-shroom for the sun-shroom and the puff-shroom;
+    // the graves come late, with the deep snow, and arming their lanes before the big waves cost
+    // more than it saved.
+    {10046, false,
+     "risers=0,cards=Pot+SunFlower+DoomShroom+PeaShooter+IceShroom+Lilypad+Spike+WallNut+PotatoMine"},
     // Graves on two yards at night: the squash and a cherry bomb for the puff-shroom and the spike
-    // weed.
-    {10048, false, "cards=Pot+SunShroom+Squash+FumeShroom+PotatoMine+Lilypad+Cherry+WallNut+PeaShooter"},
+    // weed; with fourteen gravestones the lanes armed for their risers leave the rest too weak.
+    {10048, false,
+     "risers=0,cards=Pot+SunShroom+Squash+FumeShroom+PotatoMine+Lilypad+Cherry+WallNut+PeaShooter"},
 };
 
 // A cell a bomb can go on: bare land, or a carrier with nothing on it.
@@ -208,7 +216,7 @@ void BasicDefence::BigWaveWishes(const Lane& lane, int front, const WantFn& want
     // Before a big wave the zombies that rise from the lane's graves and water are known to come,
     // and close to the shooters: the lane is armed for them while there is time.
     int nutAt = 99;
-    const float risers = RisersDue(lane, nutAt);
+    const float risers = plan_.risers ? RisersDue(lane, nutAt) : 0.0f;
     const int columns = static_cast<int>(lane.cells.size());
     const int shooterFrom = std::clamp(plan_.producerColumns, 1, std::max(1, columns - 1));
     if (risers <= 0.0f || nutAt >= columns || nutAt <= shooterFrom) return;
