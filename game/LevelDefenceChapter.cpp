@@ -11,7 +11,6 @@
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
-#include "core/MapManager.h"
 #include "game/LevelDefence.h"
 #include "plants/PlantBase.h"
 
@@ -41,8 +40,6 @@ const ChapterRow kChapterPlans[] = {
     {10040, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PotatoMine+Lilypad+Cabbagepult+Cherry+WallNut"},
     // The snow at night: the doom-shroom and the squash for the sun-shroom and the spike weed.
     {10041, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+DoomShroom+WallNut+PotatoMine"},
-    // Snow on three yards by day, its sky sun falling until night: the producers before the mines.
-    {10047, false, "mineDue=0,bombsFirst=0,jumpAhead=0"},
     // Fog over both yards into the night: the doom-shroom and the ice-shroom for the big waves,
     // and in hard the squash.
     {10043, false,
@@ -53,6 +50,8 @@ const ChapterRow kChapterPlans[] = {
     // more than it saved.
     {10046, false,
      "risers=0,cards=Pot+SunFlower+DoomShroom+PeaShooter+IceShroom+Lilypad+Spike+WallNut+PotatoMine"},
+    // Snow on three yards by day, its sky sun falling until night: the producers before the mines.
+    {10047, false, "mineDue=0,bombsFirst=0,jumpAhead=0"},
     // Graves on two yards at night: the squash and a cherry bomb for the puff-shroom and the spike
     // weed; with fourteen gravestones the lanes armed for their risers leave the rest too weak.
     {10048, false,
@@ -172,7 +171,7 @@ namespace {
 constexpr float kRiserHp = 760.0f;    // a riser's hit points on average: plain, cone or bucket
 constexpr float kRiserPace = 0.2f;    // units a second it walks
 constexpr float kNutHolds = 25.0f;    // seconds a wall-nut holds the risers that eat at it together
-constexpr int kFirstRiserColumn = 4;  // risers come out of the water from this column on
+constexpr int kFirstRiserColumn = 4;  // risers come out of the water from this column on (the fifth)
 
 // What stands on the cell: the plant a carrier holds, else the plant itself.
 const PlantBase* StandingOn(const Grid* g) {
@@ -195,7 +194,7 @@ float BasicDefence::RisersDue(const Lane& lane, int& nutColumn) const {
                 hp += kRiserHp;
                 nutColumn = std::min(nutColumn, g->Point.x - 1);
             }
-    // The yard's water risers come out of any open water cell from the fourth column on: the
+    // The yard's water risers come out of any open water cell from the fifth column on: the
     // lane's share is its share of those cells.
     if (lv->WaterZombieNum > 0) {
         int mine = 0, all = 0;
@@ -227,7 +226,8 @@ void BasicDefence::BigWaveWishes(const Lane& lane, int front, const WantFn& want
     if (Have(PlantType::Gravebuster))
         for (Grid* g : lane.cells)
             if (g && g->HaveGraveStone() && want(1, 500.0f + urgency, PlantType::Gravebuster, g)) return;
-    // The shooters behind the risers, and a wall-nut in front of them where the first rise.
+    // The shooters behind the risers (from the back-most plant of the shooters' columns), and a
+    // wall-nut in front of them where the first rise.
     int back = -1;
     bool nut = false;
     for (int c = 0; c <= nutAt; ++c)
