@@ -180,7 +180,8 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
                                                    {"ice", &ice},
                                                    {"umbrellas", &umbrellas},
                                                    {"splits", &splits},
-                                                   {"peas", &peas}};
+                                                   {"peas", &peas},
+                                                   {"risers", &risers}};
     for (const auto& [name, field] : flags)
         if (key == name && (v == 0.0f || v == 1.0f)) return *field = v != 0.0f, true;
     return false;

@@ -52,6 +52,7 @@ struct DefencePlan {
     float richer = 400.0f;           // sun in hand above which instant kills go earlier
     float dawn = 90.0f;              // minutes before the day under which mushrooms are not planted
     bool peasEarly = false;          // a night battle into the morning takes its pea shooters early
+    bool risers = true;              // lanes armed before a big wave for what their water and graves raise
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);
@@ -175,6 +176,13 @@ private:
     // Bombs over a yard whose lanes give way: a doom-shroom at night, a cherry bomb, where they
     // take the most zombies (called in Tick beside the ice-shroom's wish).
     void ChapterBombs(const std::vector<Lane>& lanes, std::vector<Wish>& wishes) const;
+    // Before a big wave: the hit points of the zombies the lane's gravestones and water will raise
+    // then (0: no big wave next, or none rise in the lane), and the column in front of the
+    // shooters where a wall-nut holds them (the first the water raises them in, or just in
+    // front of the nearest gravestone).
+    float RisersDue(const Lane& lane, int& nutColumn) const;
+    // The lane armed for them: a buster on its graves, shooters behind them, a wall-nut in front.
+    void BigWaveWishes(const Lane& lane, int front, const WantFn& want) const;
     // The chapter's plan rows (nullptr: the usual plan).
     static const char* ChapterPlan(int levelId, bool hard);
 

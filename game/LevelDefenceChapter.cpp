@@ -3,9 +3,14 @@
 // plants as well as the older ones.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
+#include "board/MapBase.h"
 #include "core/Grid.h"
 #include "core/LV.h"
+#include "core/LVManager.h"
 #include "game/LevelDefence.h"
 #include "plants/PlantBase.h"
 
@@ -22,8 +27,10 @@ struct ChapterRow {
 };
 
 const ChapterRow kChapterPlans[] = {
-    // The storm at night: the squash and the doom-shroom for the puff-shroom and the cherry bomb.
-    {10037, true, "cards=SunFlower+SunShroom+PeaShooter+Cactus+Lilypad+Squash+DoomShroom+PotatoMine+WallNut"},
+    // The storm at night: the squash and the doom-shroom for the puff-shroom and the cherry bomb;
+    // the storm ends the sky's sun early, so no mine goes before the producers.
+    {10037, true,
+     "mineDue=0,cards=SunFlower+SunShroom+PeaShooter+Cactus+Lilypad+Squash+DoomShroom+PotatoMine+WallNut"},
     // The roof's fog at night: a doom-shroom for the big waves and a squash for what comes near,
     // for the sun-shroom and the spike weed (the squash flattens the ice resurfacer too).
     {10038, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+Cabbagepult+DoomShroom+WallNut"},
@@ -38,11 +45,17 @@ const ChapterRow kChapterPlans[] = {
     {10043, false,
      "cards=SunFlower+SunShroom+PeaShooter+DoomShroom+Lilypad+IceShroom+WallNut+PotatoMine+Cherry"},
     {10043, true, "cards=SunFlower+SunShroom+PeaShooter+DoomShroom+Lilypad+Squash+WallNut+PotatoMine+Cherry"},
-    // Snow and graves: the doom-shroom and the ice-shroom for the sun-shroom and the puff-shroom.
-    {10046, false, "cards=Pot+SunFlower+DoomShroom+PeaShooter+IceShroom+Lilypad+Spike+WallNut+PotatoMine"},
+    // Snow and graves: the doom-shroom and the ice-shroom for the sun-shroom and the puff-shroom;
+    // the graves come late, with the deep snow, and arming their lanes before the big waves cost
+    // more than it saved.
+    {10046, false,
+     "risers=0,cards=Pot+SunFlower+DoomShroom+PeaShooter+IceShroom+Lilypad+Spike+WallNut+PotatoMine"},
+    // Snow on three yards by day, its sky sun falling until night: the producers before the mines.
+    {10047, false, "mineDue=0,bombsFirst=0,jumpAhead=0"},
     // Graves on two yards at night: the squash and a cherry bomb for the puff-shroom and the spike
-    // weed.
-    {10048, false, "cards=Pot+SunShroom+Squash+FumeShroom+PotatoMine+Lilypad+Cherry+WallNut+PeaShooter"},
+    // weed; with fourteen gravestones the lanes armed for their risers leave the rest too weak.
+    {10048, false,
+     "risers=0,cards=Pot+SunShroom+Squash+FumeShroom+PotatoMine+Lilypad+Cherry+WallNut+PeaShooter"},
 };
 
 // A cell a bomb can go on: bare land, or a carrier with nothing on it.
@@ -62,14 +75,28 @@ bool Holds(const std::vector<T>& kinds, T kind) {
 }  // namespace
 
 const char* BasicDefence::ChapterPlan(int levelId, bool hard) {
-    for (const ChapterRow& row : kChapterPlans)
-        if (row.level == levelId && row.hard == hard) return row.plan;
-    return nullptr;
+    // Every yard's first zombie comes within twenty seconds while the opening sun buys a producer
+    // or two: the instant kills come among the first cards, a lane's potato mine goes before the
+    // producers once a few seconds more would leave it no time to arm, and a pole vaulter in a lane
+    // with no shooter yet gets its jump taken in front of where the first one goes. A row adds its
+    // own choices to these.
+    static const std::map<std::pair<int, bool>, std::string> kPlans = [] {
+        const std::string opening = "mineDue=6,bombsFirst=1,jumpAhead=1";
+        std::map<std::pair<int, bool>, std::string> plans;
+        for (int level = kFirstLevel; level <= kLastLevel; ++level)
+            for (bool hard : {false, true}) plans[{10000 + level, hard}] = opening;
+        for (const ChapterRow& row : kChapterPlans)
+            plans[{row.level, row.hard}] += std::string(",") + row.plan;
+        return plans;
+    }();
+    const auto it = kPlans.find({levelId, hard});
+    return it == kPlans.end() ? nullptr : it->second.c_str();
 }
 
 bool BasicDefence::Chapter() const { return level_ >= kFirstLevel && level_ <= kLastLevel; }
 
 void BasicDefence::ChapterWishes(const Lane& lane, const Foe* first, int front, const WantFn& want) const {
+    BigWaveWishes(lane, front, want);
     if (!first || !Have(PlantType::Squash)) return;
     const float danger = lane.deficit * (lane.mower ? 1.0f : 3.0f);
     // A squash jumps on the nearest zombie within a couple of cells of it the moment it lands:
@@ -138,4 +165,86 @@ void BasicDefence::ChapterBombs(const std::vector<Lane>& lanes, std::vector<Wish
             }
         }
     }
+}
+
+namespace {
+constexpr float kRiserHp = 760.0f;    // a riser's hit points on average: plain, cone or bucket
+constexpr float kRiserPace = 0.2f;    // units a second it walks
+constexpr float kNutHolds = 25.0f;    // seconds a wall-nut holds the risers that eat at it together
+constexpr int kFirstRiserColumn = 4;  // risers come out of the water from this column on (the fifth)
+
+// What stands on the cell: the plant a carrier holds, else the plant itself.
+const PlantBase* StandingOn(const Grid* g) {
+    const PlantBase* p = g ? g->CurrPlantBase() : nullptr;
+    if (p && p->CanCarryOtherPlant()) return p->CarryPlant.Get();
+    return p;
+}
+}  // namespace
+
+float BasicDefence::RisersDue(const Lane& lane, int& nutColumn) const {
+    nutColumn = 99;
+    LVManager* lvm = LVManager::Instance();
+    LV* lv = LV::Instance();
+    if (!lvm || !lv || !lane.yard || !lvm->IsBigWave(lvm->CurrLVWave() + 1)) return 0.0f;
+    float hp = 0.0f;
+    // Each gravestone raises a zombie at a big wave, where it stands.
+    if (!lv->GraveZombie.empty())
+        for (const Grid* g : lane.cells)
+            if (g && g->HaveGraveStone()) {
+                hp += kRiserHp;
+                nutColumn = std::min(nutColumn, g->Point.x - 1);
+            }
+    // The yard's water risers come out of any open water cell from the fifth column on: the
+    // lane's share is its share of those cells.
+    if (lv->WaterZombieNum > 0) {
+        int mine = 0, all = 0;
+        for (const Grid* g : lane.yard->GridList())
+            if (g->isNoIceWater() && g->Point.x >= kFirstRiserColumn) {
+                ++all;
+                if (g->Point.y == lane.index) ++mine;
+            }
+        if (mine > 0) {
+            hp += kRiserHp * static_cast<float>(lv->WaterZombieNum * mine) / static_cast<float>(all);
+            nutColumn = std::min(nutColumn, kFirstRiserColumn);
+        }
+    }
+    return hp;
+}
+
+void BasicDefence::BigWaveWishes(const Lane& lane, int front, const WantFn& want) const {
+    // Before a big wave the zombies that rise from the lane's graves and water are known to come,
+    // and close to the shooters: the lane is armed for them while there is time.
+    int nutAt = 99;
+    const float risers = plan_.risers ? RisersDue(lane, nutAt) : 0.0f;
+    const int columns = static_cast<int>(lane.cells.size());
+    const int shooterFrom = std::clamp(plan_.producerColumns, 1, std::max(1, columns - 1));
+    if (risers <= 0.0f || nutAt >= columns || nutAt <= shooterFrom) return;
+    // The risers fall where they will: a lane with no cleaner behind it is armed for twice its
+    // share.
+    const float urgency = risers * (lane.mower ? 1.0f : 2.0f) + lane.threat;
+    // A gravestone goes first where a buster can go.
+    if (Have(PlantType::Gravebuster))
+        for (Grid* g : lane.cells)
+            if (g && g->HaveGraveStone() && want(1, 500.0f + urgency, PlantType::Gravebuster, g)) return;
+    // The shooters behind the risers (from the back-most plant of the shooters' columns), and a
+    // wall-nut in front of them where the first rise.
+    int back = -1;
+    bool nut = false;
+    for (int c = 0; c <= nutAt; ++c)
+        if (const PlantBase* p = StandingOn(lane.cells[c]); p && !p->isSleeping) {
+            const PlantType kind = p->plantType();
+            if (kind == PlantType::WallNut || kind == PlantType::Tallnut)
+                nut = true;
+            else if (back < 0 && c >= shooterFrom)
+                back = c;
+        }
+    const Grid* from = lane.cells[nutAt];
+    const Grid* at = lane.cells[back >= 0 ? back : shooterFrom];
+    const float walk = from && at ? (from->Position.x - at->Position.x) / kRiserPace : 0.0f;
+    const float seconds = std::max(4.0f, walk) + (nut ? kNutHolds : 0.0f);
+    if (lane.fire * seconds < urgency)
+        for (int c = shooterFrom; c < std::min(nutAt, front); ++c)
+            if (want(1, urgency, PlantType::PeaShooter, lane.cells[c])) return;
+    if (!nut && lane.shooters > 0 && nutAt < front)
+        want(1, urgency - 1.0f, PlantType::WallNut, lane.cells[nutAt]);
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/LevelDefence.h"
+#include "game/LevelRun.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -22,6 +26,53 @@ TEST(ChapterDefenceTest, PlanRowsTakeOnlyCardsTheProfileHasByThen) {
                 EXPECT_NE(std::find(owned.begin(), owned.end(), kind), owned.end())
                     << name << ": " << PlantTypeName(kind) << " is not had by then";
         }
+}
+
+}  // namespace
+
+namespace {
+
+// Level 1-50 easy: the back yard's pool raises four zombies at each big wave, from the fifth
+// column on, close to the pool lanes' shooters. While the wave before the first big wave is
+// under way, nothing walks in those lanes yet, and the defence arms them for the risers.
+TEST(ChapterDefenceLevelRun, PoolLanesAreArmedBeforeTheBigWaveRaisesTheirZombies) {
+    test::Harness h(0.02f);
+    PrepareLevelWorld(h.world());
+    LevelRunConfig config;
+    config.levelId = 10050;
+    config.defence = LevelDefence::Basic;
+    config.seed = 1;
+    config.maxSeconds = 260.0f;  // past the first big wave
+    struct Placed {
+        float time;
+        std::string kind;
+        int lane, yard;
+    };
+    std::vector<Placed> placed;
+    config.trace = [&](const std::string& line) {
+        float time = 0.0f;
+        char kind[40] = {};
+        int column = 0, lane = 0, yard = 0;
+        if (std::sscanf(line.c_str(), "%f place %39s at column %d lane %d yard %d", &time, kind, &column,
+                        &lane, &yard) == 5)
+            placed.push_back({time, kind, lane, yard});
+    };
+    float before = -1.0f, big = -1.0f;
+    RunLevel(h.world(), config, [&](const LevelRunEvent& e) {
+        if (e.kind != LevelRunEvent::Kind::WaveStart || big >= 0.0f) return;
+        if (e.big)
+            big = e.time;
+        else
+            before = e.time;
+    });
+    ASSERT_GE(before, 0.0f);
+    ASSERT_GT(big, before) << "no big wave within the run";
+    int armed = 0;
+    for (const Placed& p : placed)
+        if (p.time >= before && p.time < big && p.yard == 1 && (p.lane == 2 || p.lane == 3) &&
+            (p.kind == "PeaShooter" || p.kind == "Repeater" || p.kind == "WallNut"))
+            ++armed;
+    EXPECT_GE(armed, 1) << "the pool lanes got nothing against the risers of the wave starting at " << big;
 }
 
 }  // namespace
