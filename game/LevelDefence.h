@@ -40,6 +40,7 @@ struct DefencePlan {
     std::vector<PlantType> cards;    // the bank's cards in this order, when set ("cards=A+B+...")
     bool jumpTarget = true;          // a cheap plant in front of the shooters for a running pole vaulter
     bool jumpAhead = false;          // and in a lane with no shooter yet, in front of its first one
+    bool tallnuts = true;            // where vaulters or pogos come, tall-nuts for the wall-nuts
     float margin = 20.0f;            // seconds kept in hand before a lane's next shooter is due
     float plenty = 250.0f;           // sun in hand for a repeater in place of a pea shooter
     float spareForNuts = 150.0f;     // sun in hand for wall-nuts in front of a full lane
@@ -105,6 +106,9 @@ private:
         bool crusher = false;  // drives over plants instead of stopping to eat (the ice resurfacer)
         bool flying = false;   // floats over the plants on a balloon: only high shots reach it
         bool edible = true;    // a chomper swallows it whole (not a giant)
+        bool vaulter = false;  // a pole vaulter still running: it vaults the first plant it meets
+        bool pogo = false;     // on a pogo stick: it leaps every plant in its way
+        bool smasher = false;  // a giant: it smashes the plants in its way instead of eating them
     };
     struct Lane {
         MapBase* yard = nullptr;
@@ -152,9 +156,13 @@ private:
     // The column where a potato mine placed `wait` seconds from now is armed before the lane's
     // first zombie comes to it (-1: none).
     int MineColumn(const Lane& lane, float wait) const;
-    // The time the lane's plants ahead of x hold a zombie that has reached x.
-    float HoldBefore(const Lane& lane, float x, float xTarget) const;
+    // The time the lane's plants between the zombie and xTarget hold it (a tall-nut stops the
+    // leap of a vaulter or a pogo, the other plants are leapt; a giant smashes them).
+    float HoldBefore(const Lane& lane, const Foe& foe, float xTarget) const;
     float ArrivalAt(const Lane& lane, const Foe& foe, float x) const;
+    // The x of the plant a running vaulter vaults before it comes to x (-1e9: none in its way, or
+    // a tall-nut, which stops the vault).
+    float VaultAt(const Lane& lane, const Foe& foe, float x) const;
     bool Place(PlantType kind, Grid* cell, int cost, float sun);
     // The moon bank's play (a level whose cards are the zombie chooser's, paid in moon): moon
     // tombstones in the back columns for income, and zombies of the player's side sent against
