@@ -866,12 +866,15 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                          lane.cells[c]);
                     break;
                 }
-        // At night a free puff-shroom takes the jump, also in a lane with no shooter yet.
+        // At night a free puff-shroom takes the jump, on the roof an empty flower pot, also in a
+        // lane with no shooter yet.
         const bool puffBait = shroomsWake_ && Have(PlantType::PuffShroom);
+        const bool potBait = first->vaulter && roof_ && Have(PlantType::Pot);
         // A runner that is no leaper (a football) is met the same way: a cheap plant far in front
         // of the shooters, where it stops to eat in their fire.
         const bool runner = first->vaulter || (!first->pogo && first->pace > kRunning);
-        if (plan_.jumpTarget && runner && (lane.shooters > 0 || plan_.jumpAhead || puffBait) && !jumpTaken)
+        if (plan_.jumpTarget && runner && (lane.shooters > 0 || plan_.jumpAhead || puffBait || potBait) &&
+            !jumpTaken)
             for (int c = std::min(front - 1, columns - 1); c >= jumpFrom; --c)
                 if (Free(lane.cells[c]) && !lane.cells[c]->isWaterGrid &&
                     ArrivalAt(lane, *first, cellX(c)) > 1.0f) {
@@ -879,9 +882,15 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                     // would run through to the cleaner before they are paid for.
                     const int rank = lane.shooters == 0 ? -2 : 0;
                     if (puffBait) want(rank, 2550.0f + danger, PlantType::PuffShroom, lane.cells[c]);
+                    if (potBait && BareRoof(lane.cells[c]))
+                        want(rank, 2520.0f + danger, PlantType::Pot, lane.cells[c]);
                     if (lane.shooters == 0 && !plan_.jumpAhead) break;
                     want(rank, 2500.0f + danger, PlantType::PotatoMine, lane.cells[c]);
                     want(rank, 2400.0f + danger, PlantType::WallNut, lane.cells[c]);
+                    // With no cheap card ready, a vaulter gets a shooter there to vault rather
+                    // than landing behind the lane's shooters.
+                    if (first->vaulter && lane.shooters > 0)
+                        want(rank, 2300.0f + danger, PlantType::PeaShooter, lane.cells[c]);
                     break;
                 }
         if (danger > 0.0f) {
