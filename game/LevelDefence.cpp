@@ -375,6 +375,7 @@ int BasicDefence::Slots(int levelId, bool hard) {
 BasicDefence::BasicDefence(int levelId, bool hard, const DefencePlan& plan)
     : plan_(plan), owned_(Owned(levelId, hard)) {
     level_ = levelId / 10000 == 1 ? levelId % 10000 : 99;
+    leapAware_ = level_ < 36;
     slots_ = Slots(levelId, hard);
 }
 
@@ -524,7 +525,7 @@ void BasicDefence::ChooseCards() {
     if (!allRoof_) wanted.push_back(PlantType::Repeater);
     if (pool) wanted.push_back(PlantType::Tanglekelp);
     // A tall-nut stops the vaulters and the pogos that leap a wall-nut.
-    if (leapers && plan_.tallnuts && owns(PlantType::Tallnut))
+    if (leapers && leapAware_ && plan_.tallnuts && owns(PlantType::Tallnut))
         std::replace(wanted.begin(), wanted.end(), PlantType::WallNut, PlantType::Tallnut);
     SwampCards(wanted);
     if (!plan_.cards.empty()) wanted = plan_.cards;
@@ -568,8 +569,9 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                 const auto* pogo = dynamic_cast<const PogoZombie*>(z);
                 lane.foes.push_back({x, hp, std::max(track.pace, kSlowestPace),
                                      dynamic_cast<Glissor*>(z) != nullptr, balloon && balloon->IsFly(),
-                                     z->CanEatByChomper(), vaulter && !vaulter->isJump,
-                                     pogo && pogo->OnStick(), dynamic_cast<const Gargantuar*>(z) != nullptr});
+                                     z->CanEatByChomper(), leapAware_ && vaulter && !vaulter->isJump,
+                                     leapAware_ && pogo && pogo->OnStick(),
+                                     leapAware_ && dynamic_cast<const Gargantuar*>(z) != nullptr});
                 lane.threat += hp;
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
@@ -677,7 +679,7 @@ void BasicDefence::Assess(Lane& lane) const {
     const float house = lane.cells.front() ? lane.cells.front()->Position.x - 1.0f : xTarget;
     for (const Foe& foe : lane.foes) {
         // A cactus in front of a balloon pops it at its first thorn: it comes down and walks on.
-        if (foe.flying && lane.highFire <= 0.0f) {
+        if (foe.flying && (!leapAware_ || lane.highFire <= 0.0f)) {
             // Over every plant to the house, with only the cacti's thorns to stop it; no
             // cleaner takes it either.
             high += foe.hp;
@@ -718,6 +720,7 @@ int BasicDefence::MineColumn(const Lane& lane, float wait) const {
         // A running pole vaulter jumps the first plant it meets: the mine must not be that one.
         // A leaper leaps a mine in its way: a vaulter only once it has vaulted something else.
         if (first.pogo || (first.vaulter && VaultAt(lane, first, g->Position.x) <= -1e8f)) continue;
+        if (!leapAware_ && first.pace > kRunning && HoldBefore(lane, first, g->Position.x) <= 0.0f) continue;
         if (ArrivalAt(lane, first, g->Position.x) >= kMineArm + wait) return c;
     }
     return -1;
@@ -743,7 +746,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     }
     auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
         if (!g) return;
-        if (kind == PlantType::WallNut && !Have(kind)) kind = PlantType::Tallnut;
+        if (kind == PlantType::WallNut && !Have(kind) && leapAware_) kind = PlantType::Tallnut;
         if (LobsOn(g, kind) && (Have(PlantType::Cabbagepult) || Have(PlantType::Cornpult))) {
             // On the roof a lobbing plant: its shots go over the ridge (the corn-pult's while the
             // cabbage-pult's card cools down, or every other shooter of a lane).
@@ -868,7 +871,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                 }
         // At night a free puff-shroom takes the jump, on the roof an empty flower pot, also in a
         // lane with no shooter yet.
-        const bool puffBait = shroomsWake_ && Have(PlantType::PuffShroom);
+        const bool puffBait = leapAware_ && shroomsWake_ && Have(PlantType::PuffShroom);
         const bool potBait = first->vaulter && roof_ && Have(PlantType::Pot);
         // A runner that is no leaper (a football) is met the same way: a cheap plant far in front
         // of the shooters, where it stops to eat in their fire.

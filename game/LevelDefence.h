@@ -197,6 +197,10 @@ private:
     bool diggers_ = false;      // and diggers
     bool snatchers_ = false;    // and bungees or catapults, which an umbrella leaf holds off
     bool allRoof_ = false;      // every yard is a roof: nothing shoots straight over its ridge
+    // Leapers and giants read by kind (a vaulter, a pogo, a giant) and leapers met with tall-nuts
+    // and baits: the first world to 1-35. The last chapter and the swamp, whose plays are tuned
+    // by their own rows, still take any zombie faster than a walk for a vaulter.
+    bool leapAware_ = true;
     bool chosen_ = false;
     float sun_ = 0.0f;
     int producers_ = 0;           // awake producers on every yard
