@@ -29,25 +29,32 @@
 #include "plants/PlantManager.h"
 #include "plants/PlantStats.h"
 #include "zombies/DiggerZombie.h"
+#include "zombies/Gargantuar.h"
 #include "zombies/Glissor.h"
+#include "zombies/PogoZombie.h"
+#include "zombies/Polevaulter.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
 
 namespace {
 // What the defender reckons with; rough figures of the kinds, as a player learns them.
-constexpr float kPeaDps = 14.0f;        // one pea about every 1.4 s
-constexpr float kEatDps = 80.0f;        // a zombie's bite, on the low side
-constexpr float kSlowestPace = 0.18f;   // units a second of a walking zombie
-constexpr float kMineArm = 16.0f;       // seconds a potato mine needs before it can go off
-constexpr float kPuffRange = 4.6f;      // a little inside the puff-shroom's reach
-constexpr float kMineDamage = 1800.0f;  // potato mine, cherry bomb, tangle kelp
-constexpr float kPlentyToArm = 150.0f;  // sun in hand that arms lanes before the first producers
-constexpr int kDayEnd = 1109;           // the last minute of the day on the sky's clock
-constexpr int kDayStart = 331;          // the first minute of the day
-constexpr int kBattleMinutes = 650;     // about how long a level lasts on the clock
-constexpr int kDawnSoon = 90;           // minutes before the day under which a battle is a day battle
-constexpr int kWideFogFrom = 5;         // a fog from this column on hides the zombies until they are close
-constexpr float kRunning = 0.4f;        // a pace above a walk: a pole vaulter that has not jumped yet
+constexpr float kPeaDps = 14.0f;         // one pea about every 1.4 s
+constexpr float kEatDps = 80.0f;         // a zombie's bite, on the low side
+constexpr float kSlowestPace = 0.18f;    // units a second of a walking zombie
+constexpr float kMineArm = 16.0f;        // seconds a potato mine needs before it can go off
+constexpr float kPuffRange = 4.6f;       // a little inside the puff-shroom's reach
+constexpr float kMineDamage = 1800.0f;   // potato mine, cherry bomb, tangle kelp
+constexpr float kPlentyToArm = 150.0f;   // sun in hand that arms lanes before the first producers
+constexpr int kDayEnd = 1109;            // the last minute of the day on the sky's clock
+constexpr int kDayStart = 331;           // the first minute of the day
+constexpr int kBattleMinutes = 650;      // about how long a level lasts on the clock
+constexpr int kDawnSoon = 90;            // minutes before the day under which a battle is a day battle
+constexpr int kWideFogFrom = 5;          // a fog from this column on hides the zombies until they are close
+constexpr float kRunning = 0.4f;         // a pace above a walk: a football, a vaulter that has not vaulted
+constexpr float kVaultedPace = 0.27f;    // units a second of a pole vaulter once it has vaulted
+constexpr float kSmashDamage = 2000.0f;  // a giant's blow
+constexpr float kFirstSmash = 1.25f;     // seconds from a giant's arrival to its first blow
+constexpr float kSmashEvery = 2.0f;      // and between its blows
 
 float ShooterDps(PlantType kind) {
     switch (kind) {
@@ -169,6 +176,7 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
                                                    {"bombsFirst", &bombsFirst},
                                                    {"peasEarly", &peasEarly},
                                                    {"jumpAhead", &jumpAhead},
+                                                   {"tallnuts", &tallnuts},
                                                    {"dayLights", &dayLights},
                                                    {"cactusBack", &cactusBack},
                                                    {"chomp", &chomp},
@@ -269,7 +277,7 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10009, true,
          "producers=6,mineFirst=1,columns=3,kelpFirst=1,jumpTarget=0,margin=10,night=0,plenty=150"},
         {10010, false, "producers=7,mineFirst=1,columns=3,kelpFirst=1,margin=10"},
-        {10010, true, ""},
+        {10010, true, "producers=7"},
         {10011, false, "producers=6,mineFirst=1"},
         {10011, true, ""},
         {10012, false, ""},
@@ -279,13 +287,16 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10014, true, "peas=0"},
         {10015, true, "peas=0,producers=3"},
         {10016, true, "peas=0"},
-        {10018, true, "peas=0"},
+        {10018, true, "peas=0,producers=4"},
         {10020, false, "lights=0"},
         {10020, true, "bombsFirst=1"},
         {10021, true, "peas=0"},
-        {10023, true, "producers=4"},
+        {10023, true, "producers=4,columns=3"},
         {10024, false, "mineFirst=1,fume=0"},
-        {10025, true, "lights=0,producers=4"},
+        {10025, true, "lights=0,producers=4,dawn=60"},
+        // The tall-nut for the vaulters and the pogos, tangle kelp for the pool's first zombies.
+        {10030, true,
+         "cards=Pot+SunFlower+PeaShooter+Lilypad+Cabbagepult+Tallnut+PotatoMine+Cherry+Tanglekelp"},
         {10031, true, "margin=10"},
         {10034, true, "jumpTarget=0,bombsFirst=1,cherryMin=800"},
         {10035, true, "cherrySpare=20"},
@@ -366,6 +377,7 @@ int BasicDefence::Slots(int levelId, bool hard) {
 BasicDefence::BasicDefence(int levelId, bool hard, const DefencePlan& plan)
     : plan_(plan), owned_(Owned(levelId, hard)) {
     level_ = levelId / 10000 == 1 ? levelId % 10000 : 99;
+    leapAware_ = level_ < 36;
     slots_ = Slots(levelId, hard);
 }
 
@@ -436,6 +448,7 @@ void BasicDefence::ChooseCards() {
     // The preview shows the ice resurfacer: a spike weed wrecks it (it drives over the rest).
     bool resurfacer = false;
     bool footballs = false;
+    bool leapers = false;
     balloons_ = diggers_ = snatchers_ = false;
     if (LV* lv = LV::Instance())
         for (const auto& pool : lv->ZombieTypes) {
@@ -445,6 +458,7 @@ void BasicDefence::ChooseCards() {
             diggers_ = diggers_ || holds(ZombieType::DiggerZombie);
             snatchers_ = snatchers_ || holds(ZombieType::BungiZombie) || holds(ZombieType::CatapultZombie);
             footballs = footballs || holds(ZombieType::FootballZombie) || holds(ZombieType::BlackFootball);
+            leapers = leapers || holds(ZombieType::Polevaulter) || holds(ZombieType::PogoZombie);
         }
     // Only a cactus's high thorns reach a zombie on a balloon, and nothing else stops it: the
     // cactus comes among the first cards where balloons come.
@@ -515,6 +529,9 @@ void BasicDefence::ChooseCards() {
     if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
     if (!allRoof_) wanted.push_back(PlantType::Repeater);
     if (pool) wanted.push_back(PlantType::Tanglekelp);
+    // A tall-nut stops the vaulters and the pogos that leap a wall-nut.
+    if (leapers && leapAware_ && plan_.tallnuts && owns(PlantType::Tallnut))
+        std::replace(wanted.begin(), wanted.end(), PlantType::WallNut, PlantType::Tallnut);
     SwampCards(wanted);
     if (!plan_.cards.empty()) wanted = plan_.cards;
     for (PlantType k : wanted)
@@ -553,9 +570,14 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                     continue;
                 }
                 const auto* balloon = dynamic_cast<const BalloonTarget*>(z);
+                const auto* vaulter = dynamic_cast<const Polevaulter*>(z);
+                const auto* pogo = dynamic_cast<const PogoZombie*>(z);
                 lane.foes.push_back({x, hp, std::max(track.pace, kSlowestPace),
                                      dynamic_cast<Glissor*>(z) != nullptr, balloon && balloon->IsFly(),
-                                     z->CanEatByChomper(), swampdefence::Smashes(z, lane.yard)});
+                                     z->CanEatByChomper(), leapAware_ && vaulter && !vaulter->isJump,
+                                     leapAware_ && pogo && pogo->OnStick(),
+                                     leapAware_ ? dynamic_cast<const Gargantuar*>(z) != nullptr
+                                                : swampdefence::Smashes(z, lane.yard)});
                 lane.threat += hp;
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
@@ -598,26 +620,61 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
         if (LawnMower* m = ref.Get(); m && !m->IsRun && m->OnlineID == lane.index) lane.mower = true;
 }
 
-float BasicDefence::HoldBefore(const Lane& lane, float x, float xTarget) const {
+namespace {
+// What a leaping zombie leaps: any plant that zombies eat (a mine and a lily pad too, not a
+// spike weed), a tall-nut excepted, which stops the leap.
+bool Leapt(const Grid* g) {
+    const PlantBase* p = g ? g->CurrPlantBase() : nullptr;
+    return p && p->ZombieCanEat() && Standing(g) && Standing(g)->plantType() != PlantType::Tallnut;
+}
+bool TallnutOn(const Grid* g) {
+    const PlantBase* p = Standing(g);
+    return p && p->plantType() == PlantType::Tallnut;
+}
+}  // namespace
+
+float BasicDefence::VaultAt(const Lane& lane, const Foe& foe, float x) const {
+    if (!foe.vaulter) return -1e9f;
+    for (auto it = lane.cells.rbegin(); it != lane.cells.rend(); ++it)
+        if (const Grid* g = *it;
+            g && g->Position.x < foe.x + 0.3f && g->Position.x > x && (Leapt(g) || TallnutOn(g)))
+            return TallnutOn(g) ? -1e9f : g->Position.x;
+    return -1e9f;
+}
+
+float BasicDefence::HoldBefore(const Lane& lane, const Foe& foe, float xTarget) const {
+    if (foe.crusher) return 0.0f;
+    const float vault = VaultAt(lane, foe, xTarget);
     float hold = 0.0f;
-    for (const Grid* g : lane.cells)
-        if (PlantBase* p = Standing(g);
-            p && Blocks(p->plantType()) && g->Position.x < x + 0.3f && g->Position.x > xTarget)
+    for (const Grid* g : lane.cells) {
+        PlantBase* p = Standing(g);
+        if (!p || !Blocks(p->plantType()) || g->Position.x >= foe.x + 0.3f || g->Position.x <= xTarget)
+            continue;
+        // A vaulter leaps the first plant it meets, a pogo every one but a tall-nut.
+        if (g->Position.x == vault || (foe.pogo && !TallnutOn(g))) continue;
+        if (foe.smasher && leapAware_)
+            hold += kFirstSmash + kSmashEvery * (std::ceil(p->Hp() / kSmashDamage) - 1.0f);
+        else
             hold += p->Hp() / kEatDps;
+    }
     return hold;
 }
 
 float BasicDefence::ArrivalAt(const Lane& lane, const Foe& foe, float x) const {
-    float hold = foe.crusher ? 0.0f : HoldBefore(lane, foe.x, x);
-    if (foe.smasher) {
-        // A giant's blow flattens whatever it meets: each plant ahead holds it one blow.
-        hold = 0.0f;
+    float walk = std::max(0.0f, foe.x - x) / foe.pace;
+    // A vaulter runs to the first plant in its way and walks on from there once it has vaulted.
+    if (const float vault = VaultAt(lane, foe, x); vault > -1e8f)
+        walk = std::max(0.0f, foe.x - vault) / foe.pace + (vault - x) / std::min(foe.pace, kVaultedPace);
+    if (foe.smasher && !leapAware_) {
+        // A swamp giant's blow flattens whatever it meets: each plant ahead holds it one blow.
+        float hold = 0.0f;
         for (const Grid* g : lane.cells)
             if (PlantBase* p = Standing(g);
                 p && Blocks(p->plantType()) && g->Position.x < foe.x + 0.3f && g->Position.x > x)
                 hold += swampdefence::kSmashSeconds;
+        return walk + hold;
     }
-    return std::max(0.0f, foe.x - x) / foe.pace + hold;
+    return walk + HoldBefore(lane, foe, x);
 }
 
 // Whether the lane's fire kills each zombie, together with those ahead of it, before it reaches
@@ -636,7 +693,8 @@ void BasicDefence::Assess(Lane& lane) const {
     float sum = 0.0f, high = 0.0f;
     const float house = lane.cells.front() ? lane.cells.front()->Position.x - 1.0f : xTarget;
     for (const Foe& foe : lane.foes) {
-        if (foe.flying) {
+        // A cactus in front of a balloon pops it at its first thorn: it comes down and walks on.
+        if (foe.flying && (!leapAware_ || lane.highFire <= 0.0f)) {
             // Over every plant to the house, with only the cacti's thorns to stop it; no
             // cleaner takes it either.
             high += foe.hp;
@@ -675,7 +733,9 @@ int BasicDefence::MineColumn(const Lane& lane, float wait) const {
         const Grid* g = lane.cells[c];
         if (!Free(g) || g->isWaterGrid || g->Position.x > first.x - 0.2f) continue;
         // A running pole vaulter jumps the first plant it meets: the mine must not be that one.
-        if (first.pace > kRunning && HoldBefore(lane, first.x, g->Position.x) <= 0.0f) continue;
+        // A leaper leaps a mine in its way: a vaulter only once it has vaulted something else.
+        if (first.pogo || (first.vaulter && VaultAt(lane, first, g->Position.x) <= -1e8f)) continue;
+        if (!leapAware_ && first.pace > kRunning && HoldBefore(lane, first, g->Position.x) <= 0.0f) continue;
         if (ArrivalAt(lane, first, g->Position.x) >= kMineArm + wait) return c;
     }
     return -1;
@@ -701,6 +761,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     }
     auto want = [&](int rank, float urgency, PlantType kind, Grid* g) {
         if (!g) return;
+        if (kind == PlantType::WallNut && !Have(kind) && leapAware_) kind = PlantType::Tallnut;
         if (LobsOn(g, kind) && (Have(PlantType::Cabbagepult) || Have(PlantType::Cornpult))) {
             // On the roof a lobbing plant: its shots go over the ridge (the corn-pult's while the
             // cabbage-pult's card cools down, or every other shooter of a lane).
@@ -809,7 +870,28 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             for (int c = shooterFrom + 1; c < std::min(front, columns); ++c)
                 if (Standing(lane.cells[c])) jumpTaken = true;
         const int jumpFrom = lane.shooters > 0 ? lane.lastShooter + 2 : shooterFrom + 2;
-        if (plan_.jumpTarget && first->pace > kRunning && (lane.shooters > 0 || plan_.jumpAhead) &&
+        const bool leaper = first->vaulter || first->pogo;
+        // A tall-nut stops either leap: the zombie bonks, loses its pole or its stick and eats the
+        // nut like any other while the shooters behind it fire. It goes as far forward as the
+        // zombie leaves time for, before the producers where there is no shooter to fall back on.
+        bool tallAhead = false;
+        for (int c = std::max(lane.lastShooter + 1, 0); c < std::min(front, columns); ++c)
+            tallAhead = tallAhead || TallnutOn(lane.cells[c]);
+        if (leaper && plan_.tallnuts && Have(PlantType::Tallnut) && !tallAhead)
+            for (int c = std::min(front - 1, columns - 1); c >= jumpFrom - 1; --c)
+                if (Free(lane.cells[c]) && ArrivalAt(lane, *first, cellX(c)) > 1.5f) {
+                    want(lane.shooters == 0 || !lane.mower ? -2 : 0, 2600.0f + danger, PlantType::Tallnut,
+                         lane.cells[c]);
+                    break;
+                }
+        // At night a free puff-shroom takes the jump, on the roof an empty flower pot, also in a
+        // lane with no shooter yet.
+        const bool puffBait = leapAware_ && shroomsWake_ && Have(PlantType::PuffShroom);
+        const bool potBait = first->vaulter && roof_ && Have(PlantType::Pot);
+        // A runner that is no leaper (a football) is met the same way: a cheap plant far in front
+        // of the shooters, where it stops to eat in their fire.
+        const bool runner = first->vaulter || (!first->pogo && first->pace > kRunning);
+        if (plan_.jumpTarget && runner && (lane.shooters > 0 || plan_.jumpAhead || puffBait || potBait) &&
             !jumpTaken)
             for (int c = std::min(front - 1, columns - 1); c >= jumpFrom; --c)
                 if (Free(lane.cells[c]) && !lane.cells[c]->isWaterGrid &&
@@ -817,8 +899,16 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                     // In a lane with no shooter it comes before the producers: the vaulter
                     // would run through to the cleaner before they are paid for.
                     const int rank = lane.shooters == 0 ? -2 : 0;
+                    if (puffBait) want(rank, 2550.0f + danger, PlantType::PuffShroom, lane.cells[c]);
+                    if (potBait && BareRoof(lane.cells[c]))
+                        want(rank, 2520.0f + danger, PlantType::Pot, lane.cells[c]);
+                    if (lane.shooters == 0 && !plan_.jumpAhead) break;
                     want(rank, 2500.0f + danger, PlantType::PotatoMine, lane.cells[c]);
                     want(rank, 2400.0f + danger, PlantType::WallNut, lane.cells[c]);
+                    // With no cheap card ready, a vaulter gets a shooter there to vault rather
+                    // than landing behind the lane's shooters.
+                    if (first->vaulter && lane.shooters > 0)
+                        want(rank, 2300.0f + danger, PlantType::PeaShooter, lane.cells[c]);
                     break;
                 }
         if (danger > 0.0f) {
@@ -851,8 +941,9 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                         break;
                     }
             // A wall-nut in front of the shooters buys them time.
-            if (lane.shooters > 0 && !lane.nutAhead && front > lane.lastShooter + 1 &&
-                first->pace < kRunning && !first->smasher) {
+            // (None in front of a swamp giant, whose blow flattens it.)
+            if (lane.shooters > 0 && !lane.nutAhead && front > lane.lastShooter + 1 && !runner && !leaper &&
+                !(first->smasher && !leapAware_)) {
                 for (int c = std::min(front - 1, 7); c > lane.lastShooter; --c)
                     if (Free(lane.cells[c]) && ArrivalAt(lane, *first, cellX(c)) > 3.0f) {
                         want(1, danger, PlantType::WallNut, lane.cells[c]);
@@ -868,7 +959,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
         }
         // A heavy zombie a chomper can swallow: one in front of the shooters, where the zombie
         // comes to it first (not for a resurfacer, which drives over it).
-        if (first->edible && !first->crusher && first->pace < kRunning && first->hp >= plan_.chompAbove &&
+        if (first->edible && !first->crusher && !runner && !leaper && first->hp >= plan_.chompAbove &&
             (danger > 0.0f || first->hp >= plan_.heavyMine))
             for (int c = std::min(front - 1, columns - 1); c > std::max(lane.lastShooter, 0); --c)
                 if (Free(lane.cells[c]) && ArrivalAt(lane, *first, cellX(c)) > 2.0f) {

@@ -40,6 +40,7 @@ struct DefencePlan {
     std::vector<PlantType> cards;    // the bank's cards in this order, when set ("cards=A+B+...")
     bool jumpTarget = true;          // a cheap plant in front of the shooters for a running pole vaulter
     bool jumpAhead = false;          // and in a lane with no shooter yet, in front of its first one
+    bool tallnuts = true;            // where vaulters or pogos come, tall-nuts for the wall-nuts
     float margin = 20.0f;            // seconds kept in hand before a lane's next shooter is due
     float plenty = 250.0f;           // sun in hand for a repeater in place of a pea shooter
     float spareForNuts = 150.0f;     // sun in hand for wall-nuts in front of a full lane
@@ -106,7 +107,11 @@ private:
         bool crusher = false;  // drives over plants instead of stopping to eat (the ice resurfacer)
         bool flying = false;   // floats over the plants on a balloon: only high shots reach it
         bool edible = true;    // a chomper swallows it whole (not a giant)
-        bool smasher = false;  // a giant of the swamp: one blow flattens a plant, so plants hold it little
+        bool vaulter = false;  // a pole vaulter still running: it vaults the first plant it meets
+        bool pogo = false;     // on a pogo stick: it leaps every plant in its way
+        // A giant: it smashes the plants in its way instead of eating them (read on the first
+        // world's yards to 1-35 and on the swamp's).
+        bool smasher = false;
     };
     struct Lane {
         MapBase* yard = nullptr;
@@ -154,9 +159,13 @@ private:
     // The column where a potato mine placed `wait` seconds from now is armed before the lane's
     // first zombie comes to it (-1: none).
     int MineColumn(const Lane& lane, float wait) const;
-    // The time the lane's plants ahead of x hold a zombie that has reached x.
-    float HoldBefore(const Lane& lane, float x, float xTarget) const;
+    // The time the lane's plants between the zombie and xTarget hold it (a tall-nut stops the
+    // leap of a vaulter or a pogo, the other plants are leapt; a giant smashes them).
+    float HoldBefore(const Lane& lane, const Foe& foe, float xTarget) const;
     float ArrivalAt(const Lane& lane, const Foe& foe, float x) const;
+    // The x of the plant a running vaulter vaults before it comes to x (-1e9: none in its way, or
+    // a tall-nut, which stops the vault).
+    float VaultAt(const Lane& lane, const Foe& foe, float x) const;
     bool Place(PlantType kind, Grid* cell, int cost, float sun);
     // The moon bank's play (a level whose cards are the zombie chooser's, paid in moon): moon
     // tombstones in the back columns for income, and zombies of the player's side sent against
@@ -208,6 +217,10 @@ private:
     bool snatchers_ = false;    // and bungees or catapults, which an umbrella leaf holds off
     bool allRoof_ = false;      // every yard is a roof: nothing shoots straight over its ridge
     bool swamp_ = false;        // a yard of the battle is a swamp
+    // Leapers and giants read by kind (a vaulter, a pogo, a giant) and leapers met with tall-nuts
+    // and baits: the first world to 1-35. The last chapter and the swamp, whose plays are tuned
+    // by their own rows, still take any zombie faster than a walk for a vaulter.
+    bool leapAware_ = true;
     bool chosen_ = false;
     float sun_ = 0.0f;
     int producers_ = 0;           // awake producers on every yard
