@@ -348,8 +348,8 @@ bool BakeCache::FitWindow(Entry& e, const SDL_Rect& dst) {
 
 void BakeCache::DropUnused() { Drop(false); }
 
-size_t BakeCache::DropIdleScratch() {
-    if (frame_ - lastBake_ <= kIdleFrames) return 0;
+size_t BakeCache::DropIdleScratch(unsigned long idle) {
+    if (frame_ - lastBake_ <= idle) return 0;
     size_t freed = scratchBytes();
     if (bake_) SDL_DestroyTexture(bake_), bake_ = nullptr;
     bakeW_ = bakeH_ = 0;

@@ -100,9 +100,9 @@ public:
     size_t scratchBytes() const {
         return (static_cast<size_t>(bakeW_) * bakeH_ + bakePixels_.capacity() + bakeOut_.capacity()) * 4;
     }
-    // Lets go of the baking target and its rows when nothing was baked for kIdleFrames frames
-    // (a battle bakes its pictures in its first seconds, then draws them); the bytes let go.
-    size_t DropIdleScratch();
+    // Lets go of the baking target and its rows when nothing was baked for idle frames (a
+    // battle bakes its pictures in its first seconds, then draws them); the bytes let go.
+    size_t DropIdleScratch(unsigned long idle = kIdleFrames);
     static constexpr unsigned long kIdleFrames = 300;
     // The baking target and rows kept between bakes at most (pixels: 4 MB; 1024x1024).
     static constexpr size_t kScratchKeepPixels = 1u << 20;

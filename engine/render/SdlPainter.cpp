@@ -141,9 +141,9 @@ size_t SdlPainter::keptBytes() const {
     return n;
 }
 
-size_t SdlPainter::DropIdle() {
-    size_t freed = targets_.DropIdle() + baked_.DropIdleScratch();
-    if (mirror_ && frame_ - mirrorUsed_ > ScratchTargets::kIdleFrames) {
+size_t SdlPainter::DropIdle(unsigned long idle) {
+    size_t freed = targets_.DropIdle(idle) + baked_.DropIdleScratch(idle);
+    if (mirror_ && frame_ - mirrorUsed_ > idle) {
         SDL_DestroyTexture(mirror_);
         mirror_ = nullptr;
         freed += static_cast<size_t>(width_) * height_ * 4;
