@@ -13,7 +13,7 @@
 # display numbers given. The environment passes through (LAWN_SOFT_RASTER=0 draws through SDL,
 # LAWN_RASTER_THREADS sets the drawing threads); SHOTS=<folder> keeps the window after each
 # round as a PNG. PLANT=1 plants pea shooters while it waits, so
-# shots fly as the zombies walk. LEVEL=1-10 (HARD=1 for its hard side) plays that level instead,
+# shots fly as the zombies walk. KEEP_LOG=<file> keeps the game's log. LEVEL=1-10 (HARD=1 for its hard side) plays that level instead,
 # on a new profile raised to it, with the scripted defence at the plants (tools/windowplay, built
 # with LAWN_BUILD_TOOLS); AFTER=<s> lets the fight run that long before the first round, and the
 # rounds follow each other, so `LEVEL=1-10 AFTER=60 tools/battle_cpu.sh build/release 30 10`
@@ -90,3 +90,5 @@ if [ -n "${STRACE_OUT:-}" ]; then  # the system calls of a stretch, for counting
     timeout "$seconds" strace -f -c -p "$prog_pid" -o "$STRACE_OUT" >/dev/null 2>&1
 fi
 grep -m1 'renderer:' "$log" | sed 's/^/  /'
+[ -n "${KEEP_LOG:-}" ] && cp "$log" "$KEEP_LOG"
+exit 0

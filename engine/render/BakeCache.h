@@ -64,6 +64,8 @@ public:
         SDL_Rect shown{};
         // When pixels are kept: the tint (ARGB) still to be multiplied in (x * mod / 255).
         uint32_t mod = 0xffffffffu;
+        // When pixels are kept: every pixel of box is opaque (a BLEND copy of it is a plain copy).
+        bool opaque = false;
     };
     enum class Placement { Nothing, Baked, Direct };
     // Bakes the part [u0,u1] x [v0,v1] of tex through the map m (picture -> window pixels), or
@@ -134,6 +136,7 @@ private:
         int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
         SDL_Rect shown{};                  // when pixels are kept: the box kept (see Key::seeThrough)
         size_t kept = 0;                   // pixels held (the box's when pixels are kept, else w x h)
+        bool opaque = false;               // pixels kept: every one of them has alpha 255
         unsigned long lastFrame = 0;
         // Pixels kept, upright pictures larger than the output: the box of all the pixels that
         // show, whether shown is only the part of it the window showed (cut), and where the

@@ -40,8 +40,9 @@ public:
     // Renders a layout to a new ARGB surface (caller frees); align -1 left, 0 centre, 1 right.
     SDL_Surface* Render(const TextLayout& layout, int pixelSize, int align);
     bool available() const;
-    // Handles held for drawn sizes (at most kDrawnSizes: some 30 KB each with their glyphs).
-    static constexpr size_t kDrawnSizes = 32;
+    // Handles held for drawn sizes (at most kDrawnSizes: some 100-350 KB each with their glyphs;
+    // the first frame of the menu draws 13-16 sizes).
+    static constexpr size_t kDrawnSizes = 24;
     size_t drawnSizes() const;
 
 private:

@@ -394,7 +394,11 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, fl
             SDL_Rect in = Clipped(b);
             if (!sdl::Empty(in)) {
                 const uint32_t* src = at.pixels + static_cast<size_t>(in.y - b.y) * b.w + (in.x - b.x);
-                raster_->Copy(plane, in, src, b.w, mode, at.mod);
+                // BLEND of an opaque pixel (its tint opaque too) is that pixel: a plain copy,
+                // which also spares what was filled under it just before (the clear colour under
+                // a backdrop).
+                bool plain = mode == RasterBlend::Blend && at.opaque && (at.mod >> 24) == 0xffu;
+                raster_->Copy(plane, in, src, b.w, plain ? RasterBlend::None : mode, at.mod);
             }
             if (turnable) return;
             const SDL_Rect& d = at.dst;
