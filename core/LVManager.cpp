@@ -19,6 +19,7 @@
 #include "core/SkyManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -165,6 +166,7 @@ void LVManager::StartGame(const LoadLVBag* loadBag, int LVId) {
         return;
     }
     GameHooks::Call(&GameHooks::closeMenusForBattle);
+    BattleSceneChange(true);
 
     int seed = Rng().Range(1000000, 9999999);
     CurrLVState(LVState::Start);
@@ -727,12 +729,22 @@ void LVManager::QuitBattleGame() {
         s.LoadLv(bag);
     });
     ResetScence();
+    BattleSceneChange(false);
     GameHooks::Call(&GameHooks::loadLastAdventure);
     if (PvPSelector* lobby = PvPSelector::Instance()) lobby->ResetPvPInfo();
     GameHooks::Call(&GameHooks::closeUI);
     if (AudioManager* am = AudioManager::Instance()) am->PlayBgAudio(AudioConf::Get().Nor);
     if (CameraControl* cam = CameraControl::Instance()) cam->SetPosition(0.0f, -30.0f);
     GameHooks::Call(&GameHooks::loadStartScene, true);
+}
+
+void LVManager::BattleSceneChange(bool entering) {
+    if (inBattleScene_ == entering) return;
+    inBattleScene_ = entering;
+    // The menu's pictures, or the battle's, are not drawn again soon: the drawing lets them go
+    // (and the heap what the battle's objects left) once the next scene has settled, instead of
+    // holding them for its usual idle time. Coming back finds them in the art's disk cache.
+    if (eng::World* world = eng::World::Current()) world->Service<eng::RenderSystem>().SceneChanged();
 }
 
 void LVManager::ResetScence() {

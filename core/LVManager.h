@@ -173,6 +173,11 @@ private:
     eng::Routine ClientBigWave(float wait);
     void ContinueAfterWin();
 
+    // The screen shows a battle (from its start to the return to the menu; a restart or the next
+    // level after a win stays in it). Entering and leaving tell the drawing to let go of what
+    // the scene left behind.
+    bool inBattleScene_ = false;
+    void BattleSceneChange(bool entering);
     // The battle is lost and frozen until a reset: a second loss (another zombie over an end
     // line, or the host's record after our own) changes nothing.
     bool lost_ = false;

@@ -29,6 +29,9 @@ rss() {  # rss <label>: VmRSS and VmHWM of the game now, in MB
     r=$(awk '/^VmRSS/ { print int($2 / 1024) }' "/proc/$prog_pid/status" 2>/dev/null)
     h=$(awk '/^VmHWM/ { print int($2 / 1024) }' "/proc/$prog_pid/status" 2>/dev/null)
     printf '%-28s %5s MB resident (peak %s MB)\n' "$1" "${r:-?}" "${h:-?}"
+    # With LAWN_MEM_LOG, the game's own last count of its stores beside it.
+    [ -n "${LAWN_MEM_LOG:-}" ] && grep -a '^memory:' "$log" | tail -1 | sed 's/^/    /'
+    return 0
 }
 
 # The shooters and sunflowers most wanted, as in the won battle of the window runs.
@@ -74,12 +77,18 @@ to_menu() {
     sleep 0.5
     read -r x y < <(grep -a "probe: confirm .* yes at" "$log" | tail -1 | sed -E 's/.* at (-?[0-9]+) (-?[0-9]+).*/\1 \2/')
     click "$x" "$y"
-    sleep 15  # what the battle used and no frame uses now is let go after 10 s
+    # What the battle used goes a second after the menu settles (before, after 10 s unused).
+    sleep 3
+    rss "$1, 3 s after"
+    sleep 12
 }
 
 launch_lawn Memo
 sleep 3
 rss "menu"
+# The menu's own figure once its sheens and clouds have all been shown.
+sleep 17
+rss "menu, 20 s"
 shot mem-menu
 open_level_1_1
 choose_cards SunFlower PeaShooter
@@ -90,9 +99,9 @@ rss "1-1 fight starts"
 fight "1-1" $((minutes * 60))
 shot mem-fight
 rss "1-1 after $((SECONDS - start_s)) s"
-to_menu
+to_menu "menu after a battle"
 shot mem-menu-2
-rss "menu after a battle"
+rss "menu after a battle, 15 s"
 if [ "${LEVEL2:-1}" != 0 ]; then
     chooser_times=$(( $(probe_count "chooser start at") + 1 ))
     open_level_1_1
@@ -102,8 +111,8 @@ if [ "${LEVEL2:-1}" != 0 ]; then
     start_s=$SECONDS
     fight "1-1 again" 120
     rss "1-1 again after $((SECONDS - start_s)) s"
-    to_menu
-    rss "menu after two battles"
+    to_menu "menu after two battles"
+    rss "menu after two battles, 15 s"
 fi
 [ -n "${KEEP_LOG:-}" ] && cp "$log" "$KEEP_LOG"
 echo "DONE"

@@ -22,64 +22,12 @@ e2e_start_xvfb
 shots="${SHOTS:-$work/shots}"
 mkdir -p "$shots"
 # The game as battle.sh starts it, with the level for the window player.
-lawn="$work/windowplay-$level"
-printf '#!/bin/sh\nexec "%s" %s %s "$@"\n' "$build/windowplay" "$level" "${hard:+--hard}" >"$lawn"
-chmod +x "$lawn"
+source "$lib/level.sh"
+windowplay_lawn "$build" "$level" "$hard"
 source "$lib/battle.sh"
 
-# card_shown <kind>: where the page now shown holds that card (the lines since its last turn).
-card_shown() {
-    awk -v want="probe: chooser card $1 at " '/probe: chooser page /{ at = "" } index($0, want) { at = $0 } END { print at }' "$log" |
-        sed -nE 's/.* at (-?[0-9]+) (-?[0-9]+).*/\1 \2/p'
-}
-# pick_cards <kind...>: as choose_cards, turning the chooser's pages for cards not on the one shown.
-pick_cards() {
-    local kind x y nx ny turns want
-    want=$(IFS=,; echo "$*")
-    wait_for 150 probe_at_least 1 "chooser start at" || fail "the chooser did not come to rest"
-    for kind in "$@"; do
-        turns=0
-        read -r x y < <(card_shown "$kind")
-        while [ -z "${x:-}" ] && [ "$turns" -lt 2 ]; do
-            turns=$((turns + 1))
-            local before
-            before=$(probe_count "chooser page ")
-            read -r nx ny < <(probe_at "chooser next page")
-            click "$nx" "$ny"
-            wait_for 20 probe_at_least $((before + 1)) "chooser page " || fail "the chooser's page did not turn"
-            sleep 0.5
-            read -r x y < <(card_shown "$kind")
-        done
-        [ -n "${x:-}" ] || fail "the chooser shows no $kind card"
-        click "$x" "$y"
-        sleep 1.2
-    done
-    alive || fail "the game ended while choosing cards"
-    wait_for 30 bank_is "$want" || fail "the bank holds [$(probe_bank)] after picking $want"
-}
-
 launch_lawn Gardener
-wait_for 100 grep -q "windowplay: profile raised" "$log" || fail "the profile was not raised to $level"
-sleep 2
-shot 01-menu
-read -r x y < <(board_px)
-click "$x" "$y"
-sleep 1
-grep -q 'level selector: open' "$log" || fail "the board did not open the level selector"
-if [ -n "$hard" ]; then  # the difficulty switch beside the start button
-    read -r x y < <(px 1437 690)
-    click "$x" "$y"
-    sleep 0.5
-fi
-shot 02-selector
-read -r x y < <(px 1437 779)
-click "$x" "$y"
-id=$(echo "$level" | awk -F- '{ print $1 * 10000 + $2 }')
-wait_for 50 grep -q "level selector: start $id" "$log" || fail "the start button did not start $level"
-wait_for 300 grep -q "windowplay: cards" "$log" || fail "no cards chosen"
-sleep 2
-shot 03-preview
-read -r -a cards < <(grep -a "windowplay: cards" "$log" | tail -1 | sed -E 's/.*windowplay: cards //')
+open_raised_level "$level" "$hard"
 pick_cards "${cards[@]}"
 shot 04-cards
 start_fight

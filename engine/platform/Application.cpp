@@ -124,6 +124,9 @@ int Application::Run(World& world, int maxFrames) {
     const bool fpsLog = std::getenv("LAWN_FPS_LOG") != nullptr;
     Uint64 fpsFrom = last;
     unsigned long fpsFrames = 0, fpsDrawn = rs.framesDrawn();
+    // And where the second went: stepping, drawing, presenting (seconds of the clock).
+    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    double inStep = 0, inDraw = 0, inPresent = 0;
     while (!quit_ && (maxFrames <= 0 || frames_ < maxFrames)) {
         PumpEvents(world);
         int w = 0, h = 0;
@@ -133,19 +136,33 @@ int Application::Run(World& world, int maxFrames) {
         Uint64 now = SDL_GetTicks64();
         float dt = std::min(static_cast<float>(now - last) / 1000.0f, kMaxFrameDt);
         last = now;
+        const Uint64 t0 = fpsLog ? SDL_GetPerformanceCounter() : 0;
         world.Step(dt);
+        const Uint64 t1 = fpsLog ? SDL_GetPerformanceCounter() : 0;
 
         // The backend clears and draws; an unchanged frame is left as it is on screen.
         world.Draw();
+        const Uint64 t2 = fpsLog ? SDL_GetPerformanceCounter() : 0;
         if (rs.frameDrawn()) Present(rs);
         ++frames_;
+        if (fpsLog) {
+            const Uint64 t3 = SDL_GetPerformanceCounter();
+            inStep += static_cast<double>(t1 - t0) * tick;
+            inDraw += static_cast<double>(t2 - t1) * tick;
+            inPresent += static_cast<double>(t3 - t2) * tick;
+        }
         if (fpsLog && (++fpsFrames, SDL_GetTicks64() - fpsFrom >= 1000)) {
             double s = static_cast<double>(SDL_GetTicks64() - fpsFrom) / 1000.0;
-            std::fprintf(stderr, "fps: %.1f stepped, %.1f drawn\n", fpsFrames / s,
-                         static_cast<double>(rs.framesDrawn() - fpsDrawn) / s);
+            const double n = static_cast<double>(fpsFrames);
+            std::fprintf(
+                stderr,
+                "fps: %.1f stepped, %.1f drawn; a frame %.2f ms step, %.2f ms draw, %.2f ms present\n", n / s,
+                static_cast<double>(rs.framesDrawn() - fpsDrawn) / s, 1000 * inStep / n, 1000 * inDraw / n,
+                1000 * inPresent / n);
             fpsFrom = SDL_GetTicks64();
             fpsFrames = 0;
             fpsDrawn = rs.framesDrawn();
+            inStep = inDraw = inPresent = 0;
         }
 #if defined(__GLIBC__)
         // What smaller blocks left free in the heap goes back to the system now and then.

@@ -16,6 +16,13 @@ namespace {
 constexpr size_t kBudgetScreens = 8;
 constexpr size_t kBudgetLeast = 2u << 20, kBudgetMost = 16u << 20;
 constexpr unsigned long kKeepFrames = 60;  // frames a baked picture outlives its last use
+
+// Whether every one of n pixels has alpha 255 (and n > 0).
+bool AllOpaque(const uint32_t* px, size_t n) {
+    uint32_t all = 0xff000000u;
+    for (size_t i = 0; i < n; ++i) all &= px[i];
+    return n > 0 && (all & 0xff000000u) == 0xff000000u;
+}
 }  // namespace
 
 size_t BakeCache::KeyHash::operator()(const Key& k) const {
@@ -175,6 +182,7 @@ BakeCache::Placement BakeCache::Place(SDL_Texture* tex, const Affine2& m, float 
     out.turned = false;
     out.shown = keepPixels_ ? SDL_Rect{dst.x + e->shown.x, dst.y + e->shown.y, e->shown.w, e->shown.h} : dst;
     out.box = out.shown;
+    out.opaque = keepPixels_ && e->opaque;
     return Placement::Baked;
 }
 
@@ -302,6 +310,7 @@ BakeCache::Entry* BakeCache::BakeNew(const Key& key) {
             }
             e.pixels.push_back(0);
         }
+        e.opaque = AllOpaque(e.pixels.data(), e.kept);
     } else {
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
         if (!e.tex) return nullptr;
@@ -351,6 +360,8 @@ bool BakeCache::FitWindow(Entry& e, const SDL_Rect& dst) {
             e.pixels.data() + static_cast<size_t>(part.y - e.shown.y + y) * e.shown.w + (part.x - e.shown.x);
         kept.insert(kept.end(), row, row + part.w);
     }
+    // The part the window shows of a picture with soft edges may be opaque where the whole is not.
+    const bool opaque = e.opaque || AllOpaque(kept.data(), kept.size());
     kept.push_back(0);
     size_t now = static_cast<size_t>(part.w) * part.h;
     pixels_ = pixels_ - e.kept + now;
@@ -359,14 +370,15 @@ bool BakeCache::FitWindow(Entry& e, const SDL_Rect& dst) {
     retired_.push_back(std::move(kept));  // what this frame queued may still read them
     e.kept = now;
     e.shown = part;
+    e.opaque = opaque;
     e.cut = true;
     return true;
 }
 
 void BakeCache::DropUnused() { Drop(false); }
 
-size_t BakeCache::DropIdleScratch() {
-    if (frame_ - lastBake_ <= kIdleFrames) return 0;
+size_t BakeCache::DropIdleScratch(unsigned long idle) {
+    if (frame_ - lastBake_ <= idle) return 0;
     size_t freed = scratchBytes();
     if (bake_) SDL_DestroyTexture(bake_), bake_ = nullptr;
     bakeW_ = bakeH_ = 0;

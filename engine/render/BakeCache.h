@@ -68,6 +68,8 @@ public:
         SDL_Rect shown{};
         // When pixels are kept: the tint (ARGB) still to be multiplied in (x * mod / 255).
         uint32_t mod = 0xffffffffu;
+        // When pixels are kept: every pixel of box is opaque (a BLEND copy of it is a plain copy).
+        bool opaque = false;
     };
     enum class Placement { Nothing, Baked, Direct };
     // Bakes the part [u0,u1] x [v0,v1] of tex through the map m (picture -> window pixels), or
@@ -104,9 +106,9 @@ public:
     size_t scratchBytes() const {
         return (static_cast<size_t>(bakeW_) * bakeH_ + bakePixels_.capacity() + bakeOut_.capacity()) * 4;
     }
-    // Lets go of the baking target and its rows when nothing was baked for kIdleFrames frames
-    // (a battle bakes its pictures in its first seconds, then draws them); the bytes let go.
-    size_t DropIdleScratch();
+    // Lets go of the baking target and its rows when nothing was baked for idle frames (a
+    // battle bakes its pictures in its first seconds, then draws them); the bytes let go.
+    size_t DropIdleScratch(unsigned long idle = kIdleFrames);
     static constexpr unsigned long kIdleFrames = 300;
     // The baking target and rows kept between bakes at most (pixels: 4 MB; 1024x1024).
     static constexpr size_t kScratchKeepPixels = 1u << 20;
@@ -147,6 +149,7 @@ private:
         int ox = 0, oy = 0, w = 0, h = 0;  // placement relative to the quad's anchor pixel
         SDL_Rect shown{};                  // when pixels are kept: the box kept (see Key::seeThrough)
         size_t kept = 0;                   // pixels held (the box's when pixels are kept, else w x h)
+        bool opaque = false;               // pixels kept: every one of them has alpha 255
         unsigned long lastFrame = 0;
         // Pixels kept, upright pictures larger than the output: the box of all the pixels that
         // show, whether shown is only the part of it the window showed (cut), and where the

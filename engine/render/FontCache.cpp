@@ -93,7 +93,15 @@ struct FontCache::Impl {
     // The font file, read once: every size is opened from these bytes, and FreeType's glyph loads
     // read memory instead of seeking in the file.
     std::vector<unsigned char> data;
-    std::map<int, TTF_Font*> fonts;             // the sizes that are drawn, each with its own glyph cache
+    // The sizes that are drawn, each with its own glyph cache, and when each was last asked for;
+    // at most kDrawnSizes (a text that grows or shrinks as it shows is drawn at a new size every
+    // few frames: the handle used longest ago is closed for the next).
+    struct Drawn {
+        TTF_Font* font = nullptr;
+        unsigned long used = 0;
+    };
+    std::map<int, Drawn> fonts;
+    unsigned long uses = 0;
     TTF_Font* measure = nullptr;                // one handle whose size is changed to measure the sizes tried
     std::unordered_map<std::string, int> fits;  // FitPixelSize answers
 
@@ -104,8 +112,8 @@ struct FontCache::Impl {
     }
 
     ~Impl() {
-        for (auto& [size, font] : fonts)
-            if (font) TTF_CloseFont(font);
+        for (auto& [size, drawn] : fonts)
+            if (drawn.font) TTF_CloseFont(drawn.font);
         if (measure) TTF_CloseFont(measure);
         if (ttfOk) TTF_Quit();
     }
@@ -152,9 +160,19 @@ struct FontCache::Impl {
         pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
         if (!Ready()) return nullptr;
         auto it = fonts.find(pixelSize);
-        if (it != fonts.end()) return it->second;
+        if (it != fonts.end()) {
+            it->second.used = ++uses;
+            return it->second.font;
+        }
+        if (fonts.size() >= kDrawnSizes) {
+            auto oldest = std::min_element(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
+                return a.second.used < b.second.used;
+            });
+            if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+            fonts.erase(oldest);
+        }
         TTF_Font* font = Open(pixelSize);
-        fonts[pixelSize] = font;
+        fonts[pixelSize] = {font, ++uses};
         return font;
     }
 
@@ -163,7 +181,7 @@ struct FontCache::Impl {
     TTF_Font* MeasureFont(int pixelSize) {
         pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
         if (!Ready()) return nullptr;
-        if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
+        if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second.font;
         if (!measure) {
             measure = Open(pixelSize);
             if (measure) return measure;
@@ -209,6 +227,8 @@ FontCache::FontCache() : impl_(new Impl()) {}
 FontCache::~FontCache() { delete impl_; }
 
 bool FontCache::available() const { return impl_->Font(16) != nullptr; }
+
+size_t FontCache::drawnSizes() const { return impl_->fonts.size(); }
 
 std::vector<TextRun> FontCache::ParseRichText(const std::string& text, Color baseColor) {
     std::vector<TextRun> runs;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct TextLayout {
 };
 
 // The game's font (WenQuanYi Micro Hei, shipped in assets/fonts) at any pixel size.
-// Works headless: measuring needs no window. Fonts are opened once per size and kept.
+// Works headless: measuring needs no window. A size that is drawn gets a handle of its own (with
+// its glyph cache), kept while it is among the kDrawnSizes sizes asked for last.
 class FontCache {
 public:
     static FontCache& Get();
@@ -38,6 +40,10 @@ public:
     // Renders a layout to a new ARGB surface (caller frees); align -1 left, 0 centre, 1 right.
     SDL_Surface* Render(const TextLayout& layout, int pixelSize, int align);
     bool available() const;
+    // Handles held for drawn sizes (at most kDrawnSizes: some 100-350 KB each with their glyphs;
+    // the first frame of the menu draws 13-16 sizes).
+    static constexpr size_t kDrawnSizes = 24;
+    size_t drawnSizes() const;
 
 private:
     FontCache();

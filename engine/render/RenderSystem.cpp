@@ -215,6 +215,10 @@ void RenderSystem::UseSdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) 
     if (backend_) backend_->textures().UseDiskCache(artCacheFolder_);
 }
 
+void RenderSystem::SceneChanged() {
+    if (backend_) backend_->SceneChanged();
+}
+
 void RenderSystem::SetArtCacheFolder(const std::string& folder) {
     artCacheFolder_ = folder;
     if (backend_) backend_->textures().UseDiskCache(folder);

@@ -98,6 +98,10 @@ public:
     // UseSdlRenderer.
     void SetSoftwareRaster(bool on) { raster_ = on; }
     bool softwareRaster() const { return raster_; }
+    // The scene shown has changed (a battle left for the menu, or the other way): what the next
+    // second of drawn frames does not show is let go then, instead of after its usual idle time
+    // (see SdlBackend::SceneChanged). Nothing happens on the null backend.
+    void SceneChanged();
     // The SDL backend in use (null: the null backend).
     const SdlBackend* sdlBackend() const { return backend_.get(); }
     // Rasterised art is kept in this folder between runs (see ArtDiskCache); empty, the default:

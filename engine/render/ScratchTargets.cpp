@@ -44,11 +44,11 @@ size_t ScratchTargets::textureBytes() const {
     return n;
 }
 
-size_t ScratchTargets::DropIdle() {
+size_t ScratchTargets::DropIdle(unsigned long idle) {
     size_t freed = 0;
     const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
     for (size_t i = 0; i < targets_.size(); ++i) {
-        if (static_cast<Target>(i) == Target::Output || frame_ - used_[i] <= kIdleFrames) continue;
+        if (static_cast<Target>(i) == Target::Output || frame_ - used_[i] <= idle) continue;
         if (targets_[i]) SDL_DestroyTexture(targets_[i]), targets_[i] = nullptr, freed += bytes;
         if (planes_[i].valid()) freed += planes_[i].bytes(), planes_[i].Free();
     }

@@ -45,8 +45,8 @@ public:
     // A frame begins: what is used from now on counts as used in it.
     void NextFrame() { ++frame_; }
     // At the end of a frame (nothing queued reads the targets any more): lets go of the scratch
-    // targets unused for kIdleFrames; the bytes let go.
-    size_t DropIdle();
+    // targets unused for idle frames; the bytes let go.
+    size_t DropIdle(unsigned long idle = kIdleFrames);
     // Whether which is held now (as a plane or an SDL target).
     bool holds(Target which) const;
     // A scratch render target (not the output); null (logged) when the renderer cannot make it.

@@ -307,15 +307,18 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     lastBox_ = redraw;
     lastPartial_ = partial;
 
+    // Settled after a scene change: what none of the new scene's frames drew goes now.
+    const bool sweep = sweepIn_ > 0 && --sweepIn_ == 0;
+    constexpr unsigned long settled = kSceneSettleFrames - 1;
     size_t before = textures_.bytes() + painter_.keptBytes();
     text_.DropUnused(painter_.baked());
-    textures_.DropUnused(&painter_.baked());
+    textures_.DropUnused(&painter_.baked(), sweep ? settled : TextureCache::kForgetFrames);
     painter_.baked().DropUnused();
-    painter_.DropIdle();
+    painter_.DropIdle(sweep ? settled : ScratchTargets::kIdleFrames);
     size_t after = textures_.bytes() + painter_.keptBytes();
-    // Much let go at once (a scene's art, idle scratch targets): its pages go back now, not at
-    // the loop's next trim.
-    if (before > after + kTrimAfterBytes) TrimHeap();
+    // Much let go at once (a scene's art, idle scratch targets), or the scene left behind
+    // freed its objects: the pages go back now, not at the loop's next trim.
+    if (sweep || before > after + kTrimAfterBytes) TrimHeap();
     if (memLog_ && ++memFrames_ % 500 == 0) LogMemory();
 }
 
@@ -326,12 +329,15 @@ void SdlBackend::LogMemory() const {
         if (t.holds(static_cast<Target>(i))) held += std::to_string(i);
     if (painter_.holdsMirror()) held += "m";
     auto mb = [](size_t n) { return std::to_string(n >> 20); };
+    const MemoryStats m = ReadMemoryStats();
     std::fprintf(
         stderr,
-        "memory: %s MB resident; art %s MB (%zu), baked %s MB (%zu), bake scratch %s MB, planes %s MB, "
+        "memory: %s MB resident (anon %s, file %s, shared %s; heap %s in use, %s free, %s in own pages); "
+        "art %s MB (%zu), baked %s MB (%zu), bake scratch %s MB, planes %s MB, "
         "targets %s MB [%s], kept %s MB\n",
-        mb(ResidentBytes()).c_str(), mb(textures_.bytes()).c_str(), textures_.size(),
-        mb(painter_.baked().bytes()).c_str(), painter_.baked().size(),
+        mb(ResidentBytes()).c_str(), mb(m.anon).c_str(), mb(m.file).c_str(), mb(m.shmem).c_str(),
+        mb(m.heapUsed).c_str(), mb(m.heapFree).c_str(), mb(m.mapped).c_str(), mb(textures_.bytes()).c_str(),
+        textures_.size(), mb(painter_.baked().bytes()).c_str(), painter_.baked().size(),
         mb(painter_.baked().scratchBytes()).c_str(), mb(t.planeBytes()).c_str(), mb(t.textureBytes()).c_str(),
         held.c_str(), mb(painter_.keptBytes()).c_str());
 }

@@ -54,6 +54,13 @@ public:
     // Whether frames are drawn on planes (SoftRaster), and on how many threads.
     bool raster() const { return painter_.raster(); }
     int rasterThreads() const { return painter_.rasterThreads(); }
+    // The scene shown has changed (a battle left for the menu, or the menu for a battle): once
+    // kSceneSettleFrames more frames have been drawn, what none of them drew goes at once (art,
+    // baked pictures, scratch targets), without waiting out its usual idle time, and the heap
+    // gives its free pages back.
+    void SceneChanged() { sweepIn_ = kSceneSettleFrames; }
+    static constexpr unsigned long kSceneSettleFrames = 100;
+
     // The box the last frame drew into the window (the whole output unless only a changed box
     // was drawn); true when it was a changed box.
     bool lastChangedBox(SDL_Rect& box) const {
@@ -86,6 +93,7 @@ private:
     bool lastPartial_ = false;
     bool memLog_ = false;
     unsigned long memFrames_ = 0;
+    unsigned long sweepIn_ = 0;  // drawn frames to the sweep after a scene change (0: none due)
 };
 
 }  // namespace eng

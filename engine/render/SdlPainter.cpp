@@ -141,9 +141,9 @@ size_t SdlPainter::keptBytes() const {
     return n;
 }
 
-size_t SdlPainter::DropIdle() {
-    size_t freed = targets_.DropIdle() + baked_.DropIdleScratch();
-    if (mirror_ && frame_ - mirrorUsed_ > ScratchTargets::kIdleFrames) {
+size_t SdlPainter::DropIdle(unsigned long idle) {
+    size_t freed = targets_.DropIdle(idle) + baked_.DropIdleScratch(idle);
+    if (mirror_ && frame_ - mirrorUsed_ > idle) {
         SDL_DestroyTexture(mirror_);
         mirror_ = nullptr;
         freed += static_cast<size_t>(width_) * height_ * 4;
@@ -394,7 +394,11 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, fl
             SDL_Rect in = Clipped(b);
             if (!sdl::Empty(in)) {
                 const uint32_t* src = at.pixels + static_cast<size_t>(in.y - b.y) * b.w + (in.x - b.x);
-                raster_->Copy(plane, in, src, b.w, mode, at.mod);
+                // BLEND of an opaque pixel (its tint opaque too) is that pixel: a plain copy,
+                // which also spares what was filled under it just before (the clear colour under
+                // a backdrop).
+                bool plain = mode == RasterBlend::Blend && at.opaque && (at.mod >> 24) == 0xffu;
+                raster_->Copy(plane, in, src, b.w, plain ? RasterBlend::None : mode, at.mod);
             }
             if (turnable) return;
             const SDL_Rect& d = at.dst;

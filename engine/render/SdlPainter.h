@@ -88,8 +88,8 @@ public:
     // Bytes the software path keeps beside the art: baked pictures, planes, its SDL targets.
     size_t keptBytes() const;
     // At the end of a frame: lets go of the scratch targets, the baking target and the mirror
-    // no frame has used for a while (ScratchTargets::kIdleFrames); the bytes let go.
-    size_t DropIdle();
+    // no frame has used for idle frames; the bytes let go.
+    size_t DropIdle(unsigned long idle = ScratchTargets::kIdleFrames);
     // Whether the mirror SDL draws in for the planes is held now, and the texture the output's
     // plane goes to the renderer through (none while it is copied straight into the surface).
     bool holdsMirror() const { return mirror_ != nullptr; }

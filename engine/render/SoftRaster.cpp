@@ -486,6 +486,16 @@ void SoftRaster::Fill(Plane& dst, const SDL_Rect& r, uint32_t argb, RasterBlend 
 void SoftRaster::Copy(Plane& dst, const SDL_Rect& r, const uint32_t* src, int srcPitch, RasterBlend mode,
                       uint32_t mod) {
     if (r.w <= 0 || r.h <= 0 || !src) return;
+    if (mode == RasterBlend::None && !ops_.empty()) {
+        // A fill just before that this copy wholly covers is never seen (the clear colour under
+        // a backdrop): nothing between reads it.
+        const Op& last = ops_.back();
+        if (!last.src && last.mode != RasterBlend::Mod && last.dst == dst.px.get() && last.x >= r.x &&
+            last.y >= r.y && last.x + last.w <= r.x + r.w && last.y + last.h <= r.y + r.h) {
+            pixels_ -= static_cast<size_t>(last.w) * last.h;
+            ops_.pop_back();
+        }
+    }
     ops_.push_back({dst.px.get(), src, dst.w, srcPitch, r.x, r.y, r.w, r.h, mod, mode});
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
@@ -612,6 +622,10 @@ void SoftRaster::Band(int band) {
                     s = op.src + static_cast<ptrdiff_t>(y - op.y) * op.srcPitch;
                 }
                 if (op.argb != 0xffffffffu) {
+                    if (op.mode == RasterBlend::None) {  // tinted straight into its place
+                        TintRow(d, s, op.w, op.argb);
+                        continue;
+                    }
                     if (row.size() < static_cast<size_t>(op.w)) row.resize(op.w);
                     TintRow(row.data(), s, op.w, op.argb);
                     s = row.data();

@@ -737,11 +737,11 @@ void TextureCache::Drop(std::map<Key, Entry>::iterator it, BakeCache* baked) {
     textures_.erase(it);
 }
 
-void TextureCache::DropUnused(BakeCache* baked) {
+void TextureCache::DropUnused(BakeCache* baked, unsigned long forget) {
     DropReadyPages();  // what no texture or baking target took in the frame that made them
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto here = it++;
-        if (here->second.tex && frame_ - here->second.lastFrame > kForgetFrames) Drop(here, baked);
+        if (here->second.tex && frame_ - here->second.lastFrame > forget) Drop(here, baked);
     }
     if (bytes_ <= kBudget) return;
     std::vector<std::map<Key, Entry>::iterator> old;

@@ -68,8 +68,9 @@ public:
     // A frame begins: what is used from now on counts as used in it.
     void NextFrame() { ++frame_; }
     // At the end of a frame: keeps the textures within the budget (see above). Pictures baked from
-    // a texture that goes are let go of in baked (when given).
-    void DropUnused(BakeCache* baked = nullptr);
+    // a texture that goes are let go of in baked (when given). forget: the frames a picture may
+    // go unused (shorter once the scene shown has changed).
+    void DropUnused(BakeCache* baked = nullptr, unsigned long forget = kForgetFrames);
     // Drops every texture (the window size changed, or the renderer goes away).
     void Clear();
     size_t size() const { return textures_.size(); }

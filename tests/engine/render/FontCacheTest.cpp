@@ -4,6 +4,7 @@
 
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/AssetPath.h"
 #include "engine/render/FontCache.h"
@@ -173,6 +174,35 @@ TEST(FontCache, FitsAndDrawsExactlyAsTheFontOpenedFromItsFile) {
     EXPECT_EQ(differ, 0);
     SDL_FreeSurface(drawn);
     SDL_FreeSurface(glyphs);
+}
+
+// A text that zooms as it shows is drawn at a new size every few frames: the handles kept stay
+// within their limit, and a size whose handle was closed draws and measures as it did.
+TEST(FontCache, ManyDrawnSizesKeepFewHandlesAndDrawTheSame) {
+    FontCache& fonts = FontCache::Get();
+    ASSERT_TRUE(fonts.available());
+    const std::string text = "准备 Ready 50";
+    auto draw = [&](int px) {
+        eng::TextLayout layout = fonts.Layout(text, px, 0, Color::White());
+        SDL_Surface* s = fonts.Render(layout, px, 0);
+        EXPECT_NE(s, nullptr);
+        std::vector<Uint32> pixels;
+        if (!s) return std::make_pair(layout.size, pixels);
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                pixels.push_back(static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+        SDL_FreeSurface(s);
+        return std::make_pair(layout.size, pixels);
+    };
+    const auto first = draw(23);
+    for (int px = 24; px < 24 + 3 * static_cast<int>(FontCache::kDrawnSizes); ++px) {
+        draw(px);
+        ASSERT_LE(fonts.drawnSizes(), FontCache::kDrawnSizes) << "at " << px << " px";
+    }
+    const auto again = draw(23);
+    EXPECT_EQ(again.first.x, first.first.x);
+    EXPECT_EQ(again.first.y, first.first.y);
+    EXPECT_TRUE(again.second == first.second) << "the size opened again draws the same pixels";
 }
 
 TEST(FontCache, EmptyAndMalformedTextAreHandled) {

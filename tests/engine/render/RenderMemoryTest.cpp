@@ -112,6 +112,65 @@ TEST_F(RenderMemoryTest, IdleScratchTargetsGoAndComeBackExact) {
     EXPECT_TRUE(targets.holds(eng::Target::Mask));
 }
 
+// A scene change (a battle left for the menu): once the new scene has been drawn for
+// kSceneSettleFrames frames, what none of those frames drew goes (the old scene's art, its masks'
+// and lights' planes), long before the usual idle times; what the new scene drew, even first
+// late in that second, stays; the old scene shown again draws what it drew before.
+TEST_F(RenderMemoryTest, WhatANewSceneDoesNotDrawGoesOnceItSettles) {
+    constexpr int kW = 320, kH = 180;
+    const size_t plane = size_t(kW) * kH * 4;
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    auto* back = h.world().CreateObject("back")->AddComponent<eng::SpriteRenderer>();
+    back->SetSprite({kFixtures + "white.svg", {30, 14}, {0.5f, 0.5f}});
+    back->SetSortingOrder(-100);
+    auto* old = h.world().CreateObject("old")->AddComponent<eng::SpriteRenderer>();
+    old->SetSprite({kFixtures + "green.svg", {2, 2}, {0.5f, 0.5f}});
+    old->SetSortingOrder(600);
+    old->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+    auto* mask = h.world().CreateObject("mask")->AddComponent<eng::SpriteMask>();
+    mask->SetSprite({kFixtures + "disc.svg", {1.2f, 1.2f}, {0.5f, 0.5f}});
+    mask->SetRange(500, 600);
+    auto* lamp = h.Make<eng::Light2D>("PointLight");
+    lamp->SetOuterRadius(2.0f);
+    auto* later = h.world().CreateObject("later")->AddComponent<eng::SpriteRenderer>();
+    later->SetSprite({kFixtures + "red.svg", {2, 2}, {0.5f, 0.5f}});
+    later->transform()->SetPosition({-3, 0});
+    later->gameObject()->SetActive(false);
+
+    Canvas canvas(kW, kH), fresh(kW, kH);
+    ASSERT_NE(canvas.renderer, nullptr);
+    ASSERT_NE(fresh.renderer, nullptr);
+    eng::SdlBackend backend(canvas.renderer, true);
+    for (int f = 0; f < 3; ++f) Draw(backend, kW, kH);
+    const eng::ScratchTargets& targets = backend.painter().targets();
+    const size_t oldScene = backend.textures().size();
+    ASSERT_GE(oldScene, 3u);  // the backdrop, the masked picture and the mask's
+    ASSERT_GT(targets.planeBytes(), plane);
+
+    old->gameObject()->SetActive(false);
+    mask->gameObject()->SetActive(false);
+    lamp->gameObject()->SetActive(false);
+    backend.SceneChanged();
+    for (unsigned long f = 1; f < eng::SdlBackend::kSceneSettleFrames; ++f) {
+        if (f == eng::SdlBackend::kSceneSettleFrames / 2) later->gameObject()->SetActive(true);
+        Draw(backend, kW, kH);
+    }
+    EXPECT_EQ(backend.textures().size(), oldScene + 1) << "nothing goes before the new scene settled";
+    Draw(backend, kW, kH);
+    EXPECT_EQ(backend.textures().size(), 2u) << "the backdrop and the picture the new scene showed late stay";
+    EXPECT_EQ(targets.planeBytes(), plane) << "only the output's plane is left";
+    static_assert(eng::SdlBackend::kSceneSettleFrames < eng::ScratchTargets::kIdleFrames);
+
+    old->gameObject()->SetActive(true);
+    mask->gameObject()->SetActive(true);
+    lamp->gameObject()->SetActive(true);
+    Draw(backend, kW, kH);
+    eng::SdlBackend other(fresh.renderer, true);
+    auto& rs = h.world().Service<eng::RenderSystem>();
+    other.Draw(rs.BuildDrawList(h.world()), rs);
+    EXPECT_TRUE(canvas.Same(fresh)) << "the old scene shown again draws as before";
+}
+
 // The heavy battle drawn for many frames with zombies walking in, eating and peas flying: after
 // every frame the baked pictures are within the larger of their budget for the output size and
 // what that frame used, the art within its budget, and once every picture of the battle has
