@@ -75,8 +75,8 @@ void* Take(size_t n) {
     return b.base;
 }
 
-// The length of a block handed out (and forgets it), or 0 when p is not one.
-size_t Untake(void* p) {
+// The length of a block handed out, or 0 when p is not one; forget: it is no longer handed out.
+size_t TakenLength(void* p, bool forget) {
     Pool& pool = ThePool();
     if (pool.takenCount.load(std::memory_order_relaxed) == 0 ||
         (reinterpret_cast<uintptr_t>(p) & (PageSize() - 1)) != 0)
@@ -84,20 +84,12 @@ size_t Untake(void* p) {
     std::lock_guard<std::mutex> lock(pool.mutex);
     auto it = pool.taken.find(p);
     if (it == pool.taken.end()) return 0;
-    size_t length = it->second;
-    pool.taken.erase(it);
-    pool.takenCount.store(pool.taken.size(), std::memory_order_relaxed);
+    const size_t length = it->second;
+    if (forget) {
+        pool.taken.erase(it);
+        pool.takenCount.store(pool.taken.size(), std::memory_order_relaxed);
+    }
     return length;
-}
-
-size_t Length(void* p) {
-    Pool& pool = ThePool();
-    if (pool.takenCount.load(std::memory_order_relaxed) == 0 ||
-        (reinterpret_cast<uintptr_t>(p) & (PageSize() - 1)) != 0)
-        return 0;
-    std::lock_guard<std::mutex> lock(pool.mutex);
-    auto it = pool.taken.find(p);
-    return it == pool.taken.end() ? 0 : it->second;
 }
 
 void* SDLCALL Malloc(size_t n) {
@@ -116,7 +108,7 @@ void* SDLCALL Calloc(size_t count, size_t size) {
 
 void SDLCALL Free(void* p) {
     if (!p) return;
-    if (size_t length = Untake(p)) {
+    if (size_t length = TakenLength(p, true)) {
         munmap(p, length);
         return;
     }
@@ -125,7 +117,7 @@ void SDLCALL Free(void* p) {
 
 void* SDLCALL Realloc(void* p, size_t n) {
     if (!p) return Malloc(n);
-    size_t length = Length(p);
+    size_t length = TakenLength(p, false);
     if (!length) return std::realloc(p, n);
     if (n == 0) {
         Free(p);

@@ -328,6 +328,16 @@ TEST_F(ArtCacheTest, TexturesStayWithinTheBudgetButNeverLoseWhatTheFrameUses) {
     EXPECT_EQ(cache.size(), 1u);
 }
 
+// The picture at that size as the rasteriser makes it in one call, in the cache's pixel format.
+SDL_Surface* OneCall(const std::string& path, int w, int h) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* raw = file ? IMG_LoadSizedSVG_RW(file, w, h) : nullptr;
+    if (file) SDL_RWclose(file);
+    SDL_Surface* whole = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(raw);
+    return whole;
+}
+
 // How far two pictures of one size are apart: pixels whose colour or opacity differs by more
 // than 2 (of 255), and the largest difference.
 struct Apart {
@@ -393,11 +403,7 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
         const std::string path = (dir / "art.svg").string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         SDL_Surface* made = eng::TextureCache::LoadSurface(path, c.askW, c.askH);
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        SDL_Surface* raw = file ? IMG_LoadSizedSVG_RW(file, c.askW, c.askH) : nullptr;
-        if (file) SDL_RWclose(file);
-        SDL_Surface* whole = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(raw);
+        SDL_Surface* whole = OneCall(path, c.askW, c.askH);
         ASSERT_NE(made, nullptr);
         ASSERT_NE(whole, nullptr);
         EXPECT_EQ(made->w, whole->w);
@@ -455,11 +461,7 @@ TEST(SvgBands, AFlatSheetIsMadeFromItsEdgeBandsExactly) {
         const std::string path = (dir / "sheet.svg").string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         SDL_Surface* made = eng::TextureCache::LoadSurface(path, c.askW, c.askH);
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        SDL_Surface* raw = file ? IMG_LoadSizedSVG_RW(file, c.askW, c.askH) : nullptr;
-        if (file) SDL_RWclose(file);
-        SDL_Surface* whole = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(raw);
+        SDL_Surface* whole = OneCall(path, c.askW, c.askH);
         ASSERT_NE(made, nullptr);
         ASSERT_NE(whole, nullptr);
         ASSERT_EQ(made->w, whole->w);

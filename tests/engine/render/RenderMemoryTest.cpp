@@ -55,6 +55,32 @@ protected:
         rs.SetScreenSize({static_cast<float>(w), static_cast<float>(hgt)});
         backend.Draw(rs.BuildDrawList(h.world()), rs);
     }
+
+    // A camera over a white backdrop, a green picture seen only inside a disc mask, and a point
+    // lamp: a scene that needs the masks' and the lights' scratch planes.
+    struct Masked {
+        eng::SpriteRenderer* inside;
+        eng::SpriteMask* mask;
+        eng::Light2D* lamp;
+    };
+    Masked MaskedScene(eng::Vec2 maskAt, eng::Vec2 lampAt) {
+        h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+        auto* back = h.world().CreateObject("back")->AddComponent<eng::SpriteRenderer>();
+        back->SetSprite({kFixtures + "white.svg", {30, 14}, {0.5f, 0.5f}});
+        back->SetSortingOrder(-100);
+        auto* inside = h.world().CreateObject("inside")->AddComponent<eng::SpriteRenderer>();
+        inside->SetSprite({kFixtures + "green.svg", {2, 2}, {0.5f, 0.5f}});
+        inside->SetSortingOrder(600);
+        inside->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+        auto* mask = h.world().CreateObject("mask")->AddComponent<eng::SpriteMask>();
+        mask->SetSprite({kFixtures + "disc.svg", {1.2f, 1.2f}, {0.5f, 0.5f}});
+        mask->transform()->SetPosition(maskAt);
+        mask->SetRange(500, 600);
+        auto* lamp = h.Make<eng::Light2D>("PointLight");
+        lamp->transform()->SetPosition(lampAt);
+        lamp->SetOuterRadius(2.0f);
+        return {inside, mask, lamp};
+    }
 };
 
 // Masks and a point light use five scratch targets; once nothing needs them they go within
@@ -63,24 +89,13 @@ protected:
 TEST_F(RenderMemoryTest, IdleScratchTargetsGoAndComeBackExact) {
     constexpr int kW = 320, kH = 180;
     const size_t plane = size_t(kW) * kH * 4;
-    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
-    auto* back = h.world().CreateObject("back")->AddComponent<eng::SpriteRenderer>();
-    back->SetSprite({kFixtures + "white.svg", {30, 14}, {0.5f, 0.5f}});
-    back->SetSortingOrder(-100);
-    auto* inside = h.world().CreateObject("inside")->AddComponent<eng::SpriteRenderer>();
-    inside->SetSprite({kFixtures + "green.svg", {2, 2}, {0.5f, 0.5f}});
-    inside->SetSortingOrder(600);
-    inside->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
-    auto* mask = h.world().CreateObject("mask")->AddComponent<eng::SpriteMask>();
-    mask->SetSprite({kFixtures + "disc.svg", {1.2f, 1.2f}, {0.5f, 0.5f}});
-    mask->transform()->SetPosition({0.6f, 0});
-    mask->SetRange(500, 600);
+    const Masked scene = MaskedScene({0.6f, 0}, {3, -1});
+    auto* inside = scene.inside;
+    auto* mask = scene.mask;
+    auto* lamp = scene.lamp;
     auto* night = h.Make<eng::Light2D>("GlobalLight");
     night->SetKind(eng::Light2D::Kind::Global);
     night->SetIntensity(0.5f);
-    auto* lamp = h.Make<eng::Light2D>("PointLight");
-    lamp->transform()->SetPosition({3, -1});
-    lamp->SetOuterRadius(2.0f);
 
     Canvas kept(kW, kH), steady(kW, kH);
     ASSERT_NE(kept.renderer, nullptr);
@@ -119,19 +134,10 @@ TEST_F(RenderMemoryTest, IdleScratchTargetsGoAndComeBackExact) {
 TEST_F(RenderMemoryTest, WhatANewSceneDoesNotDrawGoesOnceItSettles) {
     constexpr int kW = 320, kH = 180;
     const size_t plane = size_t(kW) * kH * 4;
-    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
-    auto* back = h.world().CreateObject("back")->AddComponent<eng::SpriteRenderer>();
-    back->SetSprite({kFixtures + "white.svg", {30, 14}, {0.5f, 0.5f}});
-    back->SetSortingOrder(-100);
-    auto* old = h.world().CreateObject("old")->AddComponent<eng::SpriteRenderer>();
-    old->SetSprite({kFixtures + "green.svg", {2, 2}, {0.5f, 0.5f}});
-    old->SetSortingOrder(600);
-    old->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
-    auto* mask = h.world().CreateObject("mask")->AddComponent<eng::SpriteMask>();
-    mask->SetSprite({kFixtures + "disc.svg", {1.2f, 1.2f}, {0.5f, 0.5f}});
-    mask->SetRange(500, 600);
-    auto* lamp = h.Make<eng::Light2D>("PointLight");
-    lamp->SetOuterRadius(2.0f);
+    const Masked scene = MaskedScene({0, 0}, {0, 0});
+    auto* old = scene.inside;
+    auto* mask = scene.mask;
+    auto* lamp = scene.lamp;
     auto* later = h.world().CreateObject("later")->AddComponent<eng::SpriteRenderer>();
     later->SetSprite({kFixtures + "red.svg", {2, 2}, {0.5f, 0.5f}});
     later->transform()->SetPosition({-3, 0});
