@@ -9,6 +9,7 @@
 
 #include "core/AudioConf.h"
 #include "core/EFAudio.h"
+#include "engine/audio/AudioSystem.h"
 #include "net/NetCapture.h"
 #include "net/NetRecords.h"
 #include "net/NetService.h"
@@ -75,6 +76,11 @@ TEST(Jackbox, OpeningOdds) {
         {"event2Placed", 2, 0.0f, 17, false, true, 0.0},
     };
     YardKindsFixture f;
+    // A tune no voice plays is let go at once, so every fresh box would make its tune again;
+    // one silent voice of the made tune, held for the whole run, keeps it.
+    auto& audio = f.h.world().Service<eng::AudioSystem>();
+    audio.clips().Get(AudioConf::Get().jackinthebox.name);
+    const eng::VoiceId held = audio.StartVoice(AudioConf::Get().jackinthebox.name, 0.0f, true);
     const int trials = 720;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,6 +89,7 @@ TEST(Jackbox, OpeningOdds) {
         const double sigma = std::sqrt(trials * c.chance * (1.0 - c.chance));
         EXPECT_NEAR(opens, want, 4.0 * sigma + 0.5);
     }
+    audio.StopVoice(held);
 }
 
 // A placed zombie opens for its placer's click only; a wave zombie for nobody's. A guest's click
