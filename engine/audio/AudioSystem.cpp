@@ -175,15 +175,18 @@ VoiceId AudioSystem::StartVoice(const std::string& clip, float volume, bool loop
     v.name = clip;
     v.volume = volume;
     v.loop = loop;
-    if (hasDevice_ && loop && !clips_.IsCached(clip) && !clips_.HasSoundFile(clip)) {
-        // Synthesised and converted on a helper thread (the recipe is read here: the bank is not
-        // shared); the voice sounds once AdoptMade hands the clip over.
+    // A loop or a tune played once (seconds of music, some milliseconds of synthesis) is
+    // synthesised and converted on a helper thread (the recipe is read here: the bank is not
+    // shared); the voice keeps time meanwhile and sounds once AdoptMade hands the clip over.
+    SynthRecipe recipe;
+    if (hasDevice_ && !clips_.IsCached(clip) && !clips_.HasSoundFile(clip) &&
+        (loop || (recipe = clips_.RecipeFor(clip)).isTune())) {
         bool started =
             std::any_of(making_.begin(), making_.end(), [&](const auto& m) { return m->name == clip; });
         if (!started) {
             auto m = std::make_unique<Making>();
             m->name = clip;
-            m->recipe = clips_.RecipeFor(clip);
+            m->recipe = loop ? clips_.RecipeFor(clip) : std::move(recipe);
             m->seed = SynthRecipe::HashName(clip);
             m->spec = g_device.spec;
             m->thread = SDL_CreateThread(

@@ -150,6 +150,12 @@ TEST(AudioSystem, ATuneIsMadeAsideFirstAndLetGoWhenNoVoicePlaysIt) {
     ASSERT_TRUE(SoundsSoon(h, audio, back));
     EXPECT_FLOAT_EQ(audio.clips().Get("LawnDayTune")->length(), len);
     audio.StopVoice(back);
+    // A tune played once is made aside too, not on the frame that starts it.
+    eng::VoiceId once = audio.StartVoice("LawnNightTune", 1.0f, false);
+    EXPECT_LT(audio.VoiceChannel(once), 0);
+    ASSERT_TRUE(SoundsSoon(h, audio, once));
+    audio.StopVoice(once);
+    EXPECT_EQ(audio.clips().cachedCount(), before + 1);
     // Stopped before it was made: not kept either.
     audio.StopVoice(audio.StartVoice("LawnNightTune", 1.0f, true));
     for (int i = 0; i < 300; ++i) {
