@@ -26,7 +26,10 @@ const Shape kShapes[] = {{1920, 1080}, {1024, 768}, {2340, 1080}, {2520, 1080}};
 // around it that wider and taller windows see.
 constexpr float kMiddleHalfW = 14.3f, kMiddleHalfH = 6.2f;
 
-class BattleYardEdgeTest : public test::WholeGameFixture {
+const char* const kYards[] = {"FrontYard", "BackYard", "Roof", "FrontSwamp", "BackSwamp"};
+
+// One case a yard, so the yards are drawn side by side.
+class BattleYardEdgeTest : public test::WholeGameFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         WholeGameFixture::SetUp();
@@ -41,43 +44,45 @@ protected:
 // (the preview), at every window shape: the yard's own scene reaches every edge, and no hard
 // line runs where the picture's middle meets its margin (the house's siding and roof, the
 // sidewalks, the flower bed all go on across it).
-TEST_F(BattleYardEdgeTest, EveryYardFillsEveryShapeWithoutASeam) {
-    const char* names[] = {"FrontYard", "BackYard", "Roof", "FrontSwamp", "BackSwamp"};
+TEST_P(BattleYardEdgeTest, FillsEveryShapeWithoutASeam) {
     const char* edges[] = {"left", "right", "top", "bottom"};
     const char* keep = std::getenv("LAWN_EDGE_SHOTS");  // a folder to look at the frames in
     CameraControl* cam = CameraControl::Instance();
-    for (int yard = 0; yard < 5; ++yard) {
-        const float y = MapManager::kYardSpacing * static_cast<float>(yard);
-        for (float x : {-CameraControl::kStartPanX, CameraControl::kStartPanX}) {
-            cam->SetPosition(x, y);
-            h.StepFrames(1);
-            for (const Shape& shape : kShapes) {
-                SDL_Surface* shot = eng::Screenshot::RenderWorld(h.world(), shape.w, shape.h);
-                ASSERT_NE(shot, nullptr);
-                const std::string where = std::string(names[yard]) + " at " + std::to_string(shape.w) + "x" +
-                                          std::to_string(shape.h) + (x < 0 ? ", fight" : ", preview");
-                if (keep)
-                    eng::Screenshot::SavePng(shot, std::string(keep) + "/" + names[yard] + "-" +
-                                                       std::to_string(shape.w) +
-                                                       (x < 0 ? "-fight" : "-preview") + ".png");
-                // Lamps, shrubs and the house's trim stand across these edges: only a blank counts.
-                for (int e = 0; e < 4; ++e)
-                    EXPECT_LT(test::BlankShare(shot, e), 0.02f) << where << ", " << edges[e] << " edge blank";
-                // The middle's borders, in window pixels (the camera shows 12 units of height, or
-                // 21.33 of width on windows narrower than 16:9).
-                const float ppu = std::min(shape.h / 12.0f, shape.w / (12.0f * 16.0f / 9.0f));
-                const float cx = shape.w * 0.5f - x * ppu;
-                for (float side : {-1.0f, 1.0f}) {
-                    const int col = static_cast<int>(std::lround(cx + side * kMiddleHalfW * ppu));
-                    const int row = static_cast<int>(std::lround(shape.h * 0.5f + side * kMiddleHalfH * ppu));
-                    EXPECT_LT(test::SeamShare(shot, col, true), 0.2f) << where << ", seam at column " << col;
-                    EXPECT_LT(test::SeamShare(shot, row, false), 0.2f) << where << ", seam at row " << row;
-                }
-                SDL_FreeSurface(shot);
+    const int yard = GetParam();
+    const float y = MapManager::kYardSpacing * static_cast<float>(yard);
+    for (float x : {-CameraControl::kStartPanX, CameraControl::kStartPanX}) {
+        cam->SetPosition(x, y);
+        h.StepFrames(1);
+        for (const Shape& shape : kShapes) {
+            SDL_Surface* shot = eng::Screenshot::RenderWorld(h.world(), shape.w, shape.h);
+            ASSERT_NE(shot, nullptr);
+            const std::string where = std::string(kYards[yard]) + " at " + std::to_string(shape.w) + "x" +
+                                      std::to_string(shape.h) + (x < 0 ? ", fight" : ", preview");
+            if (keep)
+                eng::Screenshot::SavePng(shot, std::string(keep) + "/" + kYards[yard] + "-" +
+                                                   std::to_string(shape.w) + (x < 0 ? "-fight" : "-preview") +
+                                                   ".png");
+            // Lamps, shrubs and the house's trim stand across these edges: only a blank counts.
+            for (int e = 0; e < 4; ++e)
+                EXPECT_LT(test::BlankShare(shot, e), 0.02f) << where << ", " << edges[e] << " edge blank";
+            // The middle's borders, in window pixels (the camera shows 12 units of height, or
+            // 21.33 of width on windows narrower than 16:9).
+            const float ppu = std::min(shape.h / 12.0f, shape.w / (12.0f * 16.0f / 9.0f));
+            const float cx = shape.w * 0.5f - x * ppu;
+            for (float side : {-1.0f, 1.0f}) {
+                const int col = static_cast<int>(std::lround(cx + side * kMiddleHalfW * ppu));
+                const int row = static_cast<int>(std::lround(shape.h * 0.5f + side * kMiddleHalfH * ppu));
+                EXPECT_LT(test::SeamShare(shot, col, true), 0.2f) << where << ", seam at column " << col;
+                EXPECT_LT(test::SeamShare(shot, row, false), 0.2f) << where << ", seam at row " << row;
             }
+            SDL_FreeSurface(shot);
         }
     }
 }
+INSTANTIATE_TEST_SUITE_P(EveryYard, BattleYardEdgeTest, ::testing::Range(0, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kYards[info.param]);
+                         });
 
 // The seam check itself: two pictures meeting along a column are caught, a picture's own
 // outline there is not.
