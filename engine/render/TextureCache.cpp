@@ -52,6 +52,34 @@ SDL_Surface* RasteriseWhole(const void* bytes, size_t size, int w, int h) {
     return s;
 }
 
+// A surface for a picture made in bands by the helpers. SDL clears a new surface on the thread
+// that makes it, which for the menu's backdrop at 1920x1080 (18 MB) faulted in every fresh page on
+// the one helper that planned the bands before any band could start; zeroed memory from calloc is
+// faulted in by each band as it writes its own rows instead. The pixels are the surface's to free
+// (FreePicture).
+SDL_Surface* NewBandedPicture(int w, int h) {
+    const size_t pitch = static_cast<size_t>(w) * 4;
+    void* pixels = SDL_calloc(static_cast<size_t>(h), pitch);
+    if (!pixels) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, static_cast<int>(pitch),
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) SDL_free(pixels);
+    return s;
+}
+}  // namespace
+
+// Frees a made picture, with the pixels of one from NewBandedPicture (which SDL does not own).
+void TextureCache::FreePicture(SDL_Surface* s) {
+    if (!s) return;
+    void* own = (s->flags & SDL_PREALLOC) ? s->pixels : nullptr;
+    SDL_FreeSurface(s);
+    SDL_free(own);
+}
+
+namespace {
 // The texture a picture of w x h becomes is made on the drawing thread, which would fault its
 // pages in there (SDL clears it, then copies the picture in): they are put in place here.
 void ReadyTexturePages(int w, int h) { ReadyPages(static_cast<size_t>(w) * static_cast<size_t>(h) * 4); }
@@ -294,6 +322,7 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     plan.bodyEnd = text.rfind("</svg>");
     if (!plain || !hasView || plan.bodyEnd == std::string::npos || plan.bodyEnd < plan.bodyBegin) return true;
     const double pixels = static_cast<double>(plan.w) * plan.h;
+    if (pixels < kBandedPixels) return true;
     const int bands = static_cast<int>(
         std::min<double>({double(kMaxBands), std::ceil(pixels / kBandPixels), plan.h / 8.0}));
     if (bands < 2) return true;
@@ -377,7 +406,7 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
                 text.assign(static_cast<const char*>(bytes), size);
                 if (PlanBands(text, bw, bh, plan) && plan.bands >= 2) {
                     SDL_free(bytes);
-                    made[0] = SDL_CreateRGBSurfaceWithFormat(0, plan.w, plan.h, 32, SDL_PIXELFORMAT_ARGB8888);
+                    made[0] = NewBandedPicture(plan.w, plan.h);
                     if (!made[0]) {
                         error = SDL_GetError();
                         return false;
@@ -418,7 +447,7 @@ void TextureCache::Job::RunBand(int band) {
     if (--bandsLeft == 0) {
         text = std::string();
         if (bandFailed) {
-            SDL_FreeSurface(made[0]);
+            FreePicture(made[0]);
             made[0] = nullptr;
             store = false;
         }
@@ -589,8 +618,9 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v, flo
             tasks_.push_back({&j, -1});
             // A large picture will want a helper for each of its bands.
             const double pixels = static_cast<double>(bw) * bh;
-            units_ +=
-                static_cast<size_t>(std::clamp(std::ceil(pixels / kBandPixels), 1.0, double(kMaxBands)));
+            units_ += pixels < kBandedPixels ? 1
+                                             : static_cast<size_t>(std::clamp(std::ceil(pixels / kBandPixels),
+                                                                              1.0, double(kMaxBands)));
         }
     }
     poolWake_.notify_one();
@@ -614,8 +644,15 @@ void TextureCache::Work(bool caller) {
     std::unique_lock<std::mutex> lock(poolMutex_);
     for (;;) {
         if (!tasks_.empty()) {
-            Task task = tasks_.front();
-            tasks_.pop_front();
+            // The longest piece of work first (a picture's pixels, a band's share of them; a
+            // picture to be made in bands counts whole until planned, as its plan is quick and
+            // gives every helper work): small pictures then fill the helpers' gaps at the end,
+            // instead of the largest picture's last bands starting late.
+            auto pick = tasks_.begin();
+            for (auto it = tasks_.begin(); it != tasks_.end(); ++it)
+                if (it->Pixels() > pick->Pixels()) pick = it;
+            Task task = *pick;
+            tasks_.erase(pick);
             ++running_;
             lock.unlock();
             bool bands = false;
@@ -624,11 +661,11 @@ void TextureCache::Work(bool caller) {
             else
                 task.job->RunBand(task.band);
             lock.lock();
-            // A picture in bands: its bands go before the pictures still waiting; this helper then
-            // puts the pages of its texture (and baking) in place while the others make them.
+            // A picture in bands: its bands join the work to do; this helper then puts the pages
+            // of its texture (and baking) in place while the others make them.
             if (bands) {
-                for (int i = task.job->plan.bandsToMake() - 1; i >= 0; --i)
-                    tasks_.push_front({task.job, task.job->plan.bandAt(i)});
+                for (int i = 0; i < task.job->plan.bandsToMake(); ++i)
+                    tasks_.push_back({task.job, task.job->plan.bandAt(i)});
                 poolWake_.notify_all();
                 lock.unlock();
                 ReadyTexturePages(task.job->plan.w, task.job->plan.h);
@@ -686,7 +723,7 @@ void TextureCache::Finish() {
         if (j.store)
             WriteLater(j.path, j.bw, j.bh, j.digest, j.made[0]);
         else
-            SDL_FreeSurface(j.made[0]);
+            FreePicture(j.made[0]);
     }
     fromDisk_ += diskHits;
     rasterised_ += made - diskHits;
@@ -773,7 +810,7 @@ void TextureCache::Writer() {
         writes_.pop_front();
         lock.unlock();
         disk_->Store(w.path, w.w, w.h, w.digest, w.surface);
-        SDL_FreeSurface(w.surface);
+        FreePicture(w.surface);
         lock.lock();
     }
 }

@@ -88,10 +88,14 @@ public:
     // Large SVGs are rasterised in horizontal bands, which helpers make side by side: each band
     // is the same picture in a view of its rows (with the picture's view and scale as one matrix),
     // so the joined bands are the picture, up to the rasteriser's rounding (the band's edges are
-    // stepped from its first row). A picture of kBandPixels pixels or more takes
+    // stepped from its first row). A picture of kBandedPixels pixels or more takes
     // ceil(pixels / kBandPixels) bands, kMaxBands at most, whatever the machine, so it comes out
     // the same on every machine and by every way it is made (at once, in a batch, from LoadSurface).
+    // Smaller pictures are made whole: every band parses the whole text and flattens every shape
+    // again, which for the menu's detailed pieces (600K-900K pixels, hundreds of shapes) cost as
+    // much again as their pixels.
     static constexpr int kBandPixels = 256 * 1024;
+    static constexpr int kBandedPixels = 1024 * 1024;
     static constexpr int kMaxBands = 16;
     struct BandPlan {
         int w = 0, h = 0;                    // the made size (as the rasteriser rounds it)
@@ -151,11 +155,16 @@ private:
         // only plans its bands (true: RunBand makes them, on any thread).
         bool Run(ArtDiskCache* disk, bool inBands);
         void RunBand(int band);
+        double Pixels() const { return static_cast<double>(bw) * bh; }
     };
     // A piece of work for the helpers: a job's first step (band -1), or one band of a job.
     struct Task {
         Job* job;
         int band;
+        // About how long it takes: the pixels it makes (a picture not yet planned counts whole).
+        double Pixels() const {
+            return band < 0 ? job->Pixels() : static_cast<double>(job->plan.w) * job->plan.rows;
+        }
     };
 
     // Adds a picture to make (in a batch, starting a helper thread for an SVG).
@@ -166,6 +175,7 @@ private:
     // Makes what is queued (helping, then waiting for the helpers) and files the textures.
     void Finish();
     void File(const Key& key, SDL_Surface* s);
+    static void FreePicture(SDL_Surface* s);
     void Drop(std::map<Key, Entry>::iterator it, BakeCache* baked);
     // Writes rasterised pictures to the disk cache after the frame that needed them.
     void WriteLater(const std::string& path, int w, int h, uint64_t digest, SDL_Surface* s);

@@ -382,15 +382,17 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
     const std::vector<Case> cases = {
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 1400, 840, 5},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 3200, 1920, 16},
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-15 10 200 120">)", 1000, 800, 3},
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" width="400" height="400">)", 900,
-         900, 4},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-15 10 200 120">)", 1600, 1200, 6},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" width="400" height="400">)", 1200,
+         1200, 6},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="300px" height="120px" viewBox="0 0 200 120">)",
-         1500, 600, 4},
+         2100, 840, 7},
         {"<?xml version=\"1.0\"?>\n<!-- <svg viewBox=\"0 0 10 10\"> -->\n"
          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)",
          1400, 840, 5},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 200, 120, 0},
+        // Past a band's pixels but under a million: one call costs less than parsing it per band.
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 1250, 750, 0},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" preserveAspectRatio="none">)", 1400,
          400, 0},
     };
