@@ -643,7 +643,21 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v, flo
 void TextureCache::Work(bool caller) {
     std::unique_lock<std::mutex> lock(poolMutex_);
     for (;;) {
-        if (!tasks_.empty()) {
+        // The caller (the drawing thread, whose the renderer is) files the pictures the helpers
+        // have made while they make the rest; it makes pictures itself only when there is no
+        // helper (a picture asked for outside a batch, or no thread to be had).
+        const bool files = caller && !helpers_.empty();
+        if (files) {
+            auto ready =
+                std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.done && !j.filed; });
+            if (ready != jobs_.end()) {
+                lock.unlock();
+                FileJob(*ready);
+                lock.lock();
+                continue;
+            }
+        }
+        if (!tasks_.empty() && !files) {
             // The longest piece of work first (a picture's pixels, a band's share of them; a
             // picture to be made in bands counts whole until planned, as its plan is quick and
             // gives every helper work): small pictures then fill the helpers' gaps at the end,
@@ -662,8 +676,10 @@ void TextureCache::Work(bool caller) {
                 task.job->RunBand(task.band);
             lock.lock();
             // A picture in bands: its bands join the work to do; this helper then puts the pages
-            // of its texture (and baking) in place while the others make them.
+            // of its texture (and baking) in place while the others make them. The picture is
+            // done once its bands and its pages are.
             if (bands) {
+                task.job->pending = task.job->plan.bandsToMake() + 1;
                 for (int i = 0; i < task.job->plan.bandsToMake(); ++i)
                     tasks_.push_back({task.job, task.job->plan.bandAt(i)});
                 poolWake_.notify_all();
@@ -672,15 +688,48 @@ void TextureCache::Work(bool caller) {
                 ReadyBakePages(task.job->shownW, task.job->shownH);
                 lock.lock();
             }
+            if (task.band >= 0 || bands)
+                task.job->done = --task.job->pending == 0;
+            else
+                task.job->done = true;
             --running_;
             poolWake_.notify_all();
             continue;
         }
         // Nothing to start: helpers wait for more until the batch is closed and all is made (a
         // job under way may still add its bands); so does the caller.
-        if (running_ == 0 && (caller || closing_)) return;
+        if (tasks_.empty() && running_ == 0 && (caller || closing_)) return;
         poolWake_.wait(lock);
     }
+}
+
+void TextureCache::FileJob(Job& j) {
+    j.filed = true;
+    if (!j.made[0]) {
+        failed_.insert(j.path);
+        Log::Warning("art not loaded: " + j.path + " (" + j.error + ")");
+        for (int v = 0; v < kVariants; ++v)
+            if (j.variants & (1u << v)) textures_[{j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}] = {};
+        return;
+    }
+    ++made_;
+    if (j.fromDisk) ++madeFromDisk_;
+    for (int v = 0; v < kVariants; ++v) {
+        if (!(j.variants & (1u << v))) continue;
+        SDL_Surface* s = j.made[0];
+        if (v != 0) {
+            s = SDL_DuplicateSurface(j.made[0]);
+            if (s) Recolour(s, static_cast<Variant>(v));
+        }
+        File({j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}, s);
+        if (s && v != 0) SDL_FreeSurface(s);
+    }
+    // The plain pixels go to the disk cache after this frame.
+    if (j.store)
+        WriteLater(j.path, j.bw, j.bh, j.digest, j.made[0]);
+    else
+        FreePicture(j.made[0]);
+    j.made[0] = nullptr;
 }
 
 void TextureCache::Finish() {
@@ -689,6 +738,7 @@ void TextureCache::Finish() {
         closing_ = true;
     }
     poolWake_.notify_all();
+    made_ = madeFromDisk_ = 0;
     Work(true);
     for (SDL_Thread* t : helpers_) SDL_WaitThread(t, nullptr);
     const size_t threads = helpers_.size() + 1;
@@ -696,35 +746,9 @@ void TextureCache::Finish() {
     // PNGs (the image library's decoders set themselves up on first use) on this thread only.
     for (Job& j : jobs_)
         if (!j.svg) j.Run(nullptr, false);
-
-    size_t diskHits = 0, made = 0;
-    for (Job& j : jobs_) {
-        if (!j.made[0]) {
-            failed_.insert(j.path);
-            Log::Warning("art not loaded: " + j.path + " (" + j.error + ")");
-            for (int v = 0; v < kVariants; ++v)
-                if (j.variants & (1u << v))
-                    textures_[{j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}] = {};
-            continue;
-        }
-        ++made;
-        if (j.fromDisk) ++diskHits;
-        for (int v = 0; v < kVariants; ++v) {
-            if (!(j.variants & (1u << v))) continue;
-            SDL_Surface* s = j.made[0];
-            if (v != 0) {
-                s = SDL_DuplicateSurface(j.made[0]);
-                if (s) Recolour(s, static_cast<Variant>(v));
-            }
-            File({j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}, s);
-            if (s && v != 0) SDL_FreeSurface(s);
-        }
-        // The plain pixels go to the disk cache after this frame.
-        if (j.store)
-            WriteLater(j.path, j.bw, j.bh, j.digest, j.made[0]);
-        else
-            FreePicture(j.made[0]);
-    }
+    for (Job& j : jobs_)
+        if (!j.filed) FileJob(j);
+    const size_t made = made_, diskHits = madeFromDisk_;
     fromDisk_ += diskHits;
     rasterised_ += made - diskHits;
     {

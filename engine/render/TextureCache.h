@@ -151,6 +151,9 @@ private:
         BandPlan plan;
         std::atomic<int> bandsLeft{0};
         std::atomic<bool> bandFailed{false};
+        int pending = 0;     // a picture in bands: its bands and its pages not yet made (poolMutex_)
+        bool done = false;   // made (or failed), ready to be filed (poolMutex_)
+        bool filed = false;  // its textures made (the drawing thread's)
         // Reads the pixels from the disk cache, else rasterises (or decodes) them; a large SVG
         // only plans its bands (true: RunBand makes them, on any thread).
         bool Run(ArtDiskCache* disk, bool inBands);
@@ -172,8 +175,11 @@ private:
     // Runs queued SVG jobs; a helper waits for more until the batch closes, the caller leaves
     // once none is left.
     void Work(bool caller);
-    // Makes what is queued (helping, then waiting for the helpers) and files the textures.
+    // Makes what is queued (filing what the helpers have made while they make the rest, or
+    // making it when there is no helper) and files the textures.
     void Finish();
+    // Makes the textures of a job that is done (or logs its failure), and lets go of its pixels.
+    void FileJob(Job& j);
     void File(const Key& key, SDL_Surface* s);
     static void FreePicture(SDL_Surface* s);
     void Drop(std::map<Key, Entry>::iterator it, BakeCache* baked);
@@ -200,6 +206,7 @@ private:
     unsigned long frame_ = 0;
     size_t bytes_ = 0;
     size_t fromDisk_ = 0, rasterised_ = 0;
+    size_t made_ = 0, madeFromDisk_ = 0;  // in the batch being finished
 
     std::unique_ptr<ArtDiskCache> disk_;
     struct Write {
