@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -296,6 +297,159 @@ bool OneRectOverView(const std::string& text, size_t begin, size_t end, const fl
     return fill && x <= view[0] && y <= view[1] && x + w >= view[0] + view[2] && y + h >= view[1] + view[3];
 }
 
+namespace {
+// The value of an attribute in a tag's text [begin, end), or false.
+bool Attribute(const std::string& text, size_t begin, size_t end, const char* name, std::string& value) {
+    const size_t n = std::strlen(name);
+    for (size_t i = begin; i + n + 2 < end; ++i) {
+        if (!IsSpace(text[i]) || text.compare(i + 1, n, name) != 0) continue;
+        size_t k = i + 1 + n;
+        while (k < end && IsSpace(text[k])) ++k;
+        if (k >= end || text[k] != '=') continue;
+        ++k;
+        while (k < end && IsSpace(text[k])) ++k;
+        if (k >= end || (text[k] != '"' && text[k] != '\'')) return false;
+        const size_t q = text.find(text[k], k + 1);
+        if (q == std::string::npos || q >= end) return false;
+        value = text.substr(k + 1, q - k - 1);
+        return true;
+    }
+    return false;
+}
+
+// Numbers in a list ("1,2 3-4"), as the rasteriser reads them.
+bool Numbers(const std::string& v, std::vector<double>& out) {
+    const char* p = v.c_str();
+    for (;;) {
+        while (IsSpace(*p) || *p == ',') ++p;
+        if (!*p) return true;
+        double d = 0;
+        if (!ParseNumber(p, d)) return false;
+        out.push_back(d);
+    }
+}
+
+// The rows a self-closing shape tag [begin, end) can ink, in user units: false when it is not one
+// of the plain shapes with absolute coordinates and no transform or style.
+bool ShapeRows(const std::string& text, size_t begin, size_t end, float& top, float& bottom) {
+    std::string v;
+    if (Attribute(text, begin, end, "transform", v) || Attribute(text, begin, end, "style", v)) return false;
+    size_t n = begin + 1;
+    while (n < end && !IsSpace(text[n]) && text[n] != '/') ++n;
+    const std::string name = text.substr(begin + 1, n - begin - 1);
+    auto number = [&](const char* attr, double fallback, double& out) {
+        std::string a;
+        if (!Attribute(text, begin, end, attr, a)) {
+            out = fallback;
+            return true;
+        }
+        float f = 0;
+        if (!ParseLength(a, f)) return false;
+        out = f;
+        return true;
+    };
+    double lo = 0, hi = 0;
+    if (name == "rect") {
+        double y = 0, h = 0;
+        if (!number("y", 0, y) || !number("height", -1, h) || h < 0) return false;
+        lo = y, hi = y + h;
+    } else if (name == "circle" || name == "ellipse") {
+        double cy = 0, r = 0;
+        if (!number("cy", 0, cy) || !number(name == "circle" ? "r" : "ry", -1, r) || r < 0) return false;
+        lo = cy - r, hi = cy + r;
+    } else if (name == "line") {
+        double y1 = 0, y2 = 0;
+        if (!number("y1", 0, y1) || !number("y2", 0, y2)) return false;
+        lo = std::min(y1, y2), hi = std::max(y1, y2);
+    } else if (name == "polygon" || name == "polyline" || name == "path") {
+        // Every point and control point: a curve lies within the hull of its points.
+        std::vector<double> ys;
+        if (name != "path") {
+            std::vector<double> xy;
+            if (!Attribute(text, begin, end, "points", v) || !Numbers(v, xy) || xy.size() < 2) return false;
+            for (size_t i = 1; i < xy.size(); i += 2) ys.push_back(xy[i]);
+        } else {
+            if (!Attribute(text, begin, end, "d", v)) return false;
+            const char* p = v.c_str();
+            char command = 0;
+            int at = 0;  // numbers read in this command
+            for (;;) {
+                while (IsSpace(*p) || *p == ',') ++p;
+                if (!*p) break;
+                if (std::strchr("MLHVCSQTZ", *p)) {
+                    command = *p++;
+                    at = 0;
+                    continue;
+                }
+                if (std::isalpha(static_cast<unsigned char>(*p))) return false;  // relative steps, arcs
+                double d = 0;
+                if (!ParseNumber(p, d)) return false;
+                if (command == 'V' || (command != 'H' && command != 'Z' && command != 0 && at % 2 == 1))
+                    ys.push_back(d);
+                else if (command == 'Z' || command == 0)
+                    return false;
+                ++at;
+            }
+        }
+        if (ys.empty()) return false;
+        lo = *std::min_element(ys.begin(), ys.end());
+        hi = *std::max_element(ys.begin(), ys.end());
+    } else {
+        return false;
+    }
+    // A stroke reaches past the outline: half its width, up to twice it at a mitred corner.
+    std::string stroke;
+    if (Attribute(text, begin, end, "stroke", stroke) && stroke != "none") {
+        double sw = 1;
+        if (!number("stroke-width", 1, sw) || sw < 0) return false;
+        lo -= 2 * sw;
+        hi += 2 * sw;
+    }
+    top = static_cast<float>(lo - 1);
+    bottom = static_cast<float>(hi + 1);
+    return true;
+}
+
+// The top-level elements of the root's content (comments and text between them go with the next).
+std::vector<TextureCache::BandPlan::Piece> ReadPieces(const std::string& text, size_t begin, size_t end) {
+    std::vector<TextureCache::BandPlan::Piece> pieces;
+    size_t i = begin, pieceStart = begin;
+    int depth = 0;
+    while (i < end) {
+        const size_t lt = text.find('<', i);
+        if (lt == std::string::npos || lt >= end) break;
+        if (text.compare(lt, 4, "<!--") == 0) {
+            const size_t close = text.find("-->", lt);
+            if (close == std::string::npos || close + 3 > end) return {};
+            i = close + 3;
+            continue;
+        }
+        const size_t gt = text.find('>', lt);
+        if (gt == std::string::npos || gt >= end) return {};
+        const bool closing = text[lt + 1] == '/', selfClosing = text[gt - 1] == '/';
+        const bool special = text[lt + 1] == '!' || text[lt + 1] == '?';  // CDATA, declarations
+        if (special) return {};
+        if (closing) {
+            if (--depth < 0) return {};
+        } else if (!selfClosing) {
+            ++depth;
+        }
+        i = gt + 1;
+        if (depth == 0) {
+            TextureCache::BandPlan::Piece piece;
+            piece.begin = pieceStart;
+            piece.end = i;
+            piece.bounded = !closing && selfClosing && ShapeRows(text, lt, gt, piece.top, piece.bottom);
+            pieces.push_back(piece);
+            pieceStart = i;
+        }
+    }
+    if (depth != 0) return {};
+    if (pieceStart < end) pieces.push_back({pieceStart, end, false, 0, 0});
+    return pieces;
+}
+}  // namespace
+
 bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPlan& plan) {
     SvgRoot root;
     // Bands need the root's content and every attribute read (made whole otherwise).
@@ -334,6 +488,7 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     plan.e = -view[0] * plan.ax;
     plan.f = -view[1] * plan.ay;
     plan.flat = plan.bands >= 3 && OneRectOverView(text, plan.bodyBegin, plan.bodyEnd, view);
+    plan.pieces = ReadPieces(text, plan.bodyBegin, plan.bodyEnd);
     return true;
 }
 
@@ -352,18 +507,8 @@ bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, 
     // Rows around the band as well: the rasteriser fills each clear pixel's colour from its
     // neighbours above and below (never from the picture's first row, so two rows above).
     const int above = y0 == 0 ? 0 : 2, below = y1 < plan.h ? 1 : 0;
-    const int from = y0 - above, rows = y1 - y0 + above + below;
-    // The same picture at scale 1 in a view of the band's rows: a root as large as the band, the
-    // picture's own view and scale as one matrix, moved up by the rows before the band.
-    char head[320];
-    std::snprintf(
-        head, sizeof head,
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
-        "<g transform=\"matrix(%.9g 0 0 %.9g %.9g %.9g)\">",
-        plan.w, rows, plan.w, rows, plan.ax, plan.ay, plan.e, plan.f - from);
-    std::string svg = head;
-    svg.append(text, plan.bodyBegin, plan.bodyEnd - plan.bodyBegin);
-    svg += "</g></svg>";
+    const int rows = y1 - y0 + above + below;
+    const std::string svg = BandText(text, plan, band);
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return false;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0);
@@ -377,6 +522,33 @@ bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, 
     }
     if (s) SDL_FreeSurface(s);
     return ok;
+}
+
+std::string TextureCache::BandText(const std::string& text, const BandPlan& plan, int band, bool all) {
+    const int y0 = band * plan.rows, y1 = std::min(plan.h, y0 + plan.rows);
+    const int above = y0 == 0 ? 0 : 2, below = y1 < plan.h ? 1 : 0;
+    const int from = y0 - above, rows = y1 - y0 + above + below;
+    // The same picture at scale 1 in a view of the band's rows: a root as large as the band, the
+    // picture's own view and scale as one matrix, moved up by the rows before the band.
+    char head[320];
+    std::snprintf(
+        head, sizeof head,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
+        "<g transform=\"matrix(%.9g 0 0 %.9g %.9g %.9g)\">",
+        plan.w, rows, plan.w, rows, plan.ax, plan.ay, plan.e, plan.f - from);
+    std::string svg = head;
+    if (all || plan.pieces.empty() || !(plan.ay > 0)) {
+        svg.append(text, plan.bodyBegin, plan.bodyEnd - plan.bodyBegin);
+    } else {
+        // The band's rows in user units, a pixel wider each way.
+        const float top = (static_cast<float>(from - 1) - plan.f) / plan.ay;
+        const float bottom = (static_cast<float>(from + rows + 1) - plan.f) / plan.ay;
+        for (const BandPlan::Piece& p : plan.pieces)
+            if (!p.bounded || (p.bottom >= top && p.top <= bottom))
+                svg.append(text, p.begin, p.end - p.begin);
+    }
+    svg += "</g></svg>";
+    return svg;
 }
 
 SDL_Surface* TextureCache::RasteriseSvg(const void* bytes, size_t size, int w, int h) {

@@ -106,6 +106,17 @@ public:
         // between the first band and the last is the first band's last row, and only those two
         // bands are rasterised (three bands at least).
         bool flat = false;
+        // The content's top-level elements, in order, with the rows (in user units) a shape can
+        // ink: a band is given only the elements that can reach its rows (a shape wholly above
+        // or below it adds nothing to its pixels, yet costs its parsing and a walk of every row).
+        // Anything this does not work out (groups, transforms, relative path steps...) is
+        // unbounded and goes to every band.
+        struct Piece {
+            size_t begin = 0, end = 0;
+            bool bounded = false;
+            float top = 0, bottom = 0;
+        };
+        std::vector<Piece> pieces;
         int bandsToMake() const { return flat ? 2 : bands; }
         int bandAt(int i) const { return flat && i == 1 ? bands - 1 : i; }  // i < bandsToMake()
     };
@@ -119,6 +130,9 @@ public:
     // Makes one band (of a plan of two or more) into its rows of ARGB8888 pixels of the plan's size.
     static bool RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
                               int pitch);
+    // The text a band is rasterised from (the elements that can reach its rows under a root of
+    // the band's size); every element when all is false.
+    static std::string BandText(const std::string& text, const BandPlan& plan, int band, bool all = false);
     // An SVG rasterised (in bands when large, one after the other), or null.
     static SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h);
     // The width and height an SVG's text gives its root element (in pixels, as the rasteriser
