@@ -131,7 +131,7 @@ public:
     static bool RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
                               int pitch);
     // The text a band is rasterised from (the elements that can reach its rows under a root of
-    // the band's size); every element when all is false.
+    // the band's size); every element when all is true.
     static std::string BandText(const std::string& text, const BandPlan& plan, int band, bool all = false);
     // An SVG rasterised (in bands when large, one after the other), or null.
     static SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h);
@@ -186,8 +186,9 @@ private:
 
     // Adds a picture to make (in a batch, starting a helper thread for an SVG).
     void Queue(const std::string& path, int bw, int bh, Variant v, float shownW, float shownH);
-    // Runs queued SVG jobs; a helper waits for more until the batch closes, the caller leaves
-    // once none is left.
+    // Runs queued SVG jobs; a helper waits for more until the batch closes. The caller files the
+    // jobs the helpers have done (it runs jobs itself only when there is no helper) and leaves
+    // once nothing is left to run.
     void Work(bool caller);
     // Makes what is queued (filing what the helpers have made while they make the rest, or
     // making it when there is no helper) and files the textures.
