@@ -152,9 +152,13 @@ void ReadyPages(size_t bytes) {
         if (pool.waitingBytes + length > kMostWaiting) return;
         pool.waitingBytes += length;  // counted now, so helpers together stay within the limit
     }
-    // MAP_POPULATE: the kernel puts every page in place now, on this thread.
-    void* base =
-        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    // Every page put in place now, on this thread, by a write to it. Not MAP_POPULATE: that holds
+    // the process's memory map lock while it fills the whole block, and every other thread's
+    // mapping, unmapping or heap growth (the drawing thread's among them) waits behind it; a
+    // page fault takes only a lock of its own mapping.
+    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base != MAP_FAILED)
+        for (size_t at = 0; at < length; at += page) static_cast<volatile char*>(base)[at] = 0;
     std::lock_guard<std::mutex> lock(pool.mutex);
     if (base == MAP_FAILED) {
         pool.waitingBytes -= length;

@@ -83,8 +83,9 @@ bool Unpack(const uint32_t* in, size_t words, uint32_t* px, size_t n) {
 }
 
 // The rasteriser's version, and how the engine drives it (kScheme): pixels made another way are
-// stale. Scheme 1: large pictures are made in bands (TextureCache::PlanBands).
-constexpr uint32_t kScheme = 1;
+// stale. Scheme 1: large pictures are made in bands (TextureCache::PlanBands); scheme 2: only
+// those of a million pixels or more (TextureCache::kBandedPixels), smaller ones whole again.
+constexpr uint32_t kScheme = 2;
 uint32_t RasteriserVersion() {
     const SDL_version* v = IMG_Linked_Version();
     return v ? (kScheme << 24) | (uint32_t(v->major) << 16) | (uint32_t(v->minor) << 8) | v->patch : 0;

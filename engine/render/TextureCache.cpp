@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,34 @@ SDL_Surface* RasteriseWhole(const void* bytes, size_t size, int w, int h) {
     return s;
 }
 
+// A surface for a picture made in bands by the helpers. SDL clears a new surface on the thread
+// that makes it, which for the menu's backdrop at 1920x1080 (18 MB) faulted in every fresh page on
+// the one helper that planned the bands before any band could start; zeroed memory from calloc is
+// faulted in by each band as it writes its own rows instead. The pixels are the surface's to free
+// (FreePicture).
+SDL_Surface* NewBandedPicture(int w, int h) {
+    const size_t pitch = static_cast<size_t>(w) * 4;
+    void* pixels = SDL_calloc(static_cast<size_t>(h), pitch);
+    if (!pixels) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, static_cast<int>(pitch),
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) SDL_free(pixels);
+    return s;
+}
+}  // namespace
+
+// Frees a made picture, with the pixels of one from NewBandedPicture (which SDL does not own).
+void TextureCache::FreePicture(SDL_Surface* s) {
+    if (!s) return;
+    void* own = (s->flags & SDL_PREALLOC) ? s->pixels : nullptr;
+    SDL_FreeSurface(s);
+    SDL_free(own);
+}
+
+namespace {
 // The texture a picture of w x h becomes is made on the drawing thread, which would fault its
 // pages in there (SDL clears it, then copies the picture in): they are put in place here.
 void ReadyTexturePages(int w, int h) { ReadyPages(static_cast<size_t>(w) * static_cast<size_t>(h) * 4); }
@@ -268,6 +297,159 @@ bool OneRectOverView(const std::string& text, size_t begin, size_t end, const fl
     return fill && x <= view[0] && y <= view[1] && x + w >= view[0] + view[2] && y + h >= view[1] + view[3];
 }
 
+namespace {
+// The value of an attribute in a tag's text [begin, end), or false.
+bool Attribute(const std::string& text, size_t begin, size_t end, const char* name, std::string& value) {
+    const size_t n = std::strlen(name);
+    for (size_t i = begin; i + n + 2 < end; ++i) {
+        if (!IsSpace(text[i]) || text.compare(i + 1, n, name) != 0) continue;
+        size_t k = i + 1 + n;
+        while (k < end && IsSpace(text[k])) ++k;
+        if (k >= end || text[k] != '=') continue;
+        ++k;
+        while (k < end && IsSpace(text[k])) ++k;
+        if (k >= end || (text[k] != '"' && text[k] != '\'')) return false;
+        const size_t q = text.find(text[k], k + 1);
+        if (q == std::string::npos || q >= end) return false;
+        value = text.substr(k + 1, q - k - 1);
+        return true;
+    }
+    return false;
+}
+
+// Numbers in a list ("1,2 3-4"), as the rasteriser reads them.
+bool Numbers(const std::string& v, std::vector<double>& out) {
+    const char* p = v.c_str();
+    for (;;) {
+        while (IsSpace(*p) || *p == ',') ++p;
+        if (!*p) return true;
+        double d = 0;
+        if (!ParseNumber(p, d)) return false;
+        out.push_back(d);
+    }
+}
+
+// The rows a self-closing shape tag [begin, end) can ink, in user units: false when it is not one
+// of the plain shapes with absolute coordinates and no transform or style.
+bool ShapeRows(const std::string& text, size_t begin, size_t end, float& top, float& bottom) {
+    std::string v;
+    if (Attribute(text, begin, end, "transform", v) || Attribute(text, begin, end, "style", v)) return false;
+    size_t n = begin + 1;
+    while (n < end && !IsSpace(text[n]) && text[n] != '/') ++n;
+    const std::string name = text.substr(begin + 1, n - begin - 1);
+    auto number = [&](const char* attr, double fallback, double& out) {
+        std::string a;
+        if (!Attribute(text, begin, end, attr, a)) {
+            out = fallback;
+            return true;
+        }
+        float f = 0;
+        if (!ParseLength(a, f)) return false;
+        out = f;
+        return true;
+    };
+    double lo = 0, hi = 0;
+    if (name == "rect") {
+        double y = 0, h = 0;
+        if (!number("y", 0, y) || !number("height", -1, h) || h < 0) return false;
+        lo = y, hi = y + h;
+    } else if (name == "circle" || name == "ellipse") {
+        double cy = 0, r = 0;
+        if (!number("cy", 0, cy) || !number(name == "circle" ? "r" : "ry", -1, r) || r < 0) return false;
+        lo = cy - r, hi = cy + r;
+    } else if (name == "line") {
+        double y1 = 0, y2 = 0;
+        if (!number("y1", 0, y1) || !number("y2", 0, y2)) return false;
+        lo = std::min(y1, y2), hi = std::max(y1, y2);
+    } else if (name == "polygon" || name == "polyline" || name == "path") {
+        // Every point and control point: a curve lies within the hull of its points.
+        std::vector<double> ys;
+        if (name != "path") {
+            std::vector<double> xy;
+            if (!Attribute(text, begin, end, "points", v) || !Numbers(v, xy) || xy.size() < 2) return false;
+            for (size_t i = 1; i < xy.size(); i += 2) ys.push_back(xy[i]);
+        } else {
+            if (!Attribute(text, begin, end, "d", v)) return false;
+            const char* p = v.c_str();
+            char command = 0;
+            int at = 0;  // numbers read in this command
+            for (;;) {
+                while (IsSpace(*p) || *p == ',') ++p;
+                if (!*p) break;
+                if (std::strchr("MLHVCSQTZ", *p)) {
+                    command = *p++;
+                    at = 0;
+                    continue;
+                }
+                if (std::isalpha(static_cast<unsigned char>(*p))) return false;  // relative steps, arcs
+                double d = 0;
+                if (!ParseNumber(p, d)) return false;
+                if (command == 'V' || (command != 'H' && command != 'Z' && command != 0 && at % 2 == 1))
+                    ys.push_back(d);
+                else if (command == 'Z' || command == 0)
+                    return false;
+                ++at;
+            }
+        }
+        if (ys.empty()) return false;
+        lo = *std::min_element(ys.begin(), ys.end());
+        hi = *std::max_element(ys.begin(), ys.end());
+    } else {
+        return false;
+    }
+    // A stroke reaches past the outline: half its width, up to twice it at a mitred corner.
+    std::string stroke;
+    if (Attribute(text, begin, end, "stroke", stroke) && stroke != "none") {
+        double sw = 1;
+        if (!number("stroke-width", 1, sw) || sw < 0) return false;
+        lo -= 2 * sw;
+        hi += 2 * sw;
+    }
+    top = static_cast<float>(lo - 1);
+    bottom = static_cast<float>(hi + 1);
+    return true;
+}
+
+// The top-level elements of the root's content (comments and text between them go with the next).
+std::vector<TextureCache::BandPlan::Piece> ReadPieces(const std::string& text, size_t begin, size_t end) {
+    std::vector<TextureCache::BandPlan::Piece> pieces;
+    size_t i = begin, pieceStart = begin;
+    int depth = 0;
+    while (i < end) {
+        const size_t lt = text.find('<', i);
+        if (lt == std::string::npos || lt >= end) break;
+        if (text.compare(lt, 4, "<!--") == 0) {
+            const size_t close = text.find("-->", lt);
+            if (close == std::string::npos || close + 3 > end) return {};
+            i = close + 3;
+            continue;
+        }
+        const size_t gt = text.find('>', lt);
+        if (gt == std::string::npos || gt >= end) return {};
+        const bool closing = text[lt + 1] == '/', selfClosing = text[gt - 1] == '/';
+        const bool special = text[lt + 1] == '!' || text[lt + 1] == '?';  // CDATA, declarations
+        if (special) return {};
+        if (closing) {
+            if (--depth < 0) return {};
+        } else if (!selfClosing) {
+            ++depth;
+        }
+        i = gt + 1;
+        if (depth == 0) {
+            TextureCache::BandPlan::Piece piece;
+            piece.begin = pieceStart;
+            piece.end = i;
+            piece.bounded = !closing && selfClosing && ShapeRows(text, lt, gt, piece.top, piece.bottom);
+            pieces.push_back(piece);
+            pieceStart = i;
+        }
+    }
+    if (depth != 0) return {};
+    if (pieceStart < end) pieces.push_back({pieceStart, end, false, 0, 0});
+    return pieces;
+}
+}  // namespace
+
 bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPlan& plan) {
     SvgRoot root;
     // Bands need the root's content and every attribute read (made whole otherwise).
@@ -294,6 +476,7 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     plan.bodyEnd = text.rfind("</svg>");
     if (!plain || !hasView || plan.bodyEnd == std::string::npos || plan.bodyEnd < plan.bodyBegin) return true;
     const double pixels = static_cast<double>(plan.w) * plan.h;
+    if (pixels < kBandedPixels) return true;
     const int bands = static_cast<int>(
         std::min<double>({double(kMaxBands), std::ceil(pixels / kBandPixels), plan.h / 8.0}));
     if (bands < 2) return true;
@@ -305,6 +488,7 @@ bool TextureCache::PlanBands(const std::string& text, int askW, int askH, BandPl
     plan.e = -view[0] * plan.ax;
     plan.f = -view[1] * plan.ay;
     plan.flat = plan.bands >= 3 && OneRectOverView(text, plan.bodyBegin, plan.bodyEnd, view);
+    plan.pieces = ReadPieces(text, plan.bodyBegin, plan.bodyEnd);
     return true;
 }
 
@@ -323,18 +507,8 @@ bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, 
     // Rows around the band as well: the rasteriser fills each clear pixel's colour from its
     // neighbours above and below (never from the picture's first row, so two rows above).
     const int above = y0 == 0 ? 0 : 2, below = y1 < plan.h ? 1 : 0;
-    const int from = y0 - above, rows = y1 - y0 + above + below;
-    // The same picture at scale 1 in a view of the band's rows: a root as large as the band, the
-    // picture's own view and scale as one matrix, moved up by the rows before the band.
-    char head[320];
-    std::snprintf(
-        head, sizeof head,
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
-        "<g transform=\"matrix(%.9g 0 0 %.9g %.9g %.9g)\">",
-        plan.w, rows, plan.w, rows, plan.ax, plan.ay, plan.e, plan.f - from);
-    std::string svg = head;
-    svg.append(text, plan.bodyBegin, plan.bodyEnd - plan.bodyBegin);
-    svg += "</g></svg>";
+    const int rows = y1 - y0 + above + below;
+    const std::string svg = BandText(text, plan, band);
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return false;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0);
@@ -348,6 +522,33 @@ bool TextureCache::RasteriseBand(const std::string& text, const BandPlan& plan, 
     }
     if (s) SDL_FreeSurface(s);
     return ok;
+}
+
+std::string TextureCache::BandText(const std::string& text, const BandPlan& plan, int band, bool all) {
+    const int y0 = band * plan.rows, y1 = std::min(plan.h, y0 + plan.rows);
+    const int above = y0 == 0 ? 0 : 2, below = y1 < plan.h ? 1 : 0;
+    const int from = y0 - above, rows = y1 - y0 + above + below;
+    // The same picture at scale 1 in a view of the band's rows: a root as large as the band, the
+    // picture's own view and scale as one matrix, moved up by the rows before the band.
+    char head[320];
+    std::snprintf(
+        head, sizeof head,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
+        "<g transform=\"matrix(%.9g 0 0 %.9g %.9g %.9g)\">",
+        plan.w, rows, plan.w, rows, plan.ax, plan.ay, plan.e, plan.f - from);
+    std::string svg = head;
+    if (all || plan.pieces.empty() || !(plan.ay > 0)) {
+        svg.append(text, plan.bodyBegin, plan.bodyEnd - plan.bodyBegin);
+    } else {
+        // The band's rows in user units, a pixel wider each way.
+        const float top = (static_cast<float>(from - 1) - plan.f) / plan.ay;
+        const float bottom = (static_cast<float>(from + rows + 1) - plan.f) / plan.ay;
+        for (const BandPlan::Piece& p : plan.pieces)
+            if (!p.bounded || (p.bottom >= top && p.top <= bottom))
+                svg.append(text, p.begin, p.end - p.begin);
+    }
+    svg += "</g></svg>";
+    return svg;
 }
 
 SDL_Surface* TextureCache::RasteriseSvg(const void* bytes, size_t size, int w, int h) {
@@ -377,7 +578,7 @@ bool TextureCache::Job::Run(ArtDiskCache* disk, bool inBands) {
                 text.assign(static_cast<const char*>(bytes), size);
                 if (PlanBands(text, bw, bh, plan) && plan.bands >= 2) {
                     SDL_free(bytes);
-                    made[0] = SDL_CreateRGBSurfaceWithFormat(0, plan.w, plan.h, 32, SDL_PIXELFORMAT_ARGB8888);
+                    made[0] = NewBandedPicture(plan.w, plan.h);
                     if (!made[0]) {
                         error = SDL_GetError();
                         return false;
@@ -418,7 +619,7 @@ void TextureCache::Job::RunBand(int band) {
     if (--bandsLeft == 0) {
         text = std::string();
         if (bandFailed) {
-            SDL_FreeSurface(made[0]);
+            FreePicture(made[0]);
             made[0] = nullptr;
             store = false;
         }
@@ -589,8 +790,9 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v, flo
             tasks_.push_back({&j, -1});
             // A large picture will want a helper for each of its bands.
             const double pixels = static_cast<double>(bw) * bh;
-            units_ +=
-                static_cast<size_t>(std::clamp(std::ceil(pixels / kBandPixels), 1.0, double(kMaxBands)));
+            units_ += pixels < kBandedPixels ? 1
+                                             : static_cast<size_t>(std::clamp(std::ceil(pixels / kBandPixels),
+                                                                              1.0, double(kMaxBands)));
         }
     }
     poolWake_.notify_one();
@@ -613,9 +815,30 @@ void TextureCache::Queue(const std::string& path, int bw, int bh, Variant v, flo
 void TextureCache::Work(bool caller) {
     std::unique_lock<std::mutex> lock(poolMutex_);
     for (;;) {
-        if (!tasks_.empty()) {
-            Task task = tasks_.front();
-            tasks_.pop_front();
+        // The caller (the drawing thread, whose the renderer is) files the pictures the helpers
+        // have made while they make the rest; it makes pictures itself only when there is no
+        // helper (a picture asked for outside a batch, or no thread to be had).
+        const bool files = caller && !helpers_.empty();
+        if (files) {
+            auto ready =
+                std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.done && !j.filed; });
+            if (ready != jobs_.end()) {
+                lock.unlock();
+                FileJob(*ready);
+                lock.lock();
+                continue;
+            }
+        }
+        if (!tasks_.empty() && !files) {
+            // The longest piece of work first (a picture's pixels, a band's share of them; a
+            // picture to be made in bands counts whole until planned, as its plan is quick and
+            // gives every helper work): small pictures then fill the helpers' gaps at the end,
+            // instead of the largest picture's last bands starting late.
+            auto pick = tasks_.begin();
+            for (auto it = tasks_.begin(); it != tasks_.end(); ++it)
+                if (it->Pixels() > pick->Pixels()) pick = it;
+            Task task = *pick;
+            tasks_.erase(pick);
             ++running_;
             lock.unlock();
             bool bands = false;
@@ -624,26 +847,61 @@ void TextureCache::Work(bool caller) {
             else
                 task.job->RunBand(task.band);
             lock.lock();
-            // A picture in bands: its bands go before the pictures still waiting; this helper then
-            // puts the pages of its texture (and baking) in place while the others make them.
+            // A picture in bands: its bands join the work to do; this helper then puts the pages
+            // of its texture (and baking) in place while the others make them. The picture is
+            // done once its bands and its pages are.
             if (bands) {
-                for (int i = task.job->plan.bandsToMake() - 1; i >= 0; --i)
-                    tasks_.push_front({task.job, task.job->plan.bandAt(i)});
+                task.job->pending = task.job->plan.bandsToMake() + 1;
+                for (int i = 0; i < task.job->plan.bandsToMake(); ++i)
+                    tasks_.push_back({task.job, task.job->plan.bandAt(i)});
                 poolWake_.notify_all();
                 lock.unlock();
                 ReadyTexturePages(task.job->plan.w, task.job->plan.h);
                 ReadyBakePages(task.job->shownW, task.job->shownH);
                 lock.lock();
             }
+            if (task.band >= 0 || bands)
+                task.job->done = --task.job->pending == 0;
+            else
+                task.job->done = true;
             --running_;
             poolWake_.notify_all();
             continue;
         }
         // Nothing to start: helpers wait for more until the batch is closed and all is made (a
         // job under way may still add its bands); so does the caller.
-        if (running_ == 0 && (caller || closing_)) return;
+        if (tasks_.empty() && running_ == 0 && (caller || closing_)) return;
         poolWake_.wait(lock);
     }
+}
+
+void TextureCache::FileJob(Job& j) {
+    j.filed = true;
+    if (!j.made[0]) {
+        failed_.insert(j.path);
+        Log::Warning("art not loaded: " + j.path + " (" + j.error + ")");
+        for (int v = 0; v < kVariants; ++v)
+            if (j.variants & (1u << v)) textures_[{j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}] = {};
+        return;
+    }
+    ++made_;
+    if (j.fromDisk) ++madeFromDisk_;
+    for (int v = 0; v < kVariants; ++v) {
+        if (!(j.variants & (1u << v))) continue;
+        SDL_Surface* s = j.made[0];
+        if (v != 0) {
+            s = SDL_DuplicateSurface(j.made[0]);
+            if (s) Recolour(s, static_cast<Variant>(v));
+        }
+        File({j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}, s);
+        if (s && v != 0) SDL_FreeSurface(s);
+    }
+    // The plain pixels go to the disk cache after this frame.
+    if (j.store)
+        WriteLater(j.path, j.bw, j.bh, j.digest, j.made[0]);
+    else
+        FreePicture(j.made[0]);
+    j.made[0] = nullptr;
 }
 
 void TextureCache::Finish() {
@@ -652,6 +910,7 @@ void TextureCache::Finish() {
         closing_ = true;
     }
     poolWake_.notify_all();
+    made_ = madeFromDisk_ = 0;
     Work(true);
     for (SDL_Thread* t : helpers_) SDL_WaitThread(t, nullptr);
     const size_t threads = helpers_.size() + 1;
@@ -659,35 +918,9 @@ void TextureCache::Finish() {
     // PNGs (the image library's decoders set themselves up on first use) on this thread only.
     for (Job& j : jobs_)
         if (!j.svg) j.Run(nullptr, false);
-
-    size_t diskHits = 0, made = 0;
-    for (Job& j : jobs_) {
-        if (!j.made[0]) {
-            failed_.insert(j.path);
-            Log::Warning("art not loaded: " + j.path + " (" + j.error + ")");
-            for (int v = 0; v < kVariants; ++v)
-                if (j.variants & (1u << v))
-                    textures_[{j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}] = {};
-            continue;
-        }
-        ++made;
-        if (j.fromDisk) ++diskHits;
-        for (int v = 0; v < kVariants; ++v) {
-            if (!(j.variants & (1u << v))) continue;
-            SDL_Surface* s = j.made[0];
-            if (v != 0) {
-                s = SDL_DuplicateSurface(j.made[0]);
-                if (s) Recolour(s, static_cast<Variant>(v));
-            }
-            File({j.path, Packed(j.bw, static_cast<Variant>(v)), j.bh}, s);
-            if (s && v != 0) SDL_FreeSurface(s);
-        }
-        // The plain pixels go to the disk cache after this frame.
-        if (j.store)
-            WriteLater(j.path, j.bw, j.bh, j.digest, j.made[0]);
-        else
-            SDL_FreeSurface(j.made[0]);
-    }
+    for (Job& j : jobs_)
+        if (!j.filed) FileJob(j);
+    const size_t made = made_, diskHits = madeFromDisk_;
     fromDisk_ += diskHits;
     rasterised_ += made - diskHits;
     {
@@ -773,7 +1006,7 @@ void TextureCache::Writer() {
         writes_.pop_front();
         lock.unlock();
         disk_->Store(w.path, w.w, w.h, w.digest, w.surface);
-        SDL_FreeSurface(w.surface);
+        FreePicture(w.surface);
         lock.lock();
     }
 }

@@ -88,10 +88,14 @@ public:
     // Large SVGs are rasterised in horizontal bands, which helpers make side by side: each band
     // is the same picture in a view of its rows (with the picture's view and scale as one matrix),
     // so the joined bands are the picture, up to the rasteriser's rounding (the band's edges are
-    // stepped from its first row). A picture of kBandPixels pixels or more takes
+    // stepped from its first row). A picture of kBandedPixels pixels or more takes
     // ceil(pixels / kBandPixels) bands, kMaxBands at most, whatever the machine, so it comes out
     // the same on every machine and by every way it is made (at once, in a batch, from LoadSurface).
+    // Smaller pictures are made whole: every band parses the whole text and flattens every shape
+    // again, which for the menu's detailed pieces (600K-900K pixels, hundreds of shapes) cost as
+    // much again as their pixels.
     static constexpr int kBandPixels = 256 * 1024;
+    static constexpr int kBandedPixels = 1024 * 1024;
     static constexpr int kMaxBands = 16;
     struct BandPlan {
         int w = 0, h = 0;                    // the made size (as the rasteriser rounds it)
@@ -102,6 +106,17 @@ public:
         // between the first band and the last is the first band's last row, and only those two
         // bands are rasterised (three bands at least).
         bool flat = false;
+        // The content's top-level elements, in order, with the rows (in user units) a shape can
+        // ink: a band is given only the elements that can reach its rows (a shape wholly above
+        // or below it adds nothing to its pixels, yet costs its parsing and a walk of every row).
+        // Anything this does not work out (groups, transforms, relative path steps...) is
+        // unbounded and goes to every band.
+        struct Piece {
+            size_t begin = 0, end = 0;
+            bool bounded = false;
+            float top = 0, bottom = 0;
+        };
+        std::vector<Piece> pieces;
         int bandsToMake() const { return flat ? 2 : bands; }
         int bandAt(int i) const { return flat && i == 1 ? bands - 1 : i; }  // i < bandsToMake()
     };
@@ -115,6 +130,9 @@ public:
     // Makes one band (of a plan of two or more) into its rows of ARGB8888 pixels of the plan's size.
     static bool RasteriseBand(const std::string& text, const BandPlan& plan, int band, void* pixels,
                               int pitch);
+    // The text a band is rasterised from (the elements that can reach its rows under a root of
+    // the band's size); every element when all is true.
+    static std::string BandText(const std::string& text, const BandPlan& plan, int band, bool all = false);
     // An SVG rasterised (in bands when large, one after the other), or null.
     static SDL_Surface* RasteriseSvg(const void* bytes, size_t size, int w, int h);
     // The width and height an SVG's text gives its root element (in pixels, as the rasteriser
@@ -147,25 +165,38 @@ private:
         BandPlan plan;
         std::atomic<int> bandsLeft{0};
         std::atomic<bool> bandFailed{false};
+        int pending = 0;     // a picture in bands: its bands and its pages not yet made (poolMutex_)
+        bool done = false;   // made (or failed), ready to be filed (poolMutex_)
+        bool filed = false;  // its textures made (the drawing thread's)
         // Reads the pixels from the disk cache, else rasterises (or decodes) them; a large SVG
         // only plans its bands (true: RunBand makes them, on any thread).
         bool Run(ArtDiskCache* disk, bool inBands);
         void RunBand(int band);
+        double Pixels() const { return static_cast<double>(bw) * bh; }
     };
     // A piece of work for the helpers: a job's first step (band -1), or one band of a job.
     struct Task {
         Job* job;
         int band;
+        // About how long it takes: the pixels it makes (a picture not yet planned counts whole).
+        double Pixels() const {
+            return band < 0 ? job->Pixels() : static_cast<double>(job->plan.w) * job->plan.rows;
+        }
     };
 
     // Adds a picture to make (in a batch, starting a helper thread for an SVG).
     void Queue(const std::string& path, int bw, int bh, Variant v, float shownW, float shownH);
-    // Runs queued SVG jobs; a helper waits for more until the batch closes, the caller leaves
-    // once none is left.
+    // Runs queued SVG jobs; a helper waits for more until the batch closes. The caller files the
+    // jobs the helpers have done (it runs jobs itself only when there is no helper) and leaves
+    // once nothing is left to run.
     void Work(bool caller);
-    // Makes what is queued (helping, then waiting for the helpers) and files the textures.
+    // Makes what is queued (filing what the helpers have made while they make the rest, or
+    // making it when there is no helper) and files the textures.
     void Finish();
+    // Makes the textures of a job that is done (or logs its failure), and lets go of its pixels.
+    void FileJob(Job& j);
     void File(const Key& key, SDL_Surface* s);
+    static void FreePicture(SDL_Surface* s);
     void Drop(std::map<Key, Entry>::iterator it, BakeCache* baked);
     // Writes rasterised pictures to the disk cache after the frame that needed them.
     void WriteLater(const std::string& path, int w, int h, uint64_t digest, SDL_Surface* s);
@@ -190,6 +221,7 @@ private:
     unsigned long frame_ = 0;
     size_t bytes_ = 0;
     size_t fromDisk_ = 0, rasterised_ = 0;
+    size_t made_ = 0, madeFromDisk_ = 0;  // in the batch being finished
 
     std::unique_ptr<ArtDiskCache> disk_;
     struct Write {

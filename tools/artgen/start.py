@@ -21,7 +21,16 @@ def lawn_fill(s, y_top, y_bottom):
 def menu_backdrop():
     s = SVG(BW, BH); rnd = random.Random(2)
     horizon = by(-1.6)
-    s.rect(0, 0, BW, BH, s.lgs([(0, '#2f8fd8', 1), (0.45, '#6cc0ee', 1), (0.8, '#bfe7f8', 1), (1, '#eaf8f4', 1)], 0, 0, 0, horizon))
+    # Every shape is made only as far down as it shows: the rasteriser walks each shape's rows (and,
+    # for a stroke, every pixel between its leftmost and rightmost edge on a row), so the sky, the
+    # far hill and the near hill end a little under the top of the opaque shape in front of them,
+    # and the crest lines are the crest alone. The sky and the lawn reach a little past the right
+    # and bottom edges, so the picture's last column and row stay opaque without the layers that
+    # used to stack up there. The pixels inside are the same.
+    far_low = by(-0.9) - 110 * 0.45  # the lowest the far hill's crest comes
+    near_low = by(-1.6) - 90 * 0.45
+    lt = by(-3.5)
+    s.rect(0, 0, BW + 20, far_low + 20, s.lgs([(0, '#2f8fd8', 1), (0.45, '#6cc0ee', 1), (0.8, '#bfe7f8', 1), (1, '#eaf8f4', 1)], 0, 0, 0, horizon))
     sx, sy = bx(7.5), by(4.3)
     s.circle(sx, sy, 420, s.rgus([(0, '#fff6c8', 0.55), (0.35, '#fff0b0', 0.22), (1, '#fff0b0', 0)], sx, sy, 420))
     for k in range(12):  # soft rays
@@ -35,10 +44,11 @@ def menu_backdrop():
         r2 = random.Random(seed); pts = []; x = -100
         while x < BW + 300:
             pts.append((x, base - amp * r2.uniform(0.45, 1.25))); x += r2.uniform(260, 420)
-        d = 'M-100,%g ' % BH + 'L%g,%g ' % pts[0]
+        crest = 'M%g,%g ' % pts[0]
         for i in range(len(pts) - 1):
-            (x0, y0), (x1, y1) = pts[i], pts[i + 1]; d += 'Q%g,%g %g,%g ' % ((x0 + x1) / 2, min(y0, y1) - amp * 0.35, x1, y1)
-        d += 'L%g,%g Z' % (BW + 300, BH)
+            (x0, y0), (x1, y1) = pts[i], pts[i + 1]; crest += 'Q%g,%g %g,%g ' % ((x0 + x1) / 2, min(y0, y1) - amp * 0.35, x1, y1)
+        low = near_low + 15 if seed == 4 else lt - 20  # under the top of the near hill, of the lawn
+        d = 'M-100,%g L' % low + crest[1:] + 'L%g,%g Z' % (BW + 300, low)
         top = min(p[1] for p in pts) - amp * 0.4
         if seed == 4:
             for i in range(60):  # distant tree line on the far hills
@@ -47,10 +57,9 @@ def menu_backdrop():
             s.path(d, s.lgs([(0, '#a9d4bb', 1), (1, '#8fc3a0', 1)], 0, top, 0, base + 60))
         else:
             s.path(d, s.lgs([(0, '#a6dc7c', 1), (0.6, '#7cbc5a', 1), (1, '#6aae4c', 1)], 0, top, 0, base + 100))
-            s.path(d, None, '#5e9a44', 4, 'stroke-opacity="0.6"')
-            s.path(d, None, '#d6f2a8', 3, 'stroke-opacity="0.55" transform="translate(0,6)"')
-    lt = by(-3.5)
-    s.rect(0, lt - 40, BW, BH - lt + 40, lawn_fill(s, lt - 40, BH))
+            s.path(crest.strip(), None, '#5e9a44', 4, 'stroke-opacity="0.6"')
+            s.path(crest.strip(), None, '#d6f2a8', 3, 'stroke-opacity="0.55" transform="translate(0,6)"')
+    s.rect(0, lt - 40, BW + 20, BH - lt + 60, lawn_fill(s, lt - 40, BH))
     # Mowing stripes and tufts give the lawn a surface.
     for i in range(0, BW, 240):
         s.poly([(i, lt - 40), (i + 120, lt - 40), (i + 90, BH), (i - 60, BH)], '#ffffff', extra='fill-opacity="0.045"')

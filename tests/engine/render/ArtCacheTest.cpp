@@ -382,15 +382,17 @@ TEST(SvgBands, ALargePictureInBandsIsThePictureMadeInOneCall) {
     const std::vector<Case> cases = {
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 1400, 840, 5},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 3200, 1920, 16},
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-15 10 200 120">)", 1000, 800, 3},
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" width="400" height="400">)", 900,
-         900, 4},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-15 10 200 120">)", 1600, 1200, 6},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" width="400" height="400">)", 1200,
+         1200, 6},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="300px" height="120px" viewBox="0 0 200 120">)",
-         1500, 600, 4},
+         2100, 840, 7},
         {"<?xml version=\"1.0\"?>\n<!-- <svg viewBox=\"0 0 10 10\"> -->\n"
          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)",
          1400, 840, 5},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 200, 120, 0},
+        // Past a band's pixels but under a million: one call costs less than parsing it per band.
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">)", 1250, 750, 0},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" preserveAspectRatio="none">)", 1400,
          400, 0},
     };
@@ -471,6 +473,70 @@ TEST(SvgBands, AFlatSheetIsMadeFromItsEdgeBandsExactly) {
         SDL_FreeSurface(whole);
     }
     fs::remove_all(dir);
+}
+
+// A band's text rasterised as it stands (at its own size, as RasteriseBand does).
+std::vector<uint32_t> BandPixels(const std::string& svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(raw);
+    std::vector<uint32_t> out = s ? Pixels(s) : std::vector<uint32_t>{};
+    SDL_FreeSurface(s);
+    return out;
+}
+
+TEST(SvgBands, ABandLeavesOutOnlyTheShapesThatCannotReachItsRows) {
+    // Shapes of every kind the band plan bounds, at the edges of bands (a stroke and a mitred
+    // corner reaching past their outline, curve control points beyond the curve), and what it
+    // must hand to every band: relative path steps, a transform, a group, an arc.
+    const std::string fixture = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 300">
+<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="300">
+<stop offset="0" stop-color="#2f8fd8"/><stop offset="1" stop-color="#eaf8f4"/></linearGradient></defs>
+<rect x="0" y="0" width="400" height="120" fill="url(#g)"/>
+<!-- a note between shapes -->
+<circle cx="60" cy="40" r="30" fill="#ffd040"/>
+<ellipse cx="200" cy="150" rx="90" ry="12" fill="#3a9b3c" stroke="#204010" stroke-width="30"/>
+<polygon points="300,60 390,70 330,151" fill="#d04020" stroke="#000" stroke-width="24" stroke-linejoin="miter"/>
+<polyline points="10,200 60,240 110,201" fill="none" stroke="#fff" stroke-width="5"/>
+<line x1="0" y1="260" x2="400" y2="262" stroke="#123456" stroke-width="3"/>
+<path d="M20,290 Q200,180 380,290 Z" fill="#6aae4c" fill-opacity="0.8"/>
+<path d="M20,100 C120,310 280,-20 380,100 L380,110 H20 V100 Z" fill="#a0673a" fill-opacity="0.5"/>
+<path d="m150,20 l40,0 l0,40 z" fill="#fff"/>
+<rect x="300" y="250" width="40" height="40" fill="#f0f" transform="rotate(40 320 270)"/>
+<g transform="translate(0 150)"><circle cx="330" cy="20" r="15" fill="#0ff"/></g>
+<path d="M50,160 A40,40 0 0 1 130,160" fill="none" stroke="#ff0" stroke-width="4"/>
+</svg>
+)svg";
+    struct Case {
+        std::string text;
+        int askW, askH;
+    };
+    std::string backdrop;
+    {
+        std::ifstream in(eng::AssetPath("art/startscene/MenuBackdrop.svg"), std::ios::binary);
+        backdrop.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(backdrop.empty());
+    const std::vector<Case> cases = {{fixture, 2000, 1500}, {backdrop, 3153, 1613}, {backdrop, 1770, 1032}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.askW) + "x" + std::to_string(c.askH));
+        eng::TextureCache::BandPlan plan;
+        ASSERT_TRUE(eng::TextureCache::PlanBands(c.text, c.askW, c.askH, plan));
+        ASSERT_GE(plan.bands, 4);
+        size_t left = 0;
+        for (int band = 0; band < plan.bands; ++band) {
+            SCOPED_TRACE("band " + std::to_string(band));
+            const std::string some = eng::TextureCache::BandText(c.text, plan, band);
+            const std::string all = eng::TextureCache::BandText(c.text, plan, band, true);
+            left += all.size() - some.size();
+            const std::vector<uint32_t> made = BandPixels(some);
+            ASSERT_FALSE(made.empty());
+            EXPECT_TRUE(made == BandPixels(all)) << "the band with every shape differs";
+        }
+        EXPECT_GT(left, c.text.size()) << "shapes were left out of the bands";
+    }
 }
 
 TEST(SvgBands, ThePlanReadsTheRootAsTheHeaderReaderDoes) {
