@@ -293,6 +293,21 @@ constexpr float kGoodWorth = 10.0f;    // worth for a moon of the cards worth sa
 constexpr float kNoTime = 10.0f;       // seconds a lane can wait for a better card
 }  // namespace
 
+namespace {
+// Whether the zombie nearest the house in the lane is a giant.
+bool GiantFirst(const MapBase* yard, int lane) {
+    const ZombieManager* zm = ZombieManager::Instance();
+    if (!zm) return false;
+    const ZombieBase* first = nullptr;
+    for (const auto& ref : zm->zombies)
+        if (const ZombieBase* z = ref.Get(); z && !z->isHypno && z->Hp() > 0 && z->CurrMap() == yard &&
+                                             z->CurrLine() == lane &&
+                                             (!first || z->Position().x < first->Position().x))
+            first = z;
+    return dynamic_cast<const Gargantuar*>(first) != nullptr;
+}
+}  // namespace
+
 void BasicDefence::MoonTick(const std::vector<Lane>& lanes) {
     PlayerManager* purse = PlayerManager::Instance();
     ZombieManager* zm = ZombieManager::Instance();
@@ -375,6 +390,21 @@ void BasicDefence::MoonTick(const std::vector<Lane>& lanes) {
             if (card.worth >= pressedNeed && (!cheapest || cost(card) < cost(*cheapest))) cheapest = &card;
         }
         if (cheapest && cost(*cheapest) < kGoodCard) pick = cheapest;
+        // A giant's blow kills any of ours but the giant and the black football at once: only
+        // those, or the jack-in-the-box's blast, are sent against one while the lane's cleaner
+        // stands.
+        if (pick && pressed->mower && GiantFirst(pressed->yard, pressed->index) &&
+            pick->kind != ZombieType::Gargantuar && pick->kind != ZombieType::BlackFootball &&
+            pick->kind != ZombieType::JackboxZombie) {
+            pick = nullptr;
+            for (const ZombieCard& card : kZombieCards)
+                if ((card.kind == ZombieType::Gargantuar || card.kind == ZombieType::BlackFootball ||
+                     card.kind == ZombieType::JackboxZombie) &&
+                    moon >= static_cast<float>(cost(card)) &&
+                    (!zombieReadyAt_.count(card.kind) || now >= zombieReadyAt_.at(card.kind)) &&
+                    (!pick || card.worth > pick->worth))
+                    pick = &card;
+        }
         if (pick && pick->worth < pressedNeed && pick->worth / static_cast<float>(cost(*pick)) < kGoodWorth &&
             pressed->spare > kNoTime)
             pick = nullptr;
