@@ -1305,99 +1305,8 @@ bool BasicDefence::Place(PlantType kind, Grid* cell, int cost, float sun) {
 }
 
 namespace {
-// The zombie chooser's cards the moon-bank play sends, most hit points for the moon first: moon
-// and cool-down of each, as the card table has them.
-struct ZombieCard {
-    ZombieType kind;
-    int moon;
-    float cd;
-};
-constexpr ZombieCard kZombieCards[] = {
-    {ZombieType::DoorZombie, 100, 15.0f},     {ZombieType::BucketZombie, 125, 15.0f},
-    {ZombieType::FootballZombie, 175, 30.0f}, {ZombieType::ConeZombie, 75, 7.5f},
-    {ZombieType::NormalZombie, 50, 5.0f},
-};
-constexpr int kTombCost = 50;        // a moon tombstone
-constexpr int kTombsWanted = 16;     // enough moon for a zombie every few seconds
-constexpr float kSendWithin = 7.0f;  // units from the house under which a lane's zombie is met
-constexpr int kDigSnowFrom = 2;      // snow level under a plant that the shovel clears
-constexpr float kWeakLane = 300.0f;  // enemy hit points a plain zombie of ours can take on
+constexpr int kDigSnowFrom = 2;  // snow level under a plant that the shovel clears
 }  // namespace
-
-void BasicDefence::MoonTick(const std::vector<Lane>& lanes) {
-    PlayerManager* purse = PlayerManager::Instance();
-    ZombieManager* zm = ZombieManager::Instance();
-    if (!purse || !zm) return;
-    const float moon = purse->GetSunNum(false);
-    const double now = eng::Time::time();
-    // The hit points of the player's zombies in each lane, ahead of its first foe.
-    auto ours = [&](const Lane& lane) {
-        const float first = lane.foes.empty() ? 1e9f : lane.foes.front().x;
-        float hp = 0.0f;
-        for (const auto& ref : zm->hypnoZombies)
-            if (ZombieBase* z = ref.Get(); z && z->CurrMap() == lane.yard && z->CurrLine() == lane.index &&
-                                           z->transform()->position().x < first + 0.5f)
-                hp += static_cast<float>(z->hp + z->doorHp);
-        return hp;
-    };
-    // The lane in most need: the enemy's hit points not yet met, its first zombie nearest the
-    // house.
-    const Lane* pressed = nullptr;
-    float pressedNeed = 0.0f;
-    for (const Lane& lane : lanes) {
-        if (lane.foes.empty() || lane.cells.empty()) continue;
-        const float x0 = lane.cells.front() ? lane.cells.front()->Position.x : 0.0f;
-        if (lane.foes.front().x - x0 > kSendWithin) continue;
-        const float need = lane.threat - ours(lane);
-        if (need > 0.0f && (!pressed || lane.spare < pressed->spare)) {
-            pressed = &lane;
-            pressedNeed = need;
-        }
-    }
-    if (pressed) {
-        // The first card the moon and the cool-downs allow; a lane of a weak zombie or two takes
-        // the cheapest.
-        const bool weak = pressedNeed <= kWeakLane;
-        const ZombieCard* pick = nullptr;
-        for (const ZombieCard& card : kZombieCards) {
-            auto it = zombieReadyAt_.find(card.kind);
-            if (it != zombieReadyAt_.end() && now < it->second) continue;
-            if (moon < static_cast<float>(card.moon)) continue;
-            if (!pick || weak) pick = &card;
-        }
-        if (pick) {
-            // Just in front of the first foe, so the two meet at once.
-            const Foe& first = pressed->foes.front();
-            Grid* cell = nullptr;
-            for (Grid* g : pressed->cells)
-                if (g && g->Position.x < first.x - 0.3f) cell = g;
-            if (!cell) cell = pressed->cells.front();
-            if (cell && SendZombie(pick->kind, cell, pick->moon)) {
-                zombieReadyAt_[pick->kind] = now + pick->cd;
-                return;
-            }
-        }
-        // Keep the moon for the lane unless a tombstone leaves enough for its cheapest zombie.
-        if (moon < static_cast<float>(kTombCost + kZombieCards[4].moon)) return;
-    }
-    // Moon tombstones in the back columns, lane by lane over the yards.
-    int tombs = 0;
-    for (const Lane& lane : lanes)
-        for (Grid* g : lane.cells)
-            if (PlantBase* p = g ? g->CurrPlantBase() : nullptr;
-                p && p->plantType() == PlantType::MoonTombStone)
-                ++tombs;
-    if (tombs >= kTombsWanted || moon < static_cast<float>(kTombCost) || !CardReady(PlantType::MoonTombStone))
-        return;
-    for (int c = 0; c < 2; ++c)
-        for (const Lane& lane : lanes) {
-            if (c >= static_cast<int>(lane.cells.size())) continue;
-            Grid* g = lane.cells[c];
-            if (!Free(g) || g->isWaterGrid || g->isHardGrid) continue;
-            if (!lane.foes.empty() && lane.foes.front().x < g->Position.x + 3.0f) continue;
-            if (Place(PlantType::MoonTombStone, g, kTombCost, moon)) return;
-        }
-}
 
 void BasicDefence::DigSnow(const std::vector<Lane>& lanes) {
     // The deepest snow under a plant: the shovel takes two levels off it.
@@ -1408,25 +1317,4 @@ void BasicDefence::DigSnow(const std::vector<Lane>& lanes) {
                 (!deepest || g->SnowLvl() > deepest->SnowLvl()))
                 deepest = g;
     if (Snow* snow = deepest ? deepest->snow.Get() : nullptr) snow->DirctClear(2, false);
-}
-
-bool BasicDefence::SendZombie(ZombieType kind, Grid* cell, int cost) {
-    Placement* rules = Placement::Find();
-    ZombieManager* zm = ZombieManager::Instance();
-    if (!rules || !zm || !cell) return false;
-    const std::string me = PlayerManager::LocalName();
-    if (!rules->CheckZombie(kind, cell, cost, me)) return false;
-    ZombieBase* zombie = zm->GetNewZombie(kind, false);
-    if (!zombie) return false;
-    const bool ok = rules->ZombieConfirm(zombie, cell, kind, cost, me);
-    if (ok) ++placed;
-    if (trace) {
-        char line[200];
-        const PlayerManager* purse = PlayerManager::Instance();
-        std::snprintf(line, sizeof line, "%8.2f %s %s at column %d lane %d (moon %.0f)",
-                      eng::Time::time() - t0, ok ? "send" : "refused", ZombieTypeName(kind), cell->Point.x,
-                      cell->Point.y, purse ? purse->GetSunNum(false) + (ok ? cost : 0) : 0.0f);
-        trace(line);
-    }
-    return ok;
 }

@@ -167,9 +167,10 @@ private:
     // a tall-nut, which stops the vault).
     float VaultAt(const Lane& lane, const Foe& foe, float x) const;
     bool Place(PlantType kind, Grid* cell, int cost, float sun);
-    // The moon bank's play (a level whose cards are the zombie chooser's, paid in moon): moon
-    // tombstones in the back columns for income, and zombies of the player's side sent against
-    // the zombies nearest the house.
+    // The moon bank's play (1-45, whose cards are the zombie chooser's, paid in moon;
+    // game/LevelDefenceChapter.cpp): moon tombstones in the back columns for income, and zombies
+    // of the player's side sent against the zombies nearest the house, its jack-in-the-box set
+    // off among them.
     void MoonTick(const std::vector<Lane>& lanes);
     bool SendZombie(ZombieType kind, Grid* cell, int cost);
     // In the snow: digs the deepest snow under a plant, which chills and at last hurts it.

@@ -3,16 +3,26 @@
 // plants as well as the older ones.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "board/MapBase.h"
+#include "board/Placement.h"
 #include "core/Grid.h"
 #include "core/LV.h"
 #include "core/LVManager.h"
+#include "core/PlayerManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "game/LevelDefence.h"
 #include "plants/PlantBase.h"
+#include "zombies/Gargantuar.h"
+#include "zombies/JackboxZombie.h"
+#include "zombies/ZombieBase.h"
+#include "zombies/ZombieManager.h"
 
 namespace {
 constexpr int kFirstLevel = 36;
@@ -66,6 +76,13 @@ bool TakesBomb(const Grid* g) {
     const PlantBase* p = g->CurrPlantBase();
     if (!p) return !g->isWaterGrid && !g->isHardGrid;
     return p->CanCarryOtherPlant() && !p->CarryPlant.Get();
+}
+
+// What stands on the cell: the plant a carrier holds, else the plant itself.
+const PlantBase* StandingOn(const Grid* g) {
+    const PlantBase* p = g ? g->CurrPlantBase() : nullptr;
+    if (p && p->CanCarryOtherPlant()) return p->CarryPlant.Get();
+    return p;
 }
 
 template <class T>
@@ -173,12 +190,6 @@ constexpr float kRiserPace = 0.2f;    // units a second it walks
 constexpr float kNutHolds = 25.0f;    // seconds a wall-nut holds the risers that eat at it together
 constexpr int kFirstRiserColumn = 4;  // risers come out of the water from this column on (the fifth)
 
-// What stands on the cell: the plant a carrier holds, else the plant itself.
-const PlantBase* StandingOn(const Grid* g) {
-    const PlantBase* p = g ? g->CurrPlantBase() : nullptr;
-    if (p && p->CanCarryOtherPlant()) return p->CarryPlant.Get();
-    return p;
-}
 }  // namespace
 
 float BasicDefence::RisersDue(const Lane& lane, int& nutColumn) const {
@@ -247,4 +258,203 @@ void BasicDefence::BigWaveWishes(const Lane& lane, int front, const WantFn& want
             if (want(1, urgency, PlantType::PeaShooter, lane.cells[c])) return;
     if (!nut && lane.shooters > 0 && nutAt < front)
         want(1, urgency - 1.0f, PlantType::WallNut, lane.cells[nutAt]);
+}
+
+namespace {
+// The moon bank's nine slots: the moon tombstone and eight zombie cards, each with its moon, its
+// cool-down (as the card table has them) and what it is worth against the zombies of a lane: its
+// hit points, and far more for the giant, whose blow of 2000 kills nearly any zombie at once while
+// the others bite for 50, and for the jack-in-the-box, whose blast of 1800 its placer sets off.
+struct ZombieCard {
+    ZombieType kind;
+    int moon;
+    float cd;
+    float worth;
+};
+constexpr ZombieCard kZombieCards[] = {
+    {ZombieType::Gargantuar, 300, 50.0f, 9000.0f},     {ZombieType::BlackFootball, 250, 40.0f, 3070.0f},
+    {ZombieType::FootballZombie, 175, 30.0f, 1670.0f}, {ZombieType::DoorZombie, 100, 15.0f, 1370.0f},
+    {ZombieType::BucketZombie, 125, 15.0f, 1370.0f},   {ZombieType::ConeZombie, 75, 7.5f, 640.0f},
+    {ZombieType::NormalZombie, 50, 5.0f, 270.0f},      {ZombieType::JackboxZombie, 100, 20.0f, 2300.0f},
+};
+constexpr float kGiantWorth = 3.0f;    // a giant of ours counts three times its hit points
+constexpr int kTombCost = 50;          // a moon tombstone
+constexpr int kTombsWanted = 32;       // enough moon for a zombie every few seconds
+constexpr int kTombsFirst = 8;         // those that come before zombies with time to spare
+constexpr float kTombTime = 15.0f;     // seconds of it
+constexpr int kTombColumns = 3;        // the back columns they go in
+constexpr float kSendWithin = 7.0f;    // units from the house under which a lane's zombie is met
+constexpr float kJackReach = 2.4f;     // a little inside the jack-in-the-box's blast
+constexpr float kJackWorth = 900.0f;   // enemy hit points around it worth the blast
+constexpr int kCheapest = 50;          // moon of the cheapest zombie card
+constexpr float kGiantLane = 1500.0f;  // enemy hit points of a lane worth the giant's long cool-down
+constexpr int kGoodCard = 100;         // moon under which a card that outweighs a weak lane is taken
+constexpr float kGoodWorth = 10.0f;    // worth for a moon of the cards worth saving for
+constexpr float kNoTime = 10.0f;       // seconds a lane can wait for a better card
+}  // namespace
+
+namespace {
+// Whether the zombie nearest the house in the lane is a giant.
+bool GiantFirst(const MapBase* yard, int lane) {
+    const ZombieManager* zm = ZombieManager::Instance();
+    if (!zm) return false;
+    const ZombieBase* first = nullptr;
+    for (const auto& ref : zm->zombies)
+        if (const ZombieBase* z = ref.Get(); z && !z->isHypno && z->Hp() > 0 && z->CurrMap() == yard &&
+                                             z->CurrLine() == lane &&
+                                             (!first || z->Position().x < first->Position().x))
+            first = z;
+    return dynamic_cast<const Gargantuar*>(first) != nullptr;
+}
+}  // namespace
+
+void BasicDefence::MoonTick(const std::vector<Lane>& lanes) {
+    PlayerManager* purse = PlayerManager::Instance();
+    ZombieManager* zm = ZombieManager::Instance();
+    Placement* rules = Placement::Find();
+    if (!purse || !zm || !rules) return;
+    const float moon = purse->GetSunNum(false);
+    const double now = eng::Time::time();
+    // What the player's zombies in each lane, ahead of its first foe, are worth against it.
+    auto ours = [&](const Lane& lane) {
+        const float first = lane.foes.empty() ? 1e9f : lane.foes.front().x;
+        float worth = 0.0f;
+        for (const auto& ref : zm->hypnoZombies)
+            if (ZombieBase* z = ref.Get(); z && z->CurrMap() == lane.yard && z->CurrLine() == lane.index &&
+                                           z->transform()->position().x < first + 0.5f)
+                worth += static_cast<float>(z->hp + z->doorHp) *
+                         (dynamic_cast<const Gargantuar*>(z) ? kGiantWorth : 1.0f);
+        return worth;
+    };
+    // The lane in most need: the enemy's hit points not yet met, its first zombie nearest the
+    // house.
+    const Lane* pressed = nullptr;
+    float pressedNeed = 0.0f;
+    for (const Lane& lane : lanes) {
+        if (lane.foes.empty() || lane.cells.empty()) continue;
+        const float x0 = lane.cells.front() ? lane.cells.front()->Position.x : 0.0f;
+        if (lane.foes.front().x - x0 > kSendWithin) continue;
+        const float need = lane.threat - ours(lane);
+        if (need > 0.0f && (!pressed || lane.spare < pressed->spare)) {
+            pressed = &lane;
+            pressedNeed = need;
+        }
+    }
+    // A jack-in-the-box of ours opens when its placer clicks it, its blast of 1800 shared among the
+    // zombies around it: among zombies worth the blast, or before it is eaten.
+    const std::string me = PlayerManager::LocalName();
+    for (const auto& ref : zm->hypnoZombies)
+        if (auto* jack = dynamic_cast<JackboxZombie*>(ref.Get()); jack && jack->HasBox() && jack->Hp() > 0) {
+            float hp = 0.0f;
+            for (const ZombieBase* z :
+                 zm->GetZombies(jack->transform()->position(), kJackReach, false, false))
+                if (z && z->Hp() > 0) hp += static_cast<float>(z->Hp() + z->DoorHp());
+            if (hp <= 0.0f || (hp < kJackWorth && jack->Hp() * 2 >= jack->MaxHP())) continue;
+            // Once open, the box plays out to its blast with its state held.
+            if (jack->dontChangeState) continue;
+            jack->ClickEvent(me);
+            if (trace && jack->dontChangeState) {
+                char line[120];
+                std::snprintf(line, sizeof line, "%8.2f open JackboxZombie lane %d among %.0f hit points",
+                              now - t0, jack->CurrLine(), hp);
+                trace(line);
+            }
+        }
+    auto cost = [&](const ZombieCard& card) {
+        const std::optional<int> c = rules->ZombieCardCost(card.kind);
+        return c ? *c : card.moon;
+    };
+    // The tombstones standing: the first few come before a zombie that leaves the time for them
+    // (they pay for themselves in 48 s, the moon for every later zombie).
+    int tombs = 0;
+    for (const Lane& lane : lanes)
+        for (Grid* g : lane.cells)
+            if (PlantBase* p = g ? g->CurrPlantBase() : nullptr;
+                p && p->plantType() == PlantType::MoonTombStone)
+                ++tombs;
+    if (pressed && tombs < kTombsFirst && pressed->spare > kTombTime) pressed = nullptr;
+    if (pressed) {
+        // Moon is what runs short: the card ready with the most worth for its moon, the giant's
+        // kept for a heavy lane. A weak lane takes the cheapest card that outweighs it; a cheap
+        // card of little worth for its moon goes against a heavier one only when the lane has no
+        // time to wait for a better card.
+        const ZombieCard* pick = nullptr;
+        const ZombieCard* cheapest = nullptr;
+        for (const ZombieCard& card : kZombieCards) {
+            auto it = zombieReadyAt_.find(card.kind);
+            if (it != zombieReadyAt_.end() && now < it->second) continue;
+            if (moon < static_cast<float>(cost(card))) continue;
+            if (card.kind == ZombieType::Gargantuar && pressedNeed < kGiantLane) continue;
+            const float worth = card.worth / static_cast<float>(cost(card));
+            if (!pick || worth > pick->worth / static_cast<float>(cost(*pick))) pick = &card;
+            if (card.worth >= pressedNeed && (!cheapest || cost(card) < cost(*cheapest))) cheapest = &card;
+        }
+        if (cheapest && cost(*cheapest) < kGoodCard) pick = cheapest;
+        // A giant's blow kills any of ours but the giant and the black football at once: only
+        // those, or the jack-in-the-box's blast, are sent against one while the lane's cleaner
+        // stands.
+        if (pick && pressed->mower && GiantFirst(pressed->yard, pressed->index) &&
+            pick->kind != ZombieType::Gargantuar && pick->kind != ZombieType::BlackFootball &&
+            pick->kind != ZombieType::JackboxZombie) {
+            pick = nullptr;
+            for (const ZombieCard& card : kZombieCards)
+                if ((card.kind == ZombieType::Gargantuar || card.kind == ZombieType::BlackFootball ||
+                     card.kind == ZombieType::JackboxZombie) &&
+                    moon >= static_cast<float>(cost(card)) &&
+                    (!zombieReadyAt_.count(card.kind) || now >= zombieReadyAt_.at(card.kind)) &&
+                    (!pick || card.worth > pick->worth))
+                    pick = &card;
+        }
+        if (pick && pick->worth < pressedNeed && pick->worth / static_cast<float>(cost(*pick)) < kGoodWorth &&
+            pressed->spare > kNoTime)
+            pick = nullptr;
+        if (pick) {
+            // Just in front of the first foe, so the two meet at once.
+            const Foe& first = pressed->foes.front();
+            Grid* cell = nullptr;
+            for (Grid* g : pressed->cells)
+                if (g && g->Position.x < first.x - 0.3f) cell = g;
+            if (!cell) cell = pressed->cells.front();
+            if (cell && SendZombie(pick->kind, cell, cost(*pick))) {
+                zombieReadyAt_[pick->kind] = now + pick->cd;
+                return;
+            }
+        }
+        // Keep the moon for the lane unless a tombstone leaves enough for its cheapest zombie.
+        if (moon < static_cast<float>(kTombCost + kCheapest)) return;
+    }
+    // Moon tombstones in the back columns, lane by lane over the yards.
+    if (tombs >= kTombsWanted || moon < static_cast<float>(kTombCost) || !CardReady(PlantType::MoonTombStone))
+        return;
+    for (int c = 0; c < kTombColumns; ++c)
+        for (const Lane& lane : lanes) {
+            if (c >= static_cast<int>(lane.cells.size())) continue;
+            Grid* g = lane.cells[c];
+            if (!g || g->CurrPlantBase() || g->isHavePuddle || g->isOccupied || g->IceRoadNum() > 0 ||
+                g->HaveGraveStone() || g->HaveCrater() || g->isWaterGrid || g->isHardGrid)
+                continue;
+            if (!lane.foes.empty() && lane.foes.front().x < g->Position.x + 3.0f) continue;
+            if (Place(PlantType::MoonTombStone, g, kTombCost, moon)) return;
+        }
+}
+
+bool BasicDefence::SendZombie(ZombieType kind, Grid* cell, int cost) {
+    Placement* rules = Placement::Find();
+    ZombieManager* zm = ZombieManager::Instance();
+    if (!rules || !zm || !cell) return false;
+    const std::string me = PlayerManager::LocalName();
+    if (!rules->CheckZombie(kind, cell, cost, me)) return false;
+    ZombieBase* zombie = zm->GetNewZombie(kind, false);
+    if (!zombie) return false;
+    const bool ok = rules->ZombieConfirm(zombie, cell, kind, cost, me);
+    if (ok) ++placed;
+    if (trace) {
+        char line[200];
+        const PlayerManager* purse = PlayerManager::Instance();
+        std::snprintf(line, sizeof line, "%8.2f %s %s at column %d lane %d (moon %.0f)",
+                      eng::Time::time() - t0, ok ? "send" : "refused", ZombieTypeName(kind), cell->Point.x,
+                      cell->Point.y, purse ? purse->GetSunNum(false) + (ok ? cost : 0) : 0.0f);
+        trace(line);
+    }
+    return ok;
 }

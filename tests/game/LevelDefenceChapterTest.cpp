@@ -76,3 +76,38 @@ TEST(ChapterDefenceLevelRun, PoolLanesAreArmedBeforeTheBigWaveRaisesTheirZombies
 }
 
 }  // namespace
+
+namespace {
+
+// Level 1-45 easy, the moon bank: the zombies sent for the player are the zombie chooser's. A
+// jack-in-the-box of ours never opens by itself; its placer sets it off, and the defence does so
+// among the wave's zombies, where its blast is worth the moon. The run also holds the moon play's
+// economy: tombstones first while the zombies leave time, then the zombies.
+TEST(ChapterDefenceLevelRun, TheMoonBankBuildsTombstonesFirstAndSetsOffItsJackInTheBox) {
+    test::Harness h(0.02f);
+    PrepareLevelWorld(h.world());
+    LevelRunConfig config;
+    config.levelId = 10045;
+    config.defence = LevelDefence::Basic;
+    config.seed = 1;
+    config.maxSeconds = 215.0f;  // into the first big wave
+    int tombsBeforeFirstSend = 0, sent = 0, opened = 0;
+    config.trace = [&](const std::string& line) {
+        float time = 0.0f, hp = 0.0f;
+        char kind[40] = {};
+        int lane = 0;
+        if (std::sscanf(line.c_str(), "%f place %39s", &time, kind) == 2 &&
+            std::string(kind) == "MoonTombStone" && sent == 0)
+            ++tombsBeforeFirstSend;
+        if (std::sscanf(line.c_str(), "%f send %39s", &time, kind) == 2) ++sent;
+        if (std::sscanf(line.c_str(), "%f open JackboxZombie lane %d among %f", &time, &lane, &hp) == 3 &&
+            hp >= 900.0f)
+            ++opened;
+    };
+    RunLevel(h.world(), config, [](const LevelRunEvent&) {});
+    EXPECT_GE(tombsBeforeFirstSend, 6);
+    EXPECT_GE(sent, 10);
+    EXPECT_GE(opened, 1) << "no jack-in-the-box of ours went off among the zombies";
+}
+
+}  // namespace
