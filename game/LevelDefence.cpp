@@ -556,6 +556,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                 if (const auto* d = dynamic_cast<const DiggerZombie*>(z); d && d->isDigging) continue;
                 const float x = z->transform()->position().x;
                 Track& track = tracks_[z];
+                if (track.t <= 0.0) track.pace = swampdefence::FirstPace(z, track.pace);
                 if (track.t > 0.0 && now > track.t) {
                     const float measured = (track.x - x) / static_cast<float>(now - track.t);
                     if (measured > 0.02f) track.pace = 0.7f * track.pace + 0.3f * measured;
@@ -578,6 +579,8 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                                      leapAware_ && pogo && pogo->OnStick(),
                                      leapAware_ ? dynamic_cast<const Gargantuar*>(z) != nullptr
                                                 : swampdefence::Smashes(z, lane.yard)});
+                lane.foes.back().stool = swampdefence::StoolOverHead(z);
+                lane.foes.back().ghost = swampdefence::IsGhost(z);
                 lane.threat += hp;
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
@@ -732,6 +735,7 @@ int BasicDefence::MineColumn(const Lane& lane, float wait) const {
     for (int c = from; c < columns; ++c) {
         const Grid* g = lane.cells[c];
         if (!Free(g) || g->isWaterGrid || g->Position.x > first.x - 0.2f) continue;
+        if (first.ghost && g->LightNum <= 0) continue;
         // A running pole vaulter jumps the first plant it meets: the mine must not be that one.
         // A leaper leaps a mine in its way: a vaulter only once it has vaulted something else.
         if (first.pogo || (first.vaulter && VaultAt(lane, first, g->Position.x) <= -1e8f)) continue;
@@ -921,7 +925,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                 if (const int c = MineColumn(lane, 0.0f); c >= 0)
                     want((plan_.mineFirst || due) && lane.shooters == 0 ? -2 : 0, 2000.0f + danger,
                          PlantType::PotatoMine, lane.cells[c]);
-                for (int c = std::min(front, columns - 1); c >= 0; --c)
+                for (int c = std::min(front, columns - 1); c >= 0 && !first->ghost; --c)
                     if (BareWater(lane.cells[c]) && cellX(c) < first->x && cellX(c) > first->x - 1.6f) {
                         want(0, 2000.0f + danger, PlantType::Tanglekelp, lane.cells[c]);
                         break;
@@ -1069,8 +1073,10 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     // reach them.
     if (GhostsInPools() && lane.yard && GhostLightLane(lane.index, lane.yard->MapGridNum().y)) {
         bool lit = false;
+        // A plantern asleep gives no light.
         for (Grid* g : lane.cells)
-            if (PlantBase* p = Standing(g); p && p->plantType() == PlantType::Plantern) lit = true;
+            if (PlantBase* p = Standing(g); p && p->plantType() == PlantType::Plantern && !p->isSleeping)
+                lit = true;
         if (!lit)
             for (int c : {5, 4, 6, 3})
                 if (c < columns && c < front && lane.cells[c] && !lane.cells[c]->isOccupied &&
@@ -1189,7 +1195,7 @@ void BasicDefence::Tick() {
         if (!lane.mower && lane.deficit > 0.0f &&
             !swampdefence::LaneCanWait(lane.yard, lane.slack, sun_, income_, plan_.margin) && squashes > 0 &&
             lane.foes.size() == 1 && !lane.foes.front().flying && !lane.foes.front().smasher &&
-            lane.foes.front().hp <= kMineDamage && lane.spare > 12.0f) {
+            !lane.foes.front().stool && lane.foes.front().hp <= kMineDamage && lane.spare > 12.0f) {
             --squashes;
             continue;
         }

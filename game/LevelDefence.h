@@ -112,6 +112,10 @@ private:
         // A giant: it smashes the plants in its way instead of eating them (read on the first
         // world's yards to 1-35 and on the swamp's).
         bool smasher = false;
+        // A stool held over its head (on the swamp): what falls on it, a squash, does a twentieth.
+        bool stool = false;
+        // A ghost: solid only where a cell is lit, so only there a mine or a squash takes it.
+        bool ghost = false;
     };
     struct Lane {
         MapBase* yard = nullptr;

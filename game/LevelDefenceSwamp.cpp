@@ -18,6 +18,7 @@
 #include "zombies/Crocodile.h"
 #include "zombies/Gargantuar.h"
 #include "zombies/Ghost.h"
+#include "zombies/SwampZombie.h"
 #include "zombies/ZombieBase.h"
 #include "zombies/ZombieManager.h"
 
@@ -28,7 +29,8 @@ bool SwampYard(const MapBase* yard) {
 }
 
 bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane) {
-    if (!SwampYard(yard) || z->CurrMap() != yard) return false;
+    // A ghost drifts on past the cells where lanes end.
+    if (!SwampYard(yard) || z->CurrMap() != yard || !z->needChangeLine) return false;
     const int own = z->CurrLine();
     if (own != lane - 1 && own != lane + 1) return false;
     const float x = z->transform()->position().x;
@@ -38,7 +40,9 @@ bool MayTurnInto(const ZombieBase* z, const MapBase* yard, int lane) {
 }
 
 bool TurnsAway(const ZombieBase* z, const MapBase* yard, int lane) {
-    if (!SwampYard(yard) || z->CurrMap() != yard || z->CurrLine() != lane || !z->IsFacingLeft()) return false;
+    if (!SwampYard(yard) || z->CurrMap() != yard || z->CurrLine() != lane || !z->IsFacingLeft() ||
+        !z->needChangeLine)
+        return false;
     const float x = z->transform()->position().x;
     for (const Grid* g : yard->GridList())
         if (g->Point.y == lane && g->needChangeLine && g->Position.x < x + 0.7f) return true;
@@ -78,6 +82,20 @@ bool GiantsInPools() {
 
 bool Smashes(const ZombieBase* z, const MapBase* yard) {
     return SwampYard(yard) && dynamic_cast<const Gargantuar*>(z) != nullptr;
+}
+
+bool StoolOverHead(const ZombieBase* z) {
+    const auto* swamp = dynamic_cast<const SwampZombie*>(z);
+    if (!swamp) return false;
+    const bool stool = swamp->Type == SwampZombieType::Stool || swamp->Type == SwampZombieType::DoorAndStool;
+    return stool && swamp->Hp() > swamp->Stats().BareHp();
+}
+
+bool IsGhost(const ZombieBase* z) { return dynamic_cast<const Ghost*>(z) != nullptr; }
+
+float FirstPace(const ZombieBase* z, float usual) {
+    const auto* ghost = dynamic_cast<const Ghost*>(z);
+    return ghost ? 0.65f * ghost->OwnerSpeed : usual;
 }
 
 TotemCycle Totem(const MapBase* yard) {
@@ -218,22 +236,53 @@ void BasicDefence::SwampWishes(const Lane& lane, const Foe* first, int front, co
                 if (lane.cells[c] && lane.cells[c]->LightNum > 0 && cellX(c) < x && lane.lastShooter >= 0 &&
                     lane.lastShooter < c)
                     shown = true;
+            if (shown) continue;
+            // Where it crosses a lit cell it is solid: a squash there falls on it as it comes (50
+            // sun against a lane's first shooter and its lily pad, which seldom come in time), and
+            // a potato mine takes it where it arms before the ghost comes.
+            const float pace = std::max(0.3f, tracks_.count(z) ? tracks_.at(z).pace : 0.8f);
+            bool trapped = false;
+            for (int c = columns - 1; c >= 0 && !trapped; --c) {
+                Grid* g = lane.cells[c];
+                if (!g || g->LightNum <= 0 || cellX(c) > x - 1.0f) continue;
+                if (Have(PlantType::Squash) && CardReady(PlantType::Squash))
+                    trapped = want(0, 3800.0f, PlantType::Squash, g);
+                if (!trapped && !g->isWaterGrid && Have(PlantType::PotatoMine) &&
+                    (x - cellX(c)) / pace >= kArmSeconds)
+                    trapped = want(0, 3700.0f, PlantType::PotatoMine, g);
+            }
             // Only once it is past the middle of the yard: a plantern may light its way till then.
-            if (shown || columns < 5 || x > cellX(4)) continue;
+            if (trapped || columns < 5 || x > cellX(4)) continue;
             if (Have(PlantType::Jalapeno))
                 for (int c = columns - 1; c >= 0; --c)
                     if (want(0, 4000.0f, PlantType::Jalapeno, lane.cells[c])) break;
-            if (Have(PlantType::Cherry))
-                for (int c = columns - 1; c >= 0; --c)
-                    if (cellX(c) < x - 0.6f && cellX(c) > x - 2.2f &&
-                        want(0, 3900.0f, PlantType::Cherry, lane.cells[c]))
-                        break;
+            // The cherry bomb's blast takes the lanes beside too: where the ghost's own lane is
+            // water in its way, a cell beside it.
+            if (Have(PlantType::Cherry)) {
+                bool bombed = false;
+                for (int dy : {0, -1, 1})
+                    for (Grid* g : lane.yard->GridList())
+                        if (!bombed && g->Point.y == lane.index + dy && g->Position.x < x - 0.6f &&
+                            g->Position.x > x - 2.2f)
+                            bombed = want(0, 3900.0f, PlantType::Cherry, g);
+            }
         }
     if (!first) return;
     const float danger = lane.deficit * 3.0f;  // no cleaner behind any swamp lane
     // A squash falls on the zombie in front of it and hurts every zombie of the lane within 1.
     // Dry cells first: on the water it needs a lily pad, whose card the lane's shooters wait for.
+    // It falls on the zombie nearest to it: never where that one holds a stool over its head.
+    auto nearestHasStool = [&](const Grid* g) {
+        const Foe* near = nullptr;
+        for (const Foe& foe : lane.foes)
+            if (!foe.flying &&
+                (!near || std::fabs(foe.x - g->Position.x) < std::fabs(near->x - g->Position.x)))
+                near = &foe;
+        return near && near->stool;
+    };
+    // (A ghost is solid only on lit cells: its squash is the ghost's own, above.)
     auto squashOn = [&](const Foe& foe, float urgency) {
+        if (foe.stool || foe.ghost) return false;
         for (bool water : {false, true})
             for (int c = std::min(front + 1, columns - 1); c >= 0; --c) {
                 Grid* g = lane.cells[c];
@@ -241,6 +290,7 @@ void BasicDefence::SwampWishes(const Lane& lane, const Foe* first, int front, co
                 const float dx = foe.x - g->Position.x;
                 if (dx < -0.5f) continue;
                 if (dx > 1.8f) break;
+                if (nearestHasStool(g)) continue;
                 if (want(0, urgency, PlantType::Squash, g)) return true;
             }
         return false;
@@ -250,7 +300,7 @@ void BasicDefence::SwampWishes(const Lane& lane, const Foe* first, int front, co
     const swampdefence::TotemCycle totem = swampdefence::Totem(lane.yard);
     int crushed = 0;
     for (const Foe& foe : lane.foes)
-        if (!foe.flying && foe.x - first->x < 1.0f && foe.hp <= kBlow) ++crushed;
+        if (!foe.flying && !foe.stool && foe.x - first->x < 1.0f && foe.hp <= kBlow) ++crushed;
     const bool winsCycle = totem.running && totem.kills <= crushed && totem.ticks <= kTotemLate &&
                            totem.award > PlantStatTable::Of(PlantType::Squash).cost;
     const bool falling = danger > 0.0f && lane.spare < 12.0f;

@@ -27,6 +27,14 @@ bool GiantsInPools();
 // A swamp giant: its blow flattens a plant at once, so the plants in its way hold it a blow each.
 bool Smashes(const ZombieBase* z, const MapBase* yard);
 constexpr float kSmashSeconds = 2.5f;
+// A swamp zombie holding its stool over its head: a blow from above (the squash's fall) does a
+// twentieth of its harm until the stool is broken.
+bool StoolOverHead(const ZombieBase* z);
+// A ghost, and the pace the defender first reckons a zombie with, before it has seen it move: a
+// ghost drifts some 0.65 units a second for each unit of its speed (0.5 to 1.7), far faster than
+// a walk (`usual`).
+bool IsGhost(const ZombieBase* z);
+float FirstPace(const ZombieBase* z, float usual);
 // The totem's running challenge as a player reads it: kills still needed and clock ticks left
 // in this cycle, and the sun a won cycle drops (a yard without a totem: no cycle).
 struct TotemCycle {

@@ -1,6 +1,6 @@
 // The scripted defence's answers to the swamp's own zombies, on one swamp yard by day with sun in
-// hand: the crocodile that no shot reaches while it swims, and the ghost that no shot reaches
-// outside a lit cell.
+// hand: the crocodile that no shot reaches while it swims, the ghost that no shot reaches
+// outside a lit cell, and the stool that keeps a squash's fall off a zombie's head.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "zombies/Crocodile.h"
 #include "zombies/Ghost.h"
 #include "zombies/KindPlayFixture.h"
+#include "zombies/SwampZombie.h"
 
 namespace {
 
@@ -84,6 +85,42 @@ TEST(SwampDefence, ABlastTakesAGhostThatNoLightWillShow) {
             EXPECT_GT(z->Position().x, end) << "it reached the lane's end";
         }
         EXPECT_EQ(d.placed, 1);
+    }
+}
+
+// A ghost drifts on past the cell where its lane ends (it changes no lane), through the cells
+// that a plantern in the lane beside lights: there it is solid, and a squash on one of them
+// falls on it, where the lane has no shooter and a shooter and its lily pad would come too late.
+TEST(SwampDefence, ASquashOnALitCellTakesAGhostInALaneWithNoShooter) {
+    KindPlayFixture f("BackSwamp");
+    PlayerManager::Instance()->SetSunNum(500.0f, true);
+    // Lights lane 2 from column 3 to 7; lane 2 ends in a lane change at column 4.
+    ASSERT_NE(f.Stack(f.Cell(5, 1), {PlantType::Lilypad, PlantType::Plantern}), nullptr);
+    auto* ghost = f.Enter<Ghost>(ZombieType::Ghost, 2);
+    ASSERT_NE(ghost, nullptr);
+    eng::Ref<ZombieBase> held(ghost);
+    BasicDefence d = Defender("Squash+Lilypad");
+    const float end = f.Cell(0, 2)->Position.x;
+    EXPECT_TRUE(Defend(f, d, 25.0f, [&] { return !held.Get() || held->Hp() <= 0; }))
+        << "the ghost is still drifting";
+    if (ZombieBase* z = held.Get(); z && z->Hp() > 0) {
+        EXPECT_GT(z->Position().x, end) << "it reached the lane's end";
+    }
+}
+
+// A stool held over a zombie's head takes the squash's fall (a twentieth gets through): no squash
+// goes down on it, as one does on the same zombie without a stool close to the houses.
+TEST(SwampDefence, NoSquashFallsOnAStoolHeldOverAZombiesHead) {
+    for (ZombieType kind : {ZombieType::StoolZombie, ZombieType::SwampNormal}) {
+        const bool stool = kind == ZombieType::StoolZombie;
+        SCOPED_TRACE(stool ? "a stool over its head" : "nothing over its head");
+        KindPlayFixture f("BackSwamp");
+        PlayerManager::Instance()->SetSunNum(500.0f, true);
+        auto* z = f.Spawn<SwampZombie>(kind, f.Cell(0, 5), 0.4f);
+        ASSERT_NE(z, nullptr);
+        BasicDefence d = Defender("Squash");
+        Defend(f, d, 20.0f, [&] { return d.placed > 0; });
+        EXPECT_EQ(d.placed, stool ? 0 : 1);
     }
 }
 
