@@ -54,7 +54,7 @@ if [ -n "${WINS:-}" ]; then
     kept=$(mktemp)
     [ -f "$WINS" ] && grep -v '^#' "$WINS" | awk -v w="$world" -v a="$from" -v b="$to" '{ split($1, p, "-"); if (p[1] + 0 != w || p[2] + 0 < a || p[2] + 0 > b) print }' >"$kept"
     {
-        echo "# Seeds $first..$last on which the scripted defence wins each level, written by tools/defence_table.sh"
+        echo "# Seeds on which the scripted defence wins each level, each line over the seeds it was last taken on, written by tools/defence_table.sh"
         {
             cat "$kept"
             for n in $(seq "$from" "$to"); do
