@@ -186,7 +186,7 @@ VoiceId AudioSystem::StartVoice(const std::string& clip, float volume, bool loop
         if (!started) {
             auto m = std::make_unique<Making>();
             m->name = clip;
-            m->recipe = loop ? clips_.RecipeFor(clip) : std::move(recipe);
+            m->recipe = loop ? clips_.RecipeFor(clip) : recipe;
             m->seed = SynthRecipe::HashName(clip);
             m->spec = g_device.spec;
             m->thread = SDL_CreateThread(
@@ -198,6 +198,7 @@ VoiceId AudioSystem::StartVoice(const std::string& clip, float volume, bool loop
             if (!m->thread) m->Make();  // no helper to be had: made here, at once
             making_.push_back(std::move(m));
         }
+        if (!loop) v.length = Synth::TuneLength(recipe);
         voices_.push_back(v);
         return v.id;
     }
@@ -332,8 +333,8 @@ void AudioSystem::OnLateFrame(World& world, float dt) {
     for (auto& v : voices_) {
         if (v.paused) continue;
         v.time += real;
-        if (!v.clip) continue;  // its clip is being made (a loop: it does not end before)
-        const double len = v.clip->length();
+        if (!v.clip && v.length < 0) continue;  // a loop whose clip is being made
+        const double len = v.length >= 0 ? v.length : v.clip->length();
         if (v.time >= len - 1e-9) {
             if (v.loop && len > 0)
                 v.time = std::fmod(v.time, len);

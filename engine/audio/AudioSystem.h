@@ -78,6 +78,9 @@ private:
         VoiceId id = 0;
         std::string name;
         AudioClip* clip = nullptr;  // null while its clip is being made
+        // A tune played once and made aside ends when its clip would, whenever the helper
+        // hands the clip over, so what waits on its end does not hang on the machine's load.
+        double length = -1.0;
         int channel = -1;
         double time = 0.0;
         float volume = 1.0f;

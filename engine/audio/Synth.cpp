@@ -94,7 +94,7 @@ void Synth::RenderEffect(const SynthRecipe& r, uint32_t seed, std::vector<float>
 void Synth::RenderTune(const SynthRecipe& r, uint32_t seed, std::vector<float>& out) {
     const float rate = static_cast<float>(kSampleRate);
     const float secPerBeat = 60.0f / r.bpm;
-    out.assign(static_cast<size_t>(r.Duration() * rate) + 1, 0.0f);
+    out.assign(TuneSamples(r), 0.0f);
     Noise noise{seed | 1u};
     for (const SynthVoice& v : r.voices) {
         float cursor = 0.0f;

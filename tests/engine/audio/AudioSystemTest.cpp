@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Synth.h"
 #include "support/Harness.h"
 #include "support/ParamName.h"
 
@@ -156,6 +157,15 @@ TEST(AudioSystem, ATuneIsMadeAsideFirstAndLetGoWhenNoVoicePlaysIt) {
     ASSERT_TRUE(SoundsSoon(h, audio, once));
     audio.StopVoice(once);
     EXPECT_EQ(audio.clips().cachedCount(), before + 1);
+    // It ends when its clip would, whether or not the helper has handed the clip over: frames
+    // stepped without a pause run far ahead of the helper here.
+    const double onceLen = eng::Synth::TuneLength(audio.clips().RecipeFor("LawnNightTune"));
+    eng::VoiceId timed = audio.StartVoice("LawnNightTune", 1.0f, false);
+    const int frames = static_cast<int>(onceLen / h.dt());
+    h.StepFrames(frames - 1);
+    EXPECT_TRUE(audio.IsVoiceAlive(timed));
+    h.StepFrames(2);
+    EXPECT_FALSE(audio.IsVoiceAlive(timed));
     // Stopped before it was made: not kept either.
     audio.StopVoice(audio.StartVoice("LawnNightTune", 1.0f, true));
     for (int i = 0; i < 300; ++i) {
