@@ -292,9 +292,11 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10016, true, "peas=0"},
         {10018, true, "peas=0,producers=4,bombsFirst=1,mineDue=6,shooterDue=5"},
         {10020, false, "lights=0"},
-        // Mushrooms planted until the morning (they stay awake into it), no planterns: the zombies
-        // seen walking into the fog are reckoned with under it.
-        {10020, true, "bombsFirst=1,lights=0,columns=1,enough=400,dawn=0"},
+        // Mushrooms planted until the morning (they stay awake into it), one column of producers,
+        // a wall-nut card in the planterns' place.
+        {10020, true,
+         "bombsFirst=1,columns=1,enough=400,dawn=0,shooterDue=5,"
+         "cards=SunShroom+PuffShroom+FumeShroom+PotatoMine+Lilypad+Tanglekelp+Cherry+WallNut"},
         {10021, true, "peas=0"},
         {10023, true, "producers=7,columns=3,richer=800"},
         {10024, false, "mineFirst=1,fume=0"},
