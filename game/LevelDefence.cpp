@@ -189,7 +189,10 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
                                                    {"umbrellas", &umbrellas},
                                                    {"splits", &splits},
                                                    {"peas", &peas},
-                                                   {"risers", &risers}};
+                                                   {"risers", &risers},
+                                                   {"recall", &recall},
+                                                   {"seaEarly", &seaEarly},
+                                                   {"peasAtDawn", &peasAtDawn}};
     for (const auto& [name, field] : flags)
         if (key == name && (v == 0.0f || v == 1.0f)) return *field = v != 0.0f, true;
     return false;
@@ -287,12 +290,17 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10014, true, "peas=0"},
         {10015, true, "peas=0,producers=3"},
         {10016, true, "peas=0"},
-        {10018, true, "peas=0,producers=4"},
+        {10018, true, "peas=0,producers=4,bombsFirst=1,mineDue=6,shooterDue=5"},
         {10020, false, "lights=0"},
-        {10020, true, "bombsFirst=1"},
+        // Mushrooms planted until the morning (they stay awake into it), one column of producers,
+        // a wall-nut card in the planterns' place.
+        {10020, true,
+         "bombsFirst=1,columns=1,enough=400,dawn=0,shooterDue=5,"
+         "cards=SunShroom+PuffShroom+FumeShroom+PotatoMine+Lilypad+Tanglekelp+Cherry+WallNut"},
         {10021, true, "peas=0"},
-        {10023, true, "producers=4,columns=3"},
+        {10023, true, "producers=7,columns=3,richer=800"},
         {10024, false, "mineFirst=1,fume=0"},
+        {10024, true, "margin=10,lights=0,dawn=0"},
         {10025, true, "lights=0,producers=4,dawn=60"},
         // The tall-nut for the vaulters and the pogos, tangle kelp for the pool's first zombies.
         {10030, true,
@@ -471,6 +479,8 @@ void BasicDefence::ChooseCards() {
         // A battle that starts at night: free and cheap mushrooms first, the sun-shrooms' sun
         // is little.
         for (PlantType k : {PlantType::SunShroom, PlantType::PuffShroom}) wanted.push_back(k);
+        // On a pool the sea-shroom is a free shooter in the water, with no lily pad under it.
+        if (pool && leapAware_ && plan_.seaEarly) wanted.push_back(PlantType::SeaShroom);
         if (fume) wanted.push_back(PlantType::FumeShroom);
         if (cactus) wanted.push_back(PlantType::Cactus);
         // Under a wide fog the zombies are seen only where a plantern lights it.
@@ -543,37 +553,69 @@ void BasicDefence::ChooseCards() {
     }
 }
 
+float BasicDefence::PassedAt(const Lane& lane) const {
+    if (leapAware_)
+        for (const Foe& foe : lane.foes)
+            if (!foe.flying) return foe.x + 0.3f;
+    return 1e9f;
+}
+
 void BasicDefence::ReadLane(Lane& lane, double now) {
     if (ZombieManager* zm = ZombieManager::Instance())
         for (const auto& ref : zm->zombies)
             if (ZombieBase* z = ref.Get();
                 z && z->CurrMap() == lane.yard &&
                 (z->CurrLine() == lane.index || MayTurnInto(z, lane.yard, lane.index))) {
-                if (HiddenByFog(lane.yard, z) || z->isHypno) continue;
+                if (z->isHypno) continue;
                 // It leaves this lane at the cell where the lane ends: the lanes beside take it.
                 if (swampdefence::TurnsAway(z, lane.yard, lane.index)) continue;
                 // Under the ground nothing reaches a digger; it shows when it surfaces.
                 if (const auto* d = dynamic_cast<const DiggerZombie*>(z); d && d->isDigging) continue;
-                const float x = z->transform()->position().x;
-                Track& track = tracks_[z];
-                if (track.t <= 0.0) track.pace = swampdefence::FirstPace(z, track.pace);
-                if (track.t > 0.0 && now > track.t) {
-                    const float measured = (track.x - x) / static_cast<float>(now - track.t);
-                    if (measured > 0.02f) track.pace = 0.7f * track.pace + 0.3f * measured;
+                const auto* balloon = dynamic_cast<const BalloonTarget*>(z);
+                const auto* vaulter = dynamic_cast<const Polevaulter*>(z);
+                const auto* pogo = dynamic_cast<const PogoZombie*>(z);
+                float x = z->transform()->position().x;
+                float hp = static_cast<float>(z->Hp() + z->DoorHp());
+                float pace = 0.25f;
+                if (HiddenByFog(lane.yard, z)) {
+                    // Under the fog nothing of it shows; one seen walking into it walks on there at
+                    // the pace it was seen at, up to the first plant in its way, with the hit points
+                    // it had (what the shots into the fog took is not seen either).
+                    auto it = tracks_.find(z);
+                    if (!plan_.recall || !leapAware_ || it == tracks_.end() || it->second.t <= 0.0 ||
+                        it->second.lane != lane.index || it->second.yard != lane.yard)
+                        continue;
+                    const Track& seen = it->second;
+                    x = seen.x - seen.pace * static_cast<float>(now - seen.t);
+                    const bool flies = balloon && balloon->IsFly();
+                    if (!flies && !(pogo && pogo->OnStick()) && !(vaulter && !vaulter->isJump))
+                        for (const Grid* g : lane.cells)
+                            if (const PlantBase* p = Standing(g);
+                                p && Blocks(p->plantType()) && g->Position.x < seen.x - 0.3f)
+                                x = std::max(x, g->Position.x + 0.3f);
+                    hp = seen.hp;
+                    pace = seen.pace;
+                } else {
+                    Track& track = tracks_[z];
+                    if (track.t <= 0.0) track.pace = swampdefence::FirstPace(z, track.pace);
+                    if (track.t > 0.0 && now > track.t) {
+                        const float measured = (track.x - x) / static_cast<float>(now - track.t);
+                        if (measured > 0.02f) track.pace = 0.7f * track.pace + 0.3f * measured;
+                    }
+                    track.x = x;
+                    track.t = now;
+                    track.hp = hp;
+                    track.lane = lane.index;
+                    track.yard = lane.yard;
+                    pace = track.pace;
                 }
-                track.x = x;
-                track.t = now;
-                const float hp = static_cast<float>(z->Hp() + z->DoorHp());
                 if (hp <= 0.0f) continue;
                 if (!z->IsFacingLeft()) {
                     // Walking back from the house end: it eats the plants from behind.
                     if (x < lane.rearX) lane.rearX = x, lane.rearHp = hp;
                     continue;
                 }
-                const auto* balloon = dynamic_cast<const BalloonTarget*>(z);
-                const auto* vaulter = dynamic_cast<const Polevaulter*>(z);
-                const auto* pogo = dynamic_cast<const PogoZombie*>(z);
-                lane.foes.push_back({x, hp, std::max(track.pace, kSlowestPace),
+                lane.foes.push_back({x, hp, std::max(pace, kSlowestPace),
                                      dynamic_cast<Glissor*>(z) != nullptr, balloon && balloon->IsFly(),
                                      z->CanEatByChomper(), leapAware_ && vaulter && !vaulter->isJump,
                                      leapAware_ && pogo && pogo->OnStick(),
@@ -585,6 +627,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
     const float front = lane.foes.empty() ? 1e9f : lane.foes.front().x;
+    const float passed = PassedAt(lane);
     int rearShooter = -1;
     for (size_t c = 0; c < lane.cells.size(); ++c) {
         Grid* g = lane.cells[c];
@@ -599,7 +642,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
             continue;
         }
         if (kind == PlantType::Umbrellaleaf) lane.umbrella = true;
-        if (const float dps = ShooterDps(kind); dps > 0.0f) {
+        if (const float dps = ShooterDps(kind); dps > 0.0f && g->Position.x < passed) {
             ++lane.shooters;
             if (kind == PlantType::Cactus) {
                 ++lane.cacti;
@@ -686,8 +729,10 @@ void BasicDefence::Assess(Lane& lane) const {
     if (lane.foes.empty() || lane.cells.empty()) return;
     // With no shooter yet: where the first one would stand.
     float xTarget = lane.cells[std::min<size_t>(2, lane.cells.size() - 1)]->Position.x;
+    const float passed = PassedAt(lane);
     for (const Grid* g : lane.cells)
-        if (PlantBase* p = Standing(g); p && !p->isSleeping && ShooterDps(p->plantType()) > 0.0f) {
+        if (PlantBase* p = Standing(g);
+            p && !p->isSleeping && ShooterDps(p->plantType()) > 0.0f && g->Position.x < passed) {
             xTarget = g->Position.x;
             break;
         }
@@ -789,6 +834,11 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             // (While the repeater's card cools down, the pea shooter's serves.)
             kind = PlantType::Repeater;
         }
+        // The pea shooters' and repeaters' cards kept for the morning: while mushrooms are
+        // planted awake the fume-shroom takes their cells.
+        if (plan_.peasAtDawn && shroomsWake_ &&
+            (kind == PlantType::PeaShooter || kind == PlantType::Repeater) && Have(PlantType::FumeShroom))
+            kind = PlantType::FumeShroom;
         if (!Have(kind)) return;
         if (PlantStatTable::Of(kind).isShroom && !shroomsWake_) return;  // it would sleep (soon)
         // Open water takes a sea-shroom by itself where a puff-shroom would need a lily pad.
@@ -954,8 +1004,11 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                         break;
                     }
             }
+            // A free puff-shroom behind the first zombie fires while it eats the plants in front
+            // of it (on the first world's yards also when it is about to reach the rear shooter).
+            if (puffs && (lane.spare > 8.0f || leapAware_))
+                want(1, danger, PlantType::PuffShroom, puffCell());
             if (lane.spare > 8.0f) {
-                if (puffs) want(1, danger, PlantType::PuffShroom, puffCell());
                 const PlantType kind = lane.shooters == 0 ? PlantType::PeaShooter : strong;
                 const bool mineDoes = lane.mineWillDo && lane.restDeficit <= 0.0f;
                 want(pressing(kind) && !mineDoes ? 1 : 3, danger, kind, backCell(shooterFrom, front - 1));

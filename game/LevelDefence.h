@@ -54,6 +54,9 @@ struct DefencePlan {
     float dawn = 90.0f;              // minutes before the day under which mushrooms are not planted
     bool peasEarly = false;          // a night battle into the morning takes its pea shooters early
     bool risers = true;              // lanes armed before a big wave for what their water and graves raise
+    bool peasAtDawn = false;         // pea shooters and repeaters only once mushrooms are not planted
+    bool seaEarly = false;           // at night on a pool the sea-shroom among the first cards
+    bool recall = true;              // a zombie seen walking into the fog is reckoned with under it
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);
@@ -158,6 +161,10 @@ private:
     bool Have(PlantType kind) const;
     bool CardReady(PlantType kind) const;  // as far as the defence's own placements tell
     void ReadLane(Lane& lane, double now);
+    // The x from which a zombie on the ground has got past the lane's plants (its first such
+    // zombie's; 1e9: none, or not on the first world's yards to 1-35): a shooter there no longer
+    // holds the lane (a vaulter's leap, a pogo's took it past).
+    float PassedAt(const Lane& lane) const;
     void Assess(Lane& lane) const;
     void LaneWishes(const Lane& lane, std::vector<Wish>& out) const;
     // The column where a potato mine placed `wait` seconds from now is armed before the lane's
@@ -245,6 +252,9 @@ private:
         float x = 0.0f;
         double t = 0.0;
         float pace = 0.25f;
+        float hp = 0.0f;  // as last seen, and where
+        int lane = -1;
+        const MapBase* yard = nullptr;
     };
     std::map<const ZombieBase*, Track> tracks_;
 };
