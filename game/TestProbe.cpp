@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frontend/LanDialogs.h"
+#include "frontend/StartSceneAreas.h"
 #include "game/PvPProbe.h"
 #include "hud/AwardScence.h"
 #include "hud/ConfirmPanel.h"
@@ -296,6 +297,11 @@ void TestProbe::Fight() {
         cam && eng::Vec2::Distance(cam->transform()->position(), AwardScence::kPosition) < 0.5f;
     if (award && !awardLogged_) eng::Log::Debug("probe: award screen");
     awardLogged_ = award;
+    // The start scene: the camera come to rest at the main menu, no battle loaded.
+    const bool home = cam && !(lvm && lvm->InGame()) && CameraStill() &&
+                      eng::Vec2::Distance(cam->transform()->position(), StartSceneAreas::kMenu) < 0.5f;
+    if (home && !homeLogged_) eng::Log::Debug("probe: start scene");
+    homeLogged_ = home;
 }
 
 // A sun is logged once it has rested where it lies for a few frames and can be picked up.

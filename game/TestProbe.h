@@ -42,6 +42,7 @@ private:
     std::string bankLogged_;
     bool fightLogged_ = false;
     bool awardLogged_ = false;
+    bool homeLogged_ = false;
     bool rewardLogged_ = false;
     // Suns seen last frame, by object id: where they were and whether their rest was logged.
     struct Seen {
