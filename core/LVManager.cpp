@@ -741,8 +741,10 @@ void LVManager::QuitBattleGame() {
 void LVManager::BattleSceneChange(bool entering) {
     if (inBattleScene_ == entering) return;
     inBattleScene_ = entering;
-    // The drawing is not told of the change yet: letting the last scene's pictures go once the
-    // next has settled held up a guest's level start in a sanitizer build (docs/perf-frame-cost.md).
+    // The menu's pictures, or the battle's, are not drawn again soon: the drawing lets them go
+    // (and the heap what the battle's objects left) once the next scene has settled, instead of
+    // holding them for its usual idle time. Coming back finds them in the art's disk cache.
+    if (eng::World* world = eng::World::Current()) world->Service<eng::RenderSystem>().SceneChanged();
 }
 
 void LVManager::ResetScence() {

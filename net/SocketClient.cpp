@@ -176,11 +176,15 @@ void SocketClient::Tick(double now) {
         }
     }
     if (!online_) return;
-    const net::BeatDue due =
-        net::StepBeats(now, clockStarted_, nextBeat_, nextCheck_, kHeartbeatPeriod, kLivenessPeriod);
+    const net::BeatDue due = net::StepBeats(now, clockStarted_, lastBeatCall_, nextBeat_, nextCheck_,
+                                            kHeartbeatPeriod, kLivenessPeriod);
     if (due.beat) SendHeartbeat();
     if (due.check) {
         SendHeartbeat();
+        if (!onlineCheck_ && due.afterGap) {
+            net::PostponeCheck(now, nextCheck_, kHeartbeatPeriod);
+            return;
+        }
         const bool heard = onlineCheck_;
         onlineCheck_ = false;
         if (!heard) {

@@ -121,6 +121,7 @@ private:
     double joinStart_ = -1.0;  // set at the first Tick after JoinGame
     double nextBeat_ = 0.0;
     double nextCheck_ = 0.0;
+    double lastBeatCall_ = 0.0;
     double lastNow_ = 0.0;
     std::string hostText_;  // the host's kick text, shown when the connection is over
     OnlinePlayerInfo roster_;

@@ -118,11 +118,16 @@ void SocketServer::CloseServer() {
 void SocketServer::Tick(double now) {
     retired_.reset();
     if (!isServerOpen) return;
-    const net::BeatDue due =
-        net::StepBeats(now, clockStarted_, nextBeat_, nextCheck_, kHeartbeatPeriod, kLivenessPeriod);
+    const net::BeatDue due = net::StepBeats(now, clockStarted_, lastBeatCall_, nextBeat_, nextCheck_,
+                                            kHeartbeatPeriod, kLivenessPeriod);
     if (due.beat) SendHeartbeat();
-    if (due.check)
-        for (net::ConnId conn : roster.Silent()) KickPlayer(roster.NameOf(conn));
+    if (!due.check) return;
+    auto silent = [](const net::Roster::Guest& g) { return !g.info.Heartbeat; };
+    if (due.afterGap && std::any_of(roster.guests.begin(), roster.guests.end(), silent)) {
+        net::PostponeCheck(now, nextCheck_, kHeartbeatPeriod);
+        return;
+    }
+    for (net::ConnId conn : roster.Silent()) KickPlayer(roster.NameOf(conn));
 }
 
 // --- sending ------------------------------------------------------------------------------

@@ -195,5 +195,6 @@ private:
     std::unique_ptr<net::LanLink> retired_;  // closed while draining: goes at the next Tick
     double nextBeat_ = -1.0;                 // unset until the first Tick after opening
     double nextCheck_ = -1.0;
+    double lastBeatCall_ = -1.0;
     bool clockStarted_ = false;
 };

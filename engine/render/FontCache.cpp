@@ -89,6 +89,7 @@ struct FontCache::Impl {
     bool ttfOk = false;
     bool fileOk = false;
     bool warned = false;
+    bool availableKnown = false, availableOk = false;
     std::string path;
     // The font file, read once: every size is opened from these bytes, and FreeType's glyph loads
     // read memory instead of seeking in the file.
@@ -226,9 +227,32 @@ FontCache::FontCache() : impl_(new Impl()) {}
 
 FontCache::~FontCache() { delete impl_; }
 
-bool FontCache::available() const { return impl_->Font(16) != nullptr; }
+bool FontCache::available() const {
+    // Asked before every text drawn: answered once, so it keeps no size of its own in use.
+    if (!impl_->availableKnown) {
+        impl_->availableKnown = true;
+        impl_->availableOk = impl_->Font(16) != nullptr;
+    }
+    return impl_->availableOk;
+}
 
 size_t FontCache::drawnSizes() const { return impl_->fonts.size(); }
+
+unsigned long FontCache::useMark() const { return impl_->uses; }
+
+size_t FontCache::CloseSizesUnusedSince(unsigned long mark) {
+    size_t closed = 0;
+    for (auto it = impl_->fonts.begin(); it != impl_->fonts.end();) {
+        if (it->second.used > mark) {
+            ++it;
+            continue;
+        }
+        if (it->second.font) TTF_CloseFont(it->second.font);
+        it = impl_->fonts.erase(it);
+        ++closed;
+    }
+    return closed;
+}
 
 std::vector<TextRun> FontCache::ParseRichText(const std::string& text, Color baseColor) {
     std::vector<TextRun> runs;

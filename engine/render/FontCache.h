@@ -44,6 +44,11 @@ public:
     // the first frame of the menu draws 13-16 sizes).
     static constexpr size_t kDrawnSizes = 24;
     size_t drawnSizes() const;
+    // A mark of the drawn sizes asked for so far; closing the handles of the sizes not asked for
+    // since a mark (a scene change: the last scene's sizes go, opened again from the font's bytes
+    // when next drawn). Returns how many were closed.
+    unsigned long useMark() const;
+    size_t CloseSizesUnusedSince(unsigned long mark);
 
 private:
     FontCache();

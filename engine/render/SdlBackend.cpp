@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/Memory.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlHelpers.h"
@@ -312,6 +313,7 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     constexpr unsigned long settled = kSceneSettleFrames - 1;
     size_t before = textures_.bytes() + painter_.keptBytes();
     text_.DropUnused(painter_.baked());
+    if (sweep) FontCache::Get().CloseSizesUnusedSince(fontMark_);
     textures_.DropUnused(&painter_.baked(), sweep ? settled : TextureCache::kForgetFrames);
     painter_.baked().DropUnused();
     painter_.DropIdle(sweep ? settled : ScratchTargets::kIdleFrames);
@@ -320,6 +322,11 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     // freed its objects: the pages go back now, not at the loop's next trim.
     if (sweep || before > after + kTrimAfterBytes) TrimHeap();
     if (memLog_ && ++memFrames_ % 500 == 0) LogMemory();
+}
+
+void SdlBackend::SceneChanged() {
+    sweepIn_ = kSceneSettleFrames;
+    fontMark_ = FontCache::Get().useMark();
 }
 
 void SdlBackend::LogMemory() const {

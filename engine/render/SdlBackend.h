@@ -56,9 +56,9 @@ public:
     int rasterThreads() const { return painter_.rasterThreads(); }
     // The scene shown has changed (a battle left for the menu, or the menu for a battle): once
     // kSceneSettleFrames more frames have been drawn, what none of them drew goes at once (art,
-    // baked pictures, scratch targets), without waiting out its usual idle time, and the heap
-    // gives its free pages back.
-    void SceneChanged() { sweepIn_ = kSceneSettleFrames; }
+    // baked pictures, scratch targets, the font's handles of sizes none of them drew), without
+    // waiting out its usual idle time, and the heap gives its free pages back.
+    void SceneChanged();
     static constexpr unsigned long kSceneSettleFrames = 100;
 
     // The box the last frame drew into the window (the whole output unless only a changed box
@@ -93,7 +93,8 @@ private:
     bool lastPartial_ = false;
     bool memLog_ = false;
     unsigned long memFrames_ = 0;
-    unsigned long sweepIn_ = 0;  // drawn frames to the sweep after a scene change (0: none due)
+    unsigned long sweepIn_ = 0;   // drawn frames to the sweep after a scene change (0: none due)
+    unsigned long fontMark_ = 0;  // the font's use at the scene change
 };
 
 }  // namespace eng

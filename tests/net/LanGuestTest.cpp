@@ -170,6 +170,27 @@ TEST(LanGuest, ASilentHostIsLeftAtTheFirstCheckWithoutAHeartbeat) {
     EXPECT_EQ(f.messages, (std::vector<std::string>{SocketClient::kLostHost}));
 }
 
+// A check due right after the guest's own long frame (a level load, the app in the background)
+// is judged a quarter second later, once what the host sent meanwhile has been read.
+TEST(LanGuest, AfterItsOwnLongFrameTheGuestReadsWhatCameBeforeJudgingTheHostSilent) {
+    for (bool hostBeats : {true, false}) {
+        SCOPED_TRACE(hostBeats ? "the host beat during the frame" : "the host is silent");
+        GuestFixture f;
+        f.Join();
+        f.now = 0.5;
+        f.h.StepFrames(1);
+        f.now = 4.0;  // one frame of 3.5 s, nothing read since the join
+        f.h.StepFrames(1);
+        EXPECT_TRUE(f.client->online());
+        if (hostBeats) f.host.Send<net::HostMsg::Heartbeat>({});
+        test::StepUntil(
+            {&f.h}, [] { return false; }, 0.2);  // the frames after it read what came
+        f.now = 4.25;
+        f.h.StepFrames(1);
+        EXPECT_EQ(f.client->online(), hostBeats);
+    }
+}
+
 TEST(LanGuest, AKickShowsTheHostsTextAndLeavingByChoiceShowsNothing) {
     {
         GuestFixture f;

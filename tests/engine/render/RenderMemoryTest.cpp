@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TextureCache.h"
 #include "plants/PlantBase.h"
 #include "support/Harness.h"
@@ -142,34 +144,54 @@ TEST_F(RenderMemoryTest, WhatANewSceneDoesNotDrawGoesOnceItSettles) {
     later->SetSprite({kFixtures + "red.svg", {2, 2}, {0.5f, 0.5f}});
     later->transform()->SetPosition({-3, 0});
     later->gameObject()->SetActive(false);
+    // Words of each scene at their own size: the old scene's size loses its font handle.
+    auto words = [&](const char* name, int size, bool on) {
+        auto* t = h.world().CreateObject(name)->AddComponent<eng::TextMesh>();
+        t->SetText("关卡 1-1");
+        t->SetFontSize(size);
+        t->gameObject()->SetActive(on);
+        return t;
+    };
+    auto* oldWords = words("old words", 70, true);
+    auto* newWords = words("new words", 40, false);
 
     Canvas canvas(kW, kH), fresh(kW, kH);
     ASSERT_NE(canvas.renderer, nullptr);
     ASSERT_NE(fresh.renderer, nullptr);
     eng::SdlBackend backend(canvas.renderer, true);
+    eng::FontCache& fonts = eng::FontCache::Get();
+    fonts.CloseSizesUnusedSince(fonts.useMark());  // none of another test's
     for (int f = 0; f < 3; ++f) Draw(backend, kW, kH);
     const eng::ScratchTargets& targets = backend.painter().targets();
     const size_t oldScene = backend.textures().size();
+    const size_t oldSizes = fonts.drawnSizes();
+    ASSERT_GE(oldSizes, 1u);
     ASSERT_GE(oldScene, 3u);  // the backdrop, the masked picture and the mask's
     ASSERT_GT(targets.planeBytes(), plane);
 
     old->gameObject()->SetActive(false);
     mask->gameObject()->SetActive(false);
     lamp->gameObject()->SetActive(false);
+    oldWords->gameObject()->SetActive(false);
+    newWords->gameObject()->SetActive(true);
     backend.SceneChanged();
     for (unsigned long f = 1; f < eng::SdlBackend::kSceneSettleFrames; ++f) {
         if (f == eng::SdlBackend::kSceneSettleFrames / 2) later->gameObject()->SetActive(true);
         Draw(backend, kW, kH);
     }
     EXPECT_EQ(backend.textures().size(), oldScene + 1) << "nothing goes before the new scene settled";
+    const size_t bothSizes = fonts.drawnSizes();
+    ASSERT_GT(bothSizes, oldSizes);
     Draw(backend, kW, kH);
     EXPECT_EQ(backend.textures().size(), 2u) << "the backdrop and the picture the new scene showed late stay";
     EXPECT_EQ(targets.planeBytes(), plane) << "only the output's plane is left";
+    EXPECT_EQ(fonts.drawnSizes(), bothSizes - oldSizes) << "only the new scene's sizes keep a font handle";
     static_assert(eng::SdlBackend::kSceneSettleFrames < eng::ScratchTargets::kIdleFrames);
 
     old->gameObject()->SetActive(true);
     mask->gameObject()->SetActive(true);
     lamp->gameObject()->SetActive(true);
+    oldWords->gameObject()->SetActive(true);
     Draw(backend, kW, kH);
     eng::SdlBackend other(fresh.renderer, true);
     auto& rs = h.world().Service<eng::RenderSystem>();
