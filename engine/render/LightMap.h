@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -26,7 +27,9 @@ public:
     // Builds this frame's map; false when the light is neutral everywhere (nothing to apply).
     bool Build(const RenderSystem& rs, const DrawView& view);
     // dst x= the map over rect.
-    void Apply(Target dst, const SDL_Rect& rect);
+    void Apply(Target dst, const SDL_Rect& rect) { Apply(dst, &rect, 1); }
+    // The same over rects [0, n), which do not overlap.
+    void Apply(Target dst, const SDL_Rect* rects, int n);
 
 private:
     static constexpr int kMaxRects = 16;
@@ -40,6 +43,7 @@ private:
     bool overflow_ = false;  // more lights than rects: the whole map is used
     uint8_t ambient_[3] = {255, 255, 255};
     std::map<int, SDL_Texture*> radial_;
+    std::vector<SDL_Rect> fills_, copies_;  // an Apply's pieces, kept for their capacity
 };
 
 }  // namespace eng
