@@ -98,8 +98,14 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
     if (!painter_.Ready(Target::LightMap)) return false;
     SDL_Renderer* renderer = painter_.renderer();
     SDL_Color level{ambient_[0], ambient_[1], ambient_[2], 255};
-    painter_.FillRects(Target::LightMap, overflow_ ? nullptr : rects_, overflow_ ? 0 : rectCount_, level,
-                       SDL_BLENDMODE_NONE);
+    if (overflow_) {
+        painter_.FillRects(Target::LightMap, nullptr, 0, level, SDL_BLENDMODE_NONE);
+    } else {
+        // The lamps' squares overlap (a row of lamps down a yard): their union is filled once.
+        cover_.Build(rects_, static_cast<size_t>(rectCount_), squares_);
+        painter_.FillRects(Target::LightMap, squares_.data(), static_cast<int>(squares_.size()), level,
+                           SDL_BLENDMODE_NONE);
+    }
     for (const Lamp& lamp : lamps) {
         const Light2D* l = lamp.light;
         Affine2 m{lamp.dst.w, 0, 0, lamp.dst.h, lamp.dst.x, lamp.dst.y};

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/render/RunCover.h"
+
 struct SDL_Texture;
 
 namespace eng {
@@ -44,6 +46,8 @@ private:
     uint8_t ambient_[3] = {255, 255, 255};
     std::map<int, SDL_Texture*> radial_;
     std::vector<SDL_Rect> fills_, copies_;  // an Apply's pieces, kept for their capacity
+    RunCover cover_;                        // the union of the squares, filled once
+    std::vector<SDL_Rect> squares_;
 };
 
 }  // namespace eng

@@ -277,14 +277,14 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     }
     Color cc = rs.clearColor();
     SDL_Color clear{ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255};
-    if (partial) {
-        painter_.SetClip(&redraw);
-        painter_.FillRects(Target::Output, &redraw, 1, clear, SDL_BLENDMODE_NONE);
-    } else {
-        painter_.FillRects(Target::Output, nullptr, 0, clear, SDL_BLENDMODE_NONE);
-    }
-
+    if (partial) painter_.SetClip(&redraw);
+    // The light map first: the clear fill then comes straight before the world's first item,
+    // and an opaque backdrop that covers it (on planes) spares it.
     bool lighting = rs.LightingActive() && anyLit && light_.Build(rs, view_);
+    if (partial)
+        painter_.FillRects(Target::Output, &redraw, 1, clear, SDL_BLENDMODE_NONE);
+    else
+        painter_.FillRects(Target::Output, nullptr, 0, clear, SDL_BLENDMODE_NONE);
     if (!lighting) {
         DrawRun(world, 0, nWorld, false, rs);
     } else if (allLit) {
