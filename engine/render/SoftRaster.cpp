@@ -175,6 +175,25 @@ AVX2_FN int BlendRow8(uint32_t* d, const uint32_t* s, int n) {
     return i;
 }
 
+AVX2_FN int BlendOverRow8(uint32_t* d, const uint32_t* s, uint32_t c, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
+    const __m256i cv = _mm256_set1_epi32(static_cast<int>(c));
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i a = _mm256_srli_epi32(sv, 24);
+        __m256i out;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1)
+            out = cv;
+        else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, opaque)) == -1)
+            out = sv;
+        else
+            out = BlendX8(sv, cv);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    return i;
+}
+
 AVX2_FN int AddRow8(uint32_t* d, const uint32_t* s, int n) {
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -296,6 +315,27 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n) {
     }
 #endif
     for (; i < n; ++i) d[i] = BlendPx(s[i], d[i]);
+}
+
+// d = s blended onto the opaque colour c (what a fill of c and then BlendRow give).
+void BlendOverRow(uint32_t* d, const uint32_t* s, uint32_t c, int n) {
+    int i = 0;
+#if defined(LAWN_RASTER_AVX2)
+    if (HasAvx2()) i = BlendOverRow8(d, s, c, n);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), cv = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i a = _mm_srli_epi32(sv, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), cv);
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), BlendX4(sv, cv));
+    }
+#endif
+    for (; i < n; ++i) d[i] = BlendPx(s[i], c);
 }
 
 void AddRow(uint32_t* d, const uint32_t* s, int n) {
@@ -486,17 +526,26 @@ void SoftRaster::Fill(Plane& dst, const SDL_Rect& r, uint32_t argb, RasterBlend 
 void SoftRaster::Copy(Plane& dst, const SDL_Rect& r, const uint32_t* src, int srcPitch, RasterBlend mode,
                       uint32_t mod) {
     if (r.w <= 0 || r.h <= 0 || !src) return;
-    if (mode == RasterBlend::None && !ops_.empty()) {
+    bool overFill = false;
+    uint32_t under = 0;
+    if ((mode == RasterBlend::None || mode == RasterBlend::Blend) && !ops_.empty()) {
         // A fill just before that this copy wholly covers is never seen (the clear colour under
-        // a backdrop): nothing between reads it.
+        // a backdrop): nothing between reads it. Under a BLEND copy of the same rect the copy
+        // is blended onto the fill's colour instead, which is then not drawn.
         const Op& last = ops_.back();
         if (!last.src && last.mode != RasterBlend::Mod && last.dst == dst.px.get() && last.x >= r.x &&
-            last.y >= r.y && last.x + last.w <= r.x + r.w && last.y + last.h <= r.y + r.h) {
+            last.y >= r.y && last.x + last.w <= r.x + r.w && last.y + last.h <= r.y + r.h &&
+            (mode == RasterBlend::None ||
+             (last.x == r.x && last.y == r.y && last.w == r.w && last.h == r.h))) {
+            overFill = mode == RasterBlend::Blend;
+            under = last.argb;
             pixels_ -= static_cast<size_t>(last.w) * last.h;
             ops_.pop_back();
         }
     }
     ops_.push_back({dst.px.get(), src, dst.w, srcPitch, r.x, r.y, r.w, r.h, mod, mode});
+    ops_.back().overFill = overFill;
+    ops_.back().under = under;
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
 
@@ -635,7 +684,10 @@ void SoftRaster::Band(int band) {
                         std::memcpy(d, s, static_cast<size_t>(op.w) * 4);
                         break;
                     case RasterBlend::Blend:
-                        BlendRow(d, s, op.w);
+                        if (op.overFill)
+                            BlendOverRow(d, s, op.under, op.w);
+                        else
+                            BlendRow(d, s, op.w);
                         break;
                     case RasterBlend::Add:
                         AddRow(d, s, op.w);

@@ -102,6 +102,10 @@ private:
         uint32_t argb;  // a fill's colour; a copy's tint
         RasterBlend mode;
         int turned = -1;  // index in turns_, for a turned copy
+        // A BLEND copy whose rows were all set to this colour just before (a clear fill under
+        // a backdrop that is not wholly opaque): blended onto the colour, the fill not drawn.
+        bool overFill = false;
+        uint32_t under = 0;
     };
     struct Turned {
         Turn turn;

@@ -340,6 +340,30 @@ TEST_F(SoftRasterTest, LitRunsBetweenUnlitItemsMatchSdl) {
     }
 }
 
+// A backdrop over the whole window that is not opaque is blended onto the clear colour in one
+// pass (the clear not drawn first), whole and in changed boxes, at night with a lamp.
+TEST_F(SoftRasterTest, ABackdropThatIsNotOpaqueBlendsOntoTheClear) {
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    auto* backdrop = Sprite("stripes.svg", {0, 0}, {30, 14}, -200);
+    backdrop->SetColor({1, 0.9f, 0.8f, 0.85f});
+    auto* red = Sprite("red.svg", {-3, 1}, {1, 1}, 10);
+    auto* night = h.Make<eng::Light2D>("GlobalLight");
+    night->SetKind(eng::Light2D::Kind::Global);
+    night->SetIntensity(0.6f);
+    auto* lamp = h.Make<eng::Light2D>("PointLight");
+    lamp->transform()->SetPosition({2, 0});
+    lamp->SetOuterRadius(3.0f);
+    auto step = [&](int f) {
+        red->transform()->SetPosition({-3 + 0.3f * f, 1});
+        h.world().Service<eng::RenderSystem>().SetClearColor(f < 3 ? eng::Color{0, 0, 0, 1}
+                                                                   : eng::Color{0.3f, 0.5f, 0.7f, 1});
+    };
+    for (bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "changed boxes" : "whole frames");
+        Compare(h.world(), 480, 270, 6, step, partial);
+    }
+}
+
 // A picture in wide transparent margins (only its shown box is kept baked) drawn by the painter
 // with every blend mode, upright, scaled, turned, mirrored and skewed, tinted or not, over a
 // patterned ground and cut by a clip: the planes give SDL's own pixels, the margins included,
