@@ -553,6 +553,26 @@ void SoftRaster::CopyTurned(Plane& dst, const SDL_Rect& r, const uint32_t* pixel
                             const SDL_Rect& kept, const Turn& turn, int boxX, int boxY, RasterBlend mode,
                             uint32_t mod) {
     if (r.w <= 0 || r.h <= 0 || !pixels) return;
+    if (!ops_.empty()) {
+        // The same turned picture at the same place just before, onto another plane of the same
+        // size (a lit item's coverage, and now its colour): one resampling for both.
+        Op& last = ops_.back();
+        if (last.turned >= 0 && !last.dst2 && last.src == pixels && last.dst != dst.px.get() &&
+            last.dstPitch == dst.w && last.mode == mode && last.x == r.x && last.y == r.y && last.w == r.w &&
+            last.h == r.h) {
+            const Turned& t = turns_[last.turned];
+            const Turn& a = t.turn;
+            if (t.pw == pw && t.ph == ph && t.boxX == boxX && t.boxY == boxY &&
+                SDL_RectEquals(&t.kept, &kept) && a.ox == turn.ox && a.oy == turn.oy && a.w == turn.w &&
+                a.h == turn.h && a.is0 == turn.is0 && a.is1 == turn.is1 && a.it0 == turn.it0 &&
+                a.it1 == turn.it1) {
+                last.dst2 = dst.px.get();
+                last.argb2 = mod;
+                pixels_ += static_cast<size_t>(r.w) * r.h;
+                return;
+            }
+        }
+    }
     Op op{dst.px.get(), pixels, dst.w, kept.w, r.x, r.y, r.w, r.h, mod, mode};
     op.turned = static_cast<int>(turns_.size());
     turns_.push_back({turn, pw, ph, boxX, boxY, kept});
@@ -645,7 +665,7 @@ void SoftRaster::Take(uint32_t gen) {
 
 // One band: every operation over its rows, in order.
 void SoftRaster::Band(int band) {
-    thread_local std::vector<uint32_t> row;  // a source row resampled or tinted
+    thread_local std::vector<uint32_t> row, tinted;  // a source row resampled; tinted
     {
         int y0 = top_ + band * bandRows_, y1 = std::min(bottom_, y0 + bandRows_);
         for (const Op& op : ops_) {
@@ -670,34 +690,43 @@ void SoftRaster::Band(int band) {
                 } else {
                     s = op.src + static_cast<ptrdiff_t>(y - op.y) * op.srcPitch;
                 }
-                if (op.argb != 0xffffffffu) {
-                    if (op.mode == RasterBlend::None) {  // tinted straight into its place
-                        TintRow(d, s, op.w, op.argb);
-                        continue;
-                    }
-                    if (row.size() < static_cast<size_t>(op.w)) row.resize(op.w);
-                    TintRow(row.data(), s, op.w, op.argb);
-                    s = row.data();
-                }
-                switch (op.mode) {
-                    case RasterBlend::None:
-                        std::memcpy(d, s, static_cast<size_t>(op.w) * 4);
-                        break;
-                    case RasterBlend::Blend:
-                        if (op.overFill)
-                            BlendOverRow(d, s, op.under, op.w);
-                        else
-                            BlendRow(d, s, op.w);
-                        break;
-                    case RasterBlend::Add:
-                        AddRow(d, s, op.w);
-                        break;
-                    case RasterBlend::Mod:
-                        ModRow(d, s, op.w);
-                        break;
-                }
+                Lay(op, d, s, op.argb, tinted);
+                // The same row onto a second plane (a lit item's coverage, then its colour).
+                if (op.dst2)
+                    Lay(op, op.dst2 + static_cast<size_t>(y) * op.dstPitch + op.x, s, op.argb2, tinted);
             }
         }
+    }
+}
+
+// One source row onto a destination row with the operation's blend, tinted by mod first.
+void SoftRaster::Lay(const Op& op, uint32_t* d, const uint32_t* s, uint32_t mod,
+                     std::vector<uint32_t>& tinted) {
+    if (mod != 0xffffffffu) {
+        if (op.mode == RasterBlend::None) {  // tinted straight into its place
+            TintRow(d, s, op.w, mod);
+            return;
+        }
+        if (tinted.size() < static_cast<size_t>(op.w)) tinted.resize(op.w);
+        TintRow(tinted.data(), s, op.w, mod);
+        s = tinted.data();
+    }
+    switch (op.mode) {
+        case RasterBlend::None:
+            std::memcpy(d, s, static_cast<size_t>(op.w) * 4);
+            break;
+        case RasterBlend::Blend:
+            if (op.overFill)
+                BlendOverRow(d, s, op.under, op.w);
+            else
+                BlendRow(d, s, op.w);
+            break;
+        case RasterBlend::Add:
+            AddRow(d, s, op.w);
+            break;
+        case RasterBlend::Mod:
+            ModRow(d, s, op.w);
+            break;
     }
 }
 
