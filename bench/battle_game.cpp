@@ -1,7 +1,8 @@
 // The heavy battle (tools/HeavyBattle.h) with all the game's logic.
 //
 // BM_GameBattleFrame is one simulated frame, headless; BM_GameBattleFrameDrawn adds drawing the
-// first yard at 1920x1080 through the software renderer. bench_battle_frame measures the same
+// first yard at 1920x1080 through the software renderer, BM_GameBattleFrameDrawnNight the same at
+// night with the yard's lamps burning. bench_battle_frame measures the same
 // scene reduced to the engine's own share (about 1,000 objects).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -49,7 +50,9 @@ void BM_GameBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameBattleFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_GameBattleFrameDrawn(benchmark::State& state) {
+// minute: the clock's minute before the measurement (-1: the bench's noon). At night the yard's
+// lamps burn, and their unlit heads and glows split the lit items into runs of their own.
+void DrawnBattle(benchmark::State& state, int minute, const char* shot) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sw = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!sw) {
@@ -64,6 +67,8 @@ void BM_GameBattleFrameDrawn(benchmark::State& state) {
         rs.UseSdlRenderer(sw);
         rs.SetSkipUnchangedFrames(false);
         rs.SetPartialRedraw(false);
+        if (minute >= 0)
+            if (SkyManager* sky = SkyManager::Instance()) sky->DirectSetTime(minute, false);
         for (int i = 0; i < 300; ++i) {
             w.Step(0.01f);
             b.TopUp();
@@ -76,12 +81,18 @@ void BM_GameBattleFrameDrawn(benchmark::State& state) {
         if (const eng::SdlBackend* backend = rs.sdlBackend())
             state.counters["kept_MB"] = static_cast<double>(backend->softKeptBytes()) / (1 << 20);
         if (const char* folder = std::getenv("LAWN_BENCH_SHOT"))
-            IMG_SavePNG(surface, (std::string(folder) + "/battle_game.png").c_str());
+            IMG_SavePNG(surface, (std::string(folder) + "/" + shot).c_str());
         rs.UseSdlRenderer(nullptr);
     }
     SDL_DestroyRenderer(sw);
     SDL_FreeSurface(surface);
 }
+
+void BM_GameBattleFrameDrawn(benchmark::State& state) { DrawnBattle(state, -1, "battle_game.png"); }
 BENCHMARK(BM_GameBattleFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The same battle at night (minute 1300: the global light down, the lamps burning).
+void BM_GameBattleFrameDrawnNight(benchmark::State& state) { DrawnBattle(state, 1300, "battle_night.png"); }
+BENCHMARK(BM_GameBattleFrameDrawnNight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -98,8 +98,14 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
     if (!painter_.Ready(Target::LightMap)) return false;
     SDL_Renderer* renderer = painter_.renderer();
     SDL_Color level{ambient_[0], ambient_[1], ambient_[2], 255};
-    painter_.FillRects(Target::LightMap, overflow_ ? nullptr : rects_, overflow_ ? 0 : rectCount_, level,
-                       SDL_BLENDMODE_NONE);
+    if (overflow_) {
+        painter_.FillRects(Target::LightMap, nullptr, 0, level, SDL_BLENDMODE_NONE);
+    } else {
+        // The lamps' squares overlap (a row of lamps down a yard): their union is filled once.
+        cover_.Build(rects_, static_cast<size_t>(rectCount_), squares_);
+        painter_.FillRects(Target::LightMap, squares_.data(), static_cast<int>(squares_.size()), level,
+                           SDL_BLENDMODE_NONE);
+    }
     for (const Lamp& lamp : lamps) {
         const Light2D* l = lamp.light;
         Affine2 m{lamp.dst.w, 0, 0, lamp.dst.h, lamp.dst.x, lamp.dst.y};
@@ -124,52 +130,57 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
 
 // Outside the point lights' squares the map is the ambient level, so there a MOD fill does what
 // the copy would, without reading the map.
-void LightMap::Apply(Target dst, const SDL_Rect& rect) {
-    if (sdl::Empty(rect)) return;
-    if (overflow_) {
-        painter_.Compose(dst, Target::LightMap, rect, SDL_BLENDMODE_MOD);
-        return;
-    }
-    std::vector<SDL_Rect> fills, copies;
-    int ys[2 + 2 * kMaxRects];
-    int ny = 0;
-    ys[ny++] = rect.y;
-    ys[ny++] = rect.y + rect.h;
-    for (int i = 0; i < rectCount_; ++i) {
-        const SDL_Rect& l = rects_[i];
-        ys[ny++] = std::clamp(l.y, rect.y, rect.y + rect.h);
-        ys[ny++] = std::clamp(l.y + l.h, rect.y, rect.y + rect.h);
-    }
-    std::sort(ys, ys + ny);
-    ny = static_cast<int>(std::unique(ys, ys + ny) - ys);
-    std::pair<int, int> spans[kMaxRects];
-    for (int b = 0; b + 1 < ny; ++b) {
-        int top = ys[b], bottom = ys[b + 1];
-        int ns = 0;
+void LightMap::Apply(Target dst, const SDL_Rect* rects, int n) {
+    fills_.clear();
+    copies_.clear();
+    for (int r = 0; r < n; ++r) {
+        const SDL_Rect& rect = rects[r];
+        if (sdl::Empty(rect)) continue;
+        if (overflow_) {
+            copies_.push_back(rect);
+            continue;
+        }
+        int ys[2 + 2 * kMaxRects];
+        int ny = 0;
+        ys[ny++] = rect.y;
+        ys[ny++] = rect.y + rect.h;
         for (int i = 0; i < rectCount_; ++i) {
             const SDL_Rect& l = rects_[i];
-            if (l.y > top || l.y + l.h < bottom) continue;  // bands never straddle a square's edge
-            int x0 = std::max(l.x, rect.x), x1 = std::min(l.x + l.w, rect.x + rect.w);
-            if (x1 > x0) spans[ns++] = {x0, x1};
+            ys[ny++] = std::clamp(l.y, rect.y, rect.y + rect.h);
+            ys[ny++] = std::clamp(l.y + l.h, rect.y, rect.y + rect.h);
         }
-        std::sort(spans, spans + ns);
-        int x = rect.x;
-        for (int i = 0; i < ns;) {
-            int from = spans[i].first, to = spans[i].second;
-            for (++i; i < ns && spans[i].first <= to; ++i) to = std::max(to, spans[i].second);
-            if (from > x) fills.push_back({x, top, from - x, bottom - top});
-            copies.push_back({from, top, to - from, bottom - top});
-            x = to;
+        std::sort(ys, ys + ny);
+        ny = static_cast<int>(std::unique(ys, ys + ny) - ys);
+        std::pair<int, int> spans[kMaxRects];
+        for (int b = 0; b + 1 < ny; ++b) {
+            int top = ys[b], bottom = ys[b + 1];
+            int ns = 0;
+            for (int i = 0; i < rectCount_; ++i) {
+                const SDL_Rect& l = rects_[i];
+                if (l.y > top || l.y + l.h < bottom) continue;  // bands never straddle a square's edge
+                int x0 = std::max(l.x, rect.x), x1 = std::min(l.x + l.w, rect.x + rect.w);
+                if (x1 > x0) spans[ns++] = {x0, x1};
+            }
+            std::sort(spans, spans + ns);
+            int x = rect.x;
+            for (int i = 0; i < ns;) {
+                int from = spans[i].first, to = spans[i].second;
+                for (++i; i < ns && spans[i].first <= to; ++i) to = std::max(to, spans[i].second);
+                if (from > x) fills_.push_back({x, top, from - x, bottom - top});
+                copies_.push_back({from, top, to - from, bottom - top});
+                x = to;
+            }
+            if (x < rect.x + rect.w) fills_.push_back({x, top, rect.x + rect.w - x, bottom - top});
         }
-        if (x < rect.x + rect.w) fills.push_back({x, top, rect.x + rect.w - x, bottom - top});
     }
+    if (fills_.empty() && copies_.empty()) return;
     painter_.SetTarget(dst);
     painter_.Flush();
-    if (!fills.empty()) {
+    if (!fills_.empty()) {
         SDL_Color level{ambient_[0], ambient_[1], ambient_[2], 255};
-        painter_.FillRects(dst, fills.data(), static_cast<int>(fills.size()), level, SDL_BLENDMODE_MOD);
+        painter_.FillRects(dst, fills_.data(), static_cast<int>(fills_.size()), level, SDL_BLENDMODE_MOD);
     }
-    for (const SDL_Rect& r : copies) painter_.Compose(dst, Target::LightMap, r, SDL_BLENDMODE_MOD);
+    for (const SDL_Rect& r : copies_) painter_.Compose(dst, Target::LightMap, r, SDL_BLENDMODE_MOD);
 }
 
 }  // namespace eng

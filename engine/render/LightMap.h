@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
+
+#include "engine/render/RunCover.h"
 
 struct SDL_Texture;
 
@@ -26,7 +29,9 @@ public:
     // Builds this frame's map; false when the light is neutral everywhere (nothing to apply).
     bool Build(const RenderSystem& rs, const DrawView& view);
     // dst x= the map over rect.
-    void Apply(Target dst, const SDL_Rect& rect);
+    void Apply(Target dst, const SDL_Rect& rect) { Apply(dst, &rect, 1); }
+    // The same over rects [0, n), which do not overlap.
+    void Apply(Target dst, const SDL_Rect* rects, int n);
 
 private:
     static constexpr int kMaxRects = 16;
@@ -40,6 +45,9 @@ private:
     bool overflow_ = false;  // more lights than rects: the whole map is used
     uint8_t ambient_[3] = {255, 255, 255};
     std::map<int, SDL_Texture*> radial_;
+    std::vector<SDL_Rect> fills_, copies_;  // an Apply's pieces, kept for their capacity
+    RunCover cover_;                        // the union of the squares, filled once
+    std::vector<SDL_Rect> squares_;
 };
 
 }  // namespace eng

@@ -116,8 +116,13 @@ bool SdlBackend::Prepare(const DrawItem& item, const RenderSystem& rs, PreparedI
     return true;
 }
 
-void SdlBackend::DrawRun(const std::vector<PreparedItem>& items, size_t begin, size_t end, bool pair,
-                         const RenderSystem& rs) {
+namespace {
+// Items [begin, end) as they are drawn: each run of masked items with the same interaction and
+// masks as one batch, batch(i, j), every other item alone, single(i); an item to be seen inside
+// masks when no mask is in range shows nothing and is passed over.
+template <class Batch, class Single>
+void ForEachDrawn(const std::vector<PreparedItem>& items, size_t begin, size_t end, Batch&& batch,
+                  Single&& single) {
     size_t i = begin;
     while (i < end) {
         const PreparedItem& p = items[i];
@@ -125,12 +130,23 @@ void SdlBackend::DrawRun(const std::vector<PreparedItem>& items, size_t begin, s
         if (mi != MaskInteraction::None && !p.masks.empty()) {
             size_t j = i + 1;
             while (j < end && items[j].item->maskInteraction == mi && items[j].masks == p.masks) ++j;
-            masks_.DrawBatch(items, i, j, pair, view_, rs.fogColor());
+            batch(i, j);
             i = j;
             continue;
         }
-        // Inside-only with no mask in range: nothing of it shows.
-        if (mi != MaskInteraction::VisibleInsideMask) {
+        if (mi != MaskInteraction::VisibleInsideMask) single(i);
+        ++i;
+    }
+}
+}  // namespace
+
+void SdlBackend::DrawRun(const std::vector<PreparedItem>& items, size_t begin, size_t end, bool pair,
+                         const RenderSystem& rs) {
+    ForEachDrawn(
+        items, begin, end,
+        [&](size_t i, size_t j) { masks_.DrawBatch(items, i, j, pair, view_, rs.fogColor()); },
+        [&](size_t i) {
+            const PreparedItem& p = items[i];
             if (pair) {
                 painter_.SetTarget(Target::LitCoverage);
                 painter_.DrawInk(p, Ink::Coverage, rs.fogColor());
@@ -140,9 +156,22 @@ void SdlBackend::DrawRun(const std::vector<PreparedItem>& items, size_t begin, s
                 painter_.SetTarget(Target::Output);
                 painter_.DrawInk(p, Ink::Colour, rs.fogColor());
             }
-        }
-        ++i;
-    }
+        });
+}
+
+void SdlBackend::CoverRun(const std::vector<PreparedItem>& items, size_t begin, size_t end) {
+    // What each draw may change: an item's bounds, a masked batch's box (its composes cover the
+    // union of its items' bounds, and leave the pair's planes as they were between its items).
+    runBoxes_.clear();
+    ForEachDrawn(
+        items, begin, end,
+        [&](size_t i, size_t j) {
+            SDL_Rect box{};
+            for (size_t k = i; k < j; ++k) Unite(box, items[k].bounds);
+            runBoxes_.push_back(box);
+        },
+        [&](size_t i) { runBoxes_.push_back(items[i].bounds); });
+    cover_.Build(runBoxes_.data(), runBoxes_.size(), coverRects_);
 }
 
 void SdlBackend::Resize(int w, int h) {
@@ -249,14 +278,14 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     }
     Color cc = rs.clearColor();
     SDL_Color clear{ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255};
-    if (partial) {
-        painter_.SetClip(&redraw);
-        painter_.FillRects(Target::Output, &redraw, 1, clear, SDL_BLENDMODE_NONE);
-    } else {
-        painter_.FillRects(Target::Output, nullptr, 0, clear, SDL_BLENDMODE_NONE);
-    }
-
+    if (partial) painter_.SetClip(&redraw);
+    // The light map first: the clear fill then comes straight before the world's first item,
+    // and an opaque backdrop that covers it (on planes) spares it.
     bool lighting = rs.LightingActive() && anyLit && light_.Build(rs, view_);
+    if (partial)
+        painter_.FillRects(Target::Output, &redraw, 1, clear, SDL_BLENDMODE_NONE);
+    else
+        painter_.FillRects(Target::Output, nullptr, 0, clear, SDL_BLENDMODE_NONE);
     if (!lighting) {
         DrawRun(world, 0, nWorld, false, rs);
     } else if (allLit) {
@@ -290,12 +319,30 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
             } else if (!lit || !ready) {
                 DrawRun(world, i, j, false, rs);
             } else {
-                painter_.FillTarget(litCov, &box, 255);
-                painter_.FillTarget(litCol, &box, 0);
+                // On planes, only over the cover of what the run's items draw (the same pixels:
+                // elsewhere in the box the coverage stays 1 and the colour 0); a run whose items
+                // stand apart between the lamps' glows no longer fills, composes and lights the
+                // whole box it spans. Through SDL and on accelerated renderers, the box.
+                const SDL_Rect* over = &box;
+                int n = 1;
+                if (painter_.raster()) {
+                    CoverRun(world, i, j);
+                    over = coverRects_.data();
+                    n = static_cast<int>(coverRects_.size());
+                }
+                const SDL_Color white{255, 255, 255, 255}, black{0, 0, 0, 255};
+                if (n == 0) {  // nothing of the run draws (inside-only items with no mask in range)
+                    i = j;
+                    continue;
+                }
+                painter_.FillRects(litCov, over, n, white, SDL_BLENDMODE_NONE);
+                painter_.FillRects(litCol, over, n, black, SDL_BLENDMODE_NONE);
                 DrawRun(world, i, j, true, rs);
-                painter_.Compose(Target::Output, litCov, box, SDL_BLENDMODE_MOD);
-                light_.Apply(litCol, box);
-                painter_.Compose(Target::Output, litCol, box, SDL_BLENDMODE_ADD);
+                for (int k = 0; k < n; ++k)
+                    painter_.Compose(Target::Output, litCov, over[k], SDL_BLENDMODE_MOD);
+                light_.Apply(litCol, over, n);
+                for (int k = 0; k < n; ++k)
+                    painter_.Compose(Target::Output, litCol, over[k], SDL_BLENDMODE_ADD);
             }
             i = j;
         }

@@ -8,6 +8,7 @@
 #include "engine/render/LightMap.h"
 #include "engine/render/MaskCompositor.h"
 #include "engine/render/PreparedItem.h"
+#include "engine/render/RunCover.h"
 #include "engine/render/ScratchTargets.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/TextTextures.h"
@@ -73,6 +74,8 @@ private:
     // Draws items [begin, end) onto the output, or (pair) into the lit run's coverage and colour.
     void DrawRun(const std::vector<PreparedItem>& items, size_t begin, size_t end, bool pair,
                  const RenderSystem& rs);
+    // The cover (RunCover) of what items [begin, end) of a lit run draw, into coverRects_.
+    void CoverRun(const std::vector<PreparedItem>& items, size_t begin, size_t end);
     // A new output size: pictures are made again at the sizes it needs.
     void Resize(int w, int h);
     // LAWN_MEM_LOG=1: a line on stderr every 500 drawn frames of what the stores hold.
@@ -89,6 +92,8 @@ private:
     View view_;
     std::vector<PreparedItem> world_, ui_;            // kept across frames for their capacity
     std::vector<std::pair<bool, size_t>> textSlots_;  // a frame's text items: (screen space, slot)
+    RunCover cover_;                                  // a lit run's cover, and its buffers
+    std::vector<SDL_Rect> runBoxes_, coverRects_;
     SDL_Rect lastBox_{};
     bool lastPartial_ = false;
     bool memLog_ = false;

@@ -175,6 +175,25 @@ AVX2_FN int BlendRow8(uint32_t* d, const uint32_t* s, int n) {
     return i;
 }
 
+AVX2_FN int BlendOverRow8(uint32_t* d, const uint32_t* s, uint32_t c, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
+    const __m256i cv = _mm256_set1_epi32(static_cast<int>(c));
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i a = _mm256_srli_epi32(sv, 24);
+        __m256i out;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1)
+            out = cv;
+        else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, opaque)) == -1)
+            out = sv;
+        else
+            out = BlendX8(sv, cv);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    return i;
+}
+
 AVX2_FN int AddRow8(uint32_t* d, const uint32_t* s, int n) {
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -296,6 +315,27 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n) {
     }
 #endif
     for (; i < n; ++i) d[i] = BlendPx(s[i], d[i]);
+}
+
+// d = s blended onto the opaque colour c (what a fill of c and then BlendRow give).
+void BlendOverRow(uint32_t* d, const uint32_t* s, uint32_t c, int n) {
+    int i = 0;
+#if defined(LAWN_RASTER_AVX2)
+    if (HasAvx2()) i = BlendOverRow8(d, s, c, n);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), cv = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i a = _mm_srli_epi32(sv, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), cv);
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), BlendX4(sv, cv));
+    }
+#endif
+    for (; i < n; ++i) d[i] = BlendPx(s[i], c);
 }
 
 void AddRow(uint32_t* d, const uint32_t* s, int n) {
@@ -486,17 +526,26 @@ void SoftRaster::Fill(Plane& dst, const SDL_Rect& r, uint32_t argb, RasterBlend 
 void SoftRaster::Copy(Plane& dst, const SDL_Rect& r, const uint32_t* src, int srcPitch, RasterBlend mode,
                       uint32_t mod) {
     if (r.w <= 0 || r.h <= 0 || !src) return;
-    if (mode == RasterBlend::None && !ops_.empty()) {
+    bool overFill = false;
+    uint32_t under = 0;
+    if ((mode == RasterBlend::None || mode == RasterBlend::Blend) && !ops_.empty()) {
         // A fill just before that this copy wholly covers is never seen (the clear colour under
-        // a backdrop): nothing between reads it.
+        // a backdrop): nothing between reads it. Under a BLEND copy of the same rect the copy
+        // is blended onto the fill's colour instead, which is then not drawn.
         const Op& last = ops_.back();
         if (!last.src && last.mode != RasterBlend::Mod && last.dst == dst.px.get() && last.x >= r.x &&
-            last.y >= r.y && last.x + last.w <= r.x + r.w && last.y + last.h <= r.y + r.h) {
+            last.y >= r.y && last.x + last.w <= r.x + r.w && last.y + last.h <= r.y + r.h &&
+            (mode == RasterBlend::None ||
+             (last.x == r.x && last.y == r.y && last.w == r.w && last.h == r.h))) {
+            overFill = mode == RasterBlend::Blend;
+            under = last.argb;
             pixels_ -= static_cast<size_t>(last.w) * last.h;
             ops_.pop_back();
         }
     }
     ops_.push_back({dst.px.get(), src, dst.w, srcPitch, r.x, r.y, r.w, r.h, mod, mode});
+    ops_.back().overFill = overFill;
+    ops_.back().under = under;
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
 
@@ -504,6 +553,26 @@ void SoftRaster::CopyTurned(Plane& dst, const SDL_Rect& r, const uint32_t* pixel
                             const SDL_Rect& kept, const Turn& turn, int boxX, int boxY, RasterBlend mode,
                             uint32_t mod) {
     if (r.w <= 0 || r.h <= 0 || !pixels) return;
+    if (!ops_.empty()) {
+        // The same turned picture at the same place just before, onto another plane of the same
+        // size (a lit item's coverage, and now its colour): one resampling for both.
+        Op& last = ops_.back();
+        if (last.turned >= 0 && !last.dst2 && last.src == pixels && last.dst != dst.px.get() &&
+            last.dstPitch == dst.w && last.mode == mode && last.x == r.x && last.y == r.y && last.w == r.w &&
+            last.h == r.h) {
+            const Turned& t = turns_[last.turned];
+            const Turn& a = t.turn;
+            if (t.pw == pw && t.ph == ph && t.boxX == boxX && t.boxY == boxY &&
+                SDL_RectEquals(&t.kept, &kept) && a.ox == turn.ox && a.oy == turn.oy && a.w == turn.w &&
+                a.h == turn.h && a.is0 == turn.is0 && a.is1 == turn.is1 && a.it0 == turn.it0 &&
+                a.it1 == turn.it1) {
+                last.dst2 = dst.px.get();
+                last.argb2 = mod;
+                pixels_ += static_cast<size_t>(r.w) * r.h;
+                return;
+            }
+        }
+    }
     Op op{dst.px.get(), pixels, dst.w, kept.w, r.x, r.y, r.w, r.h, mod, mode};
     op.turned = static_cast<int>(turns_.size());
     turns_.push_back({turn, pw, ph, boxX, boxY, kept});
@@ -596,7 +665,7 @@ void SoftRaster::Take(uint32_t gen) {
 
 // One band: every operation over its rows, in order.
 void SoftRaster::Band(int band) {
-    thread_local std::vector<uint32_t> row;  // a source row resampled or tinted
+    thread_local std::vector<uint32_t> row, tinted;  // a source row resampled; tinted
     {
         int y0 = top_ + band * bandRows_, y1 = std::min(bottom_, y0 + bandRows_);
         for (const Op& op : ops_) {
@@ -621,31 +690,43 @@ void SoftRaster::Band(int band) {
                 } else {
                     s = op.src + static_cast<ptrdiff_t>(y - op.y) * op.srcPitch;
                 }
-                if (op.argb != 0xffffffffu) {
-                    if (op.mode == RasterBlend::None) {  // tinted straight into its place
-                        TintRow(d, s, op.w, op.argb);
-                        continue;
-                    }
-                    if (row.size() < static_cast<size_t>(op.w)) row.resize(op.w);
-                    TintRow(row.data(), s, op.w, op.argb);
-                    s = row.data();
-                }
-                switch (op.mode) {
-                    case RasterBlend::None:
-                        std::memcpy(d, s, static_cast<size_t>(op.w) * 4);
-                        break;
-                    case RasterBlend::Blend:
-                        BlendRow(d, s, op.w);
-                        break;
-                    case RasterBlend::Add:
-                        AddRow(d, s, op.w);
-                        break;
-                    case RasterBlend::Mod:
-                        ModRow(d, s, op.w);
-                        break;
-                }
+                Lay(op, d, s, op.argb, tinted);
+                // The same row onto a second plane (a lit item's coverage, then its colour).
+                if (op.dst2)
+                    Lay(op, op.dst2 + static_cast<size_t>(y) * op.dstPitch + op.x, s, op.argb2, tinted);
             }
         }
+    }
+}
+
+// One source row onto a destination row with the operation's blend, tinted by mod first.
+void SoftRaster::Lay(const Op& op, uint32_t* d, const uint32_t* s, uint32_t mod,
+                     std::vector<uint32_t>& tinted) {
+    if (mod != 0xffffffffu) {
+        if (op.mode == RasterBlend::None) {  // tinted straight into its place
+            TintRow(d, s, op.w, mod);
+            return;
+        }
+        if (tinted.size() < static_cast<size_t>(op.w)) tinted.resize(op.w);
+        TintRow(tinted.data(), s, op.w, mod);
+        s = tinted.data();
+    }
+    switch (op.mode) {
+        case RasterBlend::None:
+            std::memcpy(d, s, static_cast<size_t>(op.w) * 4);
+            break;
+        case RasterBlend::Blend:
+            if (op.overFill)
+                BlendOverRow(d, s, op.under, op.w);
+            else
+                BlendRow(d, s, op.w);
+            break;
+        case RasterBlend::Add:
+            AddRow(d, s, op.w);
+            break;
+        case RasterBlend::Mod:
+            ModRow(d, s, op.w);
+            break;
     }
 }
 

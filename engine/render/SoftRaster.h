@@ -102,6 +102,13 @@ private:
         uint32_t argb;  // a fill's colour; a copy's tint
         RasterBlend mode;
         int turned = -1;  // index in turns_, for a turned copy
+        // A BLEND copy whose rows were all set to this colour just before (a clear fill under
+        // a backdrop that is not wholly opaque): blended onto the colour, the fill not drawn.
+        bool overFill = false;
+        uint32_t under = 0;
+        // A turned copy also laid onto this plane (same size, same place), tinted by argb2.
+        uint32_t* dst2 = nullptr;
+        uint32_t argb2 = 0xffffffffu;
     };
     struct Turned {
         Turn turn;
@@ -112,6 +119,8 @@ private:
     void WorkerLoop();
     void Take(uint32_t gen);
     void Band(int band);
+    static void Lay(const Op& op, uint32_t* d, const uint32_t* s, uint32_t mod,
+                    std::vector<uint32_t>& tinted);
 
     std::vector<Op> ops_;
     std::vector<Turned> turns_;

@@ -283,6 +283,87 @@ TEST_F(SoftRasterTest, FramesMatchSdlPixelForPixel) {
     Compare(h.world(), 1280, 720, 2, step, false);
 }
 
+// Lit runs between unlit items (a lamp's head and its wide glow, as at night on the yard): on
+// the planes each run is filled, composed and lit only over the cover of its items' boxes, band
+// by band. Items whose edges sweep across the bands' rows, overlapping, close together and far
+// apart in a band, turned, masked, brighter than 1, partly off the window, and a run whose items
+// are all off it: SDL's own pixels.
+TEST_F(SoftRasterTest, LitRunsBetweenUnlitItemsMatchSdl) {
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    Sprite("stripes.svg", {0, 0}, {30, 14}, -200);
+    auto unlit = [&](const char* file, eng::Vec2 pos, float size, int order, float alpha) {
+        auto* r = Sprite(file, pos, {size, size}, order);
+        r->SetReceivesLight(false);
+        r->SetColor({1, 0.9f, 0.6f, alpha});
+        return r;
+    };
+    unlit("disc.svg", {-3, 1}, 7.0f, 100, 0.4f);  // a glow far wider than the items it splits
+    std::vector<eng::SpriteRenderer*> moving = {
+        Sprite("red.svg", {-8, 2}, {1, 1}, 110),         Sprite("green.svg", {-2, 2.3f}, {0.6f, 1.4f}, 120),
+        Sprite("blue.svg", {5, 1.7f}, {1.3f, 1}, 130),   Sprite("red.svg", {-10.9f, 5.8f}, {1, 1}, 140),
+        Sprite("green.svg", {9, -1}, {1.6f, 1.6f}, 150), Sprite("white.svg", {1, -4}, {2, 0.5f}, 160)};
+    // Overlapping the first, and a few pixels beside it: one rectangle of the cover for all three.
+    moving.push_back(Sprite("blue.svg", {-7.6f, 2.3f}, {1, 1}, 111));
+    moving.push_back(Sprite("green.svg", {-6.3f, 2}, {0.8f, 0.8f}, 112));
+    moving[5]->SetColor({0.5f, 0.6f, 0.7f, 0.9f});
+    moving[5]->SetFloat("_Brightness", 1.8f);
+    auto* inside = Sprite("blue.svg", {-5, -2}, {1.5f, 1.5f}, 170);
+    inside->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+    Sprite("red.svg", {-4.2f, -2}, {1.2f, 1.2f}, 171)
+        ->SetMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+    Mask({-4.6f, -2}, 1.6f, 165, 175);
+    unlit("red.svg", {4, 3}, 0.5f, 200, 1.0f);  // a lamp's head
+    Sprite("green.svg", {30, 3}, {1, 1}, 250);  // a run of its own, wholly off the window
+    unlit("disc.svg", {4, 3}, 3.0f, 300, 0.5f);
+    moving.push_back(Sprite("blue.svg", {-7, -5.6f}, {1, 1}, 310));
+    moving.push_back(Sprite("red.svg", {7, -3}, {0.8f, 0.8f}, 320));
+    auto* night = h.Make<eng::Light2D>("GlobalLight");
+    night->SetKind(eng::Light2D::Kind::Global);
+    night->SetIntensity(0.6f);  // lit twice and added twice would not come back to once (0.5 would)
+    night->SetColor({0.8f, 0.85f, 1, 1});
+    auto* lamp = h.Make<eng::Light2D>("PointLight");
+    lamp->transform()->SetPosition({4, 3});
+    lamp->SetOuterRadius(4.0f);
+    lamp->SetInnerRadius(1.0f);
+
+    std::vector<eng::Vec2> from;
+    for (auto* r : moving) from.push_back(r->transform()->position());
+    auto step = [&](int f) {
+        // 1.1 window pixels a frame at 480x270: every edge crosses a band's first row.
+        for (size_t k = 0; k < moving.size(); ++k)
+            moving[k]->transform()->SetPosition({from[k].x + 0.011f * f, from[k].y - 0.05f * f});
+        moving[4]->transform()->SetLocalRotation(13.0f * f);
+    };
+    for (bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "changed boxes" : "whole frames");
+        Compare(h.world(), 480, 270, 16, step, partial);
+    }
+}
+
+// A backdrop over the whole window that is not opaque is blended onto the clear colour in one
+// pass (the clear not drawn first), whole and in changed boxes, at night with a lamp.
+TEST_F(SoftRasterTest, ABackdropThatIsNotOpaqueBlendsOntoTheClear) {
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    auto* backdrop = Sprite("stripes.svg", {0, 0}, {30, 14}, -200);
+    backdrop->SetColor({1, 0.9f, 0.8f, 0.85f});
+    auto* red = Sprite("red.svg", {-3, 1}, {1, 1}, 10);
+    auto* night = h.Make<eng::Light2D>("GlobalLight");
+    night->SetKind(eng::Light2D::Kind::Global);
+    night->SetIntensity(0.6f);
+    auto* lamp = h.Make<eng::Light2D>("PointLight");
+    lamp->transform()->SetPosition({2, 0});
+    lamp->SetOuterRadius(3.0f);
+    auto step = [&](int f) {
+        red->transform()->SetPosition({-3 + 0.3f * f, 1});
+        h.world().Service<eng::RenderSystem>().SetClearColor(f < 3 ? eng::Color{0, 0, 0, 1}
+                                                                   : eng::Color{0.3f, 0.5f, 0.7f, 1});
+    };
+    for (bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "changed boxes" : "whole frames");
+        Compare(h.world(), 480, 270, 6, step, partial);
+    }
+}
+
 // A picture in wide transparent margins (only its shown box is kept baked) drawn by the painter
 // with every blend mode, upright, scaled, turned, mirrored and skewed, tinted or not, over a
 // patterned ground and cut by a clip: the planes give SDL's own pixels, the margins included,
