@@ -28,9 +28,15 @@ TEST(ChapterDefenceTest, PlanRowsTakeOnlyCardsTheProfileHasByThen) {
         }
 }
 
-}  // namespace
-
-namespace {
+// A level played by the basic defence on seed 1 for a time.
+LevelRunConfig Defended(int levelId, float seconds) {
+    LevelRunConfig config;
+    config.levelId = levelId;
+    config.defence = LevelDefence::Basic;
+    config.seed = 1;
+    config.maxSeconds = seconds;
+    return config;
+}
 
 // Level 1-50 easy: the back yard's pool raises four zombies at each big wave, from the fifth
 // column on, close to the pool lanes' shooters. While the wave before the first big wave is
@@ -38,11 +44,7 @@ namespace {
 TEST(ChapterDefenceLevelRun, PoolLanesAreArmedBeforeTheBigWaveRaisesTheirZombies) {
     test::Harness h(0.02f);
     PrepareLevelWorld(h.world());
-    LevelRunConfig config;
-    config.levelId = 10050;
-    config.defence = LevelDefence::Basic;
-    config.seed = 1;
-    config.maxSeconds = 260.0f;  // past the first big wave
+    LevelRunConfig config = Defended(10050, 260.0f);  // past the first big wave
     struct Placed {
         float time;
         std::string kind;
@@ -75,10 +77,6 @@ TEST(ChapterDefenceLevelRun, PoolLanesAreArmedBeforeTheBigWaveRaisesTheirZombies
     EXPECT_GE(armed, 1) << "the pool lanes got nothing against the risers of the wave starting at " << big;
 }
 
-}  // namespace
-
-namespace {
-
 // Level 1-45 easy, the moon bank: the zombies sent for the player are the zombie chooser's. A
 // jack-in-the-box of ours never opens by itself; its placer sets it off, and the defence does so
 // among the wave's zombies, where its blast is worth the moon. The run also holds the moon play's
@@ -86,11 +84,7 @@ namespace {
 TEST(ChapterDefenceLevelRun, TheMoonBankBuildsTombstonesFirstAndSetsOffItsJackInTheBox) {
     test::Harness h(0.02f);
     PrepareLevelWorld(h.world());
-    LevelRunConfig config;
-    config.levelId = 10045;
-    config.defence = LevelDefence::Basic;
-    config.seed = 1;
-    config.maxSeconds = 215.0f;  // into the first big wave
+    LevelRunConfig config = Defended(10045, 215.0f);  // into the first big wave
     int tombsBeforeFirstSend = 0, sent = 0, opened = 0;
     config.trace = [&](const std::string& line) {
         float time = 0.0f, hp = 0.0f;
