@@ -170,7 +170,6 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
         {"chompAbove", &chompAbove},
         {"shooterDue", &shooterDue},
         {"richShooters", &richShooters},
-        {"digAbove", &digAbove},
     };
     for (const auto& [name, field] : reals)
         if (key == name) return *field = v, true;
@@ -900,8 +899,6 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     };
     // The back-most free cell of columns from..to that the first zombie has not reached.
     const int shooterFrom = std::clamp(plan_.producerColumns, 1, std::max(1, columns - 1));
-    // With the purse full the producers' columns take shooters too.
-    const int shooterBack = Digging() ? 0 : shooterFrom;
     auto backCell = [&](int from, int to) -> Grid* {
         for (int c = std::max(from, 0); c <= std::min(to, columns - 1); ++c)
             if (c < front && Free(lane.cells[c])) return lane.cells[c];
@@ -1048,7 +1045,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             if (lane.spare > 8.0f) {
                 const PlantType kind = lane.shooters == 0 ? PlantType::PeaShooter : strong;
                 const bool mineDoes = lane.mineWillDo && lane.restDeficit <= 0.0f;
-                want(pressing(kind) && !mineDoes ? 1 : 3, danger, kind, backCell(shooterBack, front - 1));
+                want(pressing(kind) && !mineDoes ? 1 : 3, danger, kind, backCell(shooterFrom, front - 1));
             }
         }
         // A heavy zombie a chomper can swallow: one in front of the shooters, where the zombie
@@ -1132,7 +1129,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                swampdefence::ProducerCellCost(lane.cells[c]);
     };
     for (int c = 0; c < shooterFrom && c < columns; ++c)
-        if (front > c + 3 && lane.producers <= c && sun_ < plan_.enoughSun && !Digging())
+        if (front > c + 3 && lane.producers <= c && sun_ < plan_.enoughSun)
             want(producers_ < plan_.producers && !lastLineFalls_ ? -1
                  : c == 0                                        ? 2
                                                                  : 3,
@@ -1181,10 +1178,10 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
     if (lane.shooters == 0) want(5, urgency, PlantType::PeaShooter, backCell(shooterFrom, 5));
     if (lane.shooters > 0 && !lane.nutAhead && front > 7 && lane.lastShooter < 7 && lane.shooters >= 2)
         want(7, urgency, PlantType::WallNut, lane.cells[std::min(7, columns - 1)]);
-    if (lane.shooters < 2) want(6, urgency, strong, backCell(shooterBack, 5));
+    if (lane.shooters < 2) want(6, urgency, strong, backCell(shooterFrom, 5));
     if (puffs && lane.shooters < 4) want(7, urgency, PlantType::PuffShroom, puffCell());
-    if (lane.shooters < 4) want(8, urgency, strong, backCell(shooterBack, 5));
-    if (lane.shooters < 5) want(9, urgency, strong, backCell(shooterBack, 6));
+    if (lane.shooters < 4) want(8, urgency, strong, backCell(shooterFrom, 5));
+    if (lane.shooters < 5) want(9, urgency, strong, backCell(shooterFrom, 6));
     // Sun left over once a lane has its five shooters: a wall-nut in the front-most free cell in
     // front of them, and with more to spare a sixth shooter.
     if (sun_ >= plan_.spareForNuts && lane.shooters >= 5)
@@ -1194,7 +1191,7 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                 break;
             }
     if (sun_ >= plan_.spareForShooter && lane.shooters == 5)
-        want(10, urgency, strong, backCell(shooterBack, 7));
+        want(10, urgency, strong, backCell(shooterFrom, 7));
     const WantFn took = [&](int rank, float urgency, PlantType kind, Grid* g) {
         const size_t had = out.size();
         want(rank, urgency, kind, g);
@@ -1295,7 +1292,6 @@ void BasicDefence::Tick() {
                           // On the swamp a lane whose zombies the next potato mine takes holds.
                           !(swamp_ && lane.mineWillDo && lane.restDeficit <= 0.0f));
     }
-    if (Digging() && DigForShooter(lanes)) return;
     std::vector<Wish> wishes;
     for (const Lane& lane : lanes) LaneWishes(lane, wishes);
     // Several lanes of a yard giving way at once: an ice-shroom stills every zombie on it, and
@@ -1370,48 +1366,6 @@ void BasicDefence::Tick() {
             continue;
         if (Place(wish.kind, wish.cell, cost, sun)) return;
     }
-}
-
-bool BasicDefence::DigForShooter(const std::vector<Lane>& lanes) {
-    const PlantType shooter = shroomsWake_ && Have(PlantType::FumeShroom) ? PlantType::FumeShroom
-                              : Have(PlantType::Repeater)                 ? PlantType::Repeater
-                              : Have(PlantType::PeaShooter)               ? PlantType::PeaShooter
-                                                                          : PlantType::Nope;
-    if (shooter == PlantType::Nope || !CardReady(shooter)) return false;
-    Grid* dig = nullptr;
-    float worst = 0.0f;
-    for (const Lane& lane : lanes) {
-        if (lane.deficit <= 0.0f || lane.producers == 0 || lane.spare <= 8.0f) continue;
-        const Foe* first = nullptr;
-        for (const Foe& foe : lane.foes)
-            if (!foe.flying) {
-                first = &foe;
-                break;
-            }
-        if (!first) continue;
-        bool room = false;
-        Grid* producer = nullptr;
-        for (Grid* g : lane.cells) {
-            if (!g || g->Position.x > first->x + 0.3f) break;
-            room = room || Free(g) || (BareWater(g) && Have(PlantType::Lilypad));
-            if (const PlantBase* p = Standing(g); p && IsProducer(p->plantType())) producer = g;
-        }
-        const float danger = lane.deficit * (lane.mower ? 1.0f : 3.0f);
-        if (!room && producer && danger > worst) worst = danger, dig = producer;
-    }
-    PlantBase* main = dig ? dig->CurrPlantBase() : nullptr;
-    if (!main) return false;
-    // As the shovel digs: the plant a carrier holds, not the carrier.
-    PlantBase* target = main->CarryPlant.Get() ? main->CarryPlant.Get() : main;
-    if (trace) {
-        char line[160];
-        std::snprintf(line, sizeof line, "%8.2f dig %s at column %d lane %d yard %d (sun %.0f)",
-                      eng::Time::time() - t0, PlantTypeName(target->plantType()), dig->Point.x, dig->Point.y,
-                      static_cast<int>(std::lround(dig->Position.y / MapManager::kYardSpacing)), sun_);
-        trace(line);
-    }
-    target->Dead({});
-    return true;
 }
 
 bool BasicDefence::Place(PlantType kind, Grid* cell, int cost, float sun) {

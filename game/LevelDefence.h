@@ -60,9 +60,6 @@ struct DefencePlan {
     // At night, sun in hand from which the day shooters' cards (pea shooter, repeater) serve beside
     // the fume-shroom's, whose cool-down alone cannot turn a large purse into fire (0: the usual way).
     float richShooters = 0.0f;
-    // Sun in hand from which producers are no longer planted and, in a lane that gives way with no
-    // free cell for a shooter, the shovel digs its front-most producer for one (0: never).
-    float digAbove = 0.0f;
     // A shooter's wish whose card is not in the bank or cools down takes another shooter card that
     // is ready (a day plant at night only with richShooters set and the purse at it): the morning
     // after a night of fume-shrooms gets the cactus's.
@@ -188,10 +185,6 @@ private:
     // a tall-nut, which stops the vault).
     float VaultAt(const Lane& lane, const Foe& foe, float x) const;
     bool Place(PlantType kind, Grid* cell, int cost, float sun);
-    // With the purse at the plan's digAbove: digs the producer whose cell a shooter needs most
-    // (true when it dug one).
-    bool DigForShooter(const std::vector<Lane>& lanes);
-    bool Digging() const { return plan_.digAbove > 0.0f && sun_ >= plan_.digAbove; }
     // The moon bank's play (1-45, whose cards are the zombie chooser's, paid in moon;
     // game/LevelDefenceChapter.cpp): moon tombstones in the back columns for income, and zombies
     // of the player's side sent against the zombies nearest the house, its jack-in-the-box set
