@@ -155,13 +155,21 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
     const float v = std::strtof(value.c_str(), &end);
     if (value.empty() || !end || *end != '\0' || !std::isfinite(v)) return false;
     const std::pair<const char*, float*> reals[] = {
-        {"margin", &margin},           {"plenty", &plenty},
-        {"nuts", &spareForNuts},       {"sixth", &spareForShooter},
-        {"cherrySpare", &cherrySpare}, {"heavy", &heavyMine},
-        {"night", &nightCards},        {"enough", &enoughSun},
-        {"richer", &richer},           {"dawn", &dawn},
-        {"mineDue", &mineDue},         {"cherryMin", &cherryMin},
-        {"chompAbove", &chompAbove},   {"shooterDue", &shooterDue},
+        {"margin", &margin},
+        {"plenty", &plenty},
+        {"nuts", &spareForNuts},
+        {"sixth", &spareForShooter},
+        {"cherrySpare", &cherrySpare},
+        {"heavy", &heavyMine},
+        {"night", &nightCards},
+        {"enough", &enoughSun},
+        {"richer", &richer},
+        {"dawn", &dawn},
+        {"mineDue", &mineDue},
+        {"cherryMin", &cherryMin},
+        {"chompAbove", &chompAbove},
+        {"shooterDue", &shooterDue},
+        {"richShooters", &richShooters},
     };
     for (const auto& [name, field] : reals)
         if (key == name) return *field = v, true;
@@ -192,7 +200,8 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
                                                    {"risers", &risers},
                                                    {"recall", &recall},
                                                    {"seaEarly", &seaEarly},
-                                                   {"peasAtDawn", &peasAtDawn}};
+                                                   {"peasAtDawn", &peasAtDawn},
+                                                   {"anyShooter", &anyShooter}};
     for (const auto& [name, field] : flags)
         if (key == name && (v == 0.0f || v == 1.0f)) return *field = v != 0.0f, true;
     return false;
@@ -300,7 +309,8 @@ const std::vector<KnownPlan>& KnownPlans() {
         {10021, true, "peas=0"},
         {10023, true, "producers=7,columns=3,richer=800"},
         {10024, false, "mineFirst=1,fume=0"},
-        {10024, true, "margin=10,lights=0,dawn=0"},
+        // Mushrooms planted until the morning; from then on the cactus's card is the lanes' shooter.
+        {10024, true, "margin=10,lights=0,dawn=0,anyShooter=1"},
         {10025, true, "lights=0,producers=4,dawn=60"},
         // The tall-nut for the vaulters and the pogos, tangle kelp for the pool's first zombies.
         {10030, true,
@@ -839,6 +849,30 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
         if (plan_.peasAtDawn && shroomsWake_ &&
             (kind == PlantType::PeaShooter || kind == PlantType::Repeater) && Have(PlantType::FumeShroom))
             kind = PlantType::FumeShroom;
+        // At night the day shooters' cards wait for a full purse; then they serve while the
+        // fume-shroom's card cools down.
+        if (plan_.richShooters > 0.0f && shroomsWake_ && Have(PlantType::FumeShroom) &&
+            (kind == PlantType::PeaShooter || kind == PlantType::Repeater) &&
+            (sun_ < plan_.richShooters || CardReady(PlantType::FumeShroom)))
+            kind = PlantType::FumeShroom;
+        // And so does the cactus's, whose thorns meet a walking zombie as a pea does.
+        if (plan_.richShooters > 0.0f && shroomsWake_ && sun_ >= plan_.richShooters &&
+            kind == PlantType::FumeShroom && !CardReady(PlantType::FumeShroom) && Have(PlantType::Cactus) &&
+            CardReady(PlantType::Cactus))
+            kind = PlantType::Cactus;
+        if (plan_.anyShooter &&
+            (kind == PlantType::PeaShooter || kind == PlantType::Repeater || kind == PlantType::FumeShroom) &&
+            (!Have(kind) || !CardReady(kind) || (PlantStatTable::Of(kind).isShroom && !shroomsWake_)))
+            for (PlantType other : {PlantType::FumeShroom, PlantType::Repeater, PlantType::PeaShooter,
+                                    PlantType::Cactus, PlantType::SplitPea}) {
+                const bool shroom = PlantStatTable::Of(other).isShroom;
+                if (other == kind || !Have(other) || !CardReady(other) || LobsOn(g, other)) continue;
+                if (shroom ? !shroomsWake_
+                           : shroomsWake_ && (plan_.richShooters <= 0.0f || sun_ < plan_.richShooters))
+                    continue;
+                kind = other;
+                break;
+            }
         if (!Have(kind)) return;
         if (PlantStatTable::Of(kind).isShroom && !shroomsWake_) return;  // it would sleep (soon)
         // Open water takes a sea-shroom by itself where a puff-shroom would need a lily pad.

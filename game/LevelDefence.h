@@ -57,6 +57,13 @@ struct DefencePlan {
     bool peasAtDawn = false;         // pea shooters and repeaters only once mushrooms are not planted
     bool seaEarly = false;           // at night on a pool the sea-shroom among the first cards
     bool recall = true;              // a zombie seen walking into the fog is reckoned with under it
+    // At night, sun in hand from which the day shooters' cards (pea shooter, repeater) serve beside
+    // the fume-shroom's, whose cool-down alone cannot turn a large purse into fire (0: the usual way).
+    float richShooters = 0.0f;
+    // A shooter's wish whose card is not in the bank or cools down takes another shooter card that
+    // is ready (a day plant at night only with richShooters set and the purse at it): the morning
+    // after a night of fume-shrooms gets the cactus's.
+    bool anyShooter = false;
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);

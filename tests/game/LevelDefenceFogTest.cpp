@@ -109,4 +109,39 @@ TEST(DefenceFog, AShooterTheZombieGotPastNoLongerHoldsItsLane) {
     EXPECT_LT(first.column, 5) << "behind the zombie";
 }
 
+// In the morning after a night of fume-shrooms the mushrooms' cards plant nothing awake: with
+// anyShooter the lane a zombie walks in gets the cactus's card as its shooter, the usual way
+// leaves it none.
+TEST(DefenceFog, TheMorningLaneTakesTheCactusWhenOnlyMushroomShootersAreInTheBank) {
+    for (const bool any : {true, false}) {
+        SCOPED_TRACE(any ? "any shooter" : "usual");
+        KindPlayFixture f;
+        f.lv->ZombieTypes = {{ZombieType::NormalZombie}};
+        f.purse->SetSunNum(3000, true);
+        ZombieBase* z = f.Spawn(ZombieType::NormalZombie, f.Cell(7, 2));
+        ASSERT_NE(z, nullptr);
+        DefencePlan plan = BasicDefence::PlanFor(10024, true);
+        plan.producers = 0;
+        plan.cards = {PlantType::SunShroom, PlantType::PuffShroom, PlantType::FumeShroom, PlantType::Cactus};
+        plan.anyShooter = any;
+        BasicDefence defence(10024, true, plan);
+        std::string placed;
+        defence.trace = [&](const std::string& line) {
+            if (line.find(" place ") != std::string::npos && placed.empty()) placed = line;
+        };
+        f.StepUntil(
+            [&] {
+                defence.Tick();
+                return !placed.empty();
+            },
+            8.0f);
+        if (any) {
+            EXPECT_NE(placed.find("place Cactus"), std::string::npos) << placed;
+            EXPECT_NE(placed.find("lane 2"), std::string::npos) << placed;
+        } else {
+            EXPECT_EQ(placed, "");
+        }
+    }
+}
+
 }  // namespace
