@@ -89,6 +89,9 @@ rss "menu"
 # The menu's own figure once its sheens and clouds have all been shown.
 sleep 17
 rss "menu, 20 s"
+# And as old as the menu after a battle is at its last figure.
+sleep 20
+rss "menu, 40 s"
 shot mem-menu
 open_level_1_1
 choose_cards SunFlower PeaShooter
@@ -102,6 +105,11 @@ rss "1-1 after $((SECONDS - start_s)) s"
 to_menu "menu after a battle"
 shot mem-menu-2
 rss "menu after a battle, 15 s"
+# The same menu at the first menu's ages: compared at the same age, its sheens' frames held alike.
+sleep 5
+rss "menu after a battle, 20 s"
+sleep 20
+rss "menu after a battle, 40 s"
 if [ "${LEVEL2:-1}" != 0 ]; then
     chooser_times=$(( $(probe_count "chooser start at") + 1 ))
     open_level_1_1
