@@ -44,9 +44,9 @@ Mix_Chunk* AudioClip::Chunk(const AudioSpec& spec) {
         SDL_free(cvt.buf);
         return nullptr;
     }
-    // The buffer had room for the widest stage (len_mult times the source: a 22 kHz mono
-    // float clip made 44 kHz stereo needs four times and more); the device plays only len_cvt
-    // bytes of it, so the rest goes back now instead of staying with the clip.
+    // The buffer had room for the widest stage (len_mult times the source: eight for a 22 kHz
+    // mono float clip made 44.1 kHz stereo, four times the result); the device plays only
+    // len_cvt bytes of it, so the rest goes back now instead of staying with the clip.
     const int len = cvt.needed ? cvt.len_cvt : srcLen;
     if (len < srcLen * cvt.len_mult)
         if (auto* fit = static_cast<Uint8*>(SDL_realloc(cvt.buf, static_cast<size_t>(std::max(len, 1)))))
