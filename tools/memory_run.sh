@@ -8,7 +8,8 @@
 #   tools/memory_run.sh [build-dir] [minutes of the first fight]     defaults: build/release, 10
 #
 # E2E_SCREEN=1920x1080 (default 1280x720) is the window's shape; E2E_DISPLAYS="67" keeps Xvfb on
-# the display numbers given. LEVEL2=0 leaves the second battle out. The environment passes
+# the display numbers given. LEVEL2=0 leaves the second battle out; MINUTES2 (default 2) is the
+# most it lasts. The environment passes
 # through (LAWN_RENDERER, XDG_CACHE_HOME for the art cache; LAWN_MEM_LOG=1 makes the game log
 # what its render stores hold every 500 drawn frames). KEEP_LOG=<file> keeps the game's log.
 set -u
@@ -117,7 +118,7 @@ if [ "${LEVEL2:-1}" != 0 ]; then
     start_fight
     suns_done=$(probe_count "sun at")
     start_s=$SECONDS
-    fight "1-1 again" 120
+    fight "1-1 again" $((${MINUTES2:-2} * 60))
     rss "1-1 again after $((SECONDS - start_s)) s"
     to_menu "menu after two battles"
     rss "menu after two battles, 15 s"
