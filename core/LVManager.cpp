@@ -17,6 +17,7 @@
 #include "core/PlayerManager.h"
 #include "core/PoolManager.h"
 #include "core/SkyManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -743,8 +744,12 @@ void LVManager::BattleSceneChange(bool entering) {
     inBattleScene_ = entering;
     // The menu's pictures, or the battle's, are not drawn again soon: the drawing lets them go
     // (and the heap what the battle's objects left) once the next scene has settled, instead of
-    // holding them for its usual idle time. Coming back finds them in the art's disk cache.
-    if (eng::World* world = eng::World::Current()) world->Service<eng::RenderSystem>().SceneChanged();
+    // holding them for its usual idle time. Coming back finds them in the art's disk cache. The
+    // long sounds of the scene left go too, and the entered scene's are made again aside.
+    if (eng::World* world = eng::World::Current()) {
+        world->Service<eng::RenderSystem>().SceneChanged();
+        if (auto* audio = world->FindService<eng::AudioSystem>()) audio->SceneChanged();
+    }
 }
 
 void LVManager::ResetScence() {

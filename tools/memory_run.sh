@@ -8,7 +8,8 @@
 #   tools/memory_run.sh [build-dir] [minutes of the first fight]     defaults: build/release, 10
 #
 # E2E_SCREEN=1920x1080 (default 1280x720) is the window's shape; E2E_DISPLAYS="67" keeps Xvfb on
-# the display numbers given. LEVEL2=0 leaves the second battle out. The environment passes
+# the display numbers given. LEVEL2=0 leaves the second battle out; MINUTES2 (default 2) is the
+# most it lasts. The environment passes
 # through (LAWN_RENDERER, XDG_CACHE_HOME for the art cache; LAWN_MEM_LOG=1 makes the game log
 # what its render stores hold every 500 drawn frames). KEEP_LOG=<file> keeps the game's log.
 set -u
@@ -89,6 +90,9 @@ rss "menu"
 # The menu's own figure once its sheens and clouds have all been shown.
 sleep 17
 rss "menu, 20 s"
+# And as old as the menu after a battle is at its last figure.
+sleep 20
+rss "menu, 40 s"
 shot mem-menu
 open_level_1_1
 choose_cards SunFlower PeaShooter
@@ -102,6 +106,11 @@ rss "1-1 after $((SECONDS - start_s)) s"
 to_menu "menu after a battle"
 shot mem-menu-2
 rss "menu after a battle, 15 s"
+# The same menu at the first menu's ages: compared at the same age, its sheens' frames held alike.
+sleep 5
+rss "menu after a battle, 20 s"
+sleep 20
+rss "menu after a battle, 40 s"
 if [ "${LEVEL2:-1}" != 0 ]; then
     chooser_times=$(( $(probe_count "chooser start at") + 1 ))
     open_level_1_1
@@ -109,7 +118,7 @@ if [ "${LEVEL2:-1}" != 0 ]; then
     start_fight
     suns_done=$(probe_count "sun at")
     start_s=$SECONDS
-    fight "1-1 again" 120
+    fight "1-1 again" $((${MINUTES2:-2} * 60))
     rss "1-1 again after $((SECONDS - start_s)) s"
     to_menu "menu after two battles"
     rss "menu after two battles, 15 s"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/audio/Synth.h"
@@ -43,6 +44,13 @@ Mix_Chunk* AudioClip::Chunk(const AudioSpec& spec) {
         SDL_free(cvt.buf);
         return nullptr;
     }
+    // The buffer had room for the widest stage (len_mult times the source: eight for a 22 kHz
+    // mono float clip made 44.1 kHz stereo, four times the result); the device plays only
+    // len_cvt bytes of it, so the rest goes back now instead of staying with the clip.
+    const int len = cvt.needed ? cvt.len_cvt : srcLen;
+    if (len < srcLen * cvt.len_mult)
+        if (auto* fit = static_cast<Uint8*>(SDL_realloc(cvt.buf, static_cast<size_t>(std::max(len, 1)))))
+            cvt.buf = fit;
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     if (!chunk) {
         SDL_free(cvt.buf);
@@ -50,7 +58,7 @@ Mix_Chunk* AudioClip::Chunk(const AudioSpec& spec) {
     }
     chunk->allocated = 1;  // Mix_FreeChunk releases abuf and the chunk with SDL_free
     chunk->abuf = cvt.buf;
-    chunk->alen = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : srcLen);
+    chunk->alen = static_cast<Uint32>(len);
     chunk->volume = MIX_MAX_VOLUME;
     chunk_ = chunk;
     std::vector<float>().swap(samples_);  // the device plays its own copy; the length stays

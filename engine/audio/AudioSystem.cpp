@@ -175,32 +175,21 @@ VoiceId AudioSystem::StartVoice(const std::string& clip, float volume, bool loop
     v.name = clip;
     v.volume = volume;
     v.loop = loop;
+    if (releaseIn_ > 0 && std::find(keep_.begin(), keep_.end(), clip) == keep_.end()) keep_.push_back(clip);
     // A loop or a tune played once (seconds of music, some milliseconds of synthesis) is
     // synthesised and converted on a helper thread (the recipe is read here: the bank is not
-    // shared); the voice keeps time meanwhile and sounds once AdoptMade hands the clip over.
-    SynthRecipe recipe;
-    if (hasDevice_ && !clips_.IsCached(clip) && !clips_.HasSoundFile(clip) &&
-        (loop || (recipe = clips_.RecipeFor(clip)).isTune())) {
-        bool started =
-            std::any_of(making_.begin(), making_.end(), [&](const auto& m) { return m->name == clip; });
-        if (!started) {
-            auto m = std::make_unique<Making>();
-            m->name = clip;
-            m->recipe = loop ? clips_.RecipeFor(clip) : recipe;
-            m->seed = SynthRecipe::HashName(clip);
-            m->spec = g_device.spec;
-            m->thread = SDL_CreateThread(
-                [](void* self) {
-                    static_cast<Making*>(self)->Make();
-                    return 0;
-                },
-                "tune", m.get());
-            if (!m->thread) m->Make();  // no helper to be had: made here, at once
-            making_.push_back(std::move(m));
+    // shared); the voice keeps time meanwhile and sounds once AdoptMade hands the clip over. So
+    // does a voice of a clip a scene change is making aside already.
+    if (hasDevice_ && !clips_.IsCached(clip) && !clips_.HasSoundFile(clip)) {
+        const bool made = IsBeingMade(clip);
+        SynthRecipe recipe;
+        if (made || loop || (recipe = clips_.RecipeFor(clip)).isTune()) {
+            if (made || loop) recipe = clips_.RecipeFor(clip);
+            if (!made) MakeAside(clip, recipe);
+            if (!loop) v.length = recipe.isTune() ? Synth::TuneLength(recipe) : recipe.Duration();
+            voices_.push_back(v);
+            return v.id;
         }
-        if (!loop) v.length = Synth::TuneLength(recipe);
-        voices_.push_back(v);
-        return v.id;
     }
     v.clip = clips_.Get(clip);
     if (hasDevice_) {
@@ -215,6 +204,58 @@ VoiceId AudioSystem::StartVoice(const std::string& clip, float volume, bool loop
     }
     voices_.push_back(v);
     return v.id;
+}
+
+bool AudioSystem::IsBeingMade(const std::string& clip) const {
+    return std::any_of(making_.begin(), making_.end(), [&](const auto& m) { return m->name == clip; });
+}
+
+void AudioSystem::MakeAside(const std::string& name, const SynthRecipe& recipe) {
+    if (IsBeingMade(name)) return;
+    auto m = std::make_unique<Making>();
+    m->name = name;
+    m->recipe = recipe;
+    m->seed = SynthRecipe::HashName(name);
+    m->spec = g_device.spec;
+    m->thread = SDL_CreateThread(
+        [](void* self) {
+            static_cast<Making*>(self)->Make();
+            return 0;
+        },
+        "tune", m.get());
+    if (!m->thread) m->Make();  // no helper to be had: made here, at once
+    making_.push_back(std::move(m));
+}
+
+void AudioSystem::SceneChanged() {
+    // Without a device a clip is its samples alone, made on the frame that first plays it: kept.
+    if (!hasDevice_) return;
+    if (releaseIn_ > 0) ReleaseLeftBehind();  // changed again before the last one settled
+    keep_.clear();
+    for (const std::string& name : leftBehind_)
+        if (!clips_.IsCached(name) && !clips_.HasSoundFile(name)) {
+            MakeAside(name, clips_.RecipeFor(name));
+            keep_.push_back(name);
+        }
+    releaseIn_ = kSceneSettleFrames;
+}
+
+void AudioSystem::ReleaseLeftBehind() {
+    releaseIn_ = 0;
+    leftBehind_.clear();
+    auto kept = [&](const std::string& name) {
+        return std::find(keep_.begin(), keep_.end(), name) != keep_.end();
+    };
+    for (const std::string& name : clips_.CachedOfAtLeast(kSceneReleaseBytes)) {
+        AudioClip* clip = clips_.Get(name);
+        // Tunes go as their last voice ends (kReleaseBytes); sound files are decoded, not made aside.
+        if (!clip->synthesised() || clip->bytes() >= kReleaseBytes || kept(name) || IsBeingMade(name) ||
+            std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.clip == clip; }))
+            continue;
+        clips_.Release(name);
+        leftBehind_.push_back(name);
+    }
+    keep_.clear();
 }
 
 void AudioSystem::EndVoice(Voice& v) {
@@ -330,6 +371,7 @@ void AudioSystem::OnLateFrame(World& world, float dt) {
     const float real = world.time().unscaledDeltaTime;
     bool ended = false;
     if (!making_.empty()) AdoptMade(false);
+    if (releaseIn_ > 0 && --releaseIn_ == 0) ReleaseLeftBehind();
     for (auto& v : voices_) {
         if (v.paused) continue;
         v.time += real;

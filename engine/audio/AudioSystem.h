@@ -45,6 +45,25 @@ public:
     ClipBank& clips() { return clips_; }
     // A clip this large (a tune) is let go from the bank as soon as no voice plays it.
     static constexpr size_t kReleaseBytes = 1u << 20;
+    // A synthesised sound effect this large (three quarters of a second and more at 44.1 kHz
+    // stereo: a level's opening call, a wave's siren, a moan) is let go at a scene change when
+    // no voice plays it.
+    static constexpr size_t kSceneReleaseBytes = 128u << 10;
+
+    // The scene changed (a battle's start from the menu, the return to it). Once
+    // kSceneSettleFrames more frames have gone (the old scene's last voices ended), the
+    // synthesised clips of kSceneReleaseBytes or more that no voice plays and the new scene has
+    // not played go, noted as the scene's left behind. Those the change before let go (the scene
+    // entered now, the last time it was left) are made again on helper threads at once, so its
+    // first sounds find them made and the frame that plays them does not synthesise them; a
+    // voice of a clip still being made keeps time and sounds once the clip is handed over, as a
+    // tune's does. Nothing is let go without a device.
+    void SceneChanged();
+    static constexpr int kSceneSettleFrames = 100;
+    // Names of the clips the last settled scene change let go.
+    const std::vector<std::string>& leftAtSceneChange() const { return leftBehind_; }
+    // Whether a clip is being made on a helper thread.
+    bool IsBeingMade(const std::string& clip) const;
 
     // A looping voice of a synthesised clip not made yet (a tune) keeps time from now but sounds
     // once the clip is made on a helper thread, a few frames later, so that starting the music
@@ -95,6 +114,10 @@ private:
     // Hands the tunes made on helper threads to the bank and their voices (waiting for them all
     // when asked to).
     void AdoptMade(bool wait);
+    // Starts making a synthesised clip on a helper thread (once per name).
+    void MakeAside(const std::string& name, const SynthRecipe& recipe);
+    // The settled scene change's release (SceneChanged).
+    void ReleaseLeftBehind();
 
     // A tune being made: its recipe and the device's format go with it to the helper, which runs
     // as an SDL thread (SDL's own per-thread state is let go when it ends).
@@ -110,6 +133,9 @@ private:
         void Wait();
     };
     std::vector<std::unique_ptr<Making>> making_;
+    std::vector<std::string> leftBehind_;
+    std::vector<std::string> keep_;  // made for the new scene or played since the change
+    int releaseIn_ = 0;              // frames until the scene change's release
 
     ClipBank clips_;
     std::vector<Voice> voices_;

@@ -107,6 +107,13 @@ bool ClipBank::HasSoundFile(const std::string& name) const {
     return false;
 }
 
+std::vector<std::string> ClipBank::CachedOfAtLeast(size_t bytes) const {
+    std::vector<std::string> out;
+    for (const auto& [name, clip] : clips_)
+        if (clip->bytes() >= bytes) out.push_back(name);
+    return out;
+}
+
 AudioClip* ClipBank::Adopt(std::unique_ptr<AudioClip> clip) {
     auto [it, added] = clips_.try_emplace(clip->name());
     if (added) it->second = std::move(clip);

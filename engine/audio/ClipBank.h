@@ -42,6 +42,8 @@ public:
     // Frees one cached clip (made again by the next Get); no voice may be playing it.
     void Release(const std::string& name) { clips_.erase(name); }
     bool IsCached(const std::string& name) const { return clips_.count(name) != 0; }
+    // The cached clips of at least this many bytes, by name.
+    std::vector<std::string> CachedOfAtLeast(size_t bytes) const;
     // Whether the clip would be decoded from a sound file (with a device) rather than synthesised.
     bool HasSoundFile(const std::string& name) const;
     // Takes a clip made elsewhere (a helper thread) unless one of its name is cached already;

@@ -364,6 +364,10 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     textures_.DropUnused(&painter_.baked(), sweep ? settled : TextureCache::kForgetFrames);
     painter_.baked().DropUnused();
     painter_.DropIdle(sweep ? settled : ScratchTargets::kIdleFrames);
+    // The baking target is as large as the largest picture baked since it was made, the old
+    // scene's; a new scene that bakes all the time (the menu's sheens) would keep it at that
+    // size. Unless this very frame baked, it goes, and the next bake makes one of its own size.
+    if (sweep) painter_.baked().DropIdleScratch(0);
     size_t after = textures_.bytes() + painter_.keptBytes();
     // Much let go at once (a scene's art, idle scratch targets), or the scene left behind
     // freed its objects: the pages go back now, not at the loop's next trim.

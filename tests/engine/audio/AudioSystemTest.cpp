@@ -1,5 +1,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Synth.h"
@@ -174,6 +176,80 @@ TEST(AudioSystem, ATuneIsMadeAsideFirstAndLetGoWhenNoVoicePlaysIt) {
     }
     EXPECT_EQ(audio.clips().cachedCount(), before + 1);
     EXPECT_EQ(audio.voiceCount(), 0u);
+}
+
+// The conversion to the device's format needs a buffer of several times the clip (a 22 kHz mono
+// float clip made 44.1 kHz stereo: eight times its samples' bytes, four times the result); the
+// clip keeps only what plays.
+TEST(AudioClip, ItsDeviceCopyHoldsOnlyWhatPlays) {
+    std::vector<float> samples(static_cast<size_t>(eng::Synth::kSampleRate), 0.25f);
+    eng::AudioClip clip("second", std::move(samples), true);
+    Mix_Chunk* chunk = clip.Chunk({44100, AUDIO_S16SYS, 2});
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(chunk->alen, 44100u * 2 * 2);
+    EXPECT_LE(malloc_usable_size(chunk->abuf), chunk->alen + 8192u);
+    EXPECT_EQ(clip.bytes(), chunk->alen);
+    const auto* s16 = reinterpret_cast<const int16_t*>(chunk->abuf);
+    EXPECT_NEAR(s16[chunk->alen / 4], 0.25 * 32767, 300) << "the samples are the clip's";
+}
+
+// The scene change's release: a long sound the scene left did not play goes once the change has
+// settled, and is made again aside (not on the frame that plays it) when that scene comes back.
+TEST(AudioSystem, ASceneChangeLetsGoTheLongSoundsTheSceneLeftAndMakesThemAsideOnItsReturn) {
+    test::Harness h;
+    auto& audio = h.world().Service<AudioSystem>();
+    ASSERT_TRUE(audio.Open({"dummy"}));
+    auto& bank = audio.clips();
+    const std::string battle = "Rain1", other = "Rain2", brief = "Tap";
+    auto play = [&](const std::string& clip) { return audio.StartVoice(clip, 1.0f, false); };
+    // The battle: two long sounds and a short one, all ended; one long sound still sounding.
+    play(battle);
+    play(brief);
+    h.StepSeconds(bank.Get(battle)->length() + 0.1f);
+    ASSERT_GE(bank.Get(battle)->bytes(), AudioSystem::kSceneReleaseBytes);
+    ASSERT_LT(bank.Get(battle)->bytes(), AudioSystem::kReleaseBytes);
+    eng::VoiceId sounding = play(other);
+    // The menu: nothing goes before it settles, then the long sound no voice plays.
+    audio.SceneChanged();
+    h.StepFrames(AudioSystem::kSceneSettleFrames - 1);
+    EXPECT_TRUE(bank.IsCached(battle));
+    ASSERT_TRUE(audio.IsVoiceAlive(sounding)) << "the test needs it sounding at the release";
+    h.StepFrames(1);
+    EXPECT_FALSE(bank.IsCached(battle));
+    EXPECT_TRUE(bank.IsCached(other)) << "played at the release";
+    EXPECT_TRUE(bank.IsCached(brief)) << "short sounds stay";
+    EXPECT_EQ(audio.leftAtSceneChange(), std::vector<std::string>{battle});
+    // Played on the menu after the change: the menu's own, kept at the next change's release.
+    h.StepSeconds(bank.Get(other)->length());
+    ASSERT_FALSE(audio.IsVoiceAlive(sounding));
+    // The battle again: its long sound is being made on a helper at once; a voice of it waits for
+    // the clip, then sounds, and ends when the sound would.
+    audio.SceneChanged();
+    EXPECT_TRUE(audio.IsBeingMade(battle));
+    EXPECT_FALSE(bank.IsCached(battle));
+    eng::VoiceId again = play(battle);
+    EXPECT_LT(audio.VoiceChannel(again), 0);
+    ASSERT_TRUE(SoundsSoon(h, audio, again));
+    const float len = bank.Get(battle)->length();
+    h.StepSeconds(len + 0.1f);
+    EXPECT_FALSE(audio.IsVoiceAlive(again));
+    h.StepFrames(AudioSystem::kSceneSettleFrames);
+    EXPECT_TRUE(bank.IsCached(battle)) << "made for this scene";
+    EXPECT_FALSE(bank.IsCached(other)) << "the menu's, not played here";
+    EXPECT_EQ(audio.leftAtSceneChange(), std::vector<std::string>{other});
+    EXPECT_EQ(audio.voiceCount(), 0u);
+}
+
+TEST(AudioSystem, WithoutADeviceASceneChangeKeepsEverySound) {
+    test::Harness h;
+    auto& audio = h.world().Service<AudioSystem>();
+    audio.Open({"no-such-driver"});
+    audio.StartVoice("Rain1", 1.0f, false);
+    h.StepSeconds(3.5f);
+    audio.SceneChanged();
+    h.StepFrames(AudioSystem::kSceneSettleFrames);
+    EXPECT_TRUE(audio.clips().IsCached("Rain1"));
+    EXPECT_TRUE(audio.leftAtSceneChange().empty());
 }
 
 TEST(AudioSystem, DiskDriverWritesAudibleSamples) {

@@ -182,9 +182,12 @@ TEST_F(RenderMemoryTest, WhatANewSceneDoesNotDrawGoesOnceItSettles) {
     EXPECT_EQ(backend.textures().size(), oldScene + 1) << "nothing goes before the new scene settled";
     const size_t bothSizes = fonts.drawnSizes();
     ASSERT_GT(bothSizes, oldSizes);
+    ASSERT_GT(backend.painter().baked().scratchBytes(), 0u) << "the test needs a bake within the second";
     Draw(backend, kW, kH);
     EXPECT_EQ(backend.textures().size(), 2u) << "the backdrop and the picture the new scene showed late stay";
     EXPECT_EQ(targets.planeBytes(), plane) << "only the output's plane is left";
+    EXPECT_EQ(backend.painter().baked().scratchBytes(), 0u)
+        << "baked late in the second, and made again when next baked";
     EXPECT_EQ(fonts.drawnSizes(), bothSizes - oldSizes) << "only the new scene's sizes keep a font handle";
     static_assert(eng::SdlBackend::kSceneSettleFrames < eng::ScratchTargets::kIdleFrames);
 
