@@ -46,8 +46,14 @@ const ChapterRow kChapterPlans[] = {
     {10038, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+Cabbagepult+DoomShroom+WallNut"},
     // Graves in the fog: a cherry bomb for the spike weed.
     {10039, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PuffShroom+Lilypad+Cabbagepult+Cherry+WallNut"},
+    // Graves in the fog, hard: the squash and the doom-shroom for the puff-shroom and the mine.
+    {10039, true,
+     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+Tanglekelp+Squash+DoomShroom"},
     // Three yards: a mine and a cherry bomb for the puff-shroom and the spike weed.
     {10040, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PotatoMine+Lilypad+Cabbagepult+Cherry+WallNut"},
+    // Three yards, hard: the squash and the doom-shroom for the puff-shroom and the tangle kelp.
+    {10040, true,
+     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PotatoMine+Squash+DoomShroom"},
     // The snow at night: the doom-shroom and the squash for the sun-shroom and the spike weed.
     {10041, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+DoomShroom+WallNut+PotatoMine"},
     // The back yard and the roof into the night, hard: the mine, the squash and the doom-shroom
