@@ -75,6 +75,9 @@ const ChapterRow kChapterPlans[] = {
     {10046, true, "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+PotatoMine+Cherry+Squash+DoomShroom"},
     // Snow on three yards by day, its sky sun falling until night: the producers before the mines.
     {10047, false, "mineDue=0,bombsFirst=0,jumpAhead=0"},
+    // Snow on three yards, hard: the squash, the doom-shroom and the wall-nut for the puff-shroom,
+    // the tangle kelp and the mine.
+    {10047, true, "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+Squash+DoomShroom+WallNut"},
     // Graves on two yards at night: the squash and a cherry bomb for the puff-shroom and the spike
     // weed; with fourteen gravestones the lanes armed for their risers leave the rest too weak.
     {10048, false,
