@@ -82,6 +82,9 @@ const ChapterRow kChapterPlans[] = {
     // weed; with fourteen gravestones the lanes armed for their risers leave the rest too weak.
     {10048, false,
      "risers=0,cards=Pot+SunShroom+Squash+FumeShroom+PotatoMine+Lilypad+Cherry+WallNut+PeaShooter"},
+    // Graves on two yards, hard: the squash for the tangle kelp.
+    {10048, true,
+     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PuffShroom+PotatoMine+Squash"},
     // Fog and graves on three yards at night: the squash and the doom-shroom for the puff-shroom
     // and the tangle kelp. The sun-shrooms' sun piles up past what the fume-shroom's cool-down
     // spends; instant kills, each on a cool-down of its own, spend some of it.
