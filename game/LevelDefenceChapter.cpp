@@ -46,10 +46,20 @@ const ChapterRow kChapterPlans[] = {
     {10038, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+Cabbagepult+DoomShroom+WallNut"},
     // Graves in the fog: a cherry bomb for the spike weed.
     {10039, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PuffShroom+Lilypad+Cabbagepult+Cherry+WallNut"},
+    // Graves in the fog, hard: the squash and the doom-shroom for the puff-shroom and the mine.
+    {10039, true,
+     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+Tanglekelp+Squash+DoomShroom"},
     // Three yards: a mine and a cherry bomb for the puff-shroom and the spike weed.
     {10040, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PotatoMine+Lilypad+Cabbagepult+Cherry+WallNut"},
+    // Three yards, hard: the squash and the doom-shroom for the puff-shroom and the tangle kelp.
+    {10040, true,
+     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PotatoMine+Squash+DoomShroom"},
     // The snow at night: the doom-shroom and the squash for the sun-shroom and the spike weed.
     {10041, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+DoomShroom+WallNut+PotatoMine"},
+    // The back yard and the roof into the night, hard: the mine, the squash and the doom-shroom
+    // for the cactus, the puff-shroom and the tangle kelp.
+    {10042, true,
+     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PotatoMine+Squash+DoomShroom"},
     // Fog over both yards into the night: the doom-shroom and the ice-shroom for the big waves,
     // and in hard the squash.
     {10043, false,
@@ -60,12 +70,28 @@ const ChapterRow kChapterPlans[] = {
     // more than it saved.
     {10046, false,
      "risers=0,cards=Pot+SunFlower+DoomShroom+PeaShooter+IceShroom+Lilypad+Spike+WallNut+PotatoMine"},
+    // The deep snow's graves, hard: the squash and the doom-shroom for the puff-shroom and the
+    // tangle kelp.
+    {10046, true, "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+PotatoMine+Cherry+Squash+DoomShroom"},
     // Snow on three yards by day, its sky sun falling until night: the producers before the mines.
     {10047, false, "mineDue=0,bombsFirst=0,jumpAhead=0"},
+    // Snow on three yards, hard: the squash, the doom-shroom and the wall-nut for the puff-shroom,
+    // the tangle kelp and the mine.
+    {10047, true, "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+Squash+DoomShroom+WallNut"},
     // Graves on two yards at night: the squash and a cherry bomb for the puff-shroom and the spike
     // weed; with fourteen gravestones the lanes armed for their risers leave the rest too weak.
     {10048, false,
      "risers=0,cards=Pot+SunShroom+Squash+FumeShroom+PotatoMine+Lilypad+Cherry+WallNut+PeaShooter"},
+    // Graves on two yards, hard: the squash for the tangle kelp.
+    {10048, true,
+     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PuffShroom+PotatoMine+Squash"},
+    // Fog and graves on three yards at night: the squash and the doom-shroom for the puff-shroom
+    // and the tangle kelp. The sun-shrooms' sun piles up past what the fume-shroom's cool-down
+    // spends; instant kills, each on a cool-down of its own, spend some of it.
+    {10049, false, "cards=Pot+SunShroom+FumeShroom+Plantern+Lilypad+PotatoMine+Cherry+DoomShroom+Squash"},
+    // The rain's graves, hard: the squash and a gravebuster for the spike weed and the jalapeno.
+    {10051, true,
+     "cards=SunFlower+PeaShooter+Lilypad+Tanglekelp+PotatoMine+Cherry+WallNut+Squash+Gravebuster"},
 };
 
 // A cell a bomb can go on: bare land, or a carrier with nothing on it.
