@@ -186,6 +186,7 @@ const std::vector<SwampPlan>& SwampPlans() {
         {20011, false, "margin=5"},
         {20012, false, "producers=7,columns=3"},
         {20013, false, "producers=6"},
+        {20013, true, "mineFirst=1"},
         {20017, false, "margin=40,producers=7"},
         {20017, true, "mineFirst=1"},
     };
