@@ -186,6 +186,7 @@ const std::vector<SwampPlan>& SwampPlans() {
         {20011, false, "margin=5"},
         {20012, false, "producers=7,columns=3"},
         {20013, false, "producers=6"},
+        {20013, true, "mineFirst=1"},
         {20017, false, "margin=40,producers=7"},
         {20017, true, "mineFirst=1"},
     };
@@ -231,31 +232,37 @@ void BasicDefence::SwampWishes(const Lane& lane, const Foe* first, int front, co
                 z->CurrLine() != lane.index || !dynamic_cast<const Ghost*>(z))
                 continue;
             const float x = z->transform()->position().x;
-            bool shown = false;
-            for (int c = 0; c < columns && !shown; ++c)
+            const float pace = std::max(0.3f, tracks_.count(z) ? tracks_.at(z).pace : 0.8f);
+            // It is solid from a lit cell's centre to the next unlit one: the shooters behind the
+            // lit cells ahead of it fire at it for that long, and must take its hit points there
+            // (a fast ghost has up to 120 and crosses a cell in a second).
+            float litSeconds = 0.0f;
+            for (int c = 0; c < columns; ++c)
                 if (lane.cells[c] && lane.cells[c]->LightNum > 0 && cellX(c) < x && lane.lastShooter >= 0 &&
                     lane.lastShooter < c)
-                    shown = true;
-            if (shown) continue;
+                    litSeconds += swampdefence::kCellWidth / pace;
+            if (lane.fire * litSeconds >= 1.2f * static_cast<float>(z->Hp())) continue;
+            // Nothing else stops it, and once through it ends the level: its answer comes before
+            // everything else.
+            constexpr int kFirst = -3;
             // Where it crosses a lit cell it is solid: a squash there falls on it as it comes (50
             // sun against a lane's first shooter and its lily pad, which seldom come in time), and
             // a potato mine takes it where it arms before the ghost comes.
-            const float pace = std::max(0.3f, tracks_.count(z) ? tracks_.at(z).pace : 0.8f);
             bool trapped = false;
             for (int c = columns - 1; c >= 0 && !trapped; --c) {
                 Grid* g = lane.cells[c];
                 if (!g || g->LightNum <= 0 || cellX(c) > x - 1.0f) continue;
                 if (Have(PlantType::Squash) && CardReady(PlantType::Squash))
-                    trapped = want(0, 3800.0f, PlantType::Squash, g);
+                    trapped = want(kFirst, 3800.0f, PlantType::Squash, g);
                 if (!trapped && !g->isWaterGrid && Have(PlantType::PotatoMine) &&
                     (x - cellX(c)) / pace >= kArmSeconds)
-                    trapped = want(0, 3700.0f, PlantType::PotatoMine, g);
+                    trapped = want(kFirst, 3700.0f, PlantType::PotatoMine, g);
             }
             // Only once it is past the middle of the yard: a plantern may light its way till then.
             if (trapped || columns < 5 || x > cellX(4)) continue;
             if (Have(PlantType::Jalapeno))
                 for (int c = columns - 1; c >= 0; --c)
-                    if (want(0, 4000.0f, PlantType::Jalapeno, lane.cells[c])) break;
+                    if (want(kFirst, 4000.0f, PlantType::Jalapeno, lane.cells[c])) break;
             // The cherry bomb's blast takes the lanes beside too: where the ghost's own lane is
             // water in its way, a cell beside it.
             if (Have(PlantType::Cherry)) {
@@ -264,7 +271,7 @@ void BasicDefence::SwampWishes(const Lane& lane, const Foe* first, int front, co
                     for (Grid* g : lane.yard->GridList())
                         if (!bombed && g->Point.y == lane.index + dy && g->Position.x < x - 0.6f &&
                             g->Position.x > x - 2.2f)
-                            bombed = want(0, 3900.0f, PlantType::Cherry, g);
+                            bombed = want(kFirst, 3900.0f, PlantType::Cherry, g);
             }
         }
     if (!first) return;

@@ -27,6 +27,8 @@ bool GiantsInPools();
 // A swamp giant: its blow flattens a plant at once, so the plants in its way hold it a blow each.
 bool Smashes(const ZombieBase* z, const MapBase* yard);
 constexpr float kSmashSeconds = 2.5f;
+// A swamp yard's cells are this far apart along a lane.
+constexpr float kCellWidth = 1.33f;
 // A swamp zombie holding its stool over its head: a blow from above (the squash's fall) does a
 // twentieth of its harm until the stool is broken.
 bool StoolOverHead(const ZombieBase* z);

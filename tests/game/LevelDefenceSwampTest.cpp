@@ -1,6 +1,7 @@
 // The scripted defence's answers to the swamp's own zombies, on one swamp yard by day with sun in
 // hand: the crocodile that no shot reaches while it swims, the ghost that no shot reaches
-// outside a lit cell, and the stool that keeps a squash's fall off a zombie's head.
+// outside a lit cell (where a fast one stays solid for only a few seconds), and the stool that
+// keeps a squash's fall off a zombie's head.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "core/PlayerManager.h"
 #include "engine/scene/Transform.h"
 #include "game/LevelDefence.h"
+#include "net/NetRecords.h"
 #include "plants/PlantBase.h"
 #include "zombies/Crocodile.h"
 #include "zombies/Ghost.h"
@@ -105,6 +107,38 @@ TEST(SwampDefence, ASquashOnALitCellTakesAGhostInALaneWithNoShooter) {
         << "the ghost is still drifting";
     if (ZombieBase* z = held.Get(); z && z->Hp() > 0) {
         EXPECT_GT(z->Position().x, end) << "it reached the lane's end";
+    }
+}
+
+// A ghost is solid only from a lit cell's centre to the next unlit one: a shooter behind a
+// plantern's five lit cells fires at a slow ghost long enough for its few hit points, not at a
+// fast one, which crosses them in some four seconds with four times as many. The fast one gets
+// a squash on a lit cell in its way, the slow one is left to the shooter.
+TEST(SwampDefence, AGhostTooFastForItsLanesLitCellsGetsASquash) {
+    for (float speed : {2.4f, 0.9f}) {
+        const bool fast = speed > 2.0f;
+        SCOPED_TRACE(fast ? "a fast ghost" : "a slow ghost");
+        KindPlayFixture f("BackSwamp");
+        PlayerManager::Instance()->SetSunNum(500.0f, true);
+        ASSERT_NE(f.Stack(f.Cell(5, 1), {PlantType::Lilypad, PlantType::Plantern}), nullptr);
+        ASSERT_NE(f.Stack(f.Cell(0, 2), {PlantType::Lilypad, PlantType::PeaShooter}), nullptr);
+        auto* ghost = f.Enter<Ghost>(ZombieType::Ghost, 2);
+        ASSERT_NE(ghost, nullptr);
+        // Its speed as the host rolls it, and the hit points that go with it.
+        SynItem roll;
+        roll.SynCode[0] = 2;
+        roll.Twofloat = {speed, 0.0f};
+        ghost->OnlineSyn(roll);
+        ASSERT_EQ(ghost->Hp(), Ghost::HpForSpeed(speed));
+        eng::Ref<ZombieBase> held(ghost);
+        BasicDefence d = Defender("Squash+Lilypad");
+        const float end = f.Cell(0, 2)->Position.x;
+        EXPECT_TRUE(Defend(f, d, 30.0f, [&] { return !held.Get() || held->Hp() <= 0; }))
+            << "the ghost is still drifting";
+        if (ZombieBase* z = held.Get(); z && z->Hp() > 0) {
+            EXPECT_GT(z->Position().x, end) << "it reached the lane's end";
+        }
+        EXPECT_EQ(d.placed > 0, fast);
     }
 }
 
