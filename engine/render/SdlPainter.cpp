@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -111,6 +112,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool raster)
         baked_.SetKeepPixels(true);
     }
     if (software_) window_ = SDL_RenderGetWindow(renderer);
+    // LAWN_DRAW_IN_SURFACE=0: the frame is drawn on a plane of its own and copied into the
+    // surface at its end (for comparing the two in the same build).
+    const char* inPlace = std::getenv("LAWN_DRAW_IN_SURFACE");
+    inPlace_ = !(inPlace && *inPlace == '0');
 }
 
 SDL_Surface* SdlPainter::OutputSurface() {
@@ -190,7 +195,7 @@ void SdlPainter::BeginFrame(SDL_Texture* output) {
                 // Drawn straight into the surface when its rows are the plane's: no plane of the
                 // output's size beside it, and no copy of the frame into it at the end.
                 SDL_Surface* d = DirectSurface(s);
-                now.direct = d && !SDL_MUSTLOCK(d) && d->pitch % 4 == 0;
+                now.direct = inPlace_ && d && !SDL_MUSTLOCK(d) && d->pitch % 4 == 0;
             }
             marked = surface_ || s->userdata == this;
             if (!surface_) s->userdata = this;

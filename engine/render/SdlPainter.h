@@ -146,6 +146,7 @@ private:
     Destination drawn_;                         // the last frame's, when haveDrawn_
     bool haveDrawn_ = false;
     bool kept_ = false;
+    bool inPlace_ = true;  // frames may be drawn straight into the surface
     int width_ = 0, height_ = 0;
 };
 
