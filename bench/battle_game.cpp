@@ -64,7 +64,7 @@ void DrawnBattle(benchmark::State& state, int minute, const char* shot) {
         eng::World w;
         Battle b(w);
         auto& rs = w.Service<eng::RenderSystem>();
-        rs.UseSdlRenderer(sw);
+        rs.UseSdlRenderer(sw, surface);  // as into a window's surface, which the frame goes to
         rs.SetSkipUnchangedFrames(false);
         rs.SetPartialRedraw(false);
         if (minute >= 0)

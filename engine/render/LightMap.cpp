@@ -130,7 +130,7 @@ bool LightMap::Build(const RenderSystem& rs, const DrawView& v) {
 
 // Outside the point lights' squares the map is the ambient level, so there a MOD fill does what
 // the copy would, without reading the map.
-void LightMap::Apply(Target dst, const SDL_Rect* rects, int n) {
+void LightMap::Apply(Target dst, const SDL_Rect* rects, int n, bool opaque) {
     fills_.clear();
     copies_.clear();
     for (int r = 0; r < n; ++r) {
@@ -178,9 +178,10 @@ void LightMap::Apply(Target dst, const SDL_Rect* rects, int n) {
     painter_.Flush();
     if (!fills_.empty()) {
         SDL_Color level{ambient_[0], ambient_[1], ambient_[2], 255};
-        painter_.FillRects(dst, fills_.data(), static_cast<int>(fills_.size()), level, SDL_BLENDMODE_MOD);
+        painter_.FillRects(dst, fills_.data(), static_cast<int>(fills_.size()), level, SDL_BLENDMODE_MOD,
+                           opaque);
     }
-    for (const SDL_Rect& r : copies_) painter_.Compose(dst, Target::LightMap, r, SDL_BLENDMODE_MOD);
+    for (const SDL_Rect& r : copies_) painter_.Compose(dst, Target::LightMap, r, SDL_BLENDMODE_MOD, opaque);
 }
 
 }  // namespace eng

@@ -28,10 +28,10 @@ public:
 
     // Builds this frame's map; false when the light is neutral everywhere (nothing to apply).
     bool Build(const RenderSystem& rs, const DrawView& view);
-    // dst x= the map over rect.
-    void Apply(Target dst, const SDL_Rect& rect) { Apply(dst, &rect, 1); }
+    // dst x= the map over rect; opaque (on planes): then added onto opaque black (see SdlPainter).
+    void Apply(Target dst, const SDL_Rect& rect, bool opaque = false) { Apply(dst, &rect, 1, opaque); }
     // The same over rects [0, n), which do not overlap.
-    void Apply(Target dst, const SDL_Rect* rects, int n);
+    void Apply(Target dst, const SDL_Rect* rects, int n, bool opaque = false);
 
 private:
     static constexpr int kMaxRects = 16;

@@ -32,6 +32,14 @@ Plane& ScratchTargets::GetPlane(Target which) {
     return p;
 }
 
+void ScratchTargets::SetOutputPixels(uint32_t* pixels, int pitch) {
+    Plane& p = planes_[static_cast<size_t>(Target::Output)];
+    if (pixels)
+        p.Borrow(pixels, width_, height_, pitch);
+    else if (p.borrowed())
+        p.Free();
+}
+
 size_t ScratchTargets::planeBytes() const {
     size_t n = 0;
     for (const Plane& p : planes_) n += p.valid() ? p.bytes() : 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/render/SoftRaster.h"
 
@@ -53,6 +54,9 @@ public:
     SDL_Texture* Get(Target which);
     // The plane of which, made on first use (the output's too).
     Plane& GetPlane(Target which);
+    // The output's plane drawn straight into pixels another owns (the window's surface: w x h of
+    // the output's size, rows pitch pixels apart), or (null) into memory of its own again.
+    void SetOutputPixels(uint32_t* pixels, int pitch);
     // Bytes held by the planes, and by the SDL targets made.
     size_t planeBytes() const;
     size_t textureBytes() const;

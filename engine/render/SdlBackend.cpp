@@ -267,6 +267,8 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
     SDL_Rect redraw{0, 0, w, h};
     bool partial = false;
     if (damage && painter_.software() && !out) {
+        // A new surface (the window resized or made full-screen) holds nothing of the last frame.
+        if (!painter_.outputKept()) damage->Reset();
         damage->Begin(w, h);
         for (size_t i = 0; i < nWorld; ++i)
             damage->Add(damage->itemDigest(world_[i].item - list.items().data()), world_[i].bounds);
@@ -314,8 +316,11 @@ void SdlBackend::Draw(const DrawList& list, RenderSystem& rs, FrameDamage* damag
                 // black, and the colour target would get just what drawing onto the black output
                 // gives, so on planes the run is drawn there and lit in place: the same pixels,
                 // without the two targets (a yard's backdrop makes this run the whole window).
+                // Composed, the run's colour would be added onto the black output, premultiplied
+                // by its alpha (which translucent pictures lower from the clear's 255), and leave
+                // the clear's alpha: lighting in place ends the same way.
                 DrawRun(world, i, j, false, rs);
-                light_.Apply(Target::Output, box);
+                light_.Apply(Target::Output, box, true);
             } else if (!lit || !ready) {
                 DrawRun(world, i, j, false, rs);
             } else {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -109,13 +110,20 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool raster)
     if (software_ && raster && SoftRaster::MatchesSdl(renderer)) {
         raster_ = std::make_unique<SoftRaster>();
         baked_.SetKeepPixels(true);
-        window_ = SDL_RenderGetWindow(renderer);
     }
+    if (software_) window_ = SDL_RenderGetWindow(renderer);
+    // LAWN_DRAW_IN_SURFACE=0: the frame is drawn on a plane of its own and copied into the
+    // surface at its end (for comparing the two in the same build).
+    const char* inPlace = std::getenv("LAWN_DRAW_IN_SURFACE");
+    inPlace_ = !(inPlace && *inPlace == '0');
 }
 
-SDL_Surface* SdlPainter::DirectSurface() {
+SDL_Surface* SdlPainter::OutputSurface() {
     if (output_) return nullptr;
-    SDL_Surface* s = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    return surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
+SDL_Surface* SdlPainter::DirectSurface(SDL_Surface* s) const {
     // ARGB8888 is the planes' own layout; in RGB888 the top byte is not read.
     if (!s || !s->pixels || s->w != width_ || s->h != height_ || !s->format ||
         (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888))
@@ -158,6 +166,7 @@ void SdlPainter::SetOutputSize(int w, int h) {
     targets_.Resize(w, h);
     if (staging_) SDL_DestroyTexture(staging_), staging_ = nullptr;
     if (mirror_) SDL_DestroyTexture(mirror_), mirror_ = nullptr;
+    haveDrawn_ = false;
 }
 
 void SdlPainter::BeginFrame(SDL_Texture* output) {
@@ -169,7 +178,40 @@ void SdlPainter::BeginFrame(SDL_Texture* output) {
     target_ = output_;
     current_ = Target::Output;
     clipped_ = false;
-    if (raster_) PlaneOf(Target::Output);
+    // The software renderer's window (or given surface) keeps its pixels from one frame to the
+    // next, unless it is a new surface: the window's is made again when the window changes
+    // (resized, made full-screen), and may come back at the same address and size, so each one
+    // is marked as it is drawn into; a new one is unmarked. A software renderer made on a surface
+    // it was not given draws into one that cannot be seen from here, taken to keep its pixels.
+    kept_ = false;
+    SDL_Surface* s = nullptr;
+    if (software_ && !output_) {
+        s = OutputSurface();
+        Destination now;
+        bool marked = true;
+        if (s) {
+            now = {s, s->pixels, s->w, s->h, s->pitch, false};
+            if (raster_) {
+                // Drawn straight into the surface when its rows are the plane's: no plane of the
+                // output's size beside it, and no copy of the frame into it at the end.
+                SDL_Surface* d = DirectSurface(s);
+                now.direct = inPlace_ && d && !SDL_MUSTLOCK(d) && d->pitch % 4 == 0;
+            }
+            marked = surface_ || s->userdata == this;
+            if (!surface_) s->userdata = this;
+        }
+        kept_ = haveDrawn_ && marked && now == drawn_;
+        drawn_ = now;
+        haveDrawn_ = true;
+    } else {
+        drawn_ = {};
+        haveDrawn_ = false;
+    }
+    if (raster_) {
+        targets_.SetOutputPixels(drawn_.direct ? static_cast<uint32_t*>(s->pixels) : nullptr,
+                                 drawn_.direct ? s->pitch / 4 : 0);
+        PlaneOf(Target::Output);
+    }
 }
 
 void SdlPainter::EndFrame(const SDL_Rect& rect) {
@@ -180,9 +222,15 @@ void SdlPainter::EndFrame(const SDL_Rect& rect) {
         raster_->Run();
         return;
     }
-    if (SDL_Surface* direct = DirectSurface()) {
-        // Straight into the surface SDL presents (what SDL queued is drawn first), with no
-        // texture of the output's size between.
+    if (PlaneOf(Target::Output).borrowed()) {
+        // Drawn straight into the surface SDL presents (what SDL queued is drawn first).
+        if (staging_) SDL_DestroyTexture(staging_), staging_ = nullptr;
+        SDL_RenderFlush(renderer_);
+        raster_->Run();
+        return;
+    }
+    if (SDL_Surface* direct = DirectSurface(OutputSurface())) {
+        // Copied into the surface SDL presents, with no texture of the output's size between.
         if (staging_) SDL_DestroyTexture(staging_), staging_ = nullptr;
         SDL_RenderFlush(renderer_);
         if (SDL_MUSTLOCK(direct) && SDL_LockSurface(direct) != 0) {
@@ -259,7 +307,8 @@ void SdlPainter::FillTarget(Target t, const SDL_Rect* rect, unsigned char v) {
     FillRects(t, rect, rect ? 1 : 0, c, SDL_BLENDMODE_NONE);
 }
 
-void SdlPainter::FillRects(Target t, const SDL_Rect* rects, int n, const SDL_Color& c, int blend) {
+void SdlPainter::FillRects(Target t, const SDL_Rect* rects, int n, const SDL_Color& c, int blend,
+                           bool opaque) {
     SetTarget(t);
     if (raster_) {
         Plane& plane = PlaneOf(t);
@@ -268,7 +317,8 @@ void SdlPainter::FillRects(Target t, const SDL_Rect* rects, int n, const SDL_Col
         RasterBlend mode = blend == SDL_BLENDMODE_MOD ? RasterBlend::Mod : RasterBlend::None;
         uint32_t argb = Argb({c.r, c.g, c.b, 255});
         int count = rects ? n : 1;
-        for (int i = 0; i < count; ++i) raster_->Fill(plane, Clipped(rects ? rects[i] : all), argb, mode);
+        for (int i = 0; i < count; ++i)
+            raster_->Fill(plane, Clipped(rects ? rects[i] : all), argb, mode, opaque);
         return;
     }
     Flush();
@@ -282,12 +332,12 @@ void SdlPainter::FillRects(Target t, const SDL_Rect* rects, int n, const SDL_Col
         SDL_RenderFillRects(renderer_, rects, n);
 }
 
-void SdlPainter::Compose(Target dstT, Target srcT, const SDL_Rect& rect, int blend) {
+void SdlPainter::Compose(Target dstT, Target srcT, const SDL_Rect& rect, int blend, bool opaque) {
     SetTarget(dstT);
     if (raster_) {
         Plane& dst = PlaneOf(dstT);
         const Plane& src = PlaneOf(srcT);
-        if (dst.valid() && src.valid()) raster_->Compose(dst, src, Clipped(rect), ToRaster(blend));
+        if (dst.valid() && src.valid()) raster_->Compose(dst, src, Clipped(rect), ToRaster(blend), opaque);
         return;
     }
     SDL_Texture* src = TextureOf(srcT);
@@ -326,11 +376,11 @@ void SdlPainter::ThroughSdl(const SDL_Rect& box, const std::function<void()>& dr
         if (!mirror_) return;
     }
     uint32_t* at = plane.At(r.x, r.y);
-    SDL_UpdateTexture(mirror_, &r, at, plane.w * 4);
+    SDL_UpdateTexture(mirror_, &r, at, plane.pitch * 4);
     SDL_SetRenderTarget(renderer_, mirror_);
     SDL_RenderSetClipRect(renderer_, &r);
     draw();
-    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, at, plane.w * 4);
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, at, plane.pitch * 4);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, output_);
     target_ = output_;

@@ -54,8 +54,16 @@ public:
     // on planes, the frame is copied into it directly, as into a window's own surface, instead
     // of through a texture of the output's size.
     void SetOutputSurface(SDL_Surface* surface) { surface_ = surface; }
-    // Starts drawing a frame into output, with nothing queued.
+    // Starts drawing a frame into output, with nothing queued. On planes, a frame into a window
+    // surface (or the surface given) of the output plane's layout is drawn straight into it.
     void BeginFrame(SDL_Texture* output);
+    // Whether what the frame begun is drawn into (the window's surface, or the output's plane the
+    // frame is copied from) still holds the last frame drawn, so that only a changed box need be
+    // drawn. False after the surface changed (a resize, a full-screen switch, a new surface of the
+    // same size), after a frame drawn elsewhere and when drawing into a target texture.
+    bool outputKept() const { return kept_; }
+    // Whether the frame begun last is drawn straight into the surface SDL presents.
+    bool drawsInPlace() const { return haveDrawn_ && drawn_.direct; }
     // Ends the frame: on planes, rect of the output plane goes to the renderer's output.
     void EndFrame(const SDL_Rect& rect);
 
@@ -69,10 +77,13 @@ public:
     // Sets rect (null: all) of t to the grey level v, opaque.
     void FillTarget(Target t, const SDL_Rect* rect, unsigned char v);
     // Sets (blend NONE) or multiplies (MOD) rects of t by the opaque colour c; n 0 and rects null:
-    // the whole target.
-    void FillRects(Target t, const SDL_Rect* rects, int n, const SDL_Color& c, int blend);
-    // Draws rect of src onto the same rect of dst (both of the output size) with blend.
-    void Compose(Target dst, Target src, const SDL_Rect& rect, int blend);
+    // the whole target. opaque (MOD, on planes): the result is then added onto opaque black (its
+    // colour premultiplied by its alpha, and alpha 255).
+    void FillRects(Target t, const SDL_Rect* rects, int n, const SDL_Color& c, int blend,
+                   bool opaque = false);
+    // Draws rect of src onto the same rect of dst (both of the output size) with blend; opaque as
+    // for FillRects.
+    void Compose(Target dst, Target src, const SDL_Rect& rect, int blend, bool opaque = false);
     // Draws the part [u0,u1] x [v0,v1] of a picture through the map m (picture -> window pixels).
     void Quad(SDL_Texture* tex, const Affine2& m, float u0, float v0, float u1, float v1,
               const SDL_Color& mod, int blend);
@@ -100,10 +111,21 @@ private:
     Plane& PlaneOf(Target t) { return targets_.GetPlane(t); }
     // rect cut to the current target's plane and the clip.
     SDL_Rect Clipped(const SDL_Rect& rect) const;
-    // The surface the frame's output is, when the output's plane may be copied into it as it
-    // stands (the window's or the one given, of the output's size and a 32-bit xRGB format,
-    // drawn without viewport or scale); else null.
-    SDL_Surface* DirectSurface();
+    // The surface the frame goes into when no target texture is set: the one given, or the
+    // window's (null: none).
+    SDL_Surface* OutputSurface();
+    // s, when the output's plane may be copied into it as it stands (of the output's size and a
+    // 32-bit xRGB format, drawn without viewport or scale); else null.
+    SDL_Surface* DirectSurface(SDL_Surface* s) const;
+
+    // What a frame was drawn into, to tell whether the next one finds it as that frame left it.
+    struct Destination {
+        SDL_Surface* surface = nullptr;
+        void* pixels = nullptr;
+        int w = 0, h = 0, pitch = 0;
+        bool direct = false;  // drawn straight into it (else copied from the output's plane)
+        bool operator==(const Destination&) const = default;
+    };
 
     SDL_Renderer* renderer_;
     bool software_ = false;  // the software renderer: pictures are baked (see BakeCache)
@@ -121,6 +143,10 @@ private:
     SDL_Texture* staging_ = nullptr;            // on planes: the output plane on its way to the renderer
     SDL_Texture* mirror_ = nullptr;             // on planes: where SDL draws what the planes cannot
     unsigned long frame_ = 0, mirrorUsed_ = 0;  // frames begun, and the last that drew through the mirror
+    Destination drawn_;                         // the last frame's, when haveDrawn_
+    bool haveDrawn_ = false;
+    bool kept_ = false;
+    bool inPlace_ = true;  // frames may be drawn straight into the surface
     int width_ = 0, height_ = 0;
 };
 

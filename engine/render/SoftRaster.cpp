@@ -385,6 +385,21 @@ void FillModRow(uint32_t* d, uint32_t c, int n) {
 
 void FillRow(uint32_t* d, uint32_t c, int n) { std::fill(d, d + n, c); }
 
+// Each pixel of the row (just written, so still in the cache) added onto opaque black: its colour
+// premultiplied by its alpha, and alpha 255. Opaque pixels stay as they are.
+void AddOntoBlack(uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i black = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= n; i += 4) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, black), black)) == 0xffff) continue;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), AddX4(v, black));
+    }
+#endif
+    for (; i < n; ++i) d[i] = AddPx(d[i], 0xff000000u);
+}
+
 // out = s with every channel x * mod / 255 (what baking with a tint gives); out may be s.
 void TintRow(uint32_t* out, const uint32_t* s, int n, uint32_t mod) {
     int i = 0;
@@ -500,10 +515,19 @@ void TurnRowPadded(const Turn& t, const uint32_t* pixels, int w, int h, const SD
 }
 
 void Plane::Make(int width, int height) {
-    if (px && w == width && h == height) return;
-    w = std::max(0, width);
+    if (own_ && w == width && h == height) return;
+    w = pitch = std::max(0, width);
     h = std::max(0, height);
-    px.reset(w && h ? new uint32_t[static_cast<size_t>(w) * h] : nullptr);
+    own_.reset(w && h ? new uint32_t[static_cast<size_t>(w) * h] : nullptr);
+    px = own_.get();
+}
+
+void Plane::Borrow(uint32_t* pixels, int width, int height, int pitchPixels) {
+    own_.reset();
+    px = pixels;
+    w = width;
+    h = height;
+    pitch = pitchPixels;
 }
 
 SoftRaster::SoftRaster() : threads_(ThreadCount()) {}
@@ -517,9 +541,10 @@ SoftRaster::~SoftRaster() {
     for (std::thread& t : workers_) t.join();
 }
 
-void SoftRaster::Fill(Plane& dst, const SDL_Rect& r, uint32_t argb, RasterBlend mode) {
+void SoftRaster::Fill(Plane& dst, const SDL_Rect& r, uint32_t argb, RasterBlend mode, bool opaque) {
     if (r.w <= 0 || r.h <= 0) return;
-    ops_.push_back({dst.px.get(), nullptr, dst.w, 0, r.x, r.y, r.w, r.h, argb, mode});  // a fill
+    ops_.push_back({dst.px, nullptr, dst.pitch, 0, r.x, r.y, r.w, r.h, argb, mode});  // a fill
+    ops_.back().opaque = opaque && mode == RasterBlend::Mod;
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
 
@@ -533,7 +558,7 @@ void SoftRaster::Copy(Plane& dst, const SDL_Rect& r, const uint32_t* src, int sr
         // a backdrop): nothing between reads it. Under a BLEND copy of the same rect the copy
         // is blended onto the fill's colour instead, which is then not drawn.
         const Op& last = ops_.back();
-        if (!last.src && last.mode != RasterBlend::Mod && last.dst == dst.px.get() && last.x >= r.x &&
+        if (!last.src && last.mode != RasterBlend::Mod && last.dst == dst.px && last.x >= r.x &&
             last.y >= r.y && last.x + last.w <= r.x + r.w && last.y + last.h <= r.y + r.h &&
             (mode == RasterBlend::None ||
              (last.x == r.x && last.y == r.y && last.w == r.w && last.h == r.h))) {
@@ -543,7 +568,7 @@ void SoftRaster::Copy(Plane& dst, const SDL_Rect& r, const uint32_t* src, int sr
             ops_.pop_back();
         }
     }
-    ops_.push_back({dst.px.get(), src, dst.w, srcPitch, r.x, r.y, r.w, r.h, mod, mode});
+    ops_.push_back({dst.px, src, dst.pitch, srcPitch, r.x, r.y, r.w, r.h, mod, mode});
     ops_.back().overFill = overFill;
     ops_.back().under = under;
     pixels_ += static_cast<size_t>(r.w) * r.h;
@@ -557,33 +582,34 @@ void SoftRaster::CopyTurned(Plane& dst, const SDL_Rect& r, const uint32_t* pixel
         // The same turned picture at the same place just before, onto another plane of the same
         // size (a lit item's coverage, and now its colour): one resampling for both.
         Op& last = ops_.back();
-        if (last.turned >= 0 && !last.dst2 && last.src == pixels && last.dst != dst.px.get() &&
-            last.dstPitch == dst.w && last.mode == mode && last.x == r.x && last.y == r.y && last.w == r.w &&
-            last.h == r.h) {
+        if (last.turned >= 0 && !last.dst2 && last.src == pixels && last.dst != dst.px &&
+            last.dstPitch == dst.pitch && last.mode == mode && last.x == r.x && last.y == r.y &&
+            last.w == r.w && last.h == r.h) {
             const Turned& t = turns_[last.turned];
             const Turn& a = t.turn;
             if (t.pw == pw && t.ph == ph && t.boxX == boxX && t.boxY == boxY &&
                 SDL_RectEquals(&t.kept, &kept) && a.ox == turn.ox && a.oy == turn.oy && a.w == turn.w &&
                 a.h == turn.h && a.is0 == turn.is0 && a.is1 == turn.is1 && a.it0 == turn.it0 &&
                 a.it1 == turn.it1) {
-                last.dst2 = dst.px.get();
+                last.dst2 = dst.px;
                 last.argb2 = mod;
                 pixels_ += static_cast<size_t>(r.w) * r.h;
                 return;
             }
         }
     }
-    Op op{dst.px.get(), pixels, dst.w, kept.w, r.x, r.y, r.w, r.h, mod, mode};
+    Op op{dst.px, pixels, dst.pitch, kept.w, r.x, r.y, r.w, r.h, mod, mode};
     op.turned = static_cast<int>(turns_.size());
     turns_.push_back({turn, pw, ph, boxX, boxY, kept});
     ops_.push_back(op);
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
 
-void SoftRaster::Compose(Plane& dst, const Plane& src, const SDL_Rect& r, RasterBlend mode) {
+void SoftRaster::Compose(Plane& dst, const Plane& src, const SDL_Rect& r, RasterBlend mode, bool opaque) {
     if (r.w <= 0 || r.h <= 0 || !src.px) return;
-    const uint32_t* s = src.px.get() + static_cast<size_t>(r.y) * src.w + r.x;
-    Copy(dst, r, s, src.w, mode);
+    const uint32_t* s = src.px + static_cast<size_t>(r.y) * src.pitch + r.x;
+    Copy(dst, r, s, src.pitch, mode);
+    if (opaque && mode == RasterBlend::Mod) ops_.back().opaque = true;
 }
 
 void SoftRaster::CopyOut(const Plane& src, const SDL_Rect& r, void* dst, int dstPitchBytes) {
@@ -591,8 +617,8 @@ void SoftRaster::CopyOut(const Plane& src, const SDL_Rect& r, void* dst, int dst
     // dst points at the pixel for (r.x, r.y); the operation wants the pixel for (0, 0).
     int pitch = dstPitchBytes / 4;
     uint32_t* origin = static_cast<uint32_t*>(dst) - static_cast<ptrdiff_t>(r.y) * pitch - r.x;
-    const uint32_t* s = src.px.get() + static_cast<size_t>(r.y) * src.w + r.x;
-    ops_.push_back({origin, s, pitch, src.w, r.x, r.y, r.w, r.h, 0xffffffffu, RasterBlend::None});
+    const uint32_t* s = src.px + static_cast<size_t>(r.y) * src.pitch + r.x;
+    ops_.push_back({origin, s, pitch, src.pitch, r.x, r.y, r.w, r.h, 0xffffffffu, RasterBlend::None});
     pixels_ += static_cast<size_t>(r.w) * r.h;
 }
 
@@ -677,6 +703,7 @@ void SoftRaster::Band(int band) {
                         FillModRow(d, op.argb, op.w);
                     else
                         FillRow(d, op.argb, op.w);
+                    if (op.opaque) AddOntoBlack(d, op.w);
                     continue;
                 }
                 const uint32_t* s;
@@ -691,6 +718,7 @@ void SoftRaster::Band(int band) {
                     s = op.src + static_cast<ptrdiff_t>(y - op.y) * op.srcPitch;
                 }
                 Lay(op, d, s, op.argb, tinted);
+                if (op.opaque) AddOntoBlack(d, op.w);
                 // The same row onto a second plane (a lit item's coverage, then its colour).
                 if (op.dst2)
                     Lay(op, op.dst2 + static_cast<size_t>(y) * op.dstPitch + op.x, s, op.argb2, tinted);

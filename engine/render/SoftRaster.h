@@ -14,20 +14,29 @@ struct SDL_Renderer;
 
 namespace eng {
 
-// ARGB8888 pixels of one surface the software path draws into, rows of w pixels. Memory is
-// taken without being cleared, so pages that are never drawn are never made resident.
+// ARGB8888 pixels of one surface the software path draws into, rows pitch pixels apart. Its own
+// memory is taken without being cleared, so pages that are never drawn are never made resident;
+// or it draws straight into pixels another owns (the window's surface), borrowed for a frame.
 struct Plane {
-    std::unique_ptr<uint32_t[]> px;
-    int w = 0, h = 0;
+    uint32_t* px = nullptr;
+    int w = 0, h = 0, pitch = 0;
 
     void Make(int width, int height);
+    // The plane becomes w x h pixels at pixels, rows pitchPixels apart, which it does not own.
+    void Borrow(uint32_t* pixels, int width, int height, int pitchPixels);
     void Free() {
-        px.reset();
-        w = h = 0;
+        own_.reset();
+        px = nullptr;
+        w = h = pitch = 0;
     }
     bool valid() const { return px != nullptr; }
-    uint32_t* At(int x, int y) { return px.get() + static_cast<size_t>(y) * w + x; }
-    size_t bytes() const { return static_cast<size_t>(w) * h * 4; }
+    bool borrowed() const { return px && !own_; }
+    uint32_t* At(int x, int y) { return px + static_cast<size_t>(y) * pitch + x; }
+    // The memory the plane holds of its own.
+    size_t bytes() const { return own_ ? static_cast<size_t>(w) * h * 4 : 0; }
+
+private:
+    std::unique_ptr<uint32_t[]> own_;
 };
 
 // Where a turned or skewed quad's pixels come from: its box is w x h pixels with its corner at
@@ -66,8 +75,9 @@ public:
     // BLEND, ADD and MOD and for MOD fills (tried once on small pictures, then remembered).
     static bool MatchesSdl(SDL_Renderer* r);
 
-    // rect (already clipped to dst) of dst set to argb (None) or multiplied by it (Mod).
-    void Fill(Plane& dst, const SDL_Rect& rect, uint32_t argb, RasterBlend mode);
+    // rect (already clipped to dst) of dst set to argb (None) or multiplied by it (Mod; opaque:
+    // each result is then added onto opaque black, its colour premultiplied by its alpha).
+    void Fill(Plane& dst, const SDL_Rect& rect, uint32_t argb, RasterBlend mode, bool opaque = false);
     // src, a picture of srcPitch pixels a row whose pixel for (rect.x, rect.y) is src, copied
     // onto rect of dst (already clipped) with mode. The source must outlive the next Run.
     // mod (ARGB, all 255: none) tints the source first, each channel x * mod / 255.
@@ -81,8 +91,8 @@ public:
     void CopyTurned(Plane& dst, const SDL_Rect& rect, const uint32_t* pixels, int pw, int ph,
                     const SDL_Rect& kept, const Turn& turn, int boxX, int boxY, RasterBlend mode,
                     uint32_t mod = 0xffffffffu);
-    // The same rect of src onto dst (both of the same size).
-    void Compose(Plane& dst, const Plane& src, const SDL_Rect& rect, RasterBlend mode);
+    // The same rect of src onto dst (both of the same size); opaque as for Fill.
+    void Compose(Plane& dst, const Plane& src, const SDL_Rect& rect, RasterBlend mode, bool opaque = false);
     // rect of src copied into dst (another layout; dst points at rect's first pixel), queued as the
     // last operation: dst must stay valid until the next Run.
     void CopyOut(const Plane& src, const SDL_Rect& rect, void* dst, int dstPitchBytes);
@@ -101,7 +111,8 @@ private:
         int x, y, w, h;
         uint32_t argb;  // a fill's colour; a copy's tint
         RasterBlend mode;
-        int turned = -1;  // index in turns_, for a turned copy
+        bool opaque = false;  // a MOD whose result is added onto opaque black
+        int turned = -1;      // index in turns_, for a turned copy
         // A BLEND copy whose rows were all set to this colour just before (a clear fill under
         // a backdrop that is not wholly opaque): blended onto the colour, the fill not drawn.
         bool overFill = false;

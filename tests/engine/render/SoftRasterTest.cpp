@@ -199,7 +199,7 @@ TEST_F(SoftRasterTest, KernelsMatchSdlForEveryAlphaAndMode) {
         SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, got.data(), kSide * 4);
         eng::Plane plane;
         plane.Make(kSide, kSide);
-        std::memcpy(plane.px.get(), d.data(), d.size() * 4);
+        std::memcpy(plane.px, d.data(), d.size() * 4);
         // Odd rectangles, so the vector bodies and the one-pixel tails both run.
         for (SDL_Rect r : {SDL_Rect{0, 0, 253, kSide}, SDL_Rect{253, 0, 3, kSide}}) {
             if (k.fill)
@@ -353,14 +353,111 @@ TEST_F(SoftRasterTest, ABackdropThatIsNotOpaqueBlendsOntoTheClear) {
     auto* lamp = h.Make<eng::Light2D>("PointLight");
     lamp->transform()->SetPosition({2, 0});
     lamp->SetOuterRadius(3.0f);
+    // A lamp's head, not lit, on every other frame: the backdrop and the red are then the first
+    // lit run, drawn onto the black clear and lit in place, whose alpha is the clear's as when
+    // the run is composed.
+    auto* head = Sprite("disc.svg", {2, 0}, {1, 1}, 20);
+    head->SetReceivesLight(false);
     auto step = [&](int f) {
         red->transform()->SetPosition({-3 + 0.3f * f, 1});
-        h.world().Service<eng::RenderSystem>().SetClearColor(f < 3 ? eng::Color{0, 0, 0, 1}
+        head->gameObject()->SetActive(f % 2 == 1);
+        h.world().Service<eng::RenderSystem>().SetClearColor(f < 5 ? eng::Color{0, 0, 0, 1}
                                                                    : eng::Color{0.3f, 0.5f, 0.7f, 1});
     };
     for (bool partial : {false, true}) {
         SCOPED_TRACE(partial ? "changed boxes" : "whole frames");
-        Compare(h.world(), 480, 270, 6, step, partial);
+        Compare(h.world(), 480, 270, 8, step, partial);
+    }
+}
+
+// The window's own surface, drawn straight into on the planes (and by SDL itself without them),
+// is made again when the window changes: resized, or resized away and back between two frames,
+// when it comes back at the same size and perhaps at the same address. Its pixels are then
+// anything (here a colour no frame draws), so the frame after is drawn whole; the others only
+// where they changed. Every frame shows what a whole frame drawn afresh at that size shows.
+TEST_F(SoftRasterTest, ANewWindowSurfaceIsDrawnWhole) {
+    h.world().CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    Sprite("stripes.svg", {0, 0}, {30, 14}, -200)->SetColor({1, 0.9f, 0.8f, 0.85f});
+    auto* red = Sprite("red.svg", {-3, 1}, {1, 1}, 10);
+    Sprite("disc.svg", {2, 0}, {1, 1}, 20)->SetReceivesLight(false);
+    Sprite("green.svg", {4, -2}, {1.5f, 1.5f}, 30);
+    auto* night = h.Make<eng::Light2D>("GlobalLight");
+    night->SetKind(eng::Light2D::Kind::Global);
+    night->SetIntensity(0.6f);
+    auto* lamp = h.Make<eng::Light2D>("PointLight");
+    lamp->transform()->SetPosition({2, 0});
+    lamp->SetOuterRadius(3.0f);
+    auto& rs = h.world().Service<eng::RenderSystem>();
+    // Before frame f: the window's size, twice where it goes away and back between two frames.
+    struct Change {
+        int frame;
+        std::vector<std::pair<int, int>> sizes;
+    };
+    const Change changes[] = {{3, {{400, 300}}}, {6, {{420, 300}, {400, 300}}}, {9, {{480, 270}}}};
+    for (bool raster : {true, false}) {
+        SCOPED_TRACE(raster ? "on planes" : "through SDL");
+        SDL_Window* win = SDL_CreateWindow("surface", 0, 0, 480, 270, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(win, nullptr) << SDL_GetError();
+        SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(r, nullptr) << SDL_GetError();
+        {
+            eng::SdlBackend window(r, raster);
+            ASSERT_EQ(window.raster(), raster);
+            eng::FrameDamage damage;
+            std::vector<uint64_t> digests;
+            bool changed = true;
+            for (int f = 0; f < 12; ++f) {
+                SCOPED_TRACE("frame " + std::to_string(f));
+                for (const Change& c : changes)
+                    if (c.frame == f) {
+                        for (auto [w, hgt] : c.sizes) SDL_SetWindowSize(win, w, hgt);
+                        SDL_Surface* fresh = SDL_GetWindowSurface(win);
+                        ASSERT_NE(fresh, nullptr);
+                        SDL_FillRect(fresh, nullptr, SDL_MapRGB(fresh->format, 255, 0, 255));
+                        changed = true;
+                    }
+                red->transform()->SetPosition({-3 + 0.2f * f, 1});
+                h.world().Step(0.02f);
+                int w = 0, hgt = 0;
+                SDL_GetRendererOutputSize(r, &w, &hgt);
+                rs.SetScreenSize({static_cast<float>(w), static_cast<float>(hgt)});
+                const eng::DrawList& list = rs.BuildDrawList(h.world());
+                digests.clear();
+                for (const eng::DrawItem& it : list.items()) {
+                    eng::FrameHash ih;
+                    ih.Add(it);
+                    digests.push_back(ih.value());
+                }
+                damage.SetScene(rs.SceneDigest(), &digests);
+                window.Draw(list, rs, &damage);
+                SDL_RenderFlush(r);
+                SDL_Rect box{};
+                EXPECT_EQ(window.lastChangedBox(box), !changed)
+                    << "a changed box only where the surface kept";
+                EXPECT_EQ(window.painter().drawsInPlace(), raster);
+                changed = false;
+
+                Canvas whole(w, hgt);
+                ASSERT_NE(whole.renderer, nullptr);
+                {
+                    eng::SdlBackend afresh(whole.renderer, false);
+                    afresh.Draw(list, rs, nullptr);
+                    SDL_RenderFlush(whole.renderer);
+                }
+                SDL_Surface* shown = SDL_GetWindowSurface(win);
+                ASSERT_TRUE(shown && shown->w == w && shown->h == hgt);
+                int differ = 0;
+                for (int y = 0; y < hgt; ++y) {
+                    const Uint32* row = reinterpret_cast<const Uint32*>(
+                        static_cast<const Uint8*>(shown->pixels) + y * shown->pitch);
+                    for (int x = 0; x < w; ++x)
+                        differ += (row[x] & 0xffffffu) != (whole.Row(y)[x] & 0xffffffu);
+                }
+                EXPECT_EQ(differ, 0) << w << "x" << hgt;
+            }
+        }
+        SDL_DestroyRenderer(r);
+        SDL_DestroyWindow(win);
     }
 }
 
