@@ -102,6 +102,19 @@ protected:
         m->SetRange(back, front);
         return m;
     }
+    // The night's light over the whole scene, and a lamp of the given reach.
+    eng::Light2D* Night(float intensity) {
+        auto* night = h.Make<eng::Light2D>("GlobalLight");
+        night->SetKind(eng::Light2D::Kind::Global);
+        night->SetIntensity(intensity);
+        return night;
+    }
+    eng::Light2D* Lamp(const char* name, eng::Vec2 pos, float outer) {
+        auto* lamp = h.Make<eng::Light2D>(name);
+        lamp->transform()->SetPosition(pos);
+        lamp->SetOuterRadius(outer);
+        return lamp;
+    }
     FillImage* Image(const char* file, eng::Vec2 refPos, eng::Vec2 refSize, int method, float amount) {
         auto* img = h.world().CreateObject(file)->AddComponent<FillImage>();
         img->sprite = {kFixtures + file, refSize, {0.5f, 0.5f}};
@@ -230,17 +243,11 @@ TEST_F(SoftRasterTest, FramesMatchSdlPixelForPixel) {
     Mask({0.6f, 3}, 1.2f, 500, 600);
     Sprite("blue.svg", {3, 3}, {1, 1}, 600)->SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
     Mask({3.5f, 3}, 1.0f, 500, 600);
-    auto* night = h.Make<eng::Light2D>("GlobalLight");
-    night->SetKind(eng::Light2D::Kind::Global);
-    night->SetIntensity(0.45f);
+    auto* night = Night(0.45f);
     night->SetColor({0.9f, 0.9f, 1, 1});
-    auto* lamp = h.Make<eng::Light2D>("PointLight");
-    lamp->transform()->SetPosition({5, -2});
-    lamp->SetOuterRadius(2.0f);
+    auto* lamp = Lamp("PointLight", {5, -2}, 2.0f);
     lamp->SetInnerRadius(0.5f);
-    auto* hot = h.Make<eng::Light2D>("HotLight");
-    hot->transform()->SetPosition({-4, -3});
-    hot->SetOuterRadius(1.5f);
+    auto* hot = Lamp("HotLight", {-4, -3}, 1.5f);
     hot->SetIntensity(1.6f);
     hot->SetColor({1, 0.6f, 0.2f, 1});
     Sprite("red.svg", {-3, -1}, {1, 1}, 0)->SetInt("_OpenGray", 1);
@@ -317,13 +324,9 @@ TEST_F(SoftRasterTest, LitRunsBetweenUnlitItemsMatchSdl) {
     unlit("disc.svg", {4, 3}, 3.0f, 300, 0.5f);
     moving.push_back(Sprite("blue.svg", {-7, -5.6f}, {1, 1}, 310));
     moving.push_back(Sprite("red.svg", {7, -3}, {0.8f, 0.8f}, 320));
-    auto* night = h.Make<eng::Light2D>("GlobalLight");
-    night->SetKind(eng::Light2D::Kind::Global);
-    night->SetIntensity(0.6f);  // lit twice and added twice would not come back to once (0.5 would)
+    auto* night = Night(0.6f);  // lit twice and added twice would not come back to once (0.5 would)
     night->SetColor({0.8f, 0.85f, 1, 1});
-    auto* lamp = h.Make<eng::Light2D>("PointLight");
-    lamp->transform()->SetPosition({4, 3});
-    lamp->SetOuterRadius(4.0f);
+    auto* lamp = Lamp("PointLight", {4, 3}, 4.0f);
     lamp->SetInnerRadius(1.0f);
 
     std::vector<eng::Vec2> from;
@@ -347,12 +350,8 @@ TEST_F(SoftRasterTest, ABackdropThatIsNotOpaqueBlendsOntoTheClear) {
     auto* backdrop = Sprite("stripes.svg", {0, 0}, {30, 14}, -200);
     backdrop->SetColor({1, 0.9f, 0.8f, 0.85f});
     auto* red = Sprite("red.svg", {-3, 1}, {1, 1}, 10);
-    auto* night = h.Make<eng::Light2D>("GlobalLight");
-    night->SetKind(eng::Light2D::Kind::Global);
-    night->SetIntensity(0.6f);
-    auto* lamp = h.Make<eng::Light2D>("PointLight");
-    lamp->transform()->SetPosition({2, 0});
-    lamp->SetOuterRadius(3.0f);
+    Night(0.6f);
+    Lamp("PointLight", {2, 0}, 3.0f);
     // A lamp's head, not lit, on every other frame: the backdrop and the red are then the first
     // lit run, drawn onto the black clear and lit in place, whose alpha is the clear's as when
     // the run is composed.
@@ -381,12 +380,8 @@ TEST_F(SoftRasterTest, ANewWindowSurfaceIsDrawnWhole) {
     auto* red = Sprite("red.svg", {-3, 1}, {1, 1}, 10);
     Sprite("disc.svg", {2, 0}, {1, 1}, 20)->SetReceivesLight(false);
     Sprite("green.svg", {4, -2}, {1.5f, 1.5f}, 30);
-    auto* night = h.Make<eng::Light2D>("GlobalLight");
-    night->SetKind(eng::Light2D::Kind::Global);
-    night->SetIntensity(0.6f);
-    auto* lamp = h.Make<eng::Light2D>("PointLight");
-    lamp->transform()->SetPosition({2, 0});
-    lamp->SetOuterRadius(3.0f);
+    Night(0.6f);
+    Lamp("PointLight", {2, 0}, 3.0f);
     auto& rs = h.world().Service<eng::RenderSystem>();
     // Before frame f: the window's size, twice where it goes away and back between two frames.
     struct Change {
