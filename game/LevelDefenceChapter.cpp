@@ -70,9 +70,10 @@ const ChapterRow kChapterPlans[] = {
     // more than it saved.
     {10046, false,
      "risers=0,cards=Pot+SunFlower+DoomShroom+PeaShooter+IceShroom+Lilypad+Spike+WallNut+PotatoMine"},
-    // The deep snow's graves, hard: the squash and the doom-shroom for the puff-shroom and the
-    // tangle kelp.
-    {10046, true, "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+PotatoMine+Cherry+Squash+DoomShroom"},
+    // The deep snow's graves, hard: the squash and the doom-shroom for the lily pad and the
+    // tangle kelp, and a sixth producer before what can wait.
+    {10046, true,
+     "producers=6,cards=Pot+SunFlower+SunShroom+PeaShooter+PuffShroom+PotatoMine+Cherry+Squash+DoomShroom"},
     // Snow on three yards by day, its sky sun falling until night: the producers before the mines.
     {10047, false, "mineDue=0,bombsFirst=0,jumpAhead=0"},
     // Snow on three yards, hard: the squash, the doom-shroom and the wall-nut for the puff-shroom,
