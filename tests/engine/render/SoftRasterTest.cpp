@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/RendererChoice.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/FrameHash.h"
@@ -393,7 +394,9 @@ TEST_F(SoftRasterTest, ANewWindowSurfaceIsDrawnWhole) {
         SCOPED_TRACE(raster ? "on planes" : "through SDL");
         SDL_Window* win = SDL_CreateWindow("surface", 0, 0, 480, 270, SDL_WINDOW_HIDDEN);
         ASSERT_NE(win, nullptr) << SDL_GetError();
-        SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+        // As the game makes its window's renderer: presenting through the window's own
+        // framebuffer, not a GL texture.
+        SDL_Renderer* r = eng::CreateRenderer(win, eng::RendererMode::Software).renderer;
         ASSERT_NE(r, nullptr) << SDL_GetError();
         {
             eng::SdlBackend window(r, raster);
