@@ -72,6 +72,8 @@ float ShooterDps(PlantType kind) {
             return 0.8f * kPeaDps;
         case PlantType::Repeater:
             return 2.0f * kPeaDps;
+        case PlantType::GatlingPea:
+            return 4.0f * kPeaDps;
         default:
             return 0.0f;
     }
@@ -82,7 +84,9 @@ bool ShortReach(PlantType kind) {
     return kind == PlantType::PuffShroom || kind == PlantType::SeaShroom || kind == PlantType::FumeShroom;
 }
 
-bool IsProducer(PlantType kind) { return kind == PlantType::SunFlower || kind == PlantType::SunShroom; }
+bool IsProducer(PlantType kind) {
+    return kind == PlantType::SunFlower || kind == PlantType::SunShroom || kind == PlantType::TwinSunflower;
+}
 
 // Plants a zombie walks over (or that go off under it) rather than stopping to eat.
 bool Blocks(PlantType kind) {
@@ -201,7 +205,9 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
                                                    {"recall", &recall},
                                                    {"seaEarly", &seaEarly},
                                                    {"peasAtDawn", &peasAtDawn},
-                                                   {"anyShooter", &anyShooter}};
+                                                   {"anyShooter", &anyShooter},
+                                                   {"twins", &twins},
+                                                   {"gatlings", &gatlings}};
     for (const auto& [name, field] : flags)
         if (key == name && (v == 0.0f || v == 1.0f)) return *field = v != 0.0f, true;
     return false;
@@ -349,10 +355,21 @@ int BasicDefence::Progress(int levelId, bool hard) {
     return hard ? std::max(level, chapterEnd) : level;
 }
 
+// What the profile has bought in the store by then. 1-24 opens the store; from then on the pool
+// and the roof have their cleaners (4 000). The money comes from the battles: a money bag of 250
+// or 400 for every clear that gives no plant, and the coins the zombies drop (9 money a zombie on
+// the mean of the coin roll, some 500 a battle), so that a player who has played each chapter
+// through in both difficulties holds well over 40 000 by the last chapter. Bought, in the order a
+// careful player buys: a seed slot (2 500) and the gatling pea (5 000) for the last chapter; the
+// twin sunflower (5 000) and a second slot (5 000) once 1-44 opens the store's further pages; a
+// third slot (20 000) for the swamp world. The rest of the store is left unbought.
 std::vector<SpItem> BasicDefence::StoreItems(int levelId, bool hard) {
-    // 1-24 opens the store; from then on the pool and the roof have their cleaners.
-    if (Progress(levelId, hard) >= 25) return {SpItem::PoolCleaner, SpItem::RoofCleaner};
-    return {};
+    const int have = Progress(levelId, hard);
+    std::vector<SpItem> items;
+    if (have >= 25) items = {SpItem::PoolCleaner, SpItem::RoofCleaner};
+    const int slots = have >= 99 ? 3 : 0;
+    items.insert(items.end(), slots, SpItem::StoreCardSlot);
+    return items;
 }
 
 std::vector<PlantType> BasicDefence::Owned(int levelId, bool hard) {
@@ -378,18 +395,28 @@ std::vector<PlantType> BasicDefence::Owned(int levelId, bool hard) {
         {48, PlantType::Melonpult},   {49, PlantType::ScaredyShroom}, {51, PlantType::Mint},
         {52, PlantType::Marigold},
     };
+    // The store's upgrades bought by then (see StoreItems).
+    const std::pair<int, PlantType> bought[] = {{99, PlantType::GatlingPea}, {99, PlantType::TwinSunflower}};
     std::vector<PlantType> owned;
     for (const auto& [from, kind] : unlocks)
         if (have >= from) owned.push_back(kind);
     for (const auto& [from, kind] : lastChapter)
         if (have >= from) owned.push_back(kind);
+    for (const auto& [from, kind] : bought)
+        if (have >= from) owned.push_back(kind);
     return owned;
 }
 
-int BasicDefence::Slots(int levelId, bool hard) {
+int BasicDefence::NoteSlots(int levelId, bool hard) {
     // The notes of 1-9, 1-19 and 1-29 add the seventh, eighth and ninth slot.
     const int have = Progress(levelId, hard);
     return have >= 30 ? 9 : have >= 20 ? 8 : have >= 10 ? 7 : 6;
+}
+
+int BasicDefence::Slots(int levelId, bool hard) {
+    const std::vector<SpItem> items = StoreItems(levelId, hard);
+    return NoteSlots(levelId, hard) +
+           static_cast<int>(std::count(items.begin(), items.end(), SpItem::StoreCardSlot));
 }
 
 BasicDefence::BasicDefence(int levelId, bool hard, const DefencePlan& plan)
@@ -511,6 +538,8 @@ void BasicDefence::ChooseCards() {
         if (plan_.cherry) wanted.push_back(PlantType::Cherry);
     } else {
         if (dayLong || !owns(PlantType::SunShroom)) wanted.push_back(PlantType::SunFlower);
+        // The twin sunflower, bought in the store, doubles a sunflower's sun for 150.
+        if (dayLong && plan_.twins) wanted.push_back(PlantType::TwinSunflower);
         if (nightSoon) wanted.push_back(PlantType::SunShroom);
         if (allRoof_) {
             // Over the roof's ridge only lobbed shots fly.
@@ -548,6 +577,8 @@ void BasicDefence::ChooseCards() {
     if (resurfacer) wanted.push_back(PlantType::Spike);
     if (nightSoon) wanted.push_back(PlantType::Coffeebean);  // the others sleep at night now and then
     if (!allRoof_) wanted.push_back(PlantType::Repeater);
+    // The gatling pea, bought in the store, turns a repeater into four peas a shot.
+    if (!allRoof_ && plan_.gatlings) wanted.push_back(PlantType::GatlingPea);
     if (pool) wanted.push_back(PlantType::Tanglekelp);
     // A tall-nut stops the vaulters and the pogos that leap a wall-nut.
     if (leapers && leapAware_ && plan_.tallnuts && owns(PlantType::Tallnut))
@@ -1134,6 +1165,32 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
                  : c == 0                                        ? 2
                                                                  : 3,
                  producerUrgency(c), producer, lane.cells[c]);
+    // The store's upgrades go onto a plant of their base kind that stands awake: a twin
+    // sunflower onto a sunflower once the lane's producer cells are taken, a gatling pea onto a
+    // repeater where the lane wants more fire and has no free cell left for it (or, arming ahead,
+    // with sun to spare).
+    auto upgrade = [&](int rank, float urgency, PlantType kind, PlantType base, int from, int to) {
+        if (!Have(kind) || !CardReady(kind)) return;
+        for (int c = std::max(from, 0); c <= std::min(to, columns - 1); ++c) {
+            Grid* g = lane.cells[c];
+            const PlantBase* p = Standing(g);
+            if (g && c < front && p && p->plantType() == base && !p->isSleeping) {
+                out.push_back({kind, g, rank, urgency, PlantType::Nope});
+                return;
+            }
+        }
+    };
+    if (plan_.twins && lane.producers >= std::min(shooterFrom, columns) && sun_ < plan_.enoughSun &&
+        producers_ >= plan_.producers && !lastLineFalls_)
+        upgrade(3, -100.0f - static_cast<float>(lane.index), PlantType::TwinSunflower, PlantType::SunFlower,
+                0, shooterFrom - 1);
+    if (plan_.gatlings && attacked && lane.deficit > 0.0f && lane.spare > 8.0f &&
+        !backCell(shooterFrom, front - 1))
+        upgrade(1, lane.deficit * (lane.mower ? 1.0f : 3.0f), PlantType::GatlingPea, PlantType::Repeater,
+                shooterFrom, front - 1);
+    if (plan_.gatlings && sun_ >= plan_.spareForShooter && lane.shooters >= 5)
+        upgrade(10, attacked ? lane.threat : -static_cast<float>(lane.index), PlantType::GatlingPea,
+                PlantType::Repeater, shooterFrom, front - 1);
     for (Grid* g : lane.asleep) want(2, 0.0f, PlantType::Coffeebean, g);
     // Gravestones take cells and raise a zombie at every big wave: those nearest the house go
     // first.

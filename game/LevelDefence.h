@@ -64,6 +64,10 @@ struct DefencePlan {
     // is ready (a day plant at night only with richShooters set and the purse at it): the morning
     // after a night of fume-shrooms gets the cactus's.
     bool anyShooter = false;
+    // The store's upgrades, where the profile has bought them: twin sunflowers onto the
+    // sunflowers, gatling peas onto the repeaters.
+    bool twins = true;
+    bool gatlings = true;
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);
@@ -94,8 +98,10 @@ public:
     // open).
     static std::vector<SpItem> StoreItems(int levelId, bool hard);
 
-    // The plants the profile has unlocked by then, and its seed slots.
+    // The plants the profile has unlocked by then (the store's upgrades among them), and its seed
+    // slots: those the notes gave (the profile's own count) and with the store's.
     static std::vector<PlantType> Owned(int levelId, bool hard);
+    static int NoteSlots(int levelId, bool hard);
     static int Slots(int levelId, bool hard);
 
     // The cards it takes for the level loaded (chosen once, at the first call or tick).

@@ -170,6 +170,11 @@ eng::Vec2 SeedBank::CounterPos(bool isSun) const {
     return target ? target->transform()->position() : gameObject()->transform()->position();
 }
 
+eng::Vec2 SeedBank::RightEdge() const {
+    const eng::Transform* cap = capRight_.Get();
+    return cap ? cap->position() : transform()->position();
+}
+
 void SeedBank::SetBarWidth(float width) {
     if (eng::SpriteRenderer* bar = seedBank.Get()) {
         eng::Sprite s = bar->sprite();

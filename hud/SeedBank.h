@@ -70,6 +70,8 @@ public:
     static eng::Vec2 SlotPos(int i) { return {kSlotStep * static_cast<float>(i) + kSlotX0, 0.0f}; }
     // The bar's width for n slots (no floor).
     static float BarWidth(int n) { return kSlotStep * static_cast<float>(n - 4) + 4.9f; }
+    // The world position of the bar's right end (its cap's outer edge).
+    eng::Vec2 RightEdge() const;
 
     // --- what the choosers and the shell provide ----------------------------------------------
     // The plant chooser's card of a kind, its card by number (from 1), the zombie chooser's card of

@@ -1,5 +1,7 @@
 #include "hud/Shovel.h"
 
+#include <cmath>
+
 #include "board/Snow.h"
 #include "core/GameManager.h"
 #include "core/Grid.h"
@@ -8,6 +10,7 @@
 #include "core/MapManager.h"
 #include "core/MyTool.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -105,7 +108,24 @@ void Shovel::OnPointerExit() {
     if (eng::GameObject* img = shovelImg.Get()) img->transform()->SetLocalScale({1.0f, 1.0f});
 }
 
+void Shovel::KeepBesideBank() {
+    auto* rt = GetComponent<eng::RectTransform>();
+    SeedBank* bank = SeedBank::Instance();
+    eng::Camera* cam = eng::Camera::Main();
+    if (!rt || !bank || !cam) return;
+    if (!home_) home_ = rt->anchoredPosition();
+    rt->SetAnchoredPosition(*home_);
+    const eng::Vec2 size = rt->sizeDelta();
+    const eng::Vec2 left = rt->CanvasToScreen({0.0f, 0.0f});
+    const float half = 0.5f * std::fabs(rt->CanvasToScreen({size.x, 0.0f}).x - left.x);
+    const float bankEnd = cam->WorldToScreen(bank->RightEdge()).x;
+    const eng::Vec2 at = rt->ScreenPosition();
+    const float gap = 0.1f * half;
+    if (at.x - half < bankEnd + gap) rt->SetScreenPosition({bankEnd + gap + half, at.y});
+}
+
 void Shovel::Update() {
+    KeepBesideBank();
     eng::Input* input = eng::Input::Instance();
     if (!input) return;
     // With the interface shell the key comes through its ShovelKey, which leaves it to the chat

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -50,9 +51,14 @@ protected:
     void Start() override;
 
 private:
+    // A bank of more slots than usual (a profile with the store's slots, a level's fixed fifteen)
+    // reaches past the box's place: the box moves right with the bank's end, and back once the
+    // bank is narrow again.
+    void KeepBesideBank();
     void FindPicture();
     void PutAway();
     void Dig(Grid* cell, int sound);
     eng::Routine DigEffect(eng::Ref<eng::GameObject> effect);
     bool isShovel = false;
+    std::optional<eng::Vec2> home_;  // the box's place as built
 };

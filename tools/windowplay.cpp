@@ -87,11 +87,11 @@ private:
         UserSave& save = *gm.LocalPlayerSave;
         const int progress = BasicDefence::Progress(levelId, hard);
         save.UnlockedPlants = BasicDefence::Owned(levelId, hard);
-        save.CardSlotNum = BasicDefence::Slots(levelId, hard);
+        save.CardSlotNum = BasicDefence::NoteSlots(levelId, hard);
         save.SpItems = BasicDefence::StoreItems(levelId, hard);
         save.ShovelUnLock = progress > 4;
         save.AlmanacUnLock = progress > 14;
-        save.StoreLvl = progress > 24 ? 1 : 0;
+        save.StoreLvl = progress > 44 ? 2 : progress > 24 ? 1 : 0;
         save.LastAdventureId = levelId;
         gm.LoadLvInfo(1);
         for (LvSave& level : gm.CurrLvSeries.LvSaves)

@@ -158,4 +158,49 @@ TEST(SwampDefence, NoSquashFallsOnAStoolHeldOverAZombiesHead) {
     }
 }
 
+// The swamp world is played with the store's upgrades bought: a twin sunflower goes onto a
+// sunflower once the lane's two producer cells are taken, and a gatling pea onto a repeater of a
+// lane whose shooter cells are full while sun is to spare; nothing goes where the base is missing.
+TEST(SwampDefence, TheStoresUpgradesGoOntoTheirBasePlants) {
+    struct Case {
+        const char* name;
+        PlantType upgrade;
+        PlantType base;
+        int from, to;  // the columns of lane 0 the bases stand on
+        bool placed;
+    };
+    const Case cases[] = {
+        {"twin sunflower, both producer cells taken", PlantType::TwinSunflower, PlantType::SunFlower, 0, 1,
+         true},
+        {"twin sunflower, a producer cell free", PlantType::TwinSunflower, PlantType::SunFlower, 0, 0, false},
+        {"gatling pea, five repeaters", PlantType::GatlingPea, PlantType::Repeater, 2, 6, true},
+        {"gatling pea, no repeater", PlantType::GatlingPea, PlantType::PeaShooter, 2, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KindPlayFixture f("BackSwamp");
+        for (int col = c.from; col <= c.to; ++col) {
+            Grid* g = f.Cell(col, 0);
+            ASSERT_NE(g, nullptr);
+            if (g->isWaterGrid)
+                ASSERT_NE(f.Stack(g, {PlantType::Lilypad, c.base}), nullptr);
+            else
+                ASSERT_NE(f.Stack(g, {c.base}), nullptr);
+        }
+        PlayerManager::Instance()->SetSunNum(500.0f, true);
+        DefencePlan plan;
+        ASSERT_TRUE(plan.Parse(std::string("producers=1,cards=") + PlantTypeName(c.upgrade)));
+        BasicDefence d(20016, false, plan);
+        Defend(f, d, 2.0f, [&] { return d.placed > 0; });
+        int upgraded = 0;
+        for (int col = c.from; col <= c.to; ++col) {
+            const PlantBase* p = f.Cell(col, 0)->CurrPlantBase();
+            if (p && p->CanCarryOtherPlant()) p = p->CarryPlant.Get();
+            upgraded += p && p->plantType() == c.upgrade;
+        }
+        EXPECT_EQ(upgraded, c.placed ? 1 : 0);
+        EXPECT_EQ(d.placed, c.placed ? 1 : 0);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "../board/YardFixture.h"
 #include "../net/NetCapture.h"
+#include "BankFixture.h"
 #include "board/Placement.h"
 #include "board/Snow.h"
 #include "core/GameManager.h"
@@ -195,6 +196,38 @@ TEST(Shovel, StaysBesideTheBankAtEveryWindowShape) {
         EXPECT_NEAR(at.x, reference.x, 0.5f) << size.x << "x" << size.y;
         EXPECT_NEAR(at.y, reference.y, 0.5f) << size.x << "x" << size.y;
     }
+}
+
+// A bank of many slots reaches past the box's usual place: the box moves out to the bank's end,
+// at every shape, and stays at its place beside a bank that ends before it.
+TEST(Shovel, MovesOutBesideABankOfManySlots) {
+    for (eng::Vec2 size : {eng::Vec2{1920, 1080}, eng::Vec2{2340, 1080}, eng::Vec2{1024, 768}})
+        for (int slots : {6, 9, 12, 15}) {
+            SCOPED_TRACE(std::to_string(slots) + " slots at " + std::to_string(static_cast<int>(size.x)) +
+                         "x" + std::to_string(static_cast<int>(size.y)));
+            test::BankFixture f;
+            f.h.world().Service<eng::RenderSystem>().SetScreenSize(size);
+            eng::GameObject* canvas = f.h.world().CreateObject("Canvas");
+            canvas->AddComponent<eng::Canvas>();
+            Shovel* shovel = ChooserBuilder::BuildShovel(f.h.world(), canvas);
+            auto* rt = shovel->GetComponent<eng::RectTransform>();
+            const eng::Vec2 home = rt->anchoredPosition();
+            f.Row(slots);
+            f.h.StepFrames(2);
+            const float bankEnd = f.Screen(f.bank->RightEdge()).x;
+            const float boxLeft =
+                rt->ScreenPosition().x -
+                0.5f * (rt->CanvasToScreen({rt->sizeDelta().x, 0.0f}).x - rt->CanvasToScreen({0.0f, 0.0f}).x);
+            EXPECT_GE(boxLeft, bankEnd - 0.5f) << "the box covers the bank's last slots";
+            if (slots <= 9) {
+                EXPECT_NEAR(rt->anchoredPosition().x, home.x, 0.01f) << "a narrow bank moved the box";
+            } else {
+                EXPECT_LT(boxLeft - bankEnd, 0.2f * (rt->CanvasToScreen({rt->sizeDelta().x, 0.0f}).x -
+                                                     rt->CanvasToScreen({0.0f, 0.0f}).x))
+                    << "the box is left far from the bank";
+            }
+            EXPECT_NEAR(rt->anchoredPosition().y, home.y, 0.01f);
+        }
 }
 
 TEST(Shovel, ClearsTwoLevelsOfSnowAndLeavesIceRoadsAlone) {
