@@ -472,6 +472,9 @@ void BasicDefence::ChooseCards() {
                         wideFog = wideFog || point.x <= kWideFogFrom;
             }
     allRoof_ = roof_ && !ground;
+    // A level that fixes its bank's slots (2-4's fifteen) gives that many cards, whatever the
+    // profile's own.
+    if (const LV* lv = LV::Instance(); lv && lv->CardNum > 0) slots_ = lv->CardNum;
     swamp_ = false;
     if (MapManager* maps = MapManager::Instance())
         for (int i = 0; i < maps->MapCount(); ++i) swamp_ = swamp_ || SwampYard(maps->GetMap(i));

@@ -177,14 +177,21 @@ const std::vector<SwampPlan>& SwampPlans() {
         {20003, true, "producers=7,columns=3"},
         {20004, false, "margin=40"},
         {20004, true,
-         "cards=SunShroom+PuffShroom+FumeShroom+Plantern+Tanglekelp+Lilypad+PotatoMine+Squash+DoomShroom"},
+         "cards=SunShroom+PuffShroom+FumeShroom+Plantern+Tanglekelp+Lilypad+PotatoMine+Squash+DoomShroom+"
+         "WallNut+Cherry+SeaShroom,dawn=0"},
+        // A night into the morning: the most producers, a sunflower for the pea shooter's card,
+        // and mushrooms planted until nearly dawn.
+        {20005, true,
+         "producers=9,columns=3,cards=SunShroom+PuffShroom+FumeShroom+Tanglekelp+Lilypad+PotatoMine+Squash+"
+         "Jalapeno+SeaShroom+WallNut+Cherry+SunFlower,dawn=20"},
         {20006, true, "producers=3"},
         {20008, false, "margin=5"},
         {20008, true, "mineFirst=1"},
         {20009, false, "margin=5"},
         {20009, true, "columns=3"},
         {20011, false, "margin=5"},
-        {20012, false, "producers=7,columns=3"},
+        {20012, false, "producers=9,twins=0"},
+        {20012, true, "producers=9,columns=3,richer=200,jumpTarget=0"},
         {20013, false, "producers=6"},
         {20013, true, "mineFirst=1"},
         {20017, false, "margin=40,producers=7"},
