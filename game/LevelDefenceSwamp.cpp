@@ -194,8 +194,25 @@ const std::vector<SwampPlan>& SwampPlans() {
         {20012, true, "producers=9,columns=3,richer=200,jumpTarget=0"},
         {20013, false, "producers=6"},
         {20013, true, "mineFirst=1"},
+        // Without the pea shooter's card every shooter is a repeater; the doom-shroom clears a big
+        // wave at night; three producer columns.
+        {20014, false,
+         "heavy=2000,richer=250,columns=3,nuts=300,cards=SunFlower+TwinSunflower+DoomShroom+Tanglekelp+"
+         "Lilypad+PotatoMine+Squash+Cherry+Jalapeno+WallNut+Repeater"},
+        {20016, false,
+         "columns=3,margin=5,cards=SunFlower+DoomShroom+SunShroom+Repeater+Tanglekelp+Lilypad+Plantern+"
+         "PotatoMine+Squash+Cherry+Jalapeno+PuffShroom"},
+        {20016, true,
+         "columns=3,margin=5,cards=SunFlower+DoomShroom+SunShroom+Repeater+Tanglekelp+Lilypad+Plantern+"
+         "PotatoMine+Squash+Cherry+Jalapeno+GatlingPea"},
         {20017, false, "margin=40,producers=7"},
         {20017, true, "mineFirst=1"},
+        {20018, false,
+         "columns=3,margin=5,cards=SunFlower+DoomShroom+SunShroom+Repeater+Tanglekelp+Lilypad+Plantern+"
+         "PotatoMine+Squash+Cherry+Jalapeno+PuffShroom"},
+        {20018, true,
+         "columns=3,cards=SunFlower+DoomShroom+SunShroom+Repeater+Tanglekelp+Lilypad+Plantern+PotatoMine+"
+         "Squash+Cherry+Jalapeno+WallNut"},
     };
     return kPlans;
 }
