@@ -189,6 +189,13 @@ const std::vector<SwampPlan>& SwampPlans() {
         {20008, true, "mineFirst=1"},
         {20009, false, "margin=5"},
         {20009, true, "columns=3"},
+        // The two yards' big waves: few producers in one column, the doom-shroom at night, the day
+        // shooters' cards beside the mushrooms'.
+        {20010, false,
+         "producers=3,columns=1,plenty=400,nuts=250,heavy=600,mineDue=30,anyShooter=1,richShooters=1,"
+         "cards=SunFlower+DoomShroom+PeaShooter+Plantern+Tanglekelp+Lilypad+PotatoMine+Squash+Cherry+"
+         "Jalapeno+"
+         "WallNut+IceShroom"},
         {20011, false, "margin=5"},
         {20012, false, "producers=9,twins=0"},
         {20012, true, "producers=9,columns=3,richer=200,jumpTarget=0"},
@@ -199,6 +206,10 @@ const std::vector<SwampPlan>& SwampPlans() {
         {20014, false,
          "heavy=2000,richer=250,columns=3,nuts=300,cards=SunFlower+TwinSunflower+DoomShroom+Tanglekelp+"
          "Lilypad+PotatoMine+Squash+Cherry+Jalapeno+WallNut+Repeater"},
+        {20015, false,
+         "producers=3,columns=1,plenty=400,nuts=250,heavy=600,mineDue=30,anyShooter=1,richShooters=1,"
+         "cards=SunFlower+DoomShroom+PeaShooter+WallNut+Tanglekelp+Lilypad+PotatoMine+Squash+Cherry+Jalapeno+"
+         "Repeater"},
         {20016, false,
          "columns=3,margin=5,cards=SunFlower+DoomShroom+SunShroom+Repeater+Tanglekelp+Lilypad+Plantern+"
          "PotatoMine+Squash+Cherry+Jalapeno+PuffShroom"},
