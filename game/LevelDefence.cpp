@@ -358,16 +358,19 @@ int BasicDefence::Progress(int levelId, bool hard) {
 // What the profile has bought in the store by then. 1-24 opens the store; from then on the pool
 // and the roof have their cleaners (4 000). The money comes from the battles: a money bag of 250
 // or 400 for every clear that gives no plant, and the coins the zombies drop (9 money a zombie on
-// the mean of the coin roll, some 500 a battle), so that a player who has played each chapter
-// through in both difficulties holds well over 40 000 by the last chapter. Bought, in the order a
-// careful player buys: a seed slot (2 500) and the gatling pea (5 000) for the last chapter; the
-// twin sunflower (5 000) and a second slot (5 000) once 1-44 opens the store's further pages; a
-// third slot (20 000) for the swamp world. The rest of the store is left unbought.
+// the mean of the coin roll, some 500 a battle), so that a player who has played the first world
+// through in both difficulties holds well over 40 000. For the swamp world it has bought three seed
+// slots (2 500, 5 000 and 20 000), the twin sunflower and the gatling pea (5 000 each); the first
+// world keeps the cleaners alone, with which its plan rows were found.
+namespace {
+constexpr int kStoreBuysFrom = 99;  // the progress of the swamp world's levels
+}  // namespace
+
 std::vector<SpItem> BasicDefence::StoreItems(int levelId, bool hard) {
     const int have = Progress(levelId, hard);
     std::vector<SpItem> items;
     if (have >= 25) items = {SpItem::PoolCleaner, SpItem::RoofCleaner};
-    const int slots = have >= 99 ? 3 : 0;
+    const int slots = have >= kStoreBuysFrom ? 3 : 0;
     items.insert(items.end(), slots, SpItem::StoreCardSlot);
     return items;
 }
@@ -396,7 +399,8 @@ std::vector<PlantType> BasicDefence::Owned(int levelId, bool hard) {
         {52, PlantType::Marigold},
     };
     // The store's upgrades bought by then (see StoreItems).
-    const std::pair<int, PlantType> bought[] = {{99, PlantType::GatlingPea}, {99, PlantType::TwinSunflower}};
+    const std::pair<int, PlantType> bought[] = {{kStoreBuysFrom, PlantType::GatlingPea},
+                                                {kStoreBuysFrom, PlantType::TwinSunflower}};
     std::vector<PlantType> owned;
     for (const auto& [from, kind] : unlocks)
         if (have >= from) owned.push_back(kind);

@@ -116,8 +116,8 @@ void Shovel::KeepBesideBank() {
     if (!home_) home_ = rt->anchoredPosition();
     rt->SetAnchoredPosition(*home_);
     const eng::Vec2 size = rt->sizeDelta();
-    const eng::Vec2 left = rt->CanvasToScreen({0.0f, 0.0f});
-    const float half = 0.5f * std::fabs(rt->CanvasToScreen({size.x, 0.0f}).x - left.x);
+    const float half =
+        0.5f * std::fabs(rt->CanvasToScreen({size.x, 0.0f}).x - rt->CanvasToScreen({0.0f, 0.0f}).x);
     const float bankEnd = cam->WorldToScreen(bank->RightEdge()).x;
     const eng::Vec2 at = rt->ScreenPosition();
     const float gap = 0.1f * half;
