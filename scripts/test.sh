@@ -9,11 +9,12 @@
 #   asan    AddressSanitizer and UBSan build of the tests and the game, then every test but the
 #           play-throughs
 #   play    optimised build (-O2) of the game and its tests, then the play-throughs: the level
-#           runs (label "play") and the long window runs (label "long")
+#           runs (label "play") and the long window runs (label "long"), which start with the
+#           first stage after format, in the background, and play beside the others
 # Usage: scripts/test.sh [stage...]   (no stage: all five, in that order)
 # LAWN_JOBS sets the parallel jobs of the builds and of the tests (default: the machine's cores).
-# LAWN_CLEAN_BUILDS=1 deletes each stage's build folder once its tests pass, so only one build is
-# on disk at a time (CI sets it).
+# LAWN_CLEAN_BUILDS=1 deletes each stage's build folder once its tests pass, so at most the play
+# build and one other are on disk at a time (CI sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -63,23 +64,44 @@ stage_clang() {
 stage_asan() {
     build_and_test asan "lawn_tests lawn ClickAndType" -LE "$PLAYS"
 }
-# The long window runs take minutes of real time whatever the machine, so they start as soon as
-# the game is built and play while the tests are built and the level runs play.
-stage_play() {
-    cmake --preset play >/dev/null
-    cmake --build --preset play -j "$JOBS" --target lawn_probe
-    local long_log=build/play/long-runs.log long_pid rc long_rc
-    ctest --preset play -j 2 -L long >"$long_log" 2>&1 &
+# The long window runs take minutes of real time whatever the machine (some eleven at two at a
+# time), so they start at once when the play stage is among those asked for: the game's probe
+# build is made in the background and the runs play there while the other stages build and test.
+# The play stage then builds the rest, plays the level runs and waits for them.
+LONG_LOG=build/play/long-runs.log
+LONG_RC=build/play/long-runs.rc
+long_pid=
+start_long_runs() {
+    mkdir -p build/play
+    rm -f "$LONG_RC"
+    # In a process group of its own (job control on for the start), so that the runs and all
+    # they start (servers, windows) stop together if an earlier stage fails.
+    set -m
+    (
+        set +e
+        (set -euo pipefail
+         cmake --preset play >/dev/null
+         cmake --build --preset play -j "$JOBS" --target lawn_probe
+         ctest --preset play -j 2 -L long) >"$LONG_LOG" 2>&1
+        echo $? >"$LONG_RC"
+    ) &
     long_pid=$!
+    set +m
+}
+stop_long_runs() {
+    if [ -n "$long_pid" ]; then kill -- "-$long_pid" 2>/dev/null || true; fi
+}
+stage_play() {
+    local rc
     set +e
     (set -euo pipefail; build_and_test play "" -L play)
     rc=$?
-    wait "$long_pid"
-    long_rc=$?
     set -e
+    # The runs were started by the script itself, not by this stage: their end is their file.
+    while kill -0 "$long_pid" 2>/dev/null; do sleep 2; done
     echo "--- the long window runs"
-    cat "$long_log"
-    [ "$rc" -eq 0 ] && [ "$long_rc" -eq 0 ]
+    cat "$LONG_LOG"
+    [ "$rc" -eq 0 ] && [ "$(cat "$LONG_RC" 2>/dev/null)" = 0 ]
 }
 
 stages=("$@")
@@ -92,7 +114,11 @@ for s in "${stages[@]}"; do
 done
 
 summary=()
+trap stop_long_runs EXIT
 for s in "${stages[@]}"; do
+    if [ "$s" != format ] && [ -z "$long_pid" ] && [[ " ${stages[*]} " == *" play "* ]]; then
+        start_long_runs
+    fi
     echo "=== stage $s"
     start=$SECONDS
     set +e
