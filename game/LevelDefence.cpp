@@ -177,9 +177,11 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
     };
     for (const auto& [name, field] : reals)
         if (key == name) return *field = v, true;
-    const std::pair<const char*, int*> counts[] = {{"producers", &producers}, {"columns", &producerColumns}};
+    const std::pair<const char*, int*> counts[] = {
+        {"producers", &producers}, {"columns", &producerColumns}, {"snowAfter", &snowAfter}};
     for (const auto& [name, field] : counts)
-        if (key == name && v >= 0.0f && v <= 9.0f) return *field = static_cast<int>(v), true;
+        if (key == name && v >= (field == &snowAfter ? -1.0f : 0.0f) && v <= 9.0f)
+            return *field = static_cast<int>(v), true;
     const std::pair<const char*, bool*> flags[] = {{"mineFirst", &mineFirst},
                                                    {"shooterFirst", &shooterFirst},
                                                    {"jumpTarget", &jumpTarget},
@@ -357,13 +359,14 @@ int BasicDefence::Progress(int levelId, bool hard) {
 
 // What the profile has bought in the store by then. 1-24 opens the store; from then on the pool
 // and the roof have their cleaners (4 000). The money comes from the battles: a money bag of 250
-// or 400 for every clear that gives no plant, and the coins the zombies drop (9 money a zombie on
-// the mean of the coin roll, some 500 a battle), so that a player who has played the first world
-// through in both difficulties holds well over 40 000. For the swamp world it has bought three seed
-// slots (2 500, 5 000 and 20 000), the twin sunflower and the gatling pea (5 000 each); the first
-// world keeps the cleaners alone, with which its plan rows were found.
+// or 400 for every clear that gives no plant, 1 000 for 1-44's taco, and the coins the zombies
+// drop (9 money a zombie on the mean of the coin roll, some 500 a battle). The hard levels of the
+// last chapter are played after all the first world's easy ones, and after the hard ones of the
+// chapters before (some 60 000 earned by then): from there on the profile has also bought three
+// seed slots (2 500, 5 000 and 20 000), the twin sunflower and the gatling pea (5 000 each). The
+// easy levels keep the cleaners alone, with which their plan rows were found.
 namespace {
-constexpr int kStoreBuysFrom = 99;  // the progress of the swamp world's levels
+constexpr int kStoreBuysFrom = 52;  // the progress of the last chapter's hard levels
 }  // namespace
 
 std::vector<SpItem> BasicDefence::StoreItems(int levelId, bool hard) {
@@ -591,6 +594,11 @@ void BasicDefence::ChooseCards() {
     if (leapers && leapAware_ && plan_.tallnuts && owns(PlantType::Tallnut))
         std::replace(wanted.begin(), wanted.end(), PlantType::WallNut, PlantType::Tallnut);
     SwampCards(wanted);
+    // The snow pea, where the plan wants one to a lane, next to the lane's first shooters.
+    if (!allRoof_ && plan_.snowAfter >= 0) {
+        auto at = std::find(wanted.begin(), wanted.end(), PlantType::PeaShooter);
+        wanted.insert(at == wanted.end() ? at : at + 1, PlantType::SnowPea);
+    }
     if (!plan_.cards.empty()) wanted = plan_.cards;
     for (PlantType k : wanted)
         if (static_cast<int>(cards_.size()) < slots_ && owns(k) && !Have(k)) cards_.push_back(k);
@@ -690,6 +698,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
             continue;
         }
         if (kind == PlantType::Umbrellaleaf) lane.umbrella = true;
+        if (kind == PlantType::SnowPea) lane.snowy = true;
         if (const float dps = ShooterDps(kind); dps > 0.0f && g->Position.x < passed) {
             ++lane.shooters;
             if (kind == PlantType::Cactus) {
@@ -882,6 +891,12 @@ void BasicDefence::LaneWishes(const Lane& lane, std::vector<Wish>& out) const {
             // (While the repeater's card cools down, the pea shooter's serves.)
             kind = PlantType::Repeater;
         }
+        // One snow pea to a lane, once it has its first shooters: every zombie it hits walks at
+        // half pace, so all the lane's shots have it longer.
+        if ((kind == PlantType::PeaShooter || kind == PlantType::Repeater) && plan_.snowAfter >= 0 &&
+            !lane.snowy && lane.shooters >= plan_.snowAfter && Have(PlantType::SnowPea) &&
+            CardReady(PlantType::SnowPea) && sun_ >= PlantStatTable::Of(PlantType::SnowPea).cost)
+            kind = PlantType::SnowPea;
         // The pea shooters' and repeaters' cards kept for the morning: while mushrooms are
         // planted awake the fume-shroom takes their cells.
         if (plan_.peasAtDawn && shroomsWake_ &&

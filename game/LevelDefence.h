@@ -68,6 +68,9 @@ struct DefencePlan {
     // sunflowers, gatling peas onto the repeaters.
     bool twins = true;
     bool gatlings = true;
+    // A snow pea among a lane's shooters once it has this many (-1: none): its peas slow every
+    // zombie they hit, so the lane's whole fire has them longer.
+    int snowAfter = -1;
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);
@@ -143,6 +146,7 @@ private:
         float highFire = 0.0f;     // of those, the shots that reach a zombie on a balloon
         int cacti = 0;             // awake cacti anywhere in the lane
         bool umbrella = false;     // an umbrella leaf shelters the lane's back cells
+        bool snowy = false;        // a snow pea stands among its shooters
         // A zombie behind the plants walking back towards them (a digger that surfaced at the
         // house end): its x (1e9: none) and hit points.
         float rearX = 1e9f;

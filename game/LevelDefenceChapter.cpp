@@ -37,23 +37,30 @@ struct ChapterRow {
 };
 
 const ChapterRow kChapterPlans[] = {
-    // The storm at night: the squash and the doom-shroom for the puff-shroom and the cherry bomb;
-    // the storm ends the sky's sun early, so no mine goes before the producers.
+    // The storm at night: the squash and the doom-shroom for the cherry bomb, and in the store's
+    // slots the puff-shroom, the twin sunflower and the ice-shroom; the storm ends the sky's sun
+    // early, so no mine goes before the producers, and they take three columns.
     {10037, true,
-     "mineDue=0,cards=SunFlower+SunShroom+PeaShooter+Cactus+Lilypad+Squash+DoomShroom+PotatoMine+WallNut"},
+     "mineDue=0,columns=3,cherrySpare=6,cards=SunFlower+SunShroom+PeaShooter+Cactus+Lilypad+Squash+"
+     "DoomShroom+PotatoMine+WallNut+PuffShroom+TwinSunflower+IceShroom"},
     // The roof's fog at night: a doom-shroom for the big waves and a squash for what comes near,
     // for the sun-shroom and the spike weed (the squash flattens the ice resurfacer too).
     {10038, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+Cabbagepult+DoomShroom+WallNut"},
     // Graves in the fog: a cherry bomb for the spike weed.
     {10039, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PuffShroom+Lilypad+Cabbagepult+Cherry+WallNut"},
-    // Graves in the fog, hard: the squash and the doom-shroom for the puff-shroom and the mine.
+    // Graves in the fog, hard: no pea shooter; the cabbage-pult, the puff-shroom and the
+    // fume-shroom shoot, the squash, the doom-shroom, a mine and a cherry bomb take what comes
+    // near, and three producers come before what can wait.
     {10039, true,
-     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+Tanglekelp+Squash+DoomShroom"},
+     "sixth=200,heavy=500,cherrySpare=20,cherryMin=400,recall=0,producers=3,cards=Pot+SunFlower+SunShroom+"
+     "Lilypad+Cabbagepult+Tanglekelp+PotatoMine+Squash+DoomShroom+Cherry+PuffShroom+FumeShroom"},
     // Three yards: a mine and a cherry bomb for the puff-shroom and the spike weed.
     {10040, false, "cards=Pot+SunFlower+SunShroom+PeaShooter+PotatoMine+Lilypad+Cabbagepult+Cherry+WallNut"},
-    // Three yards, hard: the squash and the doom-shroom for the puff-shroom and the tangle kelp.
+    // Three yards, hard: the squash and the doom-shroom, and in the store's three slots a cherry
+    // bomb, a plantern and the puff-shroom; a shorter margin before a lane's next shooter.
     {10040, true,
-     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PotatoMine+Squash+DoomShroom"},
+     "margin=15,cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PotatoMine+Squash+DoomShroom+"
+     "Cherry+Plantern+PuffShroom"},
     // The snow at night: the doom-shroom and the squash for the sun-shroom and the spike weed.
     {10041, true, "cards=Pot+SunFlower+Squash+PeaShooter+PuffShroom+Lilypad+DoomShroom+WallNut+PotatoMine"},
     // The back yard and the roof into the night, hard: the mine, the squash and the doom-shroom
@@ -90,9 +97,11 @@ const ChapterRow kChapterPlans[] = {
     // and the tangle kelp. The sun-shrooms' sun piles up past what the fume-shroom's cool-down
     // spends; instant kills, each on a cool-down of its own, spend some of it.
     {10049, false, "cards=Pot+SunShroom+FumeShroom+Plantern+Lilypad+PotatoMine+Cherry+DoomShroom+Squash"},
-    // The rain's graves, hard: the squash and a gravebuster for the spike weed and the jalapeno.
+    // The rain's graves, hard: the squash, a gravebuster and the doom-shroom, the twin
+    // sunflower, and nine producers in three columns.
     {10051, true,
-     "cards=SunFlower+PeaShooter+Lilypad+Tanglekelp+PotatoMine+Cherry+WallNut+Squash+Gravebuster"},
+     "producers=9,columns=3,cards=SunFlower+TwinSunflower+PeaShooter+Lilypad+Tanglekelp+PotatoMine+Cherry+"
+     "WallNut+Squash+Gravebuster+DoomShroom"},
 };
 
 // A cell a bomb can go on: bare land, or a carrier with nothing on it.

@@ -203,4 +203,42 @@ TEST(SwampDefence, TheStoresUpgradesGoOntoTheirBasePlants) {
     }
 }
 
+// With snowAfter set a lane's next shooter, once it has that many, is a snow pea, whose peas slow
+// every zombie they hit; one to a lane, and none where the plan leaves the key off.
+TEST(SwampDefence, ALanesShooterIsASnowPeaOnceItHasAsManyAsThePlanSays) {
+    struct Case {
+        const char* name;
+        int snowAfter;
+        bool snowStands;  // a snow pea already stands in the lane
+        PlantType placed;
+    };
+    const Case cases[] = {
+        {"the key off", -1, false, PlantType::PeaShooter},
+        {"after one shooter", 1, false, PlantType::SnowPea},
+        {"after two shooters, one standing", 2, false, PlantType::PeaShooter},
+        {"one snow pea already", 0, true, PlantType::PeaShooter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KindPlayFixture f("BackSwamp");
+        auto stack = [&](int col, PlantType kind) {
+            Grid* g = f.Cell(col, 5);
+            return g->isWaterGrid ? f.Stack(g, {PlantType::Lilypad, kind}) : f.Stack(g, {kind});
+        };
+        ASSERT_NE(stack(2, c.snowStands ? PlantType::SnowPea : PlantType::PeaShooter), nullptr);
+        ASSERT_NE(f.Enter<SwampZombie>(ZombieType::SwampBucket, 5), nullptr);
+        PlayerManager::Instance()->SetSunNum(500.0f, true);
+        DefencePlan plan;
+        ASSERT_TRUE(plan.Parse("producers=0,cards=PeaShooter+SnowPea+Lilypad,snowAfter=" +
+                               std::to_string(c.snowAfter)));
+        BasicDefence d(20008, false, plan);
+        PlantType first = PlantType::Nope;
+        d.onPlaced = [&](PlantType kind) {
+            if (first == PlantType::Nope && kind != PlantType::Lilypad) first = kind;
+        };
+        ASSERT_TRUE(Defend(f, d, 10.0f, [&] { return first != PlantType::Nope; })) << "no second shooter";
+        EXPECT_EQ(first, c.placed) << PlantTypeName(first);
+    }
+}
+
 }  // namespace
