@@ -177,11 +177,16 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
     };
     for (const auto& [name, field] : reals)
         if (key == name) return *field = v, true;
-    const std::pair<const char*, int*> counts[] = {
-        {"producers", &producers}, {"columns", &producerColumns}, {"snowAfter", &snowAfter}};
-    for (const auto& [name, field] : counts)
-        if (key == name && v >= (field == &snowAfter ? -1.0f : 0.0f) && v <= 9.0f)
-            return *field = static_cast<int>(v), true;
+    // Counts up to 9, from their least (snowAfter's -1 leaves the snow pea out).
+    const struct {
+        const char* name;
+        int* field;
+        float least;
+    } counts[] = {{"producers", &producers, 0.0f},
+                  {"columns", &producerColumns, 0.0f},
+                  {"snowAfter", &snowAfter, -1.0f}};
+    for (const auto& [name, field, least] : counts)
+        if (key == name && v >= least && v <= 9.0f) return *field = static_cast<int>(v), true;
     const std::pair<const char*, bool*> flags[] = {{"mineFirst", &mineFirst},
                                                    {"shooterFirst", &shooterFirst},
                                                    {"jumpTarget", &jumpTarget},

@@ -194,8 +194,7 @@ const std::vector<SwampPlan>& SwampPlans() {
         {20010, false,
          "producers=3,columns=1,plenty=400,nuts=250,heavy=600,mineDue=30,anyShooter=1,richShooters=1,"
          "cards=SunFlower+DoomShroom+PeaShooter+Plantern+Tanglekelp+Lilypad+PotatoMine+Squash+Cherry+"
-         "Jalapeno+"
-         "WallNut+IceShroom"},
+         "Jalapeno+WallNut+IceShroom"},
         {20011, false, "margin=5"},
         {20012, false, "producers=9,twins=0"},
         {20012, true, "producers=9,columns=3,richer=200,jumpTarget=0"},
