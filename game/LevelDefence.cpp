@@ -25,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "game/LevelDefenceSwamp.h"
 #include "plants/BalloonTarget.h"
+#include "plants/CobCannon.h"
 #include "plants/PlantBase.h"
 #include "plants/PlantManager.h"
 #include "plants/PlantStats.h"
@@ -174,6 +175,8 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
         {"chompAbove", &chompAbove},
         {"shooterDue", &shooterDue},
         {"richShooters", &richShooters},
+        {"cobWorth", &cobWorth},
+        {"cobSun", &cobSun},
     };
     for (const auto& [name, field] : reals)
         if (key == name) return *field = v, true;
@@ -182,9 +185,9 @@ bool DefencePlan::Set(const std::string& key, const std::string& value) {
         const char* name;
         int* field;
         float least;
-    } counts[] = {{"producers", &producers, 0.0f},
-                  {"columns", &producerColumns, 0.0f},
-                  {"snowAfter", &snowAfter, -1.0f}};
+    } counts[] = {{"producers", &producers, 0.0f},  {"columns", &producerColumns, 0.0f},
+                  {"snowAfter", &snowAfter, -1.0f}, {"cobs", &cobs, 0.0f},
+                  {"cobRank", &cobRank, -3.0f},     {"cobFrom", &cobFrom, 0.0f}};
     for (const auto& [name, field, least] : counts)
         if (key == name && v >= least && v <= 9.0f) return *field = static_cast<int>(v), true;
     const std::pair<const char*, bool*> flags[] = {{"mineFirst", &mineFirst},
@@ -365,13 +368,18 @@ int BasicDefence::Progress(int levelId, bool hard) {
 // What the profile has bought in the store by then. 1-24 opens the store; from then on the pool
 // and the roof have their cleaners (4 000). The money comes from the battles: a money bag of 250
 // or 400 for every clear that gives no plant, 1 000 for 1-44's taco, and the coins the zombies
-// drop (9 money a zombie on the mean of the coin roll, some 500 a battle). The hard levels of the
-// last chapter are played after all the first world's easy ones, and after the hard ones of the
-// chapters before (some 60 000 earned by then): from there on the profile has also bought three
-// seed slots (2 500, 5 000 and 20 000), the twin sunflower and the gatling pea (5 000 each). The
-// easy levels keep the cleaners alone, with which their plan rows were found.
+// drop (9 money a zombie on the mean of the coin roll, some 500 a battle). The last chapter's
+// easy levels come after the hard ones of the chapters before: by 1-36 the easy clears have paid
+// some 18 500 and those hard levels some 31 500, and the profile buys the cob cannon (20 000).
+// The chapter's hard levels are played after all the first world's easy ones (some 60 000 earned
+// by then): from there on the profile has also bought three seed slots (2 500, 5 000 and 20 000)
+// and the twin sunflower (5 000). The gatling pea (5 000) waits for the swamp world, played
+// after the whole first world, which pays some 14 000 more. The easy levels keep the seed slots
+// of the notes, with which their plan rows were found.
 namespace {
 constexpr int kStoreBuysFrom = 52;  // the progress of the last chapter's hard levels
+constexpr int kCobCannonFrom = 36;
+constexpr int kGatlingFrom = 99;
 }  // namespace
 
 std::vector<SpItem> BasicDefence::StoreItems(int levelId, bool hard) {
@@ -407,8 +415,9 @@ std::vector<PlantType> BasicDefence::Owned(int levelId, bool hard) {
         {52, PlantType::Marigold},
     };
     // The store's upgrades bought by then (see StoreItems).
-    const std::pair<int, PlantType> bought[] = {{kStoreBuysFrom, PlantType::GatlingPea},
-                                                {kStoreBuysFrom, PlantType::TwinSunflower}};
+    const std::pair<int, PlantType> bought[] = {{kGatlingFrom, PlantType::GatlingPea},
+                                                {kStoreBuysFrom, PlantType::TwinSunflower},
+                                                {kCobCannonFrom, PlantType::CobCannon}};
     std::vector<PlantType> owned;
     for (const auto& [from, kind] : unlocks)
         if (have >= from) owned.push_back(kind);
@@ -599,6 +608,9 @@ void BasicDefence::ChooseCards() {
     if (leapers && leapAware_ && plan_.tallnuts && owns(PlantType::Tallnut))
         std::replace(wanted.begin(), wanted.end(), PlantType::WallNut, PlantType::Tallnut);
     SwampCards(wanted);
+    // Cob cannons, where the plan wants them, among the first cards.
+    if (plan_.cobs > 0)
+        wanted.insert(wanted.begin() + std::min<size_t>(3, wanted.size()), PlantType::CobCannon);
     // The snow pea, where the plan wants one to a lane, next to the lane's first shooters.
     if (!allRoof_ && plan_.snowAfter >= 0) {
         auto at = std::find(wanted.begin(), wanted.end(), PlantType::PeaShooter);
@@ -684,6 +696,7 @@ void BasicDefence::ReadLane(Lane& lane, double now) {
                                                 : swampdefence::Smashes(z, lane.yard)});
                 lane.foes.back().stool = swampdefence::StoolOverHead(z);
                 lane.foes.back().ghost = swampdefence::IsGhost(z);
+                lane.foes.back().y = z->transform()->position().y;
                 lane.threat += hp;
             }
     std::sort(lane.foes.begin(), lane.foes.end(), [](const Foe& a, const Foe& b) { return a.x < b.x; });
@@ -1345,6 +1358,7 @@ void BasicDefence::Tick() {
     const float window = earned_.empty() ? 0.0f : static_cast<float>(now - earned_.front().first);
     if (moonBank_) return MoonTick(lanes);
     DigSnow(lanes);
+    FireCobs(lanes);
     // The next potato mine goes to the most pressed lane it can still save.
     if (Have(PlantType::PotatoMine)) {
         auto it = readyAt_.find(PlantType::PotatoMine);
@@ -1404,6 +1418,7 @@ void BasicDefence::Tick() {
     // The chapter's bombs over a yard whose lanes give way serve the swamp's big waves too.
     if (Chapter() || swamp_) ChapterBombs(lanes, wishes);
     if (swamp_) TotemBomb(lanes, wishes);
+    if (plan_.cobs > 0) CobWishes(lanes, wishes);
     std::stable_sort(wishes.begin(), wishes.end(), [](const Wish& a, const Wish& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.urgency > b.urgency;
     });
@@ -1425,7 +1440,11 @@ void BasicDefence::Tick() {
     bool saving = false;  // saving up for a more wanted plant: only free ones go meanwhile
     for (const Wish& wish : wishes) {
         const int cost = cardCost(wish.kind);
-        const int total = cost + cardCost(wish.then);
+        int total = cost + cardCost(wish.then);
+        // A cob cannon on bare cells costs the kernel-pults it stands in for.
+        if (wish.kind == PlantType::CobCannon)
+            total += CobCannon::ExtraCost(wish.cell,
+                                          CobCannon::NextGridFor(wish.cell, PlayerManager::LocalName()));
         if (saving && total > 0) continue;
         // Arming lanes no zombie walks in yet waits for the first producers while sun is short:
         // the opening sun is the income of the whole level (before night falls, it waits for

@@ -71,6 +71,14 @@ struct DefencePlan {
     // A snow pea among a lane's shooters once it has this many (-1: none): its peas slow every
     // zombie they hit, so the lane's whole fire has them longer.
     int snowAfter = -1;
+    // Cob cannons, bought in the store: this many stand on pairs of free cells of the lanes
+    // (0: none), each fired once charged at the point where its shell, landing seconds later,
+    // takes the most zombie hit points: at least cobWorth, or less where a lane gives way there.
+    int cobs = 0;
+    int cobRank = 4;      // the wish for one more among the others (see Tick)
+    int cobFrom = 0;      // the back-most column it takes
+    float cobSun = 1e9f;  // sun in hand from which one more comes before anything else
+    float cobWorth = 1800.0f;
 
     // Sets one choice by name; false when the name or the value is not one of them.
     bool Set(const std::string& key, const std::string& value);
@@ -135,6 +143,7 @@ private:
         bool stool = false;
         // A ghost: solid only where a cell is lit, so only there a mine or a squash takes it.
         bool ghost = false;
+        float y = 0.0f;  // where it stands across the lanes (a swamp lane's steps move it)
     };
     struct Lane {
         MapBase* yard = nullptr;
@@ -221,6 +230,10 @@ private:
     float RisersDue(const Lane& lane, int& nutColumn) const;
     // The lane armed for them: a buster on its graves, shooters behind them, a wall-nut in front.
     void BigWaveWishes(const Lane& lane, int front, const WantFn& want) const;
+    // Cob cannons (game/LevelDefenceCob.cpp): the wish for one more on the back-most pair of free
+    // cells of a lane, and the shots of those charged.
+    void CobWishes(const std::vector<Lane>& lanes, std::vector<Wish>& wishes) const;
+    void FireCobs(const std::vector<Lane>& lanes);
     // The chapter's plan rows (nullptr: the usual plan).
     static const char* ChapterPlan(int levelId, bool hard);
 
@@ -274,4 +287,13 @@ private:
         const MapBase* yard = nullptr;
     };
     std::map<const ZombieBase*, Track> tracks_;
+    // Cob shells on their way: where each lands and when, so that two cannons do not spend
+    // themselves on one group.
+    struct Shell {
+        float x = 0.0f;
+        float y = 0.0f;
+        double lands = 0.0;
+    };
+    std::vector<Shell> shells_;
+    double cobLook_ = 0.0;  // when the charged cannons last looked for a target
 };

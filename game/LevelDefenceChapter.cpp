@@ -72,6 +72,11 @@ const ChapterRow kChapterPlans[] = {
     {10043, false,
      "cards=SunFlower+SunShroom+PeaShooter+DoomShroom+Lilypad+IceShroom+WallNut+PotatoMine+Cherry"},
     {10043, true, "cards=SunFlower+SunShroom+PeaShooter+DoomShroom+Lilypad+Squash+WallNut+PotatoMine+Cherry"},
+    // The night's fog on three yards: cob cannons (their cells behind the producers' first
+    // column) for the big waves, with the puff-shroom, a cherry bomb, a wall-nut and a jalapeno.
+    {10044, false,
+     "cobs=3,cobRank=5,cobFrom=1,cards=Pot+SunShroom+CobCannon+PuffShroom+FumeShroom+Lilypad+Cherry+WallNut+"
+     "Jalapeno"},
     // Snow and graves: the doom-shroom and the ice-shroom for the sun-shroom and the puff-shroom;
     // the graves come late, with the deep snow, and arming their lanes before the big waves cost
     // more than it saved.
@@ -93,10 +98,13 @@ const ChapterRow kChapterPlans[] = {
     // Graves on two yards, hard: the squash for the tangle kelp.
     {10048, true,
      "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PuffShroom+PotatoMine+Squash"},
-    // Fog and graves on three yards at night: the squash and the doom-shroom for the puff-shroom
-    // and the tangle kelp. The sun-shrooms' sun piles up past what the fume-shroom's cool-down
-    // spends; instant kills, each on a cool-down of its own, spend some of it.
-    {10049, false, "cards=Pot+SunShroom+FumeShroom+Plantern+Lilypad+PotatoMine+Cherry+DoomShroom+Squash"},
+    // Fog and graves on three yards at night: the sun-shrooms' sun piles up past what the
+    // fume-shroom's cool-down spends. Six cob cannons, in the plantern's slot, spend it, each shot
+    // on a group worth 2500 hit points or on a lane that gives way; the squash, a mine, a cherry
+    // bomb and a wall-nut take the rest.
+    {10049, false,
+     "cobs=6,cobRank=4,cobWorth=2500,cards=Pot+SunShroom+FumeShroom+CobCannon+Lilypad+PotatoMine+Cherry+"
+     "WallNut+Squash"},
     // The rain's graves, hard: the squash, a gravebuster and the doom-shroom, the twin
     // sunflower, and nine producers in three columns.
     {10051, true,

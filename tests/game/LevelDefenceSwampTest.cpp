@@ -11,6 +11,7 @@
 #include "core/Grid.h"
 #include "core/PlayerManager.h"
 #include "engine/scene/Transform.h"
+#include "game/DefenceTicks.h"
 #include "game/LevelDefence.h"
 #include "net/NetRecords.h"
 #include "plants/PlantBase.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using test::Defend;
 using test::KindPlayFixture;
 
 // A defender for a swamp level that holds only these cards.
@@ -28,16 +30,6 @@ BasicDefence Defender(const char* cards) {
     DefencePlan plan;
     EXPECT_TRUE(plan.Parse(std::string("cards=") + cards));
     return BasicDefence(20008, false, plan);
-}
-
-// Ticks the defender as the level runs do (four times a second) until the test holds.
-bool Defend(KindPlayFixture& f, BasicDefence& d, float seconds, const std::function<bool()>& done) {
-    for (float t = 0.0f; t < seconds; t += 0.25f) {
-        d.Tick();
-        if (done()) return true;
-        f.h.StepSeconds(0.25f);
-    }
-    return done();
 }
 
 // A crocodile patrolling its pond turns at the water's ends and swims back, towards the yard's

@@ -58,8 +58,18 @@ def apply(m, p):
     return (m[0]*p[0] + m[2]*p[1] + m[4], m[1]*p[0] + m[3]*p[1] + m[5])
 
 
-def pose_at0(track):
-    k = track[0] if track else {}
+# Plants drawn at another frame than the first: the cob cannon charged, its cob on the cart
+# (at the first frame it stands unarmed, the cart alone).
+FRAMES = {"CobCannon": 84}
+
+
+def pose_at(track, frame=0):
+    # The last key at or before the frame (keys carry what changes; the rest holds from before).
+    k = dict(track[0]) if track else {}
+    for key in track or []:
+        if key.get("frame", 0) > frame:
+            break
+        k = {**k, **key}
     return k.get("pos", [0, 0]), k.get("rot", 0.0), k.get("scale", [1, 1]), k.get("alpha", 1.0)
 
 
@@ -70,13 +80,13 @@ def read_svg(path):
     return vb, inner
 
 
-def compose(clip_name, hide=(), swap=None):
+def compose(clip_name, hide=(), swap=None, frame=0):
     clip = json.load(open(os.path.join(ASSETS, "clips", clip_name + ".json")))
     parts = []
     for i, part in enumerate(clip["parts"]):
         if part["name"] in hide or part["name"].lower().startswith("shadow"):
             continue
-        pos, rot, scale, alpha = pose_at0(clip["tracks"].get(part["name"], []))
+        pos, rot, scale, alpha = pose_at(clip["tracks"].get(part["name"], []), frame)
         if alpha <= 0.01:
             continue
         path = os.path.join(ASSETS, (swap or {}).get(part["name"], part["sprite"]))
@@ -142,7 +152,8 @@ def main():
     for kind in plants:
         if kind == "Nope" or not os.path.exists(os.path.join(ASSETS, "clips", kind + ".json")):
             continue
-        open(os.path.join(OUT, kind + ".svg"), "w").write(packet(compose(kind), kind == "MoonTombStone"))
+        picture = compose(kind, frame=FRAMES.get(kind, 0))
+        open(os.path.join(OUT, kind + ".svg"), "w").write(packet(picture, kind == "MoonTombStone"))
     for kind, (clip, hide, *swap) in ZOMBIES.items():
         picture = compose(clip, hide, swap[0] if swap else None)
         open(os.path.join(OUT, "Z_" + kind + ".svg"), "w").write(packet(picture, True))
