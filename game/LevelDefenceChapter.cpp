@@ -95,9 +95,13 @@ const ChapterRow kChapterPlans[] = {
     // weed; with fourteen gravestones the lanes armed for their risers leave the rest too weak.
     {10048, false,
      "risers=0,cards=Pot+SunShroom+Squash+FumeShroom+PotatoMine+Lilypad+Cherry+WallNut+PeaShooter"},
-    // Graves on two yards, hard: the squash for the tangle kelp.
+    // Graves on two yards, hard, into the morning: fume-shrooms and puff-shrooms with six cob
+    // cannons, the squash, the doom-shroom and a spike weed, twin sunflowers; mushrooms until
+    // 150 minutes before the day, a repeater from 150 sun, a mine for 300 hit points, and the
+    // instant kills early only with 3000 in hand.
     {10048, true,
-     "cards=Pot+SunFlower+SunShroom+PeaShooter+Lilypad+Cabbagepult+PuffShroom+PotatoMine+Squash"},
+     "umbrellas=0,dawn=150,plenty=150,heavy=300,margin=10,richer=3000,cobs=6,cobRank=4,cards=Pot+SunFlower+"
+     "SunShroom+FumeShroom+Lilypad+WallNut+PuffShroom+CobCannon+Squash+Spike+DoomShroom+TwinSunflower"},
     // Fog and graves on three yards at night: the sun-shrooms' sun piles up past what the
     // fume-shroom's cool-down spends. Six cob cannons, in the plantern's slot, spend it, each shot
     // on a group worth 2500 hit points or on a lane that gives way; the squash, a mine, a cherry
