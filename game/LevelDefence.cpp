@@ -23,6 +23,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/LevelDefenceCells.h"
 #include "game/LevelDefenceSwamp.h"
 #include "plants/BalloonTarget.h"
 #include "plants/CobCannon.h"
@@ -38,6 +39,9 @@
 #include "zombies/ZombieManager.h"
 
 namespace {
+using defencecells::IsProducer;
+using defencecells::Standing;
+
 // What the defender reckons with; rough figures of the kinds, as a player learns them.
 constexpr float kPeaDps = 14.0f;         // one pea about every 1.4 s
 constexpr float kEatDps = 80.0f;         // a zombie's bite, on the low side
@@ -85,22 +89,10 @@ bool ShortReach(PlantType kind) {
     return kind == PlantType::PuffShroom || kind == PlantType::SeaShroom || kind == PlantType::FumeShroom;
 }
 
-bool IsProducer(PlantType kind) {
-    return kind == PlantType::SunFlower || kind == PlantType::SunShroom || kind == PlantType::TwinSunflower;
-}
-
 // Plants a zombie walks over (or that go off under it) rather than stopping to eat.
 bool Blocks(PlantType kind) {
     return kind != PlantType::PotatoMine && kind != PlantType::Spike && kind != PlantType::Tanglekelp &&
            kind != PlantType::Lilypad && kind != PlantType::Pot && kind != PlantType::Gravebuster;
-}
-
-// What stands on the cell for the defender: the plant in a carrier (a lily pad, a flower pot),
-// else the main plant.
-PlantBase* Standing(const Grid* g) {
-    PlantBase* p = g ? g->CurrPlantBase() : nullptr;
-    if (p && p->CanCarryOtherPlant()) return p->CarryPlant.Get();
-    return p;
 }
 
 // A cell that takes a plant of its own: not a puddle, an ice trail, a gravestone or a crater,

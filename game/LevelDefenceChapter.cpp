@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/LevelDefence.h"
+#include "game/LevelDefenceCells.h"
 #include "plants/PlantBase.h"
 #include "zombies/Gargantuar.h"
 #include "zombies/JackboxZombie.h"
@@ -124,13 +125,6 @@ bool TakesBomb(const Grid* g) {
     const PlantBase* p = g->CurrPlantBase();
     if (!p) return !g->isWaterGrid && !g->isHardGrid;
     return p->CanCarryOtherPlant() && !p->CarryPlant.Get();
-}
-
-// What stands on the cell: the plant a carrier holds, else the plant itself.
-const PlantBase* StandingOn(const Grid* g) {
-    const PlantBase* p = g ? g->CurrPlantBase() : nullptr;
-    if (p && p->CanCarryOtherPlant()) return p->CarryPlant.Get();
-    return p;
 }
 
 template <class T>
@@ -290,7 +284,7 @@ void BasicDefence::BigWaveWishes(const Lane& lane, int front, const WantFn& want
     int back = -1;
     bool nut = false;
     for (int c = 0; c <= nutAt; ++c)
-        if (const PlantBase* p = StandingOn(lane.cells[c]); p && !p->isSleeping) {
+        if (const PlantBase* p = defencecells::Standing(lane.cells[c]); p && !p->isSleeping) {
             const PlantType kind = p->plantType();
             if (kind == PlantType::WallNut || kind == PlantType::Tallnut)
                 nut = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "board/MapBase.h"
 #include "core/Grid.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/LevelDefence.h"
+#include "game/LevelDefenceCells.h"
 #include "plants/CannonCob.h"
 #include "plants/CobCannon.h"
 #include "plants/PlantBase.h"
@@ -31,19 +33,9 @@ bool CobCell(const Grid* g) {
            !g->HaveCrater() && !g->isWaterGrid && !g->isHardGrid && !g->CurrPlantBase();
 }
 
-const PlantBase* Standing(const Grid* g) {
-    const PlantBase* p = g ? g->CurrPlantBase() : nullptr;
-    return p && p->CanCarryOtherPlant() ? p->CarryPlant.Get() : p;
-}
-
-bool Producer(PlantType kind) {
-    return kind == PlantType::SunFlower || kind == PlantType::SunShroom || kind == PlantType::TwinSunflower;
-}
-
 // The cob cannon standing on the cell (on it or in a carrier), or none.
 CobCannon* CannonOn(const Grid* g) {
-    PlantBase* p = g ? g->CurrPlantBase() : nullptr;
-    if (p && p->CanCarryOtherPlant()) p = p->CarryPlant.Get();
+    PlantBase* p = defencecells::Standing(g);
     return p && p->plantType() == PlantType::CobCannon ? static_cast<CobCannon*>(p) : nullptr;
 }
 
@@ -62,7 +54,7 @@ void BasicDefence::CobWishes(const std::vector<Lane>& lanes, std::vector<Wish>& 
             if (const CobCannon* c = CannonOn(g)) standing.insert(c);
     if (static_cast<int>(standing.size()) >= plan_.cobs) return;
     // The back-most pair of free cells behind every zombie, in the lane with the least coming.
-    const MapManager* maps = MapManager::Instance();
+    if (!MapManager::Instance()) return;
     const std::string me = PlayerManager::LocalName();
     Grid* best = nullptr;
     int bestColumn = 99;
@@ -73,8 +65,10 @@ void BasicDefence::CobWishes(const std::vector<Lane>& lanes, std::vector<Wish>& 
             Grid* g = lane.cells[c];
             Grid* next = lane.cells[c + 1];
             // Behind everything of the lane but its producers.
-            if (const PlantBase* p = Standing(g); p && !Producer(p->plantType())) break;
-            if (static_cast<int>(c) < plan_.cobFrom || !CobCell(g) || !CobCell(next) || !maps ||
+            if (const PlantBase* p = defencecells::Standing(g);
+                p && !defencecells::IsProducer(p->plantType()))
+                break;
+            if (static_cast<int>(c) < plan_.cobFrom || !CobCell(g) || !CobCell(next) ||
                 CobCannon::NextGridFor(g, me) != next)
                 continue;
             if (next->Position.x > firstX - 1.5f) break;
@@ -128,11 +122,15 @@ void BasicDefence::FireCobs(const std::vector<Lane>& lanes) {
         const eng::Vec2 from = cannon->transform()->position() + CobCannon::kShellStart;
         const float up =
             std::max(0.0f, YardTop(*maps, from) + CannonCob::kOutOfView - from.y) / CannonCob::kSpeed;
-        const float launch = static_cast<float>(CobCannon::kLaunchFrame) / 24.0f;
+        // The shell leaves at the shoot clip's launch frame, played at the clip's own pace.
+        const eng::ClipPlayer* body = cannon->clipController.Get();
+        const float fps = body && body->clip() ? body->clip()->frameRate() * body->playRate() : 0.0f;
+        const float launch = static_cast<float>(CobCannon::kLaunchFrame) / (fps > 0.0f ? fps : 24.0f);
         float bestWorth = 0.0f;
         eng::Vec2 bestAt{};
         float bestDelay = 0.0f;
         bool bestSaves = false;
+        bool bestHelps = false;  // a shot that saves a lane giving way, worth kLaneHelp at least
         for (const Mark& aim : marks) {
             // The shell lands where this zombie will be by then.
             const eng::Vec2 guess{aim.x, aim.y};
@@ -152,12 +150,11 @@ void BasicDefence::FireCobs(const std::vector<Lane>& lanes) {
                 worth += std::min(m.hp, kBlastTakes);
                 saves = saves || (m.lane->deficit > 0.0f && m.lane->spare < kGivesWay);
             }
-            const bool better =
-                (saves && worth >= kLaneHelp) > (bestSaves && bestWorth >= kLaneHelp) ||
-                ((saves && worth >= kLaneHelp) == (bestSaves && bestWorth >= kLaneHelp) && worth > bestWorth);
-            if (better) bestWorth = worth, bestAt = at, bestDelay = delay, bestSaves = saves;
+            const bool helps = saves && worth >= kLaneHelp;
+            if (std::make_pair(helps, worth) > std::make_pair(bestHelps, bestWorth))
+                bestWorth = worth, bestAt = at, bestDelay = delay, bestSaves = saves, bestHelps = helps;
         }
-        if (bestWorth < plan_.cobWorth && !(bestSaves && bestWorth >= kLaneHelp)) continue;
+        if (bestWorth < plan_.cobWorth && !bestHelps) continue;
         cannon->ShootCannon(bestAt, false);
         shells_.push_back({bestAt.x, bestAt.y, now + bestDelay});
         for (Mark& m : marks) {
