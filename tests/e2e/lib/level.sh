@@ -53,8 +53,10 @@ open_raised_level() {
     click "$x" "$y"
     sleep 1
     grep -q 'level selector: open' "$log" || fail "the board did not open the level selector"
-    if [ -n "${2:-}" ]; then  # the difficulty switch beside the start button
-        read -r x y < <(px 1437 690)
+    local mode=easy
+    if [ -n "${2:-}" ]; then  # the difficulty switch left of the start button
+        mode=hard
+        read -r x y < <(px 1183 787)
         click "$x" "$y"
         sleep 0.5
     fi
@@ -63,6 +65,7 @@ open_raised_level() {
     click "$x" "$y"
     id=$(echo "$1" | awk -F- '{ print $1 * 10000 + $2 }')
     wait_for 50 grep -q "level selector: start $id" "$log" || fail "the start button did not start $1"
+    grep -q "level selector: start $id $mode" "$log" || fail "$1 started, but not in $mode"
     wait_for 300 grep -q "windowplay: cards" "$log" || fail "no cards chosen"
     sleep 2
     shot 03-preview
