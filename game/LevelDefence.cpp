@@ -39,6 +39,7 @@
 #include "zombies/ZombieManager.h"
 
 namespace {
+using defencecells::Free;
 using defencecells::IsProducer;
 using defencecells::Standing;
 
@@ -93,13 +94,6 @@ bool ShortReach(PlantType kind) {
 bool Blocks(PlantType kind) {
     return kind != PlantType::PotatoMine && kind != PlantType::Spike && kind != PlantType::Tanglekelp &&
            kind != PlantType::Lilypad && kind != PlantType::Pot && kind != PlantType::Gravebuster;
-}
-
-// A cell that takes a plant of its own: not a puddle, an ice trail, a gravestone or a crater,
-// nothing standing on it (a lily pad alone takes the plant on top).
-bool Free(const Grid* g) {
-    return g && !g->isHavePuddle && !g->isOccupied && g->IceRoadNum() <= 0 && !g->HaveGraveStone() &&
-           !g->HaveCrater() && !Standing(g);
 }
 
 // Open water with nothing on it: a land plant needs a lily pad there first.

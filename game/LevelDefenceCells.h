@@ -14,6 +14,13 @@ inline PlantBase* Standing(const Grid* g) {
     return p;
 }
 
+// A cell that takes a plant of its own: not a puddle, an ice trail, a gravestone or a crater,
+// nothing standing on it (a lily pad alone takes the plant on top).
+inline bool Free(const Grid* g) {
+    return g && !g->isHavePuddle && !g->isOccupied && g->IceRoadNum() <= 0 && !g->HaveGraveStone() &&
+           !g->HaveCrater() && !Standing(g);
+}
+
 // The sun producers: the sunflower, the sun-shroom and the twin sunflower.
 inline bool IsProducer(PlantType kind) {
     return kind == PlantType::SunFlower || kind == PlantType::SunShroom || kind == PlantType::TwinSunflower;

@@ -29,8 +29,7 @@ constexpr float kLaneHelp = 600.0f;     // takes a shot worth this much in its l
 
 // Bare land a cannon's half stands on.
 bool CobCell(const Grid* g) {
-    return g && !g->isHavePuddle && !g->isOccupied && g->IceRoadNum() <= 0 && !g->HaveGraveStone() &&
-           !g->HaveCrater() && !g->isWaterGrid && !g->isHardGrid && !g->CurrPlantBase();
+    return defencecells::Free(g) && !g->CurrPlantBase() && !g->isWaterGrid && !g->isHardGrid;
 }
 
 // The cob cannon standing on the cell (on it or in a carrier), or none.
